@@ -1,0 +1,95 @@
+#include "AppValues.h"
+
+#include "Clock.h"
+#include "HomeFolder.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace {
+
+QString withSlash(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString makeFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    return path;
+}
+
+QString read(const char *section, const char *key, const QString &defaultValue)
+{
+    return ReadSetting(kSettingsBase, QString::fromUtf8(section), QString::fromUtf8(key),
+                       defaultValue);
+}
+
+} // namespace
+
+QString AppValues::readDateSeparator()
+{
+    return read("Common", "Tarih Ayiraci", QStringLiteral("."));
+}
+
+QString AppValues::archiveFolderFor(const Clock &clock)
+{
+    QString folder = withSlash(read("Common", "ArchivePath", HomeFolder::file(QStringLiteral("Archive/"))));
+    if (read("Common", "Archive\\YYYY\\MM\\DD\\ klasorunu kullan", QStringLiteral("0"))
+        == QLatin1String("1")) {
+        const QDate today = clock.today();
+        folder += QStringLiteral("%1/%2/%3/").arg(today.year()).arg(today.month()).arg(today.day());
+    }
+    return makeFolder(folder);
+}
+
+AppValues AppValues::readAtCreation(const Clock &clock)
+{
+    AppValues v;
+    v.tempFolder = makeFolder(HomeFolder::file(QStringLiteral("temp/")));
+    v.showColourCopy = SettingsStore::readFlag(QStringLiteral("Common"),
+                                               QStringLiteral("Orjinal Resmi Goster"), false);
+    v.autoSend = SettingsStore::readFlag(QStringLiteral("Tarama Sonrası"),
+                                         QStringLiteral("Otomatik Forma Gonder"), false);
+    v.archiveFolder = archiveFolderFor(clock);
+    v.configFolder = makeFolder(HomeFolder::file(QStringLiteral("Config/")));
+    v.mappingFile = v.configFolder + QStringLiteral("PostInfo2.cfg");
+    v.templateFile = v.configFolder + QStringLiteral("KimlikTanim.cfg");
+    v.engineLogFile = v.configFolder + QStringLiteral("OCRLog.txt");
+    v.scannerName = read("Common", "Default Scanner", QString());
+    v.dateSeparator = readDateSeparator();
+    v.scanResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
+                                              QStringLiteral("Default Resolution"), 300);
+    v.nationalityAsBirthplace = SettingsStore::readFlag(
+        QStringLiteral("Aktarim"), QStringLiteral("Pasaportta Uyrugu Dogum Yerine de Yaz"), true);
+    v.accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
+    v.fastProfile = read("OCR", "Hizli Profile", QStringLiteral("DocumentArchiving_Speed"));
+    v.minimumTypeScore = SettingsStore::readInt(QStringLiteral("OCR"),
+                                                QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"),
+                                                65) / 100.0;
+    return v;
+}
+
+void AppValues::rereadAfterSettings()
+{
+    scannerName = read("Common", "Default Scanner", QString());
+    dateSeparator = readDateSeparator();
+    scanResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
+                                            QStringLiteral("Default Resolution"), 300);
+    accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
+    fastProfile = read("OCR", "Hizli Profile", QStringLiteral("DocumentArchiving_Speed"));
+    minimumTypeScore = SettingsStore::readInt(QStringLiteral("OCR"),
+                                              QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"),
+                                              65) / 100.0;
+}
+
+QString AppValues::scannerStatusText() const
+{
+    // Shortest decimal form with the system's decimal separator: 300 gives "300".
+    const QString dpi = QLocale::system().toString(scanResolution, 'g', 15);
+    return QStringLiteral("Seçili Tarayıcı : ") + scannerName + QStringLiteral(" Çözünürlük : ") + dpi;
+}

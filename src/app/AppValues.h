@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+
+/// The process-wide values read from the settings when the main window is
+/// created (and partly again after the settings dialog). Folder paths end with '/'.
+struct AppValues {
+    QString tempFolder;
+    QString configFolder;
+    QString archiveFolder;
+    QString mappingFile;
+    QString templateFile;
+    QString engineLogFile;
+
+    QString scannerName;
+    QString dateSeparator = QStringLiteral(".");
+    double scanResolution = 300;
+
+    bool showColourCopy = false;
+    bool autoSend = false;
+    bool nationalityAsBirthplace = true;
+    QString accurateProfile;
+    QString fastProfile;
+    double minimumTypeScore = 0.65;
+
+    /// Folders (created when missing) and every value above, as window creation reads them.
+    static AppValues readAtCreation(const Clock &clock);
+    /// The values the settings dialog may have changed.
+    void rereadAfterSettings();
+
+    /// "Seçili Tarayıcı : <name> Çözünürlük : <dpi>".
+    QString scannerStatusText() const;
+
+    static QString readDateSeparator();
+    static QString archiveFolderFor(const Clock &clock);
+};

@@ -1,0 +1,76 @@
+#include "Cp1254.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+namespace {
+
+// 0x80-0x9F; 0 marks bytes the code page leaves undefined (kept as U+0080+n).
+constexpr char16_t kHigh80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178,
+};
+
+char16_t toUnicode(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    if (byte < 0xA0)
+        return kHigh80[byte - 0x80] ? kHigh80[byte - 0x80] : char16_t(byte);
+    switch (byte) { // the six Turkish letters that differ from Latin-1
+    case 0xD0: return 0x011E; // Ğ
+    case 0xDD: return 0x0130; // İ
+    case 0xDE: return 0x015E; // Ş
+    case 0xF0: return 0x011F; // ğ
+    case 0xFD: return 0x0131; // ı
+    case 0xFE: return 0x015F; // ş
+    default: return byte;
+    }
+}
+
+const QHash<char16_t, unsigned char> &reverseTable()
+{
+    static const QHash<char16_t, unsigned char> table = [] {
+        QHash<char16_t, unsigned char> t;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            t.insert(toUnicode(static_cast<unsigned char>(b)), static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString Cp1254::decode(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes)
+        text.append(QChar(toUnicode(static_cast<unsigned char>(c))));
+    return text;
+}
+
+QByteArray Cp1254::encode(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const auto &reverse = reverseTable();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes.append(static_cast<char>(u));
+        else
+            bytes.append(static_cast<char>(reverse.value(u, '?')));
+    }
+    return bytes;
+}
+
+bool Cp1254::isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString ignored = decoder.decode(bytes);
+    Q_UNUSED(ignored);
+    return !decoder.hasError();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+/// The program's exception: an operation that cannot go on raises it with a
+/// message for the clerk; the main loop shows the message and carries on.
+class EException : public std::exception
+{
+public:
+    explicit EException(QString message);
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+[[noreturn]] void RaiseError(const QString &text);

@@ -1,0 +1,129 @@
+#include "IdentityForm.h"
+
+namespace {
+
+struct Row {
+    const char *name;
+    const char *label;
+    IdentityForm::Page page;
+    bool shown;
+    bool readOnly;
+};
+
+using P = IdentityForm::Page;
+
+// The boxes in the window's creation order; saving and clearing walk this order.
+constexpr Row kRows[] = {
+    {"EDIT_BELGETIPI", "Türü", P::Front, true, false},
+    {"EDIT_KIMLIKID", ".", P::Front, true, false},
+    {"EDIT_PASS_NO", "Pass No/Tarih ", P::Front, true, false},
+    {"EDIT_PASS_EXPIRE", ".", P::Front, true, false},
+    {"EDIT_TCNO", "TC Kimlik No", P::Front, true, false},
+    {"EDIT_SOYADI", "Soyadı", P::Front, true, false},
+    {"EDIT_ADI", "Adı", P::Front, true, false},
+    {"EDIT_DOGUMTARIHI", "Doğum Tarihi", P::Front, true, false},
+    {"EDIT_PASS_CINSIYET", "Cinsiyet", P::Front, true, false},
+    {"EDIT_PASS_UYRUK", "Uyruk", P::Front, true, false},
+    {"EDIT_SERINO", " Nüfus Seri No", P::Front, true, false},
+    {"EDIT_SERI", "Nüfus Seri", P::Front, false, false},
+    {"EDIT_DOGUMYERI", "Doğum Yeri", P::Front, true, false},
+    {"EDIT_BABAADI", "Baba Adı", P::Front, true, false},
+    {"EDIT_ANAADI", "Ana Adı", P::Front, true, false},
+    {"EDIT_PASS_LINE1", ".", P::Front, false, false},
+    {"EDIT_PASS_LINE2", ".", P::Front, false, false},
+    {"EDIT_PASS_LINE3", ".", P::Front, false, false},
+    {"EDIT_ONYUZ", "", P::Front, true, true},
+    {"EDIT_NKO_IL", "İl", P::Back, true, false},
+    {"EDIT_NKO_ILCE", "İlçe", P::Back, true, false},
+    {"EDIT_NKO_MAHALLEKOY", "Mah", P::Back, true, false},
+    {"EDIT_NKO_CILTNO", "Cilt No", P::Back, true, false},
+    {"EDIT_NKO_AILESIRANO", "Aile Sıra No", P::Back, true, false},
+    {"EDIT_NKO_SIRANO", "Sıra", P::Back, true, false},
+    {"EDIT_MEDENIHALI", "M. Hali", P::Back, true, false},
+    {"EDIT_KANGRUBU", "Kan", P::Back, true, false},
+    {"EDIT_CITARIHI", "Geliş - Ayrılış", P::Back, true, false},
+    {"EDIT_COUTTARIHI", "- ", P::Back, true, false},
+    {"Edit_ODANO", "Oda No", P::Back, true, false},
+    {"EDIT_TELEFON", "Tel", P::Back, true, false},
+    {"EDIT_EMAIL", "EMail", P::Back, true, false},
+    {"EDIT_ADRES", "Adres", P::Back, true, false},
+    {"EDIT_PASS_IDNO", "Pasaport IDNo", P::Back, true, false},
+    {"EDIT_C_VERILISTARIHI", "Ver Tarih", P::Back, false, false},
+    {"EDIT_ARKAYUZ", "", P::Back, true, true},
+    {"EDIT_NULL", "EDIT_NULL", P::Debug, false, false},
+};
+
+} // namespace
+
+IdentityForm::IdentityForm(QObject *parent) : QObject(parent)
+{
+    for (const Row &row : kRows) {
+        Box box{QString::fromUtf8(row.name), QString::fromUtf8(row.label), row.page, row.shown,
+                row.readOnly, QString()};
+        m_index.insert(box.name.toUpper(), m_boxes.size());
+        m_boxes.append(box);
+    }
+    m_boxes[indexOf(QStringLiteral("EDIT_NULL"))].text = QString::fromLatin1(NullInitialText);
+}
+
+QStringList IdentityForm::names() const
+{
+    QStringList result;
+    for (const Box &box : m_boxes)
+        result.append(box.name);
+    return result;
+}
+
+int IdentityForm::indexOf(const QString &name) const
+{
+    return m_index.value(name.toUpper(), -1);
+}
+
+bool IdentityForm::contains(const QString &name) const
+{
+    return indexOf(name) >= 0;
+}
+
+QString IdentityForm::canonicalName(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? QString() : m_boxes[i].name;
+}
+
+QString IdentityForm::text(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? QString() : m_boxes[i].text;
+}
+
+void IdentityForm::setText(const QString &name, const QString &text)
+{
+    const int i = indexOf(name);
+    if (i < 0 || m_boxes[i].text == text)
+        return;
+    m_boxes[i].text = text;
+    Q_EMIT textChanged(m_boxes[i].name, text);
+}
+
+bool IdentityForm::warning(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i >= 0 && m_boxes[i].warning;
+}
+
+void IdentityForm::setWarning(const QString &name, bool on)
+{
+    const int i = indexOf(name);
+    if (i < 0 || m_boxes[i].warning == on)
+        return;
+    m_boxes[i].warning = on;
+    Q_EMIT warningChanged(m_boxes[i].name, on);
+}
+
+void IdentityForm::clear()
+{
+    for (const Box &box : std::as_const(m_boxes))
+        setText(box.name, QString());
+    for (const Box &box : std::as_const(m_boxes))
+        setWarning(box.name, false);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+/// The identity form: the named boxes that every reader fills, the store saves
+/// and the transfers read, in the window's creation order. The main window's
+/// edit boxes mirror it; logic never touches widgets.
+class IdentityForm : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Page { Front, Back, Debug };
+
+    struct Box {
+        QString name;   ///< component name, e.g. "EDIT_TCNO", "Edit_ODANO"
+        QString label;  ///< caption beside the box; empty for none
+        Page page;
+        bool shown;     ///< hidden boxes are filled and read like the others
+        bool readOnly;  ///< the image file-name boxes
+        QString text;
+        bool warning = false; ///< shape check failed: painted light red
+    };
+
+    explicit IdentityForm(QObject *parent = nullptr);
+
+    const QList<Box> &boxes() const { return m_boxes; }
+    QStringList names() const;
+    /// Names compare without regard to case ("EDIT_ODANO" finds "Edit_ODANO").
+    bool contains(const QString &name) const;
+    /// The box's name as the form spells it, or empty when there is none.
+    QString canonicalName(const QString &name) const;
+
+    QString text(const QString &name) const;
+    /// Unknown names are ignored. Emits textChanged only on a change.
+    void setText(const QString &name, const QString &text);
+    bool warning(const QString &name) const;
+    void setWarning(const QString &name, bool on);
+
+    /// Empties every box, hidden and file-name boxes and EDIT_NULL included,
+    /// and drops every warning.
+    void clear();
+
+    /// Initial text of the sink box.
+    static constexpr const char *NullInitialText = "Silmeyin!";
+
+Q_SIGNALS:
+    void textChanged(const QString &name, const QString &text);
+    void warningChanged(const QString &name, bool on);
+
+private:
+    int indexOf(const QString &name) const;
+
+    QList<Box> m_boxes;
+    QHash<QString, int> m_index; // upper-case name -> position
+};

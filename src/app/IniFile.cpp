@@ -1,0 +1,171 @@
+#include "IniFile.h"
+
+#include "Cp1254.h"
+#include "EException.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+IniFile IniFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return IniFile();
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return fromBytes(file.readAll());
+}
+
+IniFile IniFile::fromBytes(const QByteArray &rawBytes)
+{
+    IniFile ini;
+    QByteArray bytes = rawBytes;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        ini.m_encoding = Encoding::Utf8Bom;
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (Cp1254::isValidUtf8(bytes)) {
+        text = QString::fromUtf8(bytes);
+    } else {
+        ini.m_encoding = Encoding::Windows1254;
+        text = Cp1254::decode(bytes);
+    }
+    ini.m_crlf = text.contains(QLatin1String("\r\n"));
+    text.remove(QLatin1Char('\r'));
+    ini.m_lines = text.split(QLatin1Char('\n'));
+    if (!ini.m_lines.isEmpty() && ini.m_lines.last().isEmpty())
+        ini.m_lines.removeLast();
+    return ini;
+}
+
+std::optional<QString> IniFile::sectionName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const int close = trimmed.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+std::optional<QPair<QString, QString>> IniFile::keyValue(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+        return std::nullopt;
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return std::nullopt;
+    return qMakePair(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+}
+
+IniFile::Found IniFile::find(const QString &section, const QString &key) const
+{
+    Found found;
+    bool inSection = false;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (const auto name = sectionName(m_lines[i])) {
+            if (inSection)
+                return found; // the section ended without the key
+            inSection = name->compare(section, Qt::CaseInsensitive) == 0;
+            if (inSection) {
+                found.sectionLine = i;
+                found.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!m_lines[i].trimmed().isEmpty())
+            found.sectionEnd = i + 1;
+        const auto kv = keyValue(m_lines[i]);
+        if (kv && kv->first.compare(key, Qt::CaseInsensitive) == 0) {
+            found.keyLine = i;
+            return found;
+        }
+    }
+    return found;
+}
+
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+{
+    const Found found = find(section, key);
+    if (found.keyLine < 0)
+        return std::nullopt;
+    return keyValue(m_lines[found.keyLine])->second;
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const Found found = find(section, key);
+    if (found.keyLine >= 0) {
+        // Keep the key as the file spells it.
+        const QString existingKey = keyValue(m_lines[found.keyLine])->first;
+        m_lines[found.keyLine] = existingKey + QLatin1Char('=') + value;
+        return;
+    }
+    const QString line = key + QLatin1Char('=') + value;
+    if (found.sectionLine >= 0) {
+        m_lines.insert(found.sectionEnd, line);
+        return;
+    }
+    if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+        m_lines.append(QString());
+    m_lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+    m_lines.append(line);
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const QString &line : m_lines)
+        if (const auto name = sectionName(line))
+            names.append(*name);
+    return names;
+}
+
+QList<QPair<QString, QString>> IniFile::entries(const QString &section) const
+{
+    QList<QPair<QString, QString>> result;
+    bool inSection = false;
+    for (const QString &line : m_lines) {
+        if (const auto name = sectionName(line)) {
+            inSection = name->compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (inSection)
+            if (const auto kv = keyValue(line))
+                result.append(*kv);
+    }
+    return result;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    const QString newline = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text;
+    for (const QString &line : m_lines)
+        text += line + newline;
+    switch (m_encoding) {
+    case Encoding::Windows1254:
+        return Cp1254::encode(text);
+    case Encoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Encoding::Utf8:
+        break;
+    }
+    return text.toUtf8();
+}
+
+void IniFile::save(const QString &path) const
+{
+    // A rename over the old file: a process that dies mid-write leaves the
+    // old file whole rather than half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    file.write(toBytes());
+    if (!file.commit())
+        RaiseError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}

@@ -1,0 +1,91 @@
+#include "SettingsStore.h"
+
+#include "EException.h"
+#include "HomeFolder.h"
+#include "IniFile.h"
+#include "UserPrompts.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+UserPrompts *g_prompts = nullptr;
+
+// Two copies of the program may touch the file at once (a second start reads
+// one key before it hands off); the lock keeps each read-modify-write whole so
+// that each write replaces only its own key.
+class FileLock
+{
+public:
+    explicit FileLock(const QString &path) : m_lock(path + QStringLiteral(".lock"))
+    {
+        m_lock.setStaleLockTime(10000);
+        m_lock.tryLock(5000); // go on without it rather than hang the desk
+    }
+
+private:
+    QLockFile m_lock;
+};
+
+} // namespace
+
+void SettingsStore::setPrompts(UserPrompts *prompts)
+{
+    g_prompts = prompts;
+}
+
+QString SettingsStore::pathFor(const QString &file)
+{
+    if (file.contains(QLatin1Char('/')))
+        return file;
+    return HomeFolder::file(file + QStringLiteral(".Ini"));
+}
+
+QString SettingsStore::read(const QString &base, const QString &section, const QString &key,
+                            const QString &defaultValue)
+{
+    const QString path = pathFor(base);
+    try {
+        FileLock lock(path);
+        IniFile ini = IniFile::load(path);
+        const auto stored = ini.value(section, key);
+        if (stored && *stored != QLatin1String(Sentinel))
+            return *stored;
+        ini.setValue(section, key, defaultValue);
+        ini.save(path);
+        return defaultValue;
+    } catch (const EException &e) {
+        if (g_prompts)
+            g_prompts->showMessage(e.message());
+        return defaultValue;
+    }
+}
+
+void SettingsStore::write(const QString &file, const QString &section, const QString &key,
+                          const QString &value)
+{
+    const QString path = pathFor(file);
+    try {
+        FileLock lock(path);
+        IniFile ini = IniFile::load(path);
+        ini.setValue(section, key, value);
+        ini.save(path);
+    } catch (const EException &) {
+        // Writing a setting is best effort; the caller goes on.
+    }
+}
+
+int SettingsStore::readInt(const QString &section, const QString &key, int defaultValue)
+{
+    bool ok = false;
+    const int value =
+        read(kSettingsBase, section, key, QString::number(defaultValue)).trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool SettingsStore::readFlag(const QString &section, const QString &key, bool defaultOn)
+{
+    return read(kSettingsBase, section, key, defaultOn ? QStringLiteral("1") : QStringLiteral("0"))
+           == QLatin1String("1");
+}

@@ -1,0 +1,49 @@
+// The program: reads the date separator, hands its argument to a running copy
+// or becomes the running copy with the main window. Every seam is wired here.
+
+#include "AppValues.h"
+#include "HomeFolder.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "SystemClock.h"
+#include "ui/TFKimlikTara2.h"
+#include "ui/VesikonApplication.h"
+#include "ui/WidgetPrompts.h"
+
+#include "DesktopUrlOpener.h"
+#include "ui/SupportMenu.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    VesikonApplication app(argc, argv);
+    WidgetPrompts prompts;
+    SettingsStore::setPrompts(&prompts);
+    app.setPrompts(&prompts);
+
+    const QStringList arguments = app.arguments().mid(1);
+    const QString firstArgument = arguments.value(0);
+
+    // Read (and write back when missing) before anything else, also by a
+    // copy that only hands off.
+    AppValues::readDateSeparator();
+
+    SingleInstance instance(HomeFolder::path());
+    if (!instance.tryBecomePrimary()) {
+        if (instance.sendAndWait(firstArgument))
+            return 0;
+        std::fprintf(stderr, "Vesikon is already running but does not answer.\n");
+        return 1;
+    }
+
+    SystemClock clock;
+    DesktopUrlOpener urlOpener;
+    TFKimlikTara2 window(prompts, clock, arguments);
+    prompts.setParentWindow(&window);
+    SupportMenu::install(window, urlOpener);
+
+    instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,158 @@
+#include "IdentityFormView.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Boxes that sit on the row of the box before them, after their own small label.
+const QHash<QString, QString> &secondOnRow()
+{
+    static const QHash<QString, QString> pairs = {
+        {QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("EDIT_KIMLIKID")},
+        {QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_PASS_EXPIRE")},
+        {QStringLiteral("EDIT_CITARIHI"), QStringLiteral("EDIT_COUTTARIHI")},
+    };
+    return pairs;
+}
+
+const QStringList &registryBoxes()
+{
+    static const QStringList names = {
+        QStringLiteral("EDIT_NKO_IL"),         QStringLiteral("EDIT_NKO_ILCE"),
+        QStringLiteral("EDIT_NKO_MAHALLEKOY"), QStringLiteral("EDIT_NKO_CILTNO"),
+        QStringLiteral("EDIT_NKO_AILESIRANO"), QStringLiteral("EDIT_NKO_SIRANO"),
+        QStringLiteral("EDIT_MEDENIHALI"),     QStringLiteral("EDIT_KANGRUBU")};
+    return names;
+}
+
+QStringList shownBoxes(const IdentityForm &form, IdentityForm::Page page,
+                       const QStringList &except)
+{
+    QStringList names;
+    for (const auto &box : form.boxes())
+        if (box.page == page && box.shown && !box.readOnly && !except.contains(box.name))
+            names.append(box.name);
+    return names;
+}
+
+} // namespace
+
+IdentityFormView::IdentityFormView(IdentityForm &form, QObject *parent)
+    : QObject(parent), m_form(form)
+{
+    connect(&m_form, &IdentityForm::textChanged, this, &IdentityFormView::onModelText);
+    connect(&m_form, &IdentityForm::warningChanged, this, &IdentityFormView::onModelWarning);
+}
+
+const IdentityForm::Box &IdentityFormView::box(const QString &name) const
+{
+    return m_form.boxes()[m_form.names().indexOf(m_form.canonicalName(name))];
+}
+
+QLineEdit *IdentityFormView::makeEdit(const IdentityForm::Box &box, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(box.name);
+    edit->setText(box.text);
+    edit->setReadOnly(box.readOnly);
+    const QString name = box.name;
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, name](const QString &text) { m_form.setText(name, text); });
+    m_edits.insert(name, edit);
+    return edit;
+}
+
+QLineEdit *IdentityFormView::edit(const QString &name)
+{
+    const QString canonical = m_form.canonicalName(name);
+    if (canonical.isEmpty())
+        return nullptr;
+    if (QLineEdit *existing = m_edits.value(canonical))
+        return existing;
+    return makeEdit(box(canonical), nullptr);
+}
+
+void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bold)
+{
+    auto *layout = new QFormLayout(group);
+    layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    QFont font = group->font();
+    font.setBold(bold);
+    for (const QString &name : names) {
+        QLineEdit *first = makeEdit(box(name), group);
+        first->setFont(font);
+        auto *label = new QLabel(box(name).label, group);
+        label->setBuddy(first);
+        const QString second = secondOnRow().value(name);
+        if (second.isEmpty()) {
+            layout->addRow(label, first);
+            continue;
+        }
+        QLineEdit *other = makeEdit(box(second), group);
+        other->setFont(font);
+        auto *row = new QHBoxLayout;
+        row->addWidget(first, 3);
+        row->addWidget(new QLabel(box(second).label, group));
+        row->addWidget(other, 2);
+        if (second == QLatin1String("EDIT_KIMLIKID")) {
+            // The record number is the store's, not the clerk's.
+            other->setReadOnly(true);
+            other->setStyleSheet(QStringLiteral("color: grey;"));
+            other->setFocusPolicy(Qt::NoFocus);
+        }
+        layout->addRow(label, row);
+    }
+}
+
+QWidget *IdentityFormView::buildFrontPage(QWidget *parent)
+{
+    auto *group = new QGroupBox(QStringLiteral("Kimlik Belgesinin "), parent);
+    addRows(group, shownBoxes(m_form, IdentityForm::Page::Front, secondOnRow().values()), true);
+    return group;
+}
+
+QWidget *IdentityFormView::buildBackPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *nko = new QGroupBox(QStringLiteral("Nüfusa Kayıtlı Olduğu"), page);
+    addRows(nko, registryBoxes(), false);
+    auto *hotel = new QGroupBox(page);
+    QStringList rest = shownBoxes(m_form, IdentityForm::Page::Back, secondOnRow().values());
+    for (const QString &name : registryBoxes())
+        rest.removeAll(name);
+    addRows(hotel, rest, false);
+    column->addWidget(nko);
+    column->addWidget(hotel);
+    column->addStretch();
+    return page;
+}
+
+void IdentityFormView::buildHiddenBoxes(QWidget *parent)
+{
+    for (const auto &b : m_form.boxes())
+        if (!b.shown && !m_edits.contains(b.name))
+            makeEdit(b, parent)->hide();
+}
+
+void IdentityFormView::onModelText(const QString &name, const QString &text)
+{
+    if (QLineEdit *e = m_edits.value(name); e && e->text() != text)
+        e->setText(text);
+}
+
+void IdentityFormView::onModelWarning(const QString &name, bool on)
+{
+    if (QLineEdit *e = m_edits.value(name)) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, on ? QColor(0xFF, 0xC0, 0xC0) : QColor(Qt::white));
+        e->setPalette(p);
+    }
+}

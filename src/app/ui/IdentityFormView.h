@@ -1,0 +1,44 @@
+#pragma once
+
+#include "IdentityForm.h"
+
+#include <QHash>
+#include <QObject>
+
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+/// The edit boxes of the identity form, built from the model and kept in step
+/// with it both ways: what the clerk types goes into the model, what readers
+/// write into the model shows in the box, and a warning paints it light red.
+class IdentityFormView : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IdentityFormView(IdentityForm &form, QObject *parent = nullptr);
+
+    /// The group of the front page ("Kimlik Belgesinin ").
+    QWidget *buildFrontPage(QWidget *parent);
+    /// The groups of the back page ("Nüfusa Kayıtlı Olduğu" and the hotel fields).
+    QWidget *buildBackPage(QWidget *parent);
+
+    /// Hidden widgets for the boxes that are never shown but filled and read
+    /// like the others, parented to `parent`.
+    void buildHiddenBoxes(QWidget *parent);
+
+    /// The widget that mirrors a box (created on first use for hidden boxes
+    /// and the file-name boxes, which other parts of the window place).
+    QLineEdit *edit(const QString &name);
+
+private:
+    const IdentityForm::Box &box(const QString &name) const;
+    QLineEdit *makeEdit(const IdentityForm::Box &box, QWidget *parent);
+    void addRows(QWidget *group, const QStringList &names, bool bold);
+    void onModelText(const QString &name, const QString &text);
+    void onModelWarning(const QString &name, bool on);
+
+    IdentityForm &m_form;
+    QHash<QString, QLineEdit *> m_edits;
+};

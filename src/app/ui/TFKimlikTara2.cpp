@@ -1,0 +1,409 @@
+#include "TFKimlikTara2.h"
+
+#include "IdentityFormView.h"
+#include "ImageView.h"
+#include "SettingsStore.h"
+#include "UserPrompts.h"
+#include "VesikonApplication.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QAction *addItem(QMenu *menu, const char *objectName, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setEnabled(false); // the subsystem that owns the item enables and wires it
+    return action;
+}
+
+QToolButton *toolButton(QToolBar *bar, const char *objectName, const QString &text,
+                        const QString &hint)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(72);
+    bar->addWidget(button);
+    return button;
+}
+
+QCheckBox *toolCheck(QToolBar *bar, const char *objectName, const QString &text)
+{
+    auto *check = new QCheckBox(text, bar);
+    check->setObjectName(QString::fromLatin1(objectName));
+    bar->addWidget(check);
+    return check;
+}
+
+QPushButton *viewButton(QWidget *parent, QHBoxLayout *bar, const char *objectName,
+                        const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setEnabled(false); // wired by the image tools
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
+                             const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("TFKimlikTara2"));
+    setWindowTitle(VesikonApplication::title());
+    m_formView = new IdentityFormView(m_form, this);
+
+    buildMenus();
+    buildToolBar();
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 2, 4, 4);
+    column->setSpacing(2);
+
+    m_status = new QLabel(central);
+    m_status->setObjectName(QStringLiteral("LStatu"));
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setMinimumHeight(22);
+    m_status->setFrameShape(QFrame::StyledPanel);
+    column->addWidget(m_status);
+
+    m_panel = new QWidget(central);
+    m_panel->setObjectName(QStringLiteral("PAna"));
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(m_panel);
+    m_pages->setObjectName(QStringLiteral("PC_Tarananlar"));
+    m_pages->setTabPosition(QTabWidget::East);
+    m_pages->addTab(buildFrontTab(), QStringLiteral("Ön Yüz"));
+    m_pages->addTab(buildBackTab(), QStringLiteral("Arka Yüz"));
+    m_debugTab = buildDebugTab();
+    m_pages->addTab(m_debugTab, QStringLiteral("Debug"));
+    m_originalTab = buildOriginalTab();
+    m_pages->addTab(m_originalTab, QStringLiteral("Orjinal"));
+    m_formView->buildHiddenBoxes(m_pages->widget(0));
+    panelLayout->addWidget(m_pages);
+    column->addWidget(m_panel, 3);
+
+    column->addWidget(buildListBar());
+    auto *listHolder = new QWidget(central);
+    listHolder->setObjectName(QStringLiteral("PListe"));
+    m_listArea = new QVBoxLayout(listHolder);
+    m_listArea->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(listHolder, 2);
+
+    setCentralWidget(central);
+    resize(1180, 860);
+    runCreationSteps();
+}
+
+TFKimlikTara2::~TFKimlikTara2() = default;
+
+void TFKimlikTara2::buildMenus()
+{
+    m_menu = menuBar()->addMenu(QStringLiteral("Tanımlamalar"));
+    m_menu->setObjectName(QStringLiteral("Tanmlamalar1"));
+    addItem(m_menu, "GnderilecekFormuTanmla1", QStringLiteral("Gönderilecek Formu Tanımla"));
+    m_menu->addSeparator();
+    addItem(m_menu, "ScannerSeimiveAyarlar1", QStringLiteral("Scanner Seçimi ve Ayarlar"));
+    addItem(m_menu, "OtelVeritabanBalantAyar1", QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
+    addItem(m_menu, "KimlikTanit1", QStringLiteral("Kimlik Tanit"));
+    m_menu->addSeparator();
+    addItem(m_menu, "PDFKlavuz1", QStringLiteral("PDF Klavuz "));
+    addItem(m_menu, "Klavuz1", QStringLiteral("Online Klavuz"));
+    addItem(m_menu, "EitimFilmi1", QStringLiteral("Eğitim Filmi"));
+    addItem(m_menu, "YaplanGncellemeriren1", QStringLiteral("Son Güncellemeler"));
+    m_menu->addSeparator();
+    addItem(m_menu, "SilinenleriDzelt1", QStringLiteral("Silinenleri Düzelt"));
+    addItem(m_menu, "Hakkmzda2", QStringLiteral("Bize Ulaşın"));
+    addItem(m_menu, "OnlineDestekAln1", QStringLiteral("Online Destek Alın"));
+    addItem(m_menu, "YorumlarnzEPostaleGnderin1", QStringLiteral("Bize düşüncelerinizi iletin ..."));
+
+    QAction *quit = menuBar()->addAction(QStringLiteral("Programı &Kapat"));
+    quit->setObjectName(QStringLiteral("ProgramKapat1"));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFKimlikTara2::buildToolBar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("Araçlar"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    toolButton(bar, "SBTara", QStringLiteral("&Tara"),
+               QStringLiteral("Kimliği tarar ve bilgileri okur"))->setEnabled(false);
+    toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
+               QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"))->setEnabled(false);
+    toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
+               QStringLiteral("Bilgileri tanımlı forma gönderir"))->setEnabled(false);
+    QToolButton *clear = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("&Temizle"),
+                                    QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
+    bar->addSeparator();
+    toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
+    toolCheck(bar, "cbSadeceKaydet", QStringLiteral("Sadece Kaydet"));
+    toolCheck(bar, "CBTanit", QStringLiteral("Tanıtma Aktif"));
+    toolCheck(bar, "cbHassas", QStringLiteral("Hassas Oku"));
+}
+
+QWidget *TFKimlikTara2::buildFrontTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TAB_ONYUZ"));
+    auto *row = new QHBoxLayout(tab);
+    QWidget *boxes = m_formView->buildFrontPage(tab);
+    boxes->setMaximumWidth(430);
+    row->addWidget(boxes);
+
+    auto *viewColumn = new QVBoxLayout;
+    auto *bar = new QHBoxLayout;
+    viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar Oku"));
+    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
+    fileBox->setParent(tab);
+    bar->addWidget(fileBox, 1);
+    viewButton(tab, bar, "SBKesOn", QStringLiteral("Kes"));
+    viewButton(tab, bar, "SBFitOn", QStringLiteral("Fit"));
+    viewButton(tab, bar, "SBDonderOn", QStringLiteral("Döndür"));
+    viewColumn->addLayout(bar);
+    m_frontView = new ImageView(tab);
+    m_frontView->setObjectName(QStringLiteral("IMAGE_ON"));
+    viewColumn->addWidget(m_frontView, 1);
+    row->addLayout(viewColumn, 1);
+    return tab;
+}
+
+QWidget *TFKimlikTara2::buildBackTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TAB_ARKAYUZ"));
+    auto *row = new QHBoxLayout(tab);
+    QWidget *boxes = m_formView->buildBackPage(tab);
+    boxes->setMaximumWidth(430);
+    row->addWidget(boxes);
+
+    auto *viewColumn = new QVBoxLayout;
+    auto *bar = new QHBoxLayout;
+    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ARKAYUZ"));
+    fileBox->setParent(tab);
+    bar->addWidget(fileBox, 1);
+    viewButton(tab, bar, "SBKesArka", QStringLiteral("Kes"));
+    viewButton(tab, bar, "SBDonderArka", QStringLiteral("Döndür"));
+    viewColumn->addLayout(bar);
+    m_backView = new ImageView(tab);
+    m_backView->setObjectName(QStringLiteral("IMAGE_ARKA"));
+    viewColumn->addWidget(m_backView, 1);
+    row->addLayout(viewColumn, 1);
+    return tab;
+}
+
+QWidget *TFKimlikTara2::buildDebugTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabKontrol"));
+    auto *layout = new QVBoxLayout(tab);
+    auto *sub = new QTabWidget(tab);
+
+    auto *words = new QWidget;
+    auto *wordsLayout = new QHBoxLayout(words);
+    m_wordListing = new QPlainTextEdit(words);
+    m_wordListing->setObjectName(QStringLiteral("Memo1"));
+    m_wordListing->setReadOnly(true);
+    auto *side = new QVBoxLayout;
+    QLineEdit *sink = m_formView->edit(QStringLiteral("EDIT_NULL"));
+    sink->setParent(words);
+    sink->hide(); // a sink for fields the form does not keep
+    side->addWidget(sink);
+    m_workView = new ImageView(words);
+    m_workView->setObjectName(QStringLiteral("IMAGE_TEMP"));
+    side->addWidget(m_workView, 1);
+    wordsLayout->addWidget(m_wordListing, 1);
+    wordsLayout->addLayout(side, 1);
+    sub->addTab(words, QStringLiteral("Kelimeler"));
+
+    m_plainText = new QPlainTextEdit;
+    m_plainText->setObjectName(QStringLiteral("MPtext"));
+    m_plainText->setReadOnly(true);
+    sub->addTab(m_plainText, QStringLiteral("Plain Text"));
+    layout->addWidget(sub);
+    return tab;
+}
+
+QWidget *TFKimlikTara2::buildOriginalTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabOrj"));
+    auto *row = new QHBoxLayout(tab);
+    m_mappingList = new QTableWidget(0, 2, tab);
+    m_mappingList->setObjectName(QStringLiteral("VLE"));
+    m_mappingList->setHorizontalHeaderLabels(
+        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
+    m_mappingList->horizontalHeader()->setStretchLastSection(true);
+    m_mappingList->verticalHeader()->hide();
+    row->addWidget(m_mappingList, 1);
+    m_originalView = new ImageView(tab);
+    m_originalView->setObjectName(QStringLiteral("IMAGE_ORJINAL"));
+    row->addWidget(m_originalView, 1);
+    return tab;
+}
+
+QWidget *TFKimlikTara2::buildListBar()
+{
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("PKimlikListesi"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 1, 6, 1);
+    m_panelToggle = new QToolButton(bar);
+    m_panelToggle->setObjectName(QStringLiteral("SBAcKapa"));
+    m_panelToggle->setText(QStringLiteral("^ "));
+    m_panelToggle->setToolTip(QStringLiteral("Tarama bölümünü gizler veya gösterir"));
+    connect(m_panelToggle, &QToolButton::clicked, this, &TFKimlikTara2::SBAcKapaClick);
+    row->addWidget(m_panelToggle);
+    auto *title = new QLabel(QStringLiteral("Kimlik Listesi"), bar);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    row->addWidget(title);
+    row->addStretch();
+    m_colouredRows = new QCheckBox(QStringLiteral("Aktarılacaklar Renkli"), bar);
+    m_colouredRows->setObjectName(QStringLiteral("CBRenkli"));
+    m_colouredRows->setChecked(true);
+    row->addWidget(m_colouredRows);
+    return bar;
+}
+
+AppContext TFKimlikTara2::context()
+{
+    return AppContext{m_form, m_values, m_prompts, *this, m_clock};
+}
+
+void TFKimlikTara2::runCreationSteps()
+{
+    // Steps that belong to other subsystems (database, mapping list, engine,
+    // field tables) are added by them through the composition in main().
+    m_values = AppValues::readAtCreation(m_clock);
+    m_frontView->blank();
+    m_backView->blank();
+    applyWindowSize();
+    applyPageVisibility();
+}
+
+void TFKimlikTara2::applyWindowSize()
+{
+    // The defaults are the current outer size; a value that is no integer keeps it.
+    const QSize outer = frameGeometry().size();
+    const int width = SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Width"),
+                                             outer.width());
+    const int height = SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Height"),
+                                              outer.height());
+    const QSize frame = outer - size();
+    resize(width - frame.width(), height - frame.height());
+}
+
+void TFKimlikTara2::applyPageVisibility()
+{
+    const bool debug = SettingsStore::readFlag(QStringLiteral("Gorunum"),
+                                               QStringLiteral("Debug Aktif"), false);
+    const bool original = SettingsStore::readFlag(QStringLiteral("Gorunum"),
+                                                  QStringLiteral("Orjinal Resim Aktif"), false);
+    m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
+    m_pages->setTabVisible(m_pages->indexOf(m_originalTab), original);
+}
+
+void TFKimlikTara2::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    firstShowing();
+}
+
+void TFKimlikTara2::firstShowing()
+{
+    showStatus(m_values.scannerStatusText());
+    m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
+    // An argument from the command line is read once the window is up.
+    if (!m_arguments.isEmpty() && m_scanDriver) {
+        const QString path = m_arguments.first();
+        QTimer::singleShot(0, this, [this, path] { m_scanDriver(path); });
+    }
+}
+
+void TFKimlikTara2::showStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->repaint(); // the work that follows blocks this thread
+}
+
+void TFKimlikTara2::receiveHandOff(const QString &path)
+{
+    if (isMinimized())
+        showNormal();
+    if (m_scanDriver)
+        m_scanDriver(path);
+    raise();
+    activateWindow();
+}
+
+void TFKimlikTara2::setScanDriver(std::function<void(const QString &)> driver)
+{
+    m_scanDriver = std::move(driver);
+}
+
+void TFKimlikTara2::addClosingStep(std::function<void()> step)
+{
+    m_closingSteps.append(std::move(step));
+}
+
+void TFKimlikTara2::closeEvent(QCloseEvent *event)
+{
+    if (!m_prompts.askYesNo(QStringLiteral("Program kapatılacak ; Emin misiniz ?"))) {
+        event->ignore();
+        return;
+    }
+    for (const auto &step : std::as_const(m_closingSteps))
+        step();
+    event->accept();
+}
+
+void TFKimlikTara2::BilgileriTemizle1Click()
+{
+    m_frontView->blank();
+    m_backView->blank();
+    m_form.clear();
+    showStatus(QString());
+}
+
+void TFKimlikTara2::Temizle()
+{
+    BilgileriTemizle1Click();
+    m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
+    showStatus(m_values.scannerStatusText());
+}
+
+void TFKimlikTara2::SBAcKapaClick()
+{
+    m_panel->setVisible(!m_panel->isVisible());
+    m_panelToggle->setText(m_panel->isVisible() ? QStringLiteral("^") : QStringLiteral("v"));
+}

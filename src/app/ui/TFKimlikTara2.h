@@ -1,0 +1,112 @@
+#pragma once
+
+#include "AppContext.h"
+#include "AppValues.h"
+#include "IdentityForm.h"
+#include "StatusSink.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class Clock;
+class IdentityFormView;
+class ImageView;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QVBoxLayout;
+class UserPrompts;
+
+/// The main window: the identity form with the scanned images beside it, the
+/// status line and, below, the record list. It owns everything that lives as
+/// long as the program; its handlers stay thin over the subsystems' logic.
+class TFKimlikTara2 : public QMainWindow, public StatusSink
+{
+    Q_OBJECT
+
+public:
+    TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QStringList &arguments,
+                  QWidget *parent = nullptr);
+    ~TFKimlikTara2() override;
+
+    // StatusSink
+    void showStatus(const QString &text) override;
+
+    IdentityForm &form() { return m_form; }
+    AppValues &values() { return m_values; }
+    AppContext context();
+
+    /// Runs one hand-off from a second start: restore, scan or read, come to front.
+    void receiveHandOff(const QString &path);
+
+    /// Runs the scan driver with a path (empty: scan or choose a file).
+    /// Subsystems that scan and read register themselves here.
+    void setScanDriver(std::function<void(const QString &)> driver);
+
+    /// Work to do once the closing is confirmed (unloading the engine, ...).
+    void addClosingStep(std::function<void()> step);
+
+    /// Empties the form, the two views and the status line.
+    void BilgileriTemizle1Click();
+    /// The "&Temizle" button: clear, front page, scanner status.
+    void Temizle();
+    /// Hides or shows the scan panel so that the record list can take the window.
+    void SBAcKapaClick();
+
+    /// The container below the "Kimlik Listesi" bar where the record list lives.
+    QVBoxLayout *recordListArea() { return m_listArea; }
+    QTabWidget *pages() { return m_pages; }
+    ImageView *frontView() { return m_frontView; }
+    ImageView *backView() { return m_backView; }
+    QMenu *definitionsMenu() { return m_menu; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    QWidget *buildFrontTab();
+    QWidget *buildBackTab();
+    QWidget *buildDebugTab();
+    QWidget *buildOriginalTab();
+    QWidget *buildListBar();
+    void runCreationSteps();
+    void applyWindowSize();
+    void applyPageVisibility();
+    void firstShowing();
+
+    UserPrompts &m_prompts;
+    const Clock &m_clock;
+    QStringList m_arguments;
+    IdentityForm m_form;
+    AppValues m_values;
+    IdentityFormView *m_formView = nullptr;
+
+    QMenu *m_menu = nullptr;
+    QLabel *m_status = nullptr;
+    QWidget *m_panel = nullptr;
+    QTabWidget *m_pages = nullptr;
+    ImageView *m_frontView = nullptr;
+    ImageView *m_backView = nullptr;
+    ImageView *m_workView = nullptr;
+    ImageView *m_originalView = nullptr;
+    QPlainTextEdit *m_wordListing = nullptr;
+    QPlainTextEdit *m_plainText = nullptr;
+    QTableWidget *m_mappingList = nullptr;
+    QToolButton *m_panelToggle = nullptr;
+    QCheckBox *m_colouredRows = nullptr;
+    QVBoxLayout *m_listArea = nullptr;
+    QWidget *m_debugTab = nullptr;
+    QWidget *m_originalTab = nullptr;
+
+    std::function<void(const QString &)> m_scanDriver;
+    QList<std::function<void()>> m_closingSteps;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+
+class UserPrompts;
+
+/// The application object. An EException that escapes an event handler is
+/// shown to the clerk and the program carries on, as the old main loop did.
+class VesikonApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    VesikonApplication(int &argc, char **argv);
+
+    void setPrompts(UserPrompts *prompts) { m_prompts = prompts; }
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    /// "Vesikon V1.5": window caption and message-box caption.
+    static QString title();
+
+private:
+    UserPrompts *m_prompts = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "CliStatus.h"
+
+#include "CliIo.h"
+
+void CliStatus::showStatus(const QString &text)
+{
+    m_last = text;
+    if (m_verbose && !text.isEmpty())
+        CliIo::err(text);
+}

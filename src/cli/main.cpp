@@ -1,0 +1,65 @@
+// vesikon-cli: the program's logic without a window, for scripts and tests.
+// Each subsystem adds its commands to the table below.
+
+#include "CliCommand.h"
+#include "CliIo.h"
+#include "CliPrompts.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+QList<CliCommand> commands()
+{
+    return {
+    };
+}
+
+void printHelp(const QList<CliCommand> &table)
+{
+    CliIo::out(QStringLiteral("Usage: vesikon-cli COMMAND [OPTIONS] [ARGUMENTS]\n"
+                              "       vesikon-cli --version | --help\n\n"
+                              "Runs Vesikon's logic without a window. The home folder is\n"
+                              "$VESIKON_HOME when set. Exit codes: 0 done, 1 a document or\n"
+                              "input could not be read, 2 bad usage.\n\nCommands:"));
+    for (const CliCommand &c : table)
+        CliIo::out(QStringLiteral("  %1\n      %2").arg(c.usage, c.summary));
+    if (table.isEmpty())
+        CliIo::out(QStringLiteral("  (none yet)"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Images are drawn and scaled without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vesikon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VESIKON_VERSION));
+
+    CliPrompts prompts;
+    SettingsStore::setPrompts(&prompts);
+
+    const QStringList args = app.arguments().mid(1);
+    const QList<CliCommand> table = commands();
+    if (args.isEmpty()) {
+        printHelp(table);
+        return CliExit::BadUsage;
+    }
+    if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        printHelp(table);
+        return CliExit::Done;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        CliIo::out(QStringLiteral("vesikon-cli ") + QStringLiteral(VESIKON_VERSION));
+        return CliExit::Done;
+    }
+    for (const CliCommand &c : table)
+        if (c.name == args.first())
+            return c.run(args.mid(1));
+    CliIo::err(QStringLiteral("Unknown command \"%1\". Try vesikon-cli --help.").arg(args.first()));
+    return CliExit::BadUsage;
+}

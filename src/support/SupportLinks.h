@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VendorInfo.h"
+
+#include <QUrl>
+
+class UrlOpener;
+
+/// The manual, video, update notes, online support and feedback mail of the
+/// "Tanımlamalar" menu, and the two links of the contact dialog.
+class SupportLinks
+{
+public:
+    SupportLinks(UrlOpener &opener, VendorInfo vendor);
+
+    void PDFKlavuz1Click();
+    void Klavuz1Click();
+    void EitimFilmi1Click();
+    void YaplanGncellemeriren1Click();
+    void OnlineDestekAln1Click();
+    void YorumlarnzEPostaleGnderin1Click();
+    /// Contact dialog: the vendor's web site.
+    void openWebSite();
+    /// Contact dialog: a support request mail.
+    void openSupportMail();
+
+    // The addresses themselves, for the handlers above and for tests.
+    static QString manualPath();
+    QUrl onlineManual() const;
+    QUrl trainingVideo() const;
+    QUrl updateNotes() const;
+    QUrl onlineSupport() const;
+    QUrl feedbackMail() const;
+    QUrl supportMail() const;
+
+    const VendorInfo &vendor() const { return m_vendor; }
+
+private:
+    QUrl onHost(const QString &host, const QString &path) const;
+
+    UrlOpener &m_opener;
+    VendorInfo m_vendor;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// The vendor's own data (name, hosts, addresses, phone numbers), kept as
+/// settings in [Destek] so that a reseller can put in their own. The defaults
+/// are neutral placeholders.
+struct VendorInfo {
+    struct Office {
+        QString place;
+        QString phone;
+    };
+
+    QString companyName;
+    QString documentationHost; ///< e.g. "https://docs.example.com"
+    QString hotelSystemSite;   ///< the hotel system maker's web site
+    QString webSite;           ///< the vendor's web site
+    QString infoAddress;       ///< shown in the contact dialog
+    QString supportAddress;    ///< where the contact dialog's mail goes
+    QString feedbackAddress;   ///< where feedback mail goes
+    QList<Office> offices;     ///< four regional offices and the call centre
+
+    static VendorInfo fromSettings();
+};

@@ -1,0 +1,217 @@
+#include "EException.h"
+#include "ImageView.h"
+#include "ManualClock.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TFKimlikTara2.h"
+#include "TempHome.h"
+#include "VesikonApplication.h"
+#include "WidgetPrompts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fixture {
+    TempHome home;
+    ScriptedPrompts prompts;
+    ManualClock clock{QDateTime(QDate(2012, 1, 9), QTime(9, 0))};
+
+    std::unique_ptr<TFKimlikTara2> makeWindow()
+    {
+        SettingsStore::setPrompts(&prompts);
+        return std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
+    }
+    QString setting(const char *section, const char *key)
+    {
+        return ReadSetting(kSettingsBase, QString::fromUtf8(section), QString::fromUtf8(key),
+                           QStringLiteral("<missing>"));
+    }
+};
+
+bool tabVisible(TFKimlikTara2 &w, const char *objectName)
+{
+    QTabWidget *pages = w.pages();
+    return pages->isTabVisible(pages->indexOf(w.findChild<QWidget *>(QString::fromLatin1(objectName))));
+}
+
+} // namespace
+
+TEST(MainWindow, CreationOnAFreshHomeWritesDefaultsAndFolders)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vesikon V1.5"));
+    for (const char *folder : {"temp", "Config", "Archive"})
+        EXPECT_TRUE(QDir(f.home.file(QString::fromLatin1(folder))).exists()) << folder;
+    const QString ini = f.home.settingsText();
+    for (const char *line : {"[Scanner]\nDefault Resolution=300", "Tarih Ayiraci=.",
+                             "Default Scanner=\n", "Orjinal Resmi Goster=0", "Debug Aktif=0",
+                             "Orjinal Resim Aktif=0", "Hassas Profile=DocumentArchiving_Accuracy",
+                             "Hizli Profile=DocumentArchiving_Speed",
+                             "Kimlik Tipi Secimi İçin Min Skor %=65",
+                             "Pasaportta Uyrugu Dogum Yerine de Yaz=1", "Otomatik Forma Gonder=0",
+                             "Archive\\YYYY\\MM\\DD\\ klasorunu kullan=0", "Width=", "Height="})
+        EXPECT_TRUE(ini.contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(tabVisible(*w, "TabKontrol"));
+    EXPECT_FALSE(tabVisible(*w, "TabOrj"));
+    EXPECT_TRUE(tabVisible(*w, "TAB_ONYUZ"));
+    EXPECT_EQ(w->form().text(QStringLiteral("EDIT_NULL")), QStringLiteral("Silmeyin!"));
+    EXPECT_EQ(w->values().minimumTypeScore, 0.65);
+    // Every box of the form has its widget, named as the component.
+    for (const auto &box : w->form().boxes())
+        EXPECT_NE(w->findChild<QLineEdit *>(box.name), nullptr) << box.name.toStdString();
+    EXPECT_TRUE(f.prompts.messages.isEmpty());
+}
+
+TEST(MainWindow, SettingsShapeTheWindow)
+{
+    Fixture f;
+    f.home.writeFile(QStringLiteral("Vesikon.Ini"),
+                     "[Gorunum]\nWidth=1024\nHeight=768\nDebug Aktif=1\nOrjinal Resim Aktif=1\n"
+                     "[Common]\nArchive\\YYYY\\MM\\DD\\ klasorunu kullan=1\n"
+                     "[OCR]\nKimlik Tipi Secimi İçin Min Skor %=80\n");
+    auto w = f.makeWindow();
+    EXPECT_EQ(w->size(), QSize(1024, 768));
+    EXPECT_TRUE(tabVisible(*w, "TabKontrol"));
+    EXPECT_TRUE(tabVisible(*w, "TabOrj"));
+    EXPECT_EQ(w->values().archiveFolder, f.home.file(QStringLiteral("Archive/2012/1/9/")));
+    EXPECT_TRUE(QDir(w->values().archiveFolder).exists());
+    EXPECT_DOUBLE_EQ(w->values().minimumTypeScore, 0.8);
+}
+
+TEST(MainWindow, SizeThatIsNoIntegerKeepsTheCurrentSize)
+{
+    Fixture f;
+    f.home.writeFile(QStringLiteral("Vesikon.Ini"), "[Gorunum]\nWidth=abc\nHeight=700\n");
+    auto w = f.makeWindow();
+    EXPECT_EQ(w->height(), 700);
+    EXPECT_GT(w->width(), 900);
+}
+
+TEST(MainWindow, ClosingAsksAndOnlyYesCloses)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    int closingSteps = 0;
+    w->addClosingStep([&] { ++closingSteps; });
+    w->show();
+    f.prompts.answer(false);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(closingSteps, 0) << "engine stays loaded on No";
+    f.prompts.answer(true);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(closingSteps, 1);
+    EXPECT_EQ(f.prompts.questions,
+              QStringList(2, QStringLiteral("Program kapatılacak ; Emin misiniz ?")));
+}
+
+TEST(MainWindow, ClearingEmptiesEveryBoxAndTemizleShowsScannerStatus)
+{
+    Fixture f;
+    f.home.writeFile(QStringLiteral("Vesikon.Ini"),
+                     "[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=600\n");
+    auto w = f.makeWindow();
+    w->show();
+    for (const auto &box : w->form().boxes())
+        w->form().setText(box.name, QStringLiteral("x"));
+    w->frontView()->setImage(QImage(10, 10, QImage::Format_RGB32));
+    w->pages()->setCurrentIndex(1);
+
+    w->Temizle();
+    for (const auto &box : w->form().boxes()) {
+        EXPECT_TRUE(box.text.isEmpty()) << box.name.toStdString();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(box.name)->text().isEmpty());
+    }
+    EXPECT_TRUE(w->frontView()->isBlank());
+    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("LStatu"))->text(),
+              QStringLiteral("Seçili Tarayıcı : test:0 Çözünürlük : 600"));
+
+    w->BilgileriTemizle1Click();
+    EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("LStatu"))->text().isEmpty());
+}
+
+TEST(MainWindow, EditBoxesMirrorTheFormBothWays)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    auto *surname = w->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"));
+    w->form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÖZTÜRK"));
+    EXPECT_EQ(surname->text(), QStringLiteral("ÖZTÜRK"));
+    surname->setFocus();
+    surname->selectAll();
+    // A typed Turkish letter reaches the model as typed.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ş"));
+    QCoreApplication::sendEvent(surname, &press);
+    QTest::keyClicks(surname, QStringLiteral("ahin"));
+    EXPECT_EQ(w->form().text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("Şahin"));
+    auto *room = w->findChild<QLineEdit *>(QStringLiteral("Edit_ODANO"));
+    ASSERT_NE(room, nullptr);
+    w->form().setText(QStringLiteral("EDIT_ODANO"), QStringLiteral("204"));
+    EXPECT_EQ(room->text(), QStringLiteral("204"));
+}
+
+TEST(MainWindow, PanelToggleHidesAndShowsTheScanPanel)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    w->show();
+    auto *toggle = w->findChild<QToolButton *>(QStringLiteral("SBAcKapa"));
+    auto *panel = w->findChild<QWidget *>(QStringLiteral("PAna"));
+    EXPECT_EQ(toggle->text(), QStringLiteral("^ "));
+    toggle->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(toggle->text(), QStringLiteral("v"));
+    toggle->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(toggle->text(), QStringLiteral("^"));
+}
+
+TEST(MainWindow, AnErrorEscapingAHandlerIsShownAndTheProgramCarriesOn)
+{
+    Fixture f;
+    auto *app = qobject_cast<VesikonApplication *>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    app->setPrompts(&f.prompts);
+    auto w = f.makeWindow();
+    auto *button = w->findChild<QToolButton *>(QStringLiteral("BUTTON_TEMIZLE"));
+    QObject::connect(button, &QToolButton::clicked, [] { RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(f.prompts.errors, QStringList(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")));
+    app->setPrompts(nullptr);
+}
+
+TEST(MainWindow, AskYesNoIsTrueOnlyForYes)
+{
+    struct Case {
+        QMessageBox::StandardButton press;
+        bool expected;
+    };
+    for (const Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false},
+                         Case{QMessageBox::Cancel, false}}) {
+        WidgetPrompts prompts;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(prompts.askYesNo(QStringLiteral("Emin misiniz ?")), c.expected);
+        EXPECT_EQ(caption, QStringLiteral("Vesikon V1.5"));
+    }
+}

@@ -1,0 +1,62 @@
+// A stand-in for the program on either side of the hand-off, so that tests
+// drive the real mechanism between two real processes and can see what arrived.
+//   handoff_peer serve LOGFILE [BUSY_MS]   running copy; logs "begin:PATH" and
+//                                          "end:PATH"; a hand-off of "quit" ends it
+//   handoff_peer send PATH                 messenger; exit 0 once handled
+
+#include "HomeFolder.h"
+#include "SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+void logLine(const QString &file, const QString &line)
+{
+    QFile f(file);
+    if (f.open(QIODevice::Append))
+        f.write((line + QLatin1Char('\n')).toUtf8());
+}
+
+int serve(const QString &logFile, int busyMs)
+{
+    SingleInstance instance(HomeFolder::path());
+    if (!instance.tryBecomePrimary())
+        return 4;
+    instance.listen([&](const QString &path) {
+        logLine(logFile, QStringLiteral("begin:") + path);
+        // Stay busy while handling events, as a scan with a progress dialog does.
+        QEventLoop loop;
+        QTimer::singleShot(busyMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        logLine(logFile, QStringLiteral("end:") + path);
+        if (path == QLatin1String("quit"))
+            QCoreApplication::quit();
+    });
+    logLine(logFile, QStringLiteral("ready"));
+    return QCoreApplication::exec();
+}
+
+int send(const QString &path)
+{
+    SingleInstance instance(HomeFolder::path());
+    if (instance.tryBecomePrimary())
+        return 4; // nobody was running
+    return instance.sendAndWait(path) ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("serve"))
+        return serve(args[2], args.size() > 3 ? args[3].toInt() : 0);
+    if (args.size() >= 2 && args[1] == QLatin1String("send"))
+        return send(args.value(2));
+    return 2;
+}
