@@ -6,14 +6,25 @@
 #include "CliPrompts.h"
 #include "SettingsStore.h"
 
+#include "AtspiWindowSystem.h"
+#include "MapCommand.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
 
+// Other programs' windows; the bus is reached on first use only.
+WindowSystem &desktopWindows()
+{
+    static AtspiWindowSystem windows;
+    return windows;
+}
+
 QList<CliCommand> commands()
 {
     return {
+        mapCommand(desktopWindows()),
     };
 }
 

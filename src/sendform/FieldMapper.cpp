@@ -72,7 +72,7 @@ FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
     if (!control)
         return Drop::Ignored;
     const WindowHandle target = m_windows.rootAncestor(control);
-    if (target == m_windows.foregroundWindow())
+    if (m_ignoreForeground && target == m_windows.foregroundWindow())
         return Drop::Ignored;
     if (control == target) {
         // No index path leads back from a window to itself.
@@ -113,6 +113,11 @@ bool FieldMapper::save()
 {
     if (!m_prompts.askYesNo(QStringLiteral("Ayarları Kaydetmek İstiyor musunuz ?")))
         return false;
+    return writeMapping();
+}
+
+bool FieldMapper::writeMapping()
+{
     SendSettings::writeTarget(m_caption, m_class);
     try {
         m_list.save(m_mappingFile);

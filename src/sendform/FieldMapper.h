@@ -47,6 +47,12 @@ public:
     /// "Kaydet": asks, then writes the settings and the mapping file. False
     /// when the clerk said no or the file could not be written (error shown).
     bool save();
+    /// Writes the settings and the mapping file without asking; false (error
+    /// shown) when the file cannot be written.
+    bool writeMapping();
+    /// A drop on the foreground window is a drop on the dialog itself; without
+    /// a dialog (command line) that check is off.
+    void setIgnoreForeground(bool on) { m_ignoreForeground = on; }
 
     QString targetCaption() const { return m_caption; }
     QString targetClass() const { return m_class; }
@@ -60,6 +66,7 @@ private:
     QString m_mappingFile;
     MappingList m_list = MappingList::initial();
     int m_current = 0;
+    bool m_ignoreForeground = true;
     QString m_caption;
     QString m_class;
     QString m_lastClass;

@@ -1,0 +1,120 @@
+// End to end over the real accessibility bus: a GTK form in another process,
+// the mapping made with vesikon-cli map at its controls' screen points, the
+// sending typing into it.
+
+#include "AtspiWindowSystem.h"
+#include "FormSender.h"
+#include "IdentityForm.h"
+#include "MappingList.h"
+#include "ProcessRunner.h"
+#include "RecordingStatus.h"
+#include "RecordingTransferRecords.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TargetForm.h"
+#include "TempHome.h"
+
+#include "../QtPrinters.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void set(const QString &section, const QString &key, const QString &value)
+{
+    WriteSetting(kSettingsBase, section, key, value);
+}
+
+class SendDesktopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(form.start());
+        // The form's controls, mapped as a clerk would drop the target on each.
+        const struct {
+            const char *key;
+            const char *control;
+            const char *cls;
+        } rows[] = {{"ADI", "adi", "text"}, {"SOYADI", "soyadi", "text"},
+                    {"DOGUMTARIHI", "dogum", "text"}, {"ODANO", "oda", "text"},
+                    {"PASS_UYRUK", "uyruk", "combo box"}};
+        for (const auto &row : rows) {
+            const QPoint p = form.centre(QString::fromLatin1(row.control));
+            const auto r = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                              {QStringLiteral("map"), QString::fromLatin1(row.key),
+                                               QString::number(p.x()), QString::number(p.y())});
+            ASSERT_EQ(r.exitCode, 0) << row.key << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.out.startsWith(QString::fromLatin1(row.key) + QLatin1Char('=')
+                                         + QString::fromLatin1(row.cls) + QLatin1Char(' ')))
+                << r.out.toStdString();
+        }
+        EXPECT_EQ(ReadSetting(kSettingsBase, QStringLiteral("Aktarim"),
+                              QStringLiteral("Aktarilacak Form Adi"), QString()),
+                  QStringLiteral("Misafir Kayıt"));
+        // Nationality as a list position: DEU reads as ALMANYA, the second entry.
+        set(QStringLiteral("Aktarim"), QStringLiteral("Comboboxlara SiraNo Gonder"), QStringLiteral("1"));
+        set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Tab Gonder"), QStringLiteral("1"));
+        set(QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"), QStringLiteral("DEU"),
+            QStringLiteral("ALMANYA"));
+        set(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("ALMANYA SiraNosu"), QStringLiteral("2"));
+    }
+
+    void fill(IdentityForm &identity) const
+    {
+        identity.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("Ayşe Nur"));
+        identity.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÇAĞLAR"));
+        identity.setText(QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("01.02.1990"));
+        identity.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("12b"));
+        identity.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
+    }
+
+    // What the form holds after a sending of fill(): small ASCII letters as
+    // capitals, Turkish letters as they were, the date without dots, and the
+    // combo box moved down twice from no selection.
+    static QJsonObject expectedValues()
+    {
+        return QJsonObject{{QStringLiteral("adi"), QStringLiteral("AYşE NUR")},
+                           {QStringLiteral("soyadi"), QStringLiteral("ÇAĞLAR")},
+                           {QStringLiteral("dogum"), QStringLiteral("01021990")},
+                           {QStringLiteral("oda"), QStringLiteral("12B")},
+                           {QStringLiteral("uyruk"), 1}};
+    }
+
+    TempHome home;
+    TargetForm form;
+};
+
+} // namespace
+
+TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
+{
+    AtspiWindowSystem windows;
+    RecordingTransferRecords records;
+    records.current = QStringLiteral("1");
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    IdentityForm identity;
+    fill(identity);
+    const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+
+    FormSender sender(windows, records, prompts, status);
+    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent)
+        << status.last().toStdString();
+    EXPECT_TRUE(form.waitFor(expectedValues()))
+        << QJsonDocument(form.values()).toJson().toStdString();
+    EXPECT_EQ(status.last(), QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
+                                            "formuna  gönderildi."));
+    EXPECT_EQ(records.counted, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(prompts.errors.isEmpty());
+
+    // A second sending replaces what the controls hold; an empty box leaves its control.
+    identity.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("Ali"));
+    identity.setText(QStringLiteral("Edit_ODANO"), QString());
+    sender.BilgilieriFormaGnder1Click(identity, mapping, true);
+    QJsonObject again = expectedValues();
+    again.insert(QStringLiteral("adi"), QStringLiteral("ALI"));
+    EXPECT_TRUE(form.waitFor(again)) << QJsonDocument(form.values()).toJson().toStdString();
+}
