@@ -12,6 +12,10 @@
 
 #include "DesktopUrlOpener.h"
 #include "ui/SupportMenu.h"
+#include "AtspiWindowSystem.h"
+#include "MissingStoreRecords.h"
+#include "ui/FrameOverlay.h"
+#include "ui/SendFormUi.h"
 
 #include <cstdio>
 
@@ -42,6 +46,10 @@ int main(int argc, char **argv)
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
+    FrameOverlay frameOverlay;
+    MissingStoreRecords transferRecords;
+    AtspiWindowSystem desktopWindows(&frameOverlay);
+    SendFormUi::install(window, desktopWindows, transferRecords);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -62,13 +62,18 @@ void FieldMapper::moveTo(const QPoint &screenPoint)
     MoveHighlightTo(m_windows, m_windows.windowAt(screenPoint));
 }
 
+void FieldMapper::cancelDrag()
+{
+    InvertWindowFrame(m_windows, HighlightedWindow());
+    HighlightedWindow() = 0;
+}
+
 FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
 {
     const WindowHandle control = m_windows.windowAt(screenPoint);
     // Take off the frame the last move drew; it sits on the highlighted window,
     // which is the control unless the pointer jumped without a move.
-    InvertWindowFrame(m_windows, HighlightedWindow());
-    HighlightedWindow() = 0;
+    cancelDrag();
     if (!control)
         return Drop::Ignored;
     const WindowHandle target = m_windows.rootAncestor(control);

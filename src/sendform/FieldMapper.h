@@ -39,6 +39,8 @@ public:
 
     /// Moves the highlight to the control under the pointer.
     void moveTo(const QPoint &screenPoint);
+    /// A drop on the dialog itself: only the highlight goes.
+    void cancelDrag();
     /// The drop of the target at a screen point.
     Drop dropAt(const QPoint &screenPoint);
 

@@ -5,18 +5,24 @@
 #include "AtspiWindowSystem.h"
 #include "FormSender.h"
 #include "IdentityForm.h"
+#include "ManualClock.h"
 #include "MappingList.h"
 #include "ProcessRunner.h"
 #include "RecordingStatus.h"
 #include "RecordingTransferRecords.h"
 #include "ScriptedPrompts.h"
+#include "SendFormUi.h"
 #include "SettingsStore.h"
+#include "TFKimlikTara2.h"
 #include "TargetForm.h"
 #include "TempHome.h"
 
 #include "../QtPrinters.h"
 
 #include <QJsonDocument>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +123,36 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
     QJsonObject again = expectedValues();
     again.insert(QStringLiteral("adi"), QStringLiteral("ALI"));
     EXPECT_TRUE(form.waitFor(again)) << QJsonDocument(form.values()).toJson().toStdString();
+}
+
+TEST_F(SendDesktopTest, AktarInTheMainWindowTypesTheForm)
+{
+    ScriptedPrompts prompts;
+    SettingsStore::setPrompts(&prompts);
+    ManualClock clock;
+    TFKimlikTara2 window(prompts, clock, QStringList());
+    AtspiWindowSystem windows;
+    RecordingTransferRecords records;
+    records.current = QStringLiteral("42");
+    SendFormUi::install(window, windows, records);
+
+    // The window's list holds the mapping file's rows, loaded at creation.
+    auto *list = window.findChild<QTableWidget *>(QStringLiteral("VLE"));
+    ASSERT_NE(list, nullptr);
+    const MappingList file = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    ASSERT_EQ(list->rowCount(), file.size());
+    EXPECT_EQ(list->item(6, 0)->text(), QStringLiteral("SOYADI"));
+    EXPECT_EQ(list->item(6, 1)->text(), file.valueOf(QStringLiteral("SOYADI")));
+
+    fill(window.form());
+    auto *aktar = window.findChild<QToolButton *>(QStringLiteral("BUTTON_FORMGONDER"));
+    ASSERT_TRUE(aktar && aktar->isEnabled());
+    aktar->click();
+    EXPECT_TRUE(form.waitFor(expectedValues()))
+        << QJsonDocument(form.values()).toJson().toStdString();
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("LStatu"))
+                    ->text()
+                    .endsWith(QStringLiteral("formuna  gönderildi.")));
+    EXPECT_EQ(records.counted, QStringList{QStringLiteral("42")});
+    SettingsStore::setPrompts(nullptr);
 }
