@@ -8,6 +8,8 @@
 
 #include "AtspiWindowSystem.h"
 #include "MapCommand.h"
+#include "MissingStoreRecords.h"
+#include "SendCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,10 +23,18 @@ WindowSystem &desktopWindows()
     return windows;
 }
 
+// The identity records that sending loads and counts.
+TransferRecords &transferRecords()
+{
+    static MissingStoreRecords records;
+    return records;
+}
+
 QList<CliCommand> commands()
 {
     return {
         mapCommand(desktopWindows()),
+        sendCommand(desktopWindows(), transferRecords()),
     };
 }
 
