@@ -11,6 +11,8 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "sane/SaneScanner.h"
+#include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 #include "AtspiWindowSystem.h"
 #include "MissingStoreRecords.h"
@@ -43,6 +45,7 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    SaneScanner scanner;
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
@@ -50,6 +53,7 @@ int main(int argc, char **argv)
     MissingStoreRecords transferRecords;
     AtspiWindowSystem desktopWindows(&frameOverlay);
     SendFormUi::install(window, desktopWindows, transferRecords);
+    AcquireUi::install(window, scanner, prompts);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -1,11 +1,8 @@
 #include "MapCommand.h"
 
-#include "AppValues.h"
+#include "CliContext.h"
 #include "CliIo.h"
-#include "CliPrompts.h"
 #include "FieldMapper.h"
-#include "IdentityForm.h"
-#include "SystemClock.h"
 
 #include <QPoint>
 
@@ -26,11 +23,8 @@ int runMap(WindowSystem &windows, const QStringList &args)
         CliIo::err(unavailable);
         return CliExit::Unreadable;
     }
-    SystemClock clock;
-    const AppValues values = AppValues::readAtCreation(clock);
-    IdentityForm form;
-    CliPrompts prompts;
-    FieldMapper mapper(windows, prompts, form, values.mappingFile);
+    CliContext cli;
+    FieldMapper mapper(windows, cli.prompts(), cli.form(), cli.values().mappingFile);
     mapper.setIgnoreForeground(false); // no dialog of ours can be under the point
     mapper.initialize();
     mapper.prepare();

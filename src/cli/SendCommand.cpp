@@ -1,14 +1,9 @@
 #include "SendCommand.h"
 
-#include "AppContext.h"
-#include "AppValues.h"
+#include "CliContext.h"
 #include "CliIo.h"
-#include "CliPrompts.h"
-#include "CliStatus.h"
 #include "EException.h"
-#include "IdentityForm.h"
 #include "SendFormService.h"
-#include "SystemClock.h"
 #include "TransferRecords.h"
 
 namespace {
@@ -19,14 +14,10 @@ int runSend(WindowSystem &windows, TransferRecords &records, const QStringList &
         CliIo::err(QStringLiteral("Usage: vesikon-cli send RECORD_ID"));
         return CliExit::BadUsage;
     }
-    SystemClock clock;
-    AppValues values = AppValues::readAtCreation(clock);
-    IdentityForm form;
-    CliPrompts prompts;
-    CliStatus status;
-    AppContext context{form, values, prompts, status, clock};
+    CliContext cli;
+    AppContext context = cli.context();
     try {
-        records.loadRecord(args.first(), form);
+        records.loadRecord(args.first(), cli.form());
     } catch (const EException &e) {
         CliIo::err(e.message());
         return CliExit::Unreadable;
@@ -35,11 +26,11 @@ int runSend(WindowSystem &windows, TransferRecords &records, const QStringList &
     service.reloadMapping();
     const FormSender::Result result = service.send();
     if (result == FormSender::Result::Sent) {
-        CliIo::out(status.last());
+        CliIo::out(cli.status().last());
         return CliExit::Done;
     }
-    if (!status.last().isEmpty())
-        CliIo::err(status.last());
+    if (!cli.status().last().isEmpty())
+        CliIo::err(cli.status().last());
     return CliExit::Unreadable;
 }
 

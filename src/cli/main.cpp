@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ScanCommands.h"
 #include "SettingsStore.h"
 
 #include "AtspiWindowSystem.h"
@@ -33,6 +34,8 @@ TransferRecords &transferRecords()
 QList<CliCommand> commands()
 {
     return {
+        ScanCommands::scanners(),
+        ScanCommands::scan(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows(), transferRecords()),
     };
