@@ -1,4 +1,5 @@
 #include "FrameHighlight.h"
+#include "FrameOverlay.h"
 #include "ManualClock.h"
 #include "RecordingTransferRecords.h"
 #include "ScriptedPrompts.h"
@@ -125,4 +126,28 @@ TEST_F(MappingDialogTest, MenuCommandHidesTheWindowAndReloadsItsList)
     ASSERT_EQ(list->rowCount(), 3);
     EXPECT_EQ(list->item(1, 1)->text(), QStringLiteral("text 1;2"));
     window.hide();
+}
+
+TEST_F(MappingDialogTest, WithoutTheBusTheDialogSaysSoAndOffersNoDrag)
+{
+    ws.setUnavailable(QStringLiteral("Erişilebilirlik veri yoluna bağlanılamadı"));
+    TFFormAyar dialog(ws, prompts, form, mappingFile());
+    dialog.kur();
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("LMesaj"))->text(),
+              QStringLiteral("Erişilebilirlik veri yoluna bağlanılamadı"));
+    EXPECT_FALSE(dialog.findChild<QLabel *>(QStringLiteral("Image1"))->isEnabled());
+}
+
+TEST(FrameOverlay, BandsToggleAndTheWindowLeavesWithTheLast)
+{
+    FrameOverlay overlay;
+    overlay.toggle(QRect(10, 10, 100, 3));
+    overlay.toggle(QRect(10, 13, 3, 47));
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.geometry(), QRect(10, 10, 100, 50));
+    EXPECT_EQ(overlay.mask(), QRegion(0, 0, 100, 3) + QRegion(0, 3, 3, 47));
+    overlay.toggle(QRect(10, 10, 100, 3));
+    overlay.toggle(QRect(10, 13, 3, 47));
+    EXPECT_TRUE(overlay.bands().isEmpty());
+    EXPECT_FALSE(overlay.isVisible());
 }
