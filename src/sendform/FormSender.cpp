@@ -48,7 +48,7 @@ FormSender::Target FormSender::findTarget(const QString &caption, const QString 
         t.description = caption + QLatin1Char(':') + className;
         return t;
     }
-    if (!className.isEmpty()) {
+    if (!className.isEmpty() && !m_windows.stoppedAnswering()) {
         t.window = m_windows.findTopLevel(className, QString());
         t.description = className;
     }
@@ -70,6 +70,10 @@ FormSender::Result FormSender::BilgilieriFormaGnder1Click(IdentityForm &form,
         return Result::Unavailable;
     }
     const Target target = findTarget(caption, className);
+    if (!target.window && m_windows.stoppedAnswering()) {
+        m_status.showStatus(QStringLiteral("Aktarılamadı ; hedef program yanıt vermiyor !"));
+        return Result::TimedOut;
+    }
     if (!target.window && connection.isEmpty()) {
         m_status.showStatus(QStringLiteral("Aktarılamadı ; Form veya Veritabanı Tanımlanmamış !"));
         return Result::NoTarget;
@@ -90,7 +94,7 @@ FormSender::Result FormSender::BilgilieriFormaGnder1Click(IdentityForm &form,
     m_windows.bringToTop(target.window);
     for (int row = 0; row < mapping.size(); ++row) {
         sendRow(target.window, form, mapping, row, options);
-        if (clock.elapsed() > m_timeLimitMs) {
+        if (clock.elapsed() > m_timeLimitMs || m_windows.stoppedAnswering()) {
             m_status.showStatus(QStringLiteral("Aktarım yarıda kaldı ; hedef program (%1) yanıt "
                                                "vermiyor !")
                                     .arg(target.description));

@@ -155,6 +155,10 @@ WindowHandle SimulatedWindowSystem::findTopLevel(const QString &className, const
 
 void SimulatedWindowSystem::record(const QString &message)
 {
+    if (m_answersLeft == 0)
+        return;
+    if (m_answersLeft > 0)
+        --m_answersLeft;
     if (m_delayMs > 0)
         QThread::msleep(static_cast<unsigned long>(m_delayMs));
     messages.append(message);

@@ -26,6 +26,8 @@ public:
     void setUnavailable(const QString &reason) { m_unavailable = reason; }
     /// Every message then takes this long to be handled.
     void setMessageDelayMs(int ms) { m_delayMs = ms; }
+    /// The target stops answering after this many more messages.
+    void stopAnsweringAfter(int messages) { m_answersLeft = messages; }
 
     QStringList messages;
     /// Rectangles currently inverted, per window, in window coordinates.
@@ -50,6 +52,7 @@ public:
     void keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
     void sendCharacters(WindowHandle control, const QString &text) override;
+    bool stoppedAnswering() override { return m_answersLeft == 0; }
 
 private:
     struct Node {
@@ -71,4 +74,5 @@ private:
     WindowHandle m_foreground = 0;
     QString m_unavailable;
     int m_delayMs = 0;
+    int m_answersLeft = -1; // -1: answers for ever
 };

@@ -61,4 +61,8 @@ public:
     virtual void keyUp(WindowHandle control, VirtualKey key) = 0;
     /// Types the characters one after the other, each as one keyboard character.
     virtual void sendCharacters(WindowHandle control, const QString &text) = 0;
+
+    /// True once the program last talked to did not answer within the call
+    /// time limit; cleared by the next window lookup.
+    virtual bool stoppedAnswering() = 0;
 };

@@ -237,6 +237,17 @@ TEST_F(FormSenderTest, ATargetThatStopsAnsweringIsGivenUp)
     EXPECT_FALSE(ws.messages.contains(QStringLiteral("char %1 5").arg(controls[4])));
 }
 
+TEST_F(FormSenderTest, ATargetThatNoLongerAnswersStopsTheSendingAtOnce)
+{
+    ws.stopAnsweringAfter(4); // top, then focus and Delete of the first box
+    form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("VELİ"));
+    form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
+    EXPECT_EQ(send(), FormSender::Result::TimedOut);
+    EXPECT_EQ(ws.messages.size(), 4);
+    EXPECT_TRUE(status.last().contains(QStringLiteral("Misafir:otel"))) << status.last().toStdString();
+    EXPECT_TRUE(records.counted.isEmpty());
+}
+
 TEST_F(FormSenderTest, NoAccessibilityBusIsSaid)
 {
     ws.setUnavailable(QStringLiteral("Erişilebilirlik veri yolu yok"));

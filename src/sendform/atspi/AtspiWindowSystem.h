@@ -2,10 +2,12 @@
 
 #include "WindowSystem.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 class FramePainter;
 typedef struct _AtspiAccessible AtspiAccessible;
+typedef struct _GError GError;
 
 /// Other programs' windows over the desktop's accessibility bus (AT-SPI):
 /// an application's frames are the top-level windows (caption: the frame's
@@ -40,6 +42,7 @@ public:
     void keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
     void sendCharacters(WindowHandle control, const QString &text) override;
+    bool stoppedAnswering() override { return m_stopped; }
 
 private:
     bool connect();
@@ -47,13 +50,19 @@ private:
     WindowHandle handleFor(AtspiAccessible *owned);
     AtspiAccessible *accessible(WindowHandle window) const;
     QList<WindowHandle> topLevels(bool includeOwnProcess);
+    void appendFrames(AtspiAccessible *app, bool includeOwnProcess, QList<WindowHandle> &frames);
     bool isTopLevel(AtspiAccessible *a);
     void synthesiseKey(VirtualKey key, bool down);
     bool playOnSelection(WindowHandle control, VirtualKey key);
+    /// Drops an error; one that says the program did not answer in time
+    /// marks it as stopped.
+    void note(GError *&error);
 
     FramePainter *m_painter;
     QHash<WindowHandle, AtspiAccessible *> m_refs;
     WindowHandle m_listWithoutFocus = 0; ///< focused by the sender, but not focusable
+    QElapsedTimer m_callClock; ///< since the last call to another program
+    bool m_stopped = false;
     bool m_tried = false;
     QString m_unavailable;
 };

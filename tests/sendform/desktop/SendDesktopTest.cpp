@@ -19,6 +19,7 @@
 
 #include "../QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTableWidget>
@@ -155,4 +156,27 @@ TEST_F(SendDesktopTest, AktarInTheMainWindowTypesTheForm)
                     .endsWith(QStringLiteral("formuna  gönderildi.")));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("42")});
     SettingsStore::setPrompts(nullptr);
+}
+
+TEST_F(SendDesktopTest, ATargetThatStopsAnsweringDoesNotHangTheSending)
+{
+    AtspiWindowSystem windows;
+    RecordingTransferRecords records;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    IdentityForm identity;
+    fill(identity);
+    const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    FormSender sender(windows, records, prompts, status);
+    // Found and reached once, so the second sending meets it frozen mid-way.
+    ASSERT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent);
+    form.freeze();
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true),
+              FormSender::Result::TimedOut);
+    EXPECT_LT(clock.elapsed(), 20000); // the sending's own limit is 15 s
+    EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
+    EXPECT_EQ(records.counted.size(), 1); // only the first sending
 }

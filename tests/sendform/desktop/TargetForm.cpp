@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QThread>
 
+#include <csignal>
+
 namespace {
 
 QJsonObject readJson(const QString &path)
@@ -77,4 +79,10 @@ bool TargetForm::waitFor(const QJsonObject &expected, int timeoutMs) const
 QString TargetForm::log()
 {
     return QString::fromUtf8(m_process.readAll());
+}
+
+void TargetForm::freeze()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGUSR1);
+    QThread::msleep(300); // until its main loop has gone to sleep
 }

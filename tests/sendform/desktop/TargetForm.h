@@ -21,6 +21,8 @@ public:
     /// Waits until the form holds `expected` (every key given), or the time is up.
     bool waitFor(const QJsonObject &expected, int timeoutMs = 10000) const;
     QString log();
+    /// The form stops answering anything for a minute.
+    void freeze();
 
 private:
     QTemporaryDir m_dir;

@@ -4,10 +4,12 @@ accessibility bus. Usage: target_form.py READY_FILE VALUES_FILE
 
 When shown it writes READY_FILE: the screen centre of each control, as JSON.
 Then, five times a second, it writes VALUES_FILE: what each control holds.
+SIGUSR1 makes it stop answering for a minute.
 """
 import json
 import os
 import sys
+import time
 
 import gi
 
@@ -67,7 +69,14 @@ def main():
 
     GLib.timeout_add(300, report_ready)
     GLib.timeout_add(200, report_values)
+    def freeze():
+        # A program that stops answering: its main loop (and so the
+        # accessibility bus) sleeps.
+        time.sleep(60)
+        return True
+
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 15, Gtk.main_quit)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 10, freeze)
     Gtk.main()
 
 
