@@ -1,10 +1,10 @@
 #include "AtspiWindowSystem.h"
 
 #include "AccessibilitySwitch.h"
+#include "AtspiKeys.h"
 #include "FramePainter.h"
 
 #include <atspi/atspi.h>
-#include <X11/Xlib.h>
 
 #include <unistd.h>
 
@@ -20,26 +20,6 @@ QString takeText(gchar *text)
     return result;
 }
 
-
-unsigned long keysymOf(VirtualKey key)
-{
-    switch (key) {
-    case VirtualKey::Delete: return 0xffff;
-    case VirtualKey::Down: return 0xff54;
-    case VirtualKey::Tab: return 0xff09;
-    case VirtualKey::Return: return 0xff0d;
-    }
-    return 0;
-}
-
-// The hardware key of a key symbol in the X keyboard map; 0 without X.
-int keycodeOf(VirtualKey key)
-{
-    static Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return 0;
-    return XKeysymToKeycode(display, keysymOf(key));
-}
 
 bool isTopLevelRole(AtspiRole role)
 {
@@ -455,19 +435,6 @@ bool AtspiWindowSystem::playOnSelection(WindowHandle control, VirtualKey key)
     return true;
 }
 
-void AtspiWindowSystem::synthesiseKey(VirtualKey key, bool down)
-{
-    m_callClock.restart();
-    GError *error = nullptr;
-    if (const int code = keycodeOf(key))
-        atspi_generate_keyboard_event(code, nullptr, down ? ATSPI_KEY_PRESS : ATSPI_KEY_RELEASE,
-                                      &error);
-    else if (down) // without X the bus only knows whole key strokes
-        atspi_generate_keyboard_event(static_cast<glong>(keysymOf(key)), nullptr, ATSPI_KEY_SYM,
-                                      &error);
-    note(error);
-}
-
 void AtspiWindowSystem::keyDown(WindowHandle control, VirtualKey key)
 {
     m_callClock.restart();
@@ -485,7 +452,7 @@ void AtspiWindowSystem::keyDown(WindowHandle control, VirtualKey key)
     if (edit)
         g_object_unref(edit);
     if (!playOnSelection(control, key))
-        synthesiseKey(key, true);
+        AtspiKeys::press(key, true);
 }
 
 void AtspiWindowSystem::keyUp(WindowHandle control, VirtualKey key)
@@ -500,7 +467,7 @@ void AtspiWindowSystem::keyUp(WindowHandle control, VirtualKey key)
     }
     if (control == m_listWithoutFocus && (key == VirtualKey::Delete || key == VirtualKey::Down))
         return; // played whole on key down
-    synthesiseKey(key, false);
+    AtspiKeys::press(key, false);
 }
 
 void AtspiWindowSystem::sendCharacters(WindowHandle control, const QString &text)

@@ -52,7 +52,6 @@ private:
     QList<WindowHandle> topLevels(bool includeOwnProcess);
     void appendFrames(AtspiAccessible *app, bool includeOwnProcess, QList<WindowHandle> &frames);
     bool isTopLevel(AtspiAccessible *a);
-    void synthesiseKey(VirtualKey key, bool down);
     bool playOnSelection(WindowHandle control, VirtualKey key);
     /// Drops an error; one that says the program did not answer in time
     /// marks it as stopped.
