@@ -13,6 +13,9 @@
 #include "DesktopUrlOpener.h"
 #include "ui/SupportMenu.h"
 
+#include "EngineLoader.h"
+#include "ui/OcrWiring.h"
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -39,9 +42,11 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    EngineLoader engineLoader; // outlives the window, which unloads it when closing
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
+    OcrWiring::install(window, engineLoader, prompts);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -5,6 +5,7 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "SettingsStore.h"
+#include "WordsCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ namespace {
 QList<CliCommand> commands()
 {
     return {
+        wordsCommand(),
     };
 }
 
