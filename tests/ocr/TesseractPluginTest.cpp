@@ -78,7 +78,7 @@ TEST_F(TesseractPlugin, ReadsLinesOfKnownTextWithTheirRectangles)
 
 TEST_F(TesseractPlugin, TurnedPagesGiveTheCodeThatTurnsThemBack)
 {
-    const SampleDocument doc = SampleDocuments::passportPage();
+    const SampleDocument doc = SampleDocuments::idCard();
     for (const int clockwise : {180, 90, 270}) {
         const QImage turned = doc.image.transformed(QTransform().rotate(clockwise));
         SWords words;
@@ -89,6 +89,10 @@ TEST_F(TesseractPlugin, TurnedPagesGiveTheCodeThatTurnsThemBack)
     }
     SWords words;
     EXPECT_EQ(read(save(doc.image, QStringLiteral("upright.jpg")), words).rotationCode, 0);
+    // The zone's "<<<" misleads the detector; such a page must count as
+    // upright rather than be turned over.
+    const QImage passport = SampleDocuments::passportPage().image;
+    EXPECT_EQ(read(save(passport, QStringLiteral("passport.png")), words).rotationCode, 0);
 }
 
 TEST_F(TesseractPlugin, UnreadableFilesRaiseTheEnginesError)

@@ -208,7 +208,11 @@ bool TesseractEngine::detectOrientation(Pix *pix, int &rotationCode)
     const bool found
         = m_orientation->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
     m_orientation->Clear();
-    if (!found)
+    // Identity documents are printed in these scripts. Anything else means the
+    // detector was misled, as rows of "<<<" in a machine-readable zone do:
+    // upright passports come out "Bengali" and upside down.
+    const std::string scriptName = script ? script : "";
+    if (!found || (scriptName != "Latin" && scriptName != "Cyrillic" && scriptName != "Greek"))
         return false;
     // Tesseract reports how far the page is turned clockwise; the codes say
     // which turn brings it back (1: 90° counter-clockwise, 2: 90° clockwise).
