@@ -4,6 +4,7 @@
 //   build/bin/ocr_bench --benchmark_repetitions=3
 
 #include "EngineLoader.h"
+#include "OcrEngine.h"
 #include "SampleDocuments.h"
 #include "WordExtraction.h"
 
@@ -52,8 +53,31 @@ void wordExtraction(benchmark::State &state, bool passport, const char *profile)
     state.counters["words"] = static_cast<double>(count);
 }
 
+// The parts alone, through the engine interface: recognition as the plain
+// tesseract command does it (open, recognise, text), and orientation.
+void engineStep(benchmark::State &state, bool passport, bool orientation)
+{
+    Setup &s = setup();
+    const QByteArray image = (passport ? s.passport : s.card).toUtf8();
+    OcrEngine *engine = s.loader.engine();
+    engine->loadProfile("DocumentArchiving_Accuracy");
+    for (auto _ : state) {
+        OcrDocument *document = engine->openImageDocument(image.constData());
+        int code = 0;
+        if (orientation)
+            benchmark::DoNotOptimize(document->page(0)->detectOrientation(code));
+        else
+            benchmark::DoNotOptimize(document->process() && !document->plainText().empty());
+        document->close();
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(engineStep, card_recognition, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(engineStep, card_orientation, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(engineStep, passport_recognition, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(engineStep, passport_orientation, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wordExtraction, card_speed, false, "DocumentArchiving_Speed")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wordExtraction, card_accuracy, false, "DocumentArchiving_Accuracy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wordExtraction, passport_speed, true, "DocumentArchiving_Speed")->Unit(benchmark::kMillisecond);
@@ -65,6 +89,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    setup().loader.UnloadEngine(); // before the libraries' own teardown at exit
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "SettingsStore.h"
 #include "TempHome.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,20 @@ TEST(CliWords, ListsTheCardsWordsWithRectanglesOnThem)
     EXPECT_GE(matched, card.lines.size() - 2) << result.out.toStdString();
     EXPECT_TRUE(found.contains(QStringLiteral("YILMAZ")));
     EXPECT_TRUE(found.contains(QStringLiteral("12345678950")));
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Config/OCRLog.txt"))));
+}
+
+TEST(CliWords, TheEngineLogHoldsTesseractsOutputWhenAskedFor)
+{
+    TempHome home;
+    WriteSetting(kSettingsBase, QStringLiteral("Engine"), QStringLiteral("OCR Loglarini Tut"),
+                 QStringLiteral("1"));
+    const QString path = home.file(QStringLiteral("card.png"));
+    ASSERT_TRUE(SampleDocuments::save(SampleDocuments::idCard(), path));
+    ASSERT_EQ(words({path}).exitCode, 0);
+    // Tesseract's timing of each line it read.
+    EXPECT_TRUE(home.readFile(QStringLiteral("Config/OCRLog.txt")).contains("(ocr took "));
 }
 
 TEST(CliWords, FailuresExitWithOneAndTheMessage)

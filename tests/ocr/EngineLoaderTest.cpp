@@ -138,7 +138,7 @@ TEST(EngineStartup, StartsTheRealEngineWithItsLog)
     EngineLoader loader;
     EXPECT_EQ(StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"), log), QString());
     EXPECT_TRUE(loader.isLoaded());
-    EXPECT_TRUE(QFileInfo::exists(log));
+    EXPECT_TRUE(QFileInfo::exists(log)); // Tesseract writes into it (see CliWords)
 
     // A plugin that loads but cannot start: a message, and no engine left.
     FakeMode mode("fail-with-text");

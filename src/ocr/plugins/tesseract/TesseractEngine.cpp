@@ -106,10 +106,17 @@ bool TesseractEngine::beginLogging(const char *path, bool append) noexcept
             return fail("Can't write the log file " + m_logPath);
         std::fclose(file);
     }
-    // Tesseract's debug output goes to the file named by this global variable.
     if (m_api)
-        m_api->SetVariable("debug_file", m_logPath.c_str());
+        startLog(*m_api);
     return true;
+}
+
+void TesseractEngine::startLog(tesseract::TessBaseAPI &api)
+{
+    // Tesseract's debug output goes to the file named by this global
+    // variable; the time taken per line tells an administrator what is slow.
+    api.SetVariable("debug_file", m_logPath.c_str());
+    api.SetVariable("tessedit_timing_debug", "1");
 }
 
 bool TesseractEngine::loadProfile(const char *name) noexcept
@@ -140,7 +147,7 @@ bool TesseractEngine::ensureStarted()
                         + "\" (is the package tesseract-ocr-" + m_language + " installed?)");
         }
         if (!m_logPath.empty())
-            m_api->SetVariable("debug_file", m_logPath.c_str());
+            startLog(*m_api);
         m_startedLanguage = m_language;
         m_startedProfile = m_profilePath;
         return true;

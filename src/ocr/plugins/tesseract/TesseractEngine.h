@@ -38,6 +38,7 @@ public:
 
 private:
     bool ensureStarted();
+    void startLog(tesseract::TessBaseAPI &api);
 
     std::string m_pluginFolder;
     std::string m_language = "tur";
