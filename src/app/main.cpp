@@ -11,6 +11,8 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "sane/SaneScanner.h"
+#include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 
 #include "EngineLoader.h"
@@ -42,11 +44,13 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    SaneScanner scanner;
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
+    AcquireUi::install(window, scanner, prompts);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ScanCommands.h"
 #include "SettingsStore.h"
 #include "WordsCommand.h"
 
@@ -15,6 +16,8 @@ namespace {
 QList<CliCommand> commands()
 {
     return {
+        ScanCommands::scanners(),
+        ScanCommands::scan(),
         wordsCommand(),
     };
 }
