@@ -78,10 +78,14 @@ BENCHMARK_CAPTURE(engineStep, card_recognition, false, false)->Unit(benchmark::k
 BENCHMARK_CAPTURE(engineStep, card_orientation, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(engineStep, passport_recognition, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(engineStep, passport_orientation, true, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wordExtraction, card_speed, false, "DocumentArchiving_Speed")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wordExtraction, card_accuracy, false, "DocumentArchiving_Accuracy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wordExtraction, passport_speed, true, "DocumentArchiving_Speed")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wordExtraction, passport_accuracy, true, "DocumentArchiving_Accuracy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordExtraction, card_speed, false, "DocumentArchiving_Speed")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordExtraction, card_accuracy, false, "DocumentArchiving_Accuracy")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordExtraction, passport_speed, true, "DocumentArchiving_Speed")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordExtraction, passport_accuracy, true, "DocumentArchiving_Accuracy")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -17,12 +17,13 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
     const SampleDocument card = SampleDocuments::idCard();
     const SampleDocument passport = SampleDocuments::passportPage();
-    bool ok = SampleDocuments::save(card, folder + QStringLiteral("/card.png"))
-        && SampleDocuments::save(passport, folder + QStringLiteral("/passport.png"));
+    bool ok = SampleDocuments::save(card, folder + QStringLiteral("/card.png")) &&
+              SampleDocuments::save(passport, folder + QStringLiteral("/passport.png"));
     for (const int turn : {90, 180, 270}) {
         SampleDocument turned = passport;
         turned.image = passport.image.transformed(QTransform().rotate(turn));
-        ok = ok && SampleDocuments::save(turned, folder + QStringLiteral("/passport-%1.png").arg(turn));
+        ok = ok &&
+             SampleDocuments::save(turned, folder + QStringLiteral("/passport-%1.png").arg(turn));
     }
     std::printf("%s\n", ok ? "written" : "failed");
     return ok ? 0 : 1;

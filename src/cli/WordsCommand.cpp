@@ -42,7 +42,8 @@ int run(const QStringList &arguments)
 {
     WordsOptions options;
     if (!parse(arguments, options)) {
-        CliIo::err(QStringLiteral("Usage: vesikon-cli words [--accurate] [--resolution DPI] IMAGE"));
+        CliIo::err(
+            QStringLiteral("Usage: vesikon-cli words [--accurate] [--resolution DPI] IMAGE"));
         return CliExit::BadUsage;
     }
     const QString configFolder = HomeFolder::file(QStringLiteral("Config/"));
@@ -55,8 +56,9 @@ int run(const QStringList &arguments)
         return CliExit::Unreadable;
     }
     double resolution = options.resolution >= 0
-        ? options.resolution
-        : SettingsStore::readInt(QStringLiteral("Scanner"), QStringLiteral("Default Resolution"), 300);
+                            ? options.resolution
+                            : SettingsStore::readInt(QStringLiteral("Scanner"),
+                                                     QStringLiteral("Default Resolution"), 300);
     const QString profile = ProfileFor(
         options.accurate,
         ReadSetting(kSettingsBase, QStringLiteral("OCR"), QStringLiteral("Hassas Profile"),
@@ -65,8 +67,8 @@ int run(const QStringList &arguments)
                     QStringLiteral("DocumentArchiving_Speed")));
     try {
         SWords words;
-        const OcrOutcome outcome
-            = OcrFileToWords(loader.engine(), profile, options.image, resolution, words);
+        const OcrOutcome outcome =
+            OcrFileToWords(loader.engine(), profile, options.image, resolution, words);
         if (outcome.listing)
             CliIo::out(*outcome.listing);
         return CliExit::Done;

@@ -28,9 +28,9 @@ bool isInside(const QString &path, const QString &folder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonicalPath = QFileInfo(path).canonicalFilePath();
-    return !canonicalFolder.isEmpty()
-        && (canonicalPath == canonicalFolder
-            || canonicalPath.startsWith(canonicalFolder + QLatin1Char('/')));
+    return !canonicalFolder.isEmpty() &&
+           (canonicalPath == canonicalFolder ||
+            canonicalPath.startsWith(canonicalFolder + QLatin1Char('/')));
 }
 
 } // namespace
@@ -53,15 +53,16 @@ void EngineLoader::LoadEngine(const QString &libraryPath)
     void *library = ::dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const QString reason = loaderError();
-        RaiseError(QStringLiteral("Can't load ") + libraryPath
-                   + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        RaiseError(QStringLiteral("Can't load ") + libraryPath +
+                   (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
     auto getEngine = reinterpret_cast<GetEngineObjectFunction>(::dlsym(library, "GetEngineObject"));
     const char *errorText = nullptr;
     OcrEngine *engine = getEngine ? getEngine(&errorText) : nullptr;
     if (!engine) {
-        const QString message = (errorText && *errorText) ? QString::fromUtf8(errorText)
-                                                          : QStringLiteral("Can't obtain Engine object");
+        const QString message = (errorText && *errorText)
+                                    ? QString::fromUtf8(errorText)
+                                    : QStringLiteral("Can't obtain Engine object");
         ::dlclose(library);
         RaiseError(message);
     }
@@ -93,8 +94,8 @@ void EngineLoader::UnloadEngine()
 
     void *library = m_library;
     m_library = nullptr;
-    auto deinitialize
-        = reinterpret_cast<DeinitializeEngineFunction>(::dlsym(library, "DeinitializeEngine"));
+    auto deinitialize =
+        reinterpret_cast<DeinitializeEngineFunction>(::dlsym(library, "DeinitializeEngine"));
     const int result = deinitialize ? deinitialize() : 0;
     ::dlclose(library);
     if (!deinitialize)
@@ -113,9 +114,9 @@ QString EngineLoader::defaultLibraryPath()
 {
     const QString name = QString::fromLatin1(kOcrPluginFileName);
     const QString exeDir = HomeFolder::executableDir();
-    const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../")
-                                              + QStringLiteral(VESIKON_INSTALL_LIBDIR)
-                                              + QStringLiteral("/vesikon/") + name);
+    const QString installed =
+        QDir::cleanPath(exeDir + QStringLiteral("/../") + QStringLiteral(VESIKON_INSTALL_LIBDIR) +
+                        QStringLiteral("/vesikon/") + name);
     QStringList candidates;
     // A program run from the build tree (tests included) takes the plugin built with it.
     const QString buildTree = QStringLiteral(VESIKON_BUILD_ROOT);

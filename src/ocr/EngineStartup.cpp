@@ -10,9 +10,10 @@
 QString MissingEngineMessage(const QString &libraryPath)
 {
     // "#13#10" is part of the text the clerks know, kept as it always was.
-    return libraryPath + QStringLiteral(" Geçersiz Yol #13#10 Lütfen Vesikon OCR Motoru Eklentisini (")
-        + QString::fromLatin1(kOcrPluginFileName)
-        + QStringLiteral(") Kurunuz veya Dosya Yolunu Düzeltiniz.");
+    return libraryPath +
+           QStringLiteral(" Geçersiz Yol #13#10 Lütfen Vesikon OCR Motoru Eklentisini (") +
+           QString::fromLatin1(kOcrPluginFileName) +
+           QStringLiteral(") Kurunuz veya Dosya Yolunu Düzeltiniz.");
 }
 
 QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString &title,
@@ -38,7 +39,7 @@ QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString 
         return QStringLiteral("OCR motoru başlatılamadı : ") + e.message();
     }
     if (keepLog && !loader.engine()->beginLogging(QFile::encodeName(logFile).constData(), false))
-        return QStringLiteral("OCR motorunun log dosyası açılamadı : ")
-            + QString::fromStdString(loader.engine()->lastError());
+        return QStringLiteral("OCR motorunun log dosyası açılamadı : ") +
+               QString::fromStdString(loader.engine()->lastError());
     return QString();
 }

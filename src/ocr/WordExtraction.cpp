@@ -73,8 +73,8 @@ qint32 ScaleToListUnits(int pixel, double scanResolution)
     return static_cast<qint32>(std::nearbyint(pixel * kListUnitsPerInch / scanResolution));
 }
 
-void ParagraphWords(const OcrEngine &engine, const OcrParagraph &paragraph,
-                    double &scanResolution, SWords &raw)
+void ParagraphWords(const OcrEngine &engine, const OcrParagraph &paragraph, double &scanResolution,
+                    SWords &raw)
 {
     // One character object for the paragraph: a character whose rectangle
     // cannot be read contributes the values of the last one that could.
@@ -107,8 +107,8 @@ void OrderWords(SWords &raw)
             const SWord &a = raw[i];
             const SWord &b = raw[j];
             const bool higher = b.y1 < a.y1 - kTopTolerance;
-            const bool sameLineLeft = std::abs(b.y1 - a.y1) < kTopTolerance
-                && b.x1 < a.x1 + kLeftTolerance;
+            const bool sameLineLeft =
+                std::abs(b.y1 - a.y1) < kTopTolerance && b.x1 < a.x1 + kLeftTolerance;
             if (higher || sameLineLeft)
                 std::swap(raw[i], raw[j]);
         }
@@ -122,8 +122,8 @@ void JoinWords(const SWords &raw, SWords &words)
     for (qsizetype n = 1; n < raw.size(); ++n) {
         const SWord &e = raw[n];
         SWord &last = words.last();
-        if (std::abs(e.y1 - last.y1) < kJoinTopBottom && std::abs(e.y2 - last.y2) < kJoinTopBottom
-            && std::abs(e.x1 - last.x2) < kJoinGap) {
+        if (std::abs(e.y1 - last.y1) < kJoinTopBottom &&
+            std::abs(e.y2 - last.y2) < kJoinTopBottom && std::abs(e.x1 - last.x2) < kJoinGap) {
             last.text += QLatin1Char(' ') + e.text;
             last.x2 = e.x2;
             last.y1 = std::min(last.y1, e.y1);
@@ -202,10 +202,17 @@ QImage TurnUpright(const QImage &image, int rotationCode)
     // QTransform turns clockwise for positive angles (y points down).
     int clockwise = 0;
     switch (rotationCode) {
-    case 1: clockwise = -90; break;
-    case 2: clockwise = 90; break;
-    case 3: clockwise = 180; break;
-    default: return image;
+    case 1:
+        clockwise = -90;
+        break;
+    case 2:
+        clockwise = 90;
+        break;
+    case 3:
+        clockwise = 180;
+        break;
+    default:
+        return image;
     }
     return image.transformed(QTransform().rotate(clockwise));
 }

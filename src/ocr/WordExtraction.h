@@ -52,8 +52,8 @@ bool ReadWords(const OcrEngine &engine, OcrDocument &document, double &scanResol
 
 /// Appends one paragraph's words, each with the rectangle of its characters,
 /// to `raw`, unordered and unjoined.
-void ParagraphWords(const OcrEngine &engine, const OcrParagraph &paragraph,
-                    double &scanResolution, SWords &raw);
+void ParagraphWords(const OcrEngine &engine, const OcrParagraph &paragraph, double &scanResolution,
+                    SWords &raw);
 
 /// The program's reading order: one exchange pass with a tolerance of 15
 /// units between tops and 5 between left edges.

@@ -28,17 +28,20 @@ TEST(CliWords, ListsTheCardsWordsWithRectanglesOnThem)
     ASSERT_TRUE(SampleDocuments::save(card, path));
     const auto result = words({path});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    ASSERT_TRUE(result.out.endsWith(QStringLiteral("###############\n"))) << result.out.toStdString();
+    ASSERT_TRUE(result.out.endsWith(QStringLiteral("###############\n")))
+        << result.out.toStdString();
 
-    const QRegularExpression entry(QStringLiteral("(\\d+)\\. (.*)\\n\\[(\\d+) (\\d+) (\\d+) (\\d+)\\]\\n\\n"));
+    const QRegularExpression entry(
+        QStringLiteral("(\\d+)\\. (.*)\\n\\[(\\d+) (\\d+) (\\d+) (\\d+)\\]\\n\\n"));
     QHash<QString, QRect> found;
     int expectedNumber = 1;
     for (auto it = entry.globalMatch(result.out); it.hasNext();) {
         const auto m = it.next();
         EXPECT_EQ(m.captured(1).toInt(), expectedNumber++);
         // Listed in 1/150 inch; the card is drawn at 300 dpi.
-        found.insert(m.captured(2), QRect(QPoint(m.captured(3).toInt() * 2, m.captured(4).toInt() * 2),
-                                          QPoint(m.captured(5).toInt() * 2, m.captured(6).toInt() * 2)));
+        found.insert(m.captured(2),
+                     QRect(QPoint(m.captured(3).toInt() * 2, m.captured(4).toInt() * 2),
+                           QPoint(m.captured(5).toInt() * 2, m.captured(6).toInt() * 2)));
     }
     int matched = 0;
     for (const SampleLine &line : card.lines) {
@@ -75,7 +78,8 @@ TEST(CliWords, FailuresExitWithOneAndTheMessage)
     TempHome home;
     const auto unreadable = words({home.file(QStringLiteral("missing.png"))});
     EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_TRUE(unreadable.err.contains(QStringLiteral("Can't open the image file "))) << unreadable.err.toStdString();
+    EXPECT_TRUE(unreadable.err.contains(QStringLiteral("Can't open the image file ")))
+        << unreadable.err.toStdString();
 
     EXPECT_EQ(words({}).exitCode, 2);
 
@@ -83,6 +87,7 @@ TEST(CliWords, FailuresExitWithOneAndTheMessage)
                  QStringLiteral("/nowhere/engine.so"));
     const auto noEngine = words({home.file(QStringLiteral("missing.png"))});
     EXPECT_EQ(noEngine.exitCode, 1);
-    EXPECT_TRUE(noEngine.err.contains(QStringLiteral("/nowhere/engine.so Geçersiz Yol #13#10 Lütfen")))
+    EXPECT_TRUE(
+        noEngine.err.contains(QStringLiteral("/nowhere/engine.so Geçersiz Yol #13#10 Lütfen")))
         << noEngine.err.toStdString();
 }

@@ -1,7 +1,7 @@
 // The loader on stand-in plugins and on the real one.
 
-#include "EException.h"
 #include "EngineLoader.h"
+#include "EException.h"
 #include "EngineStartup.h"
 #include "OcrEngine.h"
 #include "SettingsStore.h"
@@ -17,7 +17,8 @@ namespace {
 
 QString testPlugin(const char *name)
 {
-    return qEnvironmentVariable("VESIKON_TEST_BIN_DIR") + QLatin1Char('/') + QString::fromLatin1(name);
+    return qEnvironmentVariable("VESIKON_TEST_BIN_DIR") + QLatin1Char('/') +
+           QString::fromLatin1(name);
 }
 
 QString errorOf(const std::function<void()> &action)
@@ -97,7 +98,8 @@ TEST(EngineLoader, FindsThePluginBuiltWithTheProgram)
     TempHome home;
     const QString path = EngineLoader::defaultLibraryPath();
     EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
-              QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-ocr-tesseract.so"))
+              QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR") +
+                        QStringLiteral("/vesikon-ocr-tesseract.so"))
                   .canonicalFilePath());
     // The default is what the settings file gets on the first read.
     EXPECT_EQ(EngineLoader::configuredLibraryPath(), path);
@@ -122,9 +124,10 @@ TEST(EngineStartup, MissingPluginGivesTheMessageAndWritesTheKeys)
     EngineLoader loader;
     const QString message = StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"),
                                         home.file(QStringLiteral("OCRLog.txt")));
-    EXPECT_EQ(message, QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen "
-                                      "Vesikon OCR Motoru Eklentisini (vesikon-ocr-tesseract.so) "
-                                      "Kurunuz veya Dosya Yolunu Düzeltiniz."));
+    EXPECT_EQ(message,
+              QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen "
+                             "Vesikon OCR Motoru Eklentisini (vesikon-ocr-tesseract.so) "
+                             "Kurunuz veya Dosya Yolunu Düzeltiniz."));
     EXPECT_FALSE(loader.isLoaded());
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
 }

@@ -19,7 +19,8 @@ public:
     /// A word whose characters share `pixels` evenly from left to right.
     FakeParagraph &word(const QString &text, QRect pixels);
     /// A word with one entry per character; an empty entry fails its request.
-    FakeParagraph &word(const QString &text, const std::vector<std::optional<OcrCharParams>> &chars);
+    FakeParagraph &word(const QString &text,
+                        const std::vector<std::optional<OcrCharParams>> &chars);
 
     int wordCount() const noexcept override { return static_cast<int>(m_words.size()); }
     std::string wordText(int word) const noexcept override { return m_words[word].toStdString(); }
@@ -37,7 +38,10 @@ class FakeTextBlock final : public OcrTextBlock
 public:
     FakeParagraph &paragraph() { return m_paragraphs.emplace_back(); }
     int paragraphCount() const noexcept override { return static_cast<int>(m_paragraphs.size()); }
-    const OcrParagraph *paragraph(int index) const noexcept override { return &m_paragraphs[index]; }
+    const OcrParagraph *paragraph(int index) const noexcept override
+    {
+        return &m_paragraphs[index];
+    }
 
 private:
     std::deque<FakeParagraph> m_paragraphs;
@@ -51,8 +55,14 @@ public:
     FakeTextBlock &text() { return m_kind == Table ? m_cells.emplace_back() : m_text; }
 
     int kind() const noexcept override { return m_kind; }
-    const OcrTextBlock *asTextBlock() const noexcept override { return m_kind == Text ? &m_text : nullptr; }
-    const OcrTableBlock *asTableBlock() const noexcept override { return m_kind == Table ? this : nullptr; }
+    const OcrTextBlock *asTextBlock() const noexcept override
+    {
+        return m_kind == Text ? &m_text : nullptr;
+    }
+    const OcrTableBlock *asTableBlock() const noexcept override
+    {
+        return m_kind == Table ? this : nullptr;
+    }
     int cellCount() const noexcept override { return static_cast<int>(m_cells.size()); }
     const OcrTextBlock *cell(int index) const noexcept override { return &m_cells[index]; }
 
@@ -89,7 +99,7 @@ public:
     std::string openError;    ///< set: opening fails with it
     std::string processError; ///< set: processing fails with it
     OcrCharParams initialChar{-1, -1, -1, -1};
-    QStringList calls;        ///< "profile X", "open P", "orientation", "process", "close"
+    QStringList calls; ///< "profile X", "open P", "orientation", "process", "close"
 
     std::string lastError() const override { return m_error; }
     void setParentWindow(std::uint64_t) noexcept override {}

@@ -39,7 +39,8 @@ TEST(OcrWindow, StartsWithTheEngineAndUnloadsItOnlyOnYes)
     Window w;
     w.create();
     EXPECT_TRUE(w.loader.isLoaded());
-    EXPECT_TRUE(w.prompts.messages.isEmpty()) << w.prompts.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.prompts.messages.isEmpty())
+        << w.prompts.messages.join(QLatin1Char('\n')).toStdString();
 
     w.prompts.answer(false);
     EXPECT_FALSE(w.window->close());

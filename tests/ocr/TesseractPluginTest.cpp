@@ -47,9 +47,10 @@ bool liesOn(const SWord &word, const QRect &drawn)
 {
     const QRect found(QPoint(word.x1 * 2, word.y1 * 2), QPoint(word.x2 * 2, word.y2 * 2));
     const int slack = 8;
-    return std::abs(found.left() - drawn.left()) <= slack && std::abs(found.top() - drawn.top()) <= slack
-        && std::abs(found.right() - drawn.right()) <= slack
-        && std::abs(found.bottom() - drawn.bottom()) <= slack;
+    return std::abs(found.left() - drawn.left()) <= slack &&
+           std::abs(found.top() - drawn.top()) <= slack &&
+           std::abs(found.right() - drawn.right()) <= slack &&
+           std::abs(found.bottom() - drawn.bottom()) <= slack;
 }
 
 } // namespace
@@ -134,6 +135,8 @@ TEST_F(TesseractPlugin, ReadsTheWorkingFileWithoutExtensionAsTiff)
     QStringList texts;
     for (const SWord &w : words)
         texts << w.text;
-    EXPECT_TRUE(texts.contains(QStringLiteral("YILMAZ"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("12345678950"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("YILMAZ")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("12345678950")))
+        << texts.join(QLatin1Char('|')).toStdString();
 }

@@ -1,9 +1,9 @@
 // The word list against a test double engine: raw order, the exchange pass,
 // joining, scaling, failures of single characters and of the document.
 
+#include "WordExtraction.h"
 #include "EException.h"
 #include "FakeOcrEngine.h"
-#include "WordExtraction.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +41,21 @@ TEST(WordOrder, ExchangePassAtItsTolerances)
         {"exactly 15 higher stays behind", {w("a", 100, 100, 0, 0), w("b", 200, 85, 0, 0)}, "a,b"},
         {"16 higher moves in front", {w("a", 100, 100, 0, 0), w("b", 200, 84, 0, 0)}, "b,a"},
         {"one line, 4 further right still counts as left",
-         {w("a", 100, 100, 0, 0), w("b", 104, 110, 0, 0)}, "b,a"},
-        {"one line, 5 further right stays", {w("a", 100, 100, 0, 0), w("b", 105, 110, 0, 0)}, "a,b"},
+         {w("a", 100, 100, 0, 0), w("b", 104, 110, 0, 0)},
+         "b,a"},
+        {"one line, 5 further right stays",
+         {w("a", 100, 100, 0, 0), w("b", 105, 110, 0, 0)},
+         "a,b"},
         {"tops 15 apart are not one line", {w("a", 100, 100, 0, 0), w("b", 50, 115, 0, 0)}, "a,b"},
         {"tops 14 apart are one line", {w("a", 100, 100, 0, 0), w("b", 50, 114, 0, 0)}, "b,a"},
         // The pass is no sort: after exchanging, element i is compared anew
         // with the later ones, so equal words swap back and forth.
         {"lines in reverse",
-         {w("c", 10, 300, 0, 0), w("b", 10, 200, 0, 0), w("a", 10, 100, 0, 0)}, "a,b,c"},
+         {w("c", 10, 300, 0, 0), w("b", 10, 200, 0, 0), w("a", 10, 100, 0, 0)},
+         "a,b,c"},
         {"equal tops and lefts swap on each comparison",
-         {w("a", 10, 100, 0, 0), w("b", 10, 100, 0, 0), w("c", 10, 100, 0, 0)}, "c,b,a"},
+         {w("a", 10, 100, 0, 0), w("b", 10, 100, 0, 0), w("c", 10, 100, 0, 0)},
+         "c,b,a"},
     };
     for (const OrderCase &c : cases) {
         SWords raw = c.raw;
@@ -69,15 +74,23 @@ TEST(WordJoin, NeighboursOfOneLineBecomePhrases)
 {
     const SWord first = w("AHMET", 100, 50, 200, 70);
     const JoinCase cases[] = {
-        {"gap 20, tops and bottoms within 9", w("CAN", 220, 59, 300, 61),
+        {"gap 20, tops and bottoms within 9",
+         w("CAN", 220, 59, 300, 61),
          {w("AHMET CAN", 100, 50, 300, 70)}},
-        {"top higher takes the smaller top", w("CAN", 220, 41, 300, 79),
+        {"top higher takes the smaller top",
+         w("CAN", 220, 41, 300, 79),
          {w("AHMET CAN", 100, 41, 300, 79)}},
         {"gap 29", w("CAN", 229, 50, 300, 70), {w("AHMET CAN", 100, 50, 300, 70)}},
         {"gap 30 stays apart", w("CAN", 230, 50, 300, 70), {first, w("CAN", 230, 50, 300, 70)}},
-        {"gap -29 (overlapping) joins", w("CAN", 171, 50, 300, 70), {w("AHMET CAN", 100, 50, 300, 70)}},
-        {"tops 10 apart stay apart", w("CAN", 220, 60, 300, 70), {first, w("CAN", 220, 60, 300, 70)}},
-        {"bottoms 10 apart stay apart", w("CAN", 220, 50, 300, 80), {first, w("CAN", 220, 50, 300, 80)}},
+        {"gap -29 (overlapping) joins",
+         w("CAN", 171, 50, 300, 70),
+         {w("AHMET CAN", 100, 50, 300, 70)}},
+        {"tops 10 apart stay apart",
+         w("CAN", 220, 60, 300, 70),
+         {first, w("CAN", 220, 60, 300, 70)}},
+        {"bottoms 10 apart stay apart",
+         w("CAN", 220, 50, 300, 80),
+         {first, w("CAN", 220, 50, 300, 80)}},
     };
     for (const JoinCase &c : cases) {
         SWords words;
@@ -103,8 +116,8 @@ TEST(WordScale, HalvesRoundToEvenAtAnyResolution)
         double dpi;
         qint32 expected;
     } const cases[] = {
-        {201, 200, 151}, {400, 200, 300}, {301, 300, 150}, {303, 300, 152},
-        {5000, 300, 2500}, {0, 300, 0}, {99, 150, 99}, {1, 600, 0}, {2, 600, 0}, {6, 600, 2},
+        {201, 200, 151}, {400, 200, 300}, {301, 300, 150}, {303, 300, 152}, {5000, 300, 2500},
+        {0, 300, 0},     {99, 150, 99},   {1, 600, 0},     {2, 600, 0},     {6, 600, 2},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ScaleToListUnits(c.pixel, c.dpi), c.expected) << c.pixel << " at " << c.dpi;
@@ -138,7 +151,8 @@ TEST(ParagraphWords, StartValuesAndUnknownResolution)
     FakeEngine engine;
     engine.initialChar = OcrCharParams{600, 700, 800, 900};
     FakeParagraph paragraph;
-    paragraph.word(QStringLiteral("X"), {std::nullopt}).word(QString(), std::vector<std::optional<OcrCharParams>>{});
+    paragraph.word(QStringLiteral("X"), {std::nullopt})
+        .word(QString(), std::vector<std::optional<OcrCharParams>>{});
     double dpi = 300;
     SWords raw;
     ParagraphWords(engine, paragraph, dpi, raw);
@@ -174,8 +188,10 @@ void buildDocument(FakeEngine &engine)
     table.text().paragraph().word(QStringLiteral("AYŞE"), QRect(300, 298, 40, 20));
     first.block(OcrBlock::Other);
     FakePage &second = engine.page();
-    second.block(OcrBlock::Text).text().paragraph().word(QStringLiteral("YILMAZ"),
-                                                         QRect(100, 220, 60, 20));
+    second.block(OcrBlock::Text)
+        .text()
+        .paragraph()
+        .word(QStringLiteral("YILMAZ"), QRect(100, 220, 60, 20));
     engine.text = "KİMLİK KARTI\nSOYADI\n";
 }
 
@@ -189,20 +205,21 @@ TEST(OcrFileToWords, ReadsEveryPageAndBlockAndListsTheWords)
     SWords words;
     const OcrOutcome outcome = OcrFileToWords(&engine, QStringLiteral("DocumentArchiving_Accuracy"),
                                               QStringLiteral("/tmp/lastimage"), dpi, words);
-    EXPECT_EQ(engine.calls, (QStringList{QStringLiteral("profile DocumentArchiving_Accuracy"),
-                                         QStringLiteral("open /tmp/lastimage"),
-                                         QStringLiteral("orientation"), QStringLiteral("process"),
-                                         QStringLiteral("close")}));
+    EXPECT_EQ(engine.calls,
+              (QStringList{QStringLiteral("profile DocumentArchiving_Accuracy"),
+                           QStringLiteral("open /tmp/lastimage"), QStringLiteral("orientation"),
+                           QStringLiteral("process"), QStringLiteral("close")}));
     EXPECT_EQ(outcome.rotationCode, 3);
     EXPECT_EQ(outcome.plainText, QStringLiteral("KİMLİK KARTI\nSOYADI\n"));
     EXPECT_EQ(words, (SWords{w("KİMLİK KARTI", 100, 100, 230, 122), w("SOYADI", 100, 200, 180, 220),
                              w("YILMAZ", 100, 220, 160, 240), w("ADI", 100, 300, 130, 320),
                              w("AYŞE", 300, 298, 340, 318)}));
     ASSERT_TRUE(outcome.listing.has_value());
-    EXPECT_EQ(*outcome.listing,
-              QStringLiteral("1. KİMLİK KARTI\n[100 100 230 122]\n\n2. SOYADI\n[100 200 180 220]\n\n"
-                             "3. YILMAZ\n[100 220 160 240]\n\n4. ADI\n[100 300 130 320]\n\n"
-                             "5. AYŞE\n[300 298 340 318]\n\n###############"));
+    EXPECT_EQ(
+        *outcome.listing,
+        QStringLiteral("1. KİMLİK KARTI\n[100 100 230 122]\n\n2. SOYADI\n[100 200 180 220]\n\n"
+                       "3. YILMAZ\n[100 220 160 240]\n\n4. ADI\n[100 300 130 320]\n\n"
+                       "5. AYŞE\n[300 298 340 318]\n\n###############"));
 }
 
 TEST(OcrFileToWords, NothingRecognisedLeavesListAndListing)
@@ -212,7 +229,8 @@ TEST(OcrFileToWords, NothingRecognisedLeavesListAndListing)
     engine.text = "\n";
     double dpi = 300;
     SWords words{w("EARLIER", 1, 2, 3, 4)};
-    const OcrOutcome outcome = OcrFileToWords(&engine, QStringLiteral("P"), QStringLiteral("f"), dpi, words);
+    const OcrOutcome outcome =
+        OcrFileToWords(&engine, QStringLiteral("P"), QStringLiteral("f"), dpi, words);
     EXPECT_EQ(words, (SWords{w("EARLIER", 1, 2, 3, 4)}));
     EXPECT_FALSE(outcome.listing.has_value());
     EXPECT_EQ(outcome.plainText, QStringLiteral("\n"));

@@ -15,8 +15,7 @@ int utf16Length(const std::string &utf8)
     return units;
 }
 
-template<typename T>
-const T *itemAt(const std::vector<T> &items, int index)
+template <typename T> const T *itemAt(const std::vector<T> &items, int index)
 {
     return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
 }

@@ -47,7 +47,10 @@ class RecognisedTableBlock final : public OcrTableBlock
 {
 public:
     /// Tesseract finds table regions but not their cells: a region is one cell.
-    RecognisedTextBlock &onlyCell() { return m_cells.empty() ? m_cells.emplace_back() : m_cells.front(); }
+    RecognisedTextBlock &onlyCell()
+    {
+        return m_cells.empty() ? m_cells.emplace_back() : m_cells.front();
+    }
     int cellCount() const noexcept override { return static_cast<int>(m_cells.size()); }
     const OcrTextBlock *cell(int index) const noexcept override;
 

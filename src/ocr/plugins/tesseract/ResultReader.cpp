@@ -28,11 +28,11 @@ void readWord(ResultIterator &it, RecognisedParagraph &paragraph)
     do {
         std::unique_ptr<char[]> text(it.GetUTF8Text(tesseract::RIL_SYMBOL));
         OcrCharParams box;
-        if (text && it.BoundingBox(tesseract::RIL_SYMBOL, &box.left, &box.top, &box.right,
-                                   &box.bottom))
+        if (text &&
+            it.BoundingBox(tesseract::RIL_SYMBOL, &box.left, &box.top, &box.right, &box.bottom))
             symbols.emplace_back(text.get(), box);
-    } while (!it.IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
-             && it.Next(tesseract::RIL_SYMBOL));
+    } while (!it.IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) &&
+             it.Next(tesseract::RIL_SYMBOL));
     if (!symbols.empty())
         paragraph.addWord(symbols);
 }
@@ -43,8 +43,8 @@ void readParagraph(ResultIterator &it, RecognisedParagraph &paragraph)
     do {
         if (!it.Empty(tesseract::RIL_WORD))
             readWord(it, paragraph);
-    } while (!it.IsAtFinalElement(tesseract::RIL_PARA, tesseract::RIL_SYMBOL)
-             && it.Next(tesseract::RIL_WORD));
+    } while (!it.IsAtFinalElement(tesseract::RIL_PARA, tesseract::RIL_SYMBOL) &&
+             it.Next(tesseract::RIL_WORD));
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void ReadLayout(ResultIterator &it, RecognisedLayout &layout)
             if (it.Empty(tesseract::RIL_PARA))
                 continue;
             readParagraph(it, block.text().addParagraph());
-        } while (!it.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_SYMBOL)
-                 && it.Next(tesseract::RIL_PARA));
+        } while (!it.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_SYMBOL) &&
+                 it.Next(tesseract::RIL_PARA));
     } while (it.Next(tesseract::RIL_BLOCK));
 }

@@ -36,7 +36,8 @@ class TesseractDocument final : public OcrDocument
 {
 public:
     /// Null when the file cannot be read as an image.
-    static std::unique_ptr<TesseractDocument> open(TesseractEngine &engine, const std::string &path);
+    static std::unique_ptr<TesseractDocument> open(TesseractEngine &engine,
+                                                   const std::string &path);
 
     int pageCount() const noexcept override { return static_cast<int>(m_pages.size()); }
     OcrPage *page(int index) noexcept override;

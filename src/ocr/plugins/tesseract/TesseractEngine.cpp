@@ -4,8 +4,8 @@
 #include "ResultReader.h"
 #include "TesseractDocument.h"
 
-#include <tesseract/baseapi.h>
 #include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
 
 #include <cctype>
 #include <cstdio>
@@ -140,11 +140,11 @@ bool TesseractEngine::ensureStarted()
         std::string config = m_profilePath;
         char *configs[] = {config.data()};
         const int count = config.empty() ? 0 : 1;
-        if (m_api->Init(nullptr, m_language.c_str(), tesseract::OEM_DEFAULT, configs, count, nullptr,
-                        nullptr, false) != 0) {
+        if (m_api->Init(nullptr, m_language.c_str(), tesseract::OEM_DEFAULT, configs, count,
+                        nullptr, nullptr, false) != 0) {
             m_api.reset();
-            return fail("Tesseract can't start with the language data \"" + m_language
-                        + "\" (is the package tesseract-ocr-" + m_language + " installed?)");
+            return fail("Tesseract can't start with the language data \"" + m_language +
+                        "\" (is the package tesseract-ocr-" + m_language + " installed?)");
         }
         if (!m_logPath.empty())
             startLog(*m_api);
@@ -212,8 +212,8 @@ bool TesseractEngine::detectOrientation(Pix *pix, int &rotationCode)
     float confidence = 0;
     const char *script = nullptr;
     float scriptConfidence = 0;
-    const bool found
-        = m_orientation->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
+    const bool found =
+        m_orientation->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
     m_orientation->Clear();
     // Identity documents are printed in these scripts. Anything else means the
     // detector was misled, as rows of "<<<" in a machine-readable zone do:
@@ -224,10 +224,18 @@ bool TesseractEngine::detectOrientation(Pix *pix, int &rotationCode)
     // Tesseract reports how far the page is turned clockwise; the codes say
     // which turn brings it back (1: 90° counter-clockwise, 2: 90° clockwise).
     switch (degrees) {
-    case 90: rotationCode = 1; break;
-    case 180: rotationCode = 3; break;
-    case 270: rotationCode = 2; break;
-    default: rotationCode = 0; break;
+    case 90:
+        rotationCode = 1;
+        break;
+    case 180:
+        rotationCode = 3;
+        break;
+    case 270:
+        rotationCode = 2;
+        break;
+    default:
+        rotationCode = 0;
+        break;
     }
     return true;
 }
