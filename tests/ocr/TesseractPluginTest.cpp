@@ -7,6 +7,7 @@
 #include "WordExtraction.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -138,5 +139,31 @@ TEST_F(TesseractPlugin, ReadsTheWorkingFileWithoutExtensionAsTiff)
     EXPECT_TRUE(texts.contains(QStringLiteral("YILMAZ")))
         << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("12345678950")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(TesseractPlugin, ReadsEveryPageOfAMultiPageTiff)
+{
+    const QString first = save(
+        SampleDocuments::lines({QStringLiteral("BİRİNCİ SAYFA")}, QSizeF(80, 20), 300, 12).image,
+        QStringLiteral("one.png"));
+    const QString second = save(
+        SampleDocuments::lines({QString(), QStringLiteral("İKİNCİ SAYFA")}, QSizeF(80, 30), 300, 12)
+            .image,
+        QStringLiteral("two.png"));
+    // Qt writes single pages only; ImageMagick joins them. The pages share one
+    // coordinate space in the word list, so the second text sits lower.
+    const QString tiff = m_home.file(QStringLiteral("pages.tif"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {first, second, tiff}), 0);
+    SWords words;
+    const OcrOutcome outcome = read(tiff, words);
+    EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("BİRİNCİ SAYFA")));
+    EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("İKİNCİ SAYFA")));
+    QStringList texts;
+    for (const SWord &w : words)
+        texts << w.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("BİRİNCİ SAYFA")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("İKİNCİ SAYFA")))
         << texts.join(QLatin1Char('|')).toStdString();
 }
