@@ -5,10 +5,12 @@
 #include "TesseractDocument.h"
 
 #include <leptonica/allheaders.h>
+#include <omp.h>
 #include <tesseract/baseapi.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -25,6 +27,16 @@ int resolutionOf(Pix *pix)
 
 // A profile name comes from the settings file: it names a file of the
 // profile folder and must not lead out of it.
+// Tesseract asks OpenMP for more threads than a desk computer has cores, and
+// they spin against each other: a card took 540 ms instead of 260 ms on two
+// cores (docs/PERFORMANCE.md). Dynamic adjustment lets OpenMP give only the
+// cores that are free. Settings made in the environment are left alone.
+void fitThreadsToFreeCores()
+{
+    if (!std::getenv("OMP_DYNAMIC") && !std::getenv("OMP_THREAD_LIMIT"))
+        omp_set_dynamic(1);
+}
+
 bool isPlainName(const std::string &name)
 {
     if (name.empty() || name.front() == '.')
@@ -177,6 +189,7 @@ bool TesseractEngine::recognise(Pix *pix, RecognisedLayout &layout, std::string 
 {
     if (!ensureStarted())
         return false;
+    fitThreadsToFreeCores();
     m_api->SetImage(pix);
     m_api->SetSourceResolution(resolutionOf(pix));
     if (m_api->Recognize(nullptr) != 0) {
