@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -56,6 +58,56 @@ std::vector<Hit> scoredPairs(const SScanInfos &table, const SWords &words)
     return hits;
 }
 
+// The hits sorted into bands of dy, each band keeping word-major, row-minor
+// order: a hypothesis only looks at the hits of its own band, and those are
+// all the hits that can overlap it, so its sum keeps every term and order.
+class HitBands
+{
+public:
+    explicit HitBands(const std::vector<Hit> &hits)
+    {
+        bool any = false;
+        for (const Hit &h : hits) {
+            if (h.dyLow + 1 > h.dyHigh - 1)
+                continue;
+            m_low = any ? std::min(m_low, h.dyLow + 1) : h.dyLow + 1;
+            m_high = any ? std::max(m_high, h.dyHigh - 1) : h.dyHigh - 1;
+            any = true;
+        }
+        if (!any)
+            return;
+        const std::int64_t span = m_high - m_low + 1;
+        m_width = std::max<std::int64_t>(MinWidth, span / MaxBands + 1);
+        m_bands.resize(size_t(span / m_width + 1));
+        for (size_t i = 0; i < hits.size(); ++i) {
+            const Hit &h = hits[i];
+            if (h.dyLow + 1 > h.dyHigh - 1)
+                continue; // no dy lies strictly between
+            for (std::int64_t b = band(h.dyLow + 1); b <= band(h.dyHigh - 1); ++b)
+                m_bands[size_t(b)].push_back(int(i));
+        }
+    }
+
+    const std::vector<int> &at(std::int64_t dy) const
+    {
+        static const std::vector<int> none;
+        if (m_bands.empty() || dy < m_low || dy > m_high)
+            return none;
+        return m_bands[size_t(band(dy))];
+    }
+
+private:
+    static constexpr std::int64_t MinWidth = 32;
+    static constexpr std::int64_t MaxBands = 4096;
+
+    std::int64_t band(std::int64_t dy) const { return (dy - m_low) / m_width; }
+
+    std::int64_t m_low = 0;
+    std::int64_t m_high = -1;
+    std::int64_t m_width = MinWidth;
+    std::vector<std::vector<int>> m_bands;
+};
+
 bool onField(const SWord &w, const SScanInfo &row, std::int64_t dx, std::int64_t dy)
 {
     const std::int64_t ex = row.x + dx;
@@ -71,6 +123,7 @@ AnchorResult FindAnchor(const SScanInfos &table, const SWords &words)
     if (table.isEmpty() || words.isEmpty())
         return result;
     const std::vector<Hit> hits = scoredPairs(table, words);
+    const HitBands bands(hits);
     double best = -1;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const std::int64_t cx = centreX(words[i]);
@@ -79,7 +132,8 @@ AnchorResult FindAnchor(const SScanInfos &table, const SWords &words)
             const std::int64_t dx = cx - table[j].x;
             const std::int64_t dy = cy - table[j].y;
             double sum = 0;
-            for (const Hit &h : hits) {
+            for (const int index : bands.at(dy)) {
+                const Hit &h = hits[size_t(index)];
                 const bool in = (dx > h.dxLow) & (dx < h.dxHigh) & (dy > h.dyLow) & (dy < h.dyHigh);
                 if (in)
                     sum += h.score;

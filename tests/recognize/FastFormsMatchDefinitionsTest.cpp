@@ -105,9 +105,12 @@ TEST(FastForms, FindAnchorEqualsTheDefinition)
                 words.append(copy);
                 continue;
             }
-            const int x = in.between(-60, 60), y = in.between(-60, 60);
-            words.append(SWord{in.text(8, kPatternAlphabet), x, y, x + in.between(-3, 30),
-                               y + in.between(-3, 20)});
+            // Now and then a word far off or very tall, so the dy bands of
+            // the search grow wide and many.
+            const int spread = round % 5 == 0 ? 300000 : 60;
+            const int x = in.between(-60, 60), y = in.between(-spread, spread);
+            const int height = in.chance(0.1) ? in.between(0, 5000) : in.between(-3, 20);
+            words.append(SWord{in.text(8, kPatternAlphabet), x, y, x + in.between(-3, 30), y + height});
         }
         const AnchorResult fast = FindAnchor(table, words);
         int sharingBest = 0;
