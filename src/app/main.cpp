@@ -11,6 +11,8 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "sane/SaneScanner.h"
+#include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 
 #include <cstdio>
@@ -39,9 +41,11 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    SaneScanner scanner;
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
+    AcquireUi::install(window, scanner, prompts);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();
