@@ -1,10 +1,9 @@
 #include "ParseMrzCommand.h"
 
-#include "AppValues.h"
+#include "CliArguments.h"
+#include "CliContext.h"
 #include "CliIo.h"
-#include "IdentityForm.h"
 #include "MrzParser.h"
-#include "SystemClock.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,30 +20,23 @@ int badUsage(const QString &message)
 
 int run(const QStringList &arguments)
 {
-    QString code;
-    QStringList lines;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == QLatin1String("--kind") && i + 1 < arguments.size())
-            code = arguments[++i];
-        else if (a.startsWith(QLatin1String("--kind=")))
-            code = a.mid(7);
-        else if (a.startsWith(QLatin1String("--")))
-            return badUsage(QStringLiteral("Unknown option \"%1\".").arg(a));
-        else
-            lines.append(a);
-    }
+    const CliArguments args(arguments, {QStringLiteral("--kind")}, {});
+    if (!args.ok())
+        return badUsage(args.error());
+    const QString code = args.value(QStringLiteral("--kind")).value_or(QString());
+    const QStringList lines = args.positional();
     const std::optional<MrzKind> kind = MrzParser::kindFromCode(code);
     if (!kind)
         return badUsage(QStringLiteral("--kind must be PASS, GER or BEL."));
     // A missing third Belgian line reads as an empty one, as in the program.
     const int wanted = MrzParser::lineCount(*kind);
     if (lines.size() < 2 || lines.size() > wanted)
-        return badUsage(QStringLiteral("%1 takes %2 zone lines.").arg(code).arg(wanted));
+        return badUsage(QStringLiteral("%1 takes %2 zone lines.")
+                            .arg(code, wanted == 2 ? QStringLiteral("2") : QStringLiteral("2 or 3")));
 
-    IdentityForm form;
-    SystemClock clock;
-    MrzParser parser(form, AppValues::readDateSeparator(), clock);
+    CliContext cli;
+    IdentityForm &form = cli.form();
+    MrzParser parser(form, cli.values().dateSeparator, cli.clock());
     parser.parse(*kind, lines);
 
     QJsonObject fields;
