@@ -31,8 +31,9 @@ int run(const QStringList &arguments)
     // A missing third Belgian line reads as an empty one, as in the program.
     const int wanted = MrzParser::lineCount(*kind);
     if (lines.size() < 2 || lines.size() > wanted)
-        return badUsage(QStringLiteral("%1 takes %2 zone lines.")
-                            .arg(code, wanted == 2 ? QStringLiteral("2") : QStringLiteral("2 or 3")));
+        return badUsage(
+            QStringLiteral("%1 takes %2 zone lines.")
+                .arg(code, wanted == 2 ? QStringLiteral("2") : QStringLiteral("2 or 3")));
 
     CliContext cli;
     IdentityForm &form = cli.form();

@@ -21,8 +21,8 @@ bool ClassMatches(QChar templateChar, QChar textChar)
 {
     const int bits = templateChar.unicode() & 7;
     const char16_t c = textChar.unicode();
-    return ((bits & 4) && c >= u'A' && c <= u'Z') || ((bits & 2) && c >= u'0' && c <= u'9')
-        || ((bits & 1) && c == u'<');
+    return ((bits & 4) && c >= u'A' && c <= u'Z') || ((bits & 2) && c >= u'0' && c <= u'9') ||
+           ((bits & 1) && c == u'<');
 }
 
 // The table holds only weights and the step chosen per cell; the strings of
@@ -46,7 +46,8 @@ QString AlignToTemplate(const QString &tpl, const QString &text)
         const int *prev = row - width;
         Step *rowStep = step.data() + j * width;
         for (qsizetype i = 1; i <= m; ++i) {
-            const int diag = prev[i - 1] + (ClassMatches(tpl[i - 1], t) ? MatchScore : MismatchScore);
+            const int diag =
+                prev[i - 1] + (ClassMatches(tpl[i - 1], t) ? MatchScore : MismatchScore);
             const int left = prev[i] + GapScore;
             const int up = row[i - 1] + GapScore;
             if (diag >= left && diag >= up) {

@@ -6,14 +6,19 @@
 #include <QHash>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace {
 
 // Centre of a word's rectangle, halved with truncation like the table offsets.
-std::int64_t centreX(const SWord &w) { return (std::int64_t(w.x1) + w.x2) / 2; }
-std::int64_t centreY(const SWord &w) { return (std::int64_t(w.y1) + w.y2) / 2; }
+std::int64_t centreX(const SWord &w)
+{
+    return (std::int64_t(w.x1) + w.x2) / 2;
+}
+std::int64_t centreY(const SWord &w)
+{
+    return (std::int64_t(w.y1) + w.y2) / 2;
+}
 
 constexpr std::int64_t Grow = 10;
 
@@ -51,8 +56,9 @@ std::vector<Hit> scoredPairs(const SScanInfos &table, const SWords &words)
                 continue;
             const SScanInfo &r = table[l];
             // x1 < x + dx + 10 and x2 > x + dx - 10, likewise for y.
-            hits.push_back(Hit{w.x1 - r.x - Grow, w.x2 - r.x + Grow, w.y1 - r.y - Grow,
-                               w.y2 - r.y + Grow, s});
+            hits.push_back(Hit{std::int64_t(w.x1) - r.x - Grow, std::int64_t(w.x2) - r.x + Grow,
+                               std::int64_t(w.y1) - r.y - Grow, std::int64_t(w.y2) - r.y + Grow,
+                               s});
         }
     }
     return hits;
@@ -150,8 +156,8 @@ AnchorResult FindAnchor(const SScanInfos &table, const SWords &words)
 void PlaceFields(const SScanInfos &table, const SWords &words, int anchorWord, int anchorRow,
                  IdentityForm &form)
 {
-    if (words.isEmpty() || table.isEmpty() || anchorWord < 0 || anchorWord >= words.size()
-        || anchorRow < 0 || anchorRow >= table.size())
+    if (words.isEmpty() || table.isEmpty() || anchorWord < 0 || anchorWord >= words.size() ||
+        anchorRow < 0 || anchorRow >= table.size())
         return;
     const std::int64_t dx = centreX(words[anchorWord]) - table[anchorRow].x;
     const std::int64_t dy = centreY(words[anchorWord]) - table[anchorRow].y;

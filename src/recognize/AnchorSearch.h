@@ -7,9 +7,9 @@ class IdentityForm;
 
 /// The best placement of a field table over a word list.
 struct AnchorResult {
-    double score = 0;  ///< summed pattern scores of the placement / number of rows
-    int word = 0;      ///< index of the anchor word
-    int row = 0;       ///< index of the table row it stands for
+    double score = 0; ///< summed pattern scores of the placement / number of rows
+    int word = 0;     ///< index of the anchor word
+    int row = 0;      ///< index of the table row it stands for
 
     bool operator==(const AnchorResult &) const = default;
 };

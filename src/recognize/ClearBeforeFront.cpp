@@ -7,6 +7,6 @@ bool ClearBeforeFront::wanted(const IdentityForm &form)
 {
     if (form.text(QStringLiteral("EDIT_BELGETIPI")) == QStringLiteral("Sadece Kaydet !"))
         return false;
-    return SettingsStore::readFlag(QStringLiteral("Otomatik"), QStringLiteral("Onyuz ise Once Temizle"),
-                                   true);
+    return SettingsStore::readFlag(QStringLiteral("Otomatik"),
+                                   QStringLiteral("Onyuz ise Once Temizle"), true);
 }

@@ -32,7 +32,8 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
         change_seri(box);
     else if (name == QLatin1String("EDIT_DOGUMTARIHI"))
         CheckDateBox(box);
-    else if (name == QLatin1String("EDIT_SERINO") || name == QLatin1String("EDIT_NKO_CILTNO")
-             || name == QLatin1String("EDIT_NKO_AILESIRANO") || name == QLatin1String("EDIT_NKO_SIRANO"))
+    else if (name == QLatin1String("EDIT_SERINO") || name == QLatin1String("EDIT_NKO_CILTNO") ||
+             name == QLatin1String("EDIT_NKO_AILESIRANO") ||
+             name == QLatin1String("EDIT_NKO_SIRANO"))
         CheckDigitsBox(box);
 }

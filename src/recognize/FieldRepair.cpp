@@ -3,8 +3,14 @@
 #include "Aligner.h"
 
 namespace {
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isCapital(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
 
 QChar lookAlikeDigit(QChar c)
 {
@@ -93,8 +99,8 @@ bool IsValidDate(const QString &text)
 
 bool IsValidSeri(const QString &text)
 {
-    return text.isEmpty()
-        || (text.size() == 3 && isCapital(text[0]) && isDigit(text[1]) && isDigit(text[2]));
+    return text.isEmpty() ||
+           (text.size() == 3 && isCapital(text[0]) && isDigit(text[1]) && isDigit(text[2]));
 }
 
 } // namespace FieldRepair

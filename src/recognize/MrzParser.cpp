@@ -45,10 +45,12 @@ void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), withoutFillers(line2.mid(10, 3)));
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
     const QString sex = line2.mid(20, 1);
-    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex == QLatin1String("<") ? QString() : sex);
+    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"),
+                   sex == QLatin1String("<") ? QString() : sex);
     const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
     m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), withoutFillers(line2.mid(28, idLength)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzExpiryDate(line2.mid(21, 6), m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
+                   MrzExpiryDate(line2.mid(21, 6), m_separator));
 }
 
 void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &rawLine2)
@@ -114,17 +116,19 @@ QStringList MrzParser::boxesWritten(MrzKind kind)
 {
     switch (kind) {
     case MrzKind::Passport:
-        return {QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_PASS_NO"),
-                QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("EDIT_DOGUMTARIHI"),
-                QStringLiteral("EDIT_PASS_CINSIYET"), QStringLiteral("EDIT_PASS_IDNO"),
-                QStringLiteral("EDIT_PASS_EXPIRE")};
+        return {QStringLiteral("EDIT_SOYADI"),      QStringLiteral("EDIT_ADI"),
+                QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_PASS_UYRUK"),
+                QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_CINSIYET"),
+                QStringLiteral("EDIT_PASS_IDNO"),   QStringLiteral("EDIT_PASS_EXPIRE")};
     case MrzKind::German:
-        return {QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_PASS_NO"),
-                QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_UYRUK")};
+        return {QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"),
+                QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_DOGUMTARIHI"),
+                QStringLiteral("EDIT_PASS_UYRUK")};
     case MrzKind::Belgian:
-        return {QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"),
-                QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_EXPIRE"),
-                QStringLiteral("EDIT_PASS_CINSIYET"), QStringLiteral("EDIT_PASS_UYRUK")};
+        return {QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_SOYADI"),
+                QStringLiteral("EDIT_ADI"),         QStringLiteral("EDIT_DOGUMTARIHI"),
+                QStringLiteral("EDIT_PASS_EXPIRE"), QStringLiteral("EDIT_PASS_CINSIYET"),
+                QStringLiteral("EDIT_PASS_UYRUK")};
     }
     return {};
 }
@@ -166,7 +170,8 @@ QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator,
     // A birth year cannot lie in the future: "21" read in 2026 is 2021, read
     // in 2020 it is 1921. An unreadable year is taken as recent.
     const bool recent = !isNumber || year <= currentYear % 100;
-    return dayMonth(yymmdd, separator) + (recent ? QStringLiteral("20") : QStringLiteral("19")) + yy;
+    return dayMonth(yymmdd, separator) + (recent ? QStringLiteral("20") : QStringLiteral("19")) +
+           yy;
 }
 
 QString MrzParser::MrzExpiryDate(const QString &yymmdd, const QString &separator)

@@ -1,8 +1,7 @@
 #include "PatternMatcher.h"
 
 PatternMatcher::PatternMatcher(const Pattern &pattern)
-    : m_dynamic(pattern.patternType == TPatternType::DynamicPattern),
-      m_dynamicMask(pattern.dpMask),
+    : m_dynamic(pattern.patternType == TPatternType::DynamicPattern), m_dynamicMask(pattern.dpMask),
       m_length(qBound(0, int(pattern.spLength), Pattern::MaxLength))
 {
     for (int i = 0; i < m_length; ++i)

@@ -13,7 +13,8 @@ constexpr std::int32_t DigitOrCapital = Digit | Capital;
 
 const Pattern &Patterns::ptDate()
 {
-    static const Pattern p = Pattern::fromRuns({{Digit, 2}, {Dot, 1}, {Digit, 2}, {Dot, 1}, {Digit, 4}});
+    static const Pattern p =
+        Pattern::fromRuns({{Digit, 2}, {Dot, 1}, {Digit, 2}, {Dot, 1}, {Digit, 4}});
     return p;
 }
 
@@ -61,8 +62,8 @@ const Pattern &Patterns::ptKan()
 
 const Pattern &Patterns::ptPass1()
 {
-    static const Pattern p =
-        Pattern::fromRuns({{Capital, 1}, {CapitalOrFiller, 1}, {Capital, 4}, {CapitalOrFiller, 38}});
+    static const Pattern p = Pattern::fromRuns(
+        {{Capital, 1}, {CapitalOrFiller, 1}, {Capital, 4}, {CapitalOrFiller, 38}});
     return p;
 }
 

@@ -12,24 +12,29 @@ namespace {
 const QStringList &maleNames()
 {
     static const QStringList names = {
-        QStringLiteral("KEMAL"),  QStringLiteral("ALİ"),    QStringLiteral("MERT"),   QStringLiteral("OSMAN"),
-        QStringLiteral("MEHMET"), QStringLiteral("KADİR"),  QStringLiteral("HAKAN"),  QStringLiteral("AHMET"),
-        QStringLiteral("VELİ"),   QStringLiteral("HASAN"),  QStringLiteral("ATAKAN"), QStringLiteral("ŞABAN"),
-        QStringLiteral("ABDUL"),  QStringLiteral("CEM"),    QStringLiteral("MUSTA"),  QStringLiteral("BAR"),
-        QStringLiteral("ER"),     QStringLiteral("CÜNEYT"), QStringLiteral("LEVENT"), QStringLiteral("FARUK"),
-        QStringLiteral("FATİH"),  QStringLiteral("HALİL"),  QStringLiteral("KAZ"),    QStringLiteral("METE"),
-        QStringLiteral("MURAT"),  QStringLiteral("NİHAT"),  QStringLiteral("AYKUT"),  QStringLiteral("ONUR")};
+        QStringLiteral("KEMAL"),  QStringLiteral("ALİ"),    QStringLiteral("MERT"),
+        QStringLiteral("OSMAN"),  QStringLiteral("MEHMET"), QStringLiteral("KADİR"),
+        QStringLiteral("HAKAN"),  QStringLiteral("AHMET"),  QStringLiteral("VELİ"),
+        QStringLiteral("HASAN"),  QStringLiteral("ATAKAN"), QStringLiteral("ŞABAN"),
+        QStringLiteral("ABDUL"),  QStringLiteral("CEM"),    QStringLiteral("MUSTA"),
+        QStringLiteral("BAR"),    QStringLiteral("ER"),     QStringLiteral("CÜNEYT"),
+        QStringLiteral("LEVENT"), QStringLiteral("FARUK"),  QStringLiteral("FATİH"),
+        QStringLiteral("HALİL"),  QStringLiteral("KAZ"),    QStringLiteral("METE"),
+        QStringLiteral("MURAT"),  QStringLiteral("NİHAT"),  QStringLiteral("AYKUT"),
+        QStringLiteral("ONUR")};
     return names;
 }
 
 const QStringList &femaleNames()
 {
     static const QStringList names = {
-        QStringLiteral("AYŞE"),   QStringLiteral("CANAN"),  QStringLiteral("BERNA"),   QStringLiteral("DENİZ"),
-        QStringLiteral("HATİCE"), QStringLiteral("SERAP"),  QStringLiteral("ZEYNEP"),  QStringLiteral("SULTAN"),
-        QStringLiteral("HÜLYA"),  QStringLiteral("DİLEK"),  QStringLiteral("ELİF"),    QStringLiteral("YASEMİN"),
-        QStringLiteral("İREM"),   QStringLiteral("FİLİZ"),  QStringLiteral("ESRA"),    QStringLiteral("YAĞMUR"),
-        QStringLiteral("RAHİME"), QStringLiteral("EMİNE"),  QStringLiteral("ÖZLEM")};
+        QStringLiteral("AYŞE"),   QStringLiteral("CANAN"),  QStringLiteral("BERNA"),
+        QStringLiteral("DENİZ"),  QStringLiteral("HATİCE"), QStringLiteral("SERAP"),
+        QStringLiteral("ZEYNEP"), QStringLiteral("SULTAN"), QStringLiteral("HÜLYA"),
+        QStringLiteral("DİLEK"),  QStringLiteral("ELİF"),   QStringLiteral("YASEMİN"),
+        QStringLiteral("İREM"),   QStringLiteral("FİLİZ"),  QStringLiteral("ESRA"),
+        QStringLiteral("YAĞMUR"), QStringLiteral("RAHİME"), QStringLiteral("EMİNE"),
+        QStringLiteral("ÖZLEM")};
     return names;
 }
 
@@ -66,8 +71,9 @@ void TurkishCardReader::NufusOnYuzOku(const SWords &words)
 void TurkishCardReader::NufusArkaYuzOku(const SWords &words)
 {
     ScanAndPlace(m_tables.back(), words, m_form);
-    for (const QString &box : {QStringLiteral("EDIT_NKO_CILTNO"), QStringLiteral("EDIT_NKO_AILESIRANO"),
-                              QStringLiteral("EDIT_NKO_SIRANO")})
+    for (const QString &box :
+         {QStringLiteral("EDIT_NKO_CILTNO"), QStringLiteral("EDIT_NKO_AILESIRANO"),
+          QStringLiteral("EDIT_NKO_SIRANO")})
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
 }
 

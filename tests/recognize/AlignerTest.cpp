@@ -10,8 +10,8 @@ TEST(ClassMatches, TemplateLettersAcceptTheirClasses)
         const char16_t *rejected;
     };
     const Case cases[] = {
-        {u'A', u"<", u"A0a _"},      {u'B', u"09", u"A<a _"},     {u'C', u"0<", u"Aa _"},
-        {u'D', u"AZ", u"0<az _Ç"},   {u'E', u"A<", u"0a _"},      {u'F', u"A0", u"<a _"},
+        {u'A', u"<", u"A0a _"},    {u'B', u"09", u"A<a _"}, {u'C', u"0<", u"Aa _"},
+        {u'D', u"AZ", u"0<az _Ç"}, {u'E', u"A<", u"0a _"},  {u'F', u"A0", u"<a _"},
         {u'G', u"A0<", u"az _İ."},
     };
     for (const Case &c : cases) {
@@ -62,8 +62,8 @@ TEST(AlignToTemplate, ZoneLines)
     EXPECT_EQ(aligned.mid(10), line2.mid(10));
 
     EXPECT_EQ(AlignToTemplate(MrzTemplates::tplGer1, QString()), QString(36, u'_'));
-    for (const QString &tpl : {MrzTemplates::tplPass1, MrzTemplates::tplPass2, MrzTemplates::tplGer1,
-                               MrzTemplates::tplGer2, MrzTemplates::tplBel1, MrzTemplates::tplBel2,
-                               MrzTemplates::tplBel3})
+    for (const QString &tpl : {MrzTemplates::tplPass1, MrzTemplates::tplPass2,
+                               MrzTemplates::tplGer1, MrzTemplates::tplGer2, MrzTemplates::tplBel1,
+                               MrzTemplates::tplBel2, MrzTemplates::tplBel3})
         EXPECT_EQ(AlignToTemplate(tpl, line2 + line1).size(), tpl.size());
 }

@@ -131,7 +131,8 @@ TEST(FindAnchor, TiesKeepTheEarliestWordThenRow)
     SScanInfos twin;
     AddScanInfo(twin, 0, 0, Patterns::ptName(), kSoyadi);
     AddScanInfo(twin, 0, 0, Patterns::ptName(), kAdi);
-    const SWords same = {wordAt(QStringLiteral("ALİ"), 500, 500), wordAt(QStringLiteral("ALİ"), 100, 100)};
+    const SWords same = {wordAt(QStringLiteral("ALİ"), 500, 500),
+                         wordAt(QStringLiteral("ALİ"), 100, 100)};
     const AnchorResult r = FindAnchor(twin, same);
     EXPECT_EQ(r.word, 0);
     EXPECT_EQ(r.row, 0);
@@ -154,7 +155,8 @@ TEST(PlaceFields, LastWordWinsAndAWordFillsEveryFieldItLiesOn)
     AddScanInfo(table, 0, 40, Patterns::ptName(), kAdi);
     AddScanInfo(table, 0, 40, Patterns::ptName(), QStringLiteral("EDIT_BABAADI"));
     AddScanInfo(table, 0, 200, Patterns::ptName(), QStringLiteral("EDIT_ANAADI"));
-    const SWords words = {wordAt(QStringLiteral("ANCHOR"), 50, 50), wordAt(QStringLiteral("FIRST"), 50, 88),
+    const SWords words = {wordAt(QStringLiteral("ANCHOR"), 50, 50),
+                          wordAt(QStringLiteral("FIRST"), 50, 88),
                           wordAt(QStringLiteral("SECOND"), 50, 92)};
     IdentityForm form;
     form.setText(QStringLiteral("EDIT_ANAADI"), QStringLiteral("untouched"));

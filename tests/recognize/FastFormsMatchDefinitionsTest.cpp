@@ -66,9 +66,9 @@ TEST(FastForms, PatternDistanceEqualsTheFullTable)
         ASSERT_EQ(PatternScore(p, t), Reference::PatternScore(p, t)) << t.toStdString();
     }
     // Every real pattern against texts shaped like its own fields.
-    const Pattern *real[] = {&Patterns::ptDate(), &Patterns::ptTCNo(), &Patterns::ptSeri(),
+    const Pattern *real[] = {&Patterns::ptDate(),  &Patterns::ptTCNo(),  &Patterns::ptSeri(),
                              &Patterns::ptPass1(), &Patterns::ptPass2(), &Patterns::ptGer2(),
-                             &Patterns::ptBel1(), &Patterns::ptBel3(), &Patterns::ptKan()};
+                             &Patterns::ptBel1(),  &Patterns::ptBel3(),  &Patterns::ptKan()};
     for (const Pattern *p : real)
         for (int round = 0; round < 300; ++round) {
             const QString t = in.text(50, kZoneAlphabet);
@@ -90,7 +90,8 @@ TEST(FastForms, FindAnchorEqualsTheDefinition)
         const int rows = in.between(0, 7);
         for (int r = 0; r < rows; ++r)
             AddScanInfo(table, in.between(-40, 40), in.between(-40, 40),
-                        patterns[size_t(in.between(0, int(patterns.size()) - 1))], QStringLiteral("EDIT_NULL"));
+                        patterns[size_t(in.between(0, int(patterns.size()) - 1))],
+                        QStringLiteral("EDIT_NULL"));
         // Small coordinates crowd words together; repeated and copied words
         // give many equal sums, so the tie order is exercised too.
         SWords words;
@@ -110,7 +111,8 @@ TEST(FastForms, FindAnchorEqualsTheDefinition)
             const int spread = round % 5 == 0 ? 300000 : 60;
             const int x = in.between(-60, 60), y = in.between(-spread, spread);
             const int height = in.chance(0.1) ? in.between(0, 5000) : in.between(-3, 20);
-            words.append(SWord{in.text(8, kPatternAlphabet), x, y, x + in.between(-3, 30), y + height});
+            words.append(
+                SWord{in.text(8, kPatternAlphabet), x, y, x + in.between(-3, 30), y + height});
         }
         const AnchorResult fast = FindAnchor(table, words);
         int sharingBest = 0;
@@ -129,14 +131,16 @@ TEST(FastForms, FindAnchorEqualsTheDefinitionOnTheRealTables)
 {
     RandomInputs in(4242);
     const FieldTables tables;
-    const SScanInfos *all[] = {&tables.front(), &tables.back(), &tables.pass(), &tables.ger(), &tables.bel()};
+    const SScanInfos *all[] = {&tables.front(), &tables.back(), &tables.pass(), &tables.ger(),
+                               &tables.bel()};
     const QString alphabet = QStringLiteral("0123456789ABCKMZ<<<. .");
     for (int round = 0; round < 60; ++round) {
         SWords words;
         const int count = in.between(1, 14);
         for (int k = 0; k < count; ++k) {
             const int x = in.between(0, 300), y = in.between(0, 300);
-            words.append(SWord{in.text(16, alphabet), x, y, x + in.between(5, 80), y + in.between(5, 20)});
+            words.append(
+                SWord{in.text(16, alphabet), x, y, x + in.between(5, 80), y + in.between(5, 20)});
         }
         for (const SScanInfos *t : all) {
             const AnchorResult fast = FindAnchor(*t, words);
@@ -174,11 +178,18 @@ TEST(FastForms, AlignToTemplateEqualsTheDefinition)
                 const int at = in.between(0, int(text.size()) - 1);
                 const QChar c = kZoneAlphabet[in.between(0, int(kZoneAlphabet.size()) - 1)];
                 switch (in.between(0, 2)) {
-                case 0: text.remove(at, 1); break;
-                case 1: text.insert(at, c); break;
-                default: text[at] = c; break;
+                case 0:
+                    text.remove(at, 1);
+                    break;
+                case 1:
+                    text.insert(at, c);
+                    break;
+                default:
+                    text[at] = c;
+                    break;
                 }
             }
-            ASSERT_EQ(AlignToTemplate(tpl, text), Reference::AlignToTemplate(tpl, text)) << text.toStdString();
+            ASSERT_EQ(AlignToTemplate(tpl, text), Reference::AlignToTemplate(tpl, text))
+                << text.toStdString();
         }
 }

@@ -1,5 +1,5 @@
-#include "FieldChecker.h"
 #include "FieldRepair.h"
+#include "FieldChecker.h"
 #include "IdentityForm.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "MrzParser.h"
 #include "IdentityForm.h"
 #include "ManualClock.h"
-#include "MrzParser.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,10 @@ TEST(MrzNames, SplitMrzName)
         QString given;
     };
     const Case cases[] = {
-        {QStringLiteral("ERIKSSON<<ANNA<MARIA<<<<<<<<"), QStringLiteral("ERIKSSON"), QStringLiteral("ANNA MARIA")},
-        {QStringLiteral("POLKOWALSKA<KWIATKOWSKA<<JOANNA<<<"), QStringLiteral("POLKOWALSKA KWIATKOWSKA"),
-         QStringLiteral("JOANNA")},
+        {QStringLiteral("ERIKSSON<<ANNA<MARIA<<<<<<<<"), QStringLiteral("ERIKSSON"),
+         QStringLiteral("ANNA MARIA")},
+        {QStringLiteral("POLKOWALSKA<KWIATKOWSKA<<JOANNA<<<"),
+         QStringLiteral("POLKOWALSKA KWIATKOWSKA"), QStringLiteral("JOANNA")},
         // No "<<": everything but the last character is the surname.
         {QStringLiteral("ABCDEF"), QStringLiteral("ABCDE"), QStringLiteral("F")},
         {QStringLiteral("ESPANOLA<CARMEN<"), QStringLiteral("ESPANOLA CARMEN"), QString()},
@@ -74,8 +75,10 @@ TEST(MrzDates, BirthCenturyFollowsTheClockAndExpiryIsAlways20)
     for (const Case &c : cases)
         EXPECT_EQ(MrzParser::MrzBirthDate(c.yymmdd, QStringLiteral("."), c.currentYear), c.birth)
             << c.yymmdd.toStdString() << " in " << c.currentYear;
-    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("991231"), QStringLiteral(".")), QStringLiteral("31.12.2099"));
-    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("120415"), QStringLiteral("/")), QStringLiteral("15/04/2012"));
+    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("991231"), QStringLiteral(".")),
+              QStringLiteral("31.12.2099"));
+    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("120415"), QStringLiteral("/")),
+              QStringLiteral("15/04/2012"));
 }
 
 TEST_F(MrzParserTest, PassportFromItsTwoLines)

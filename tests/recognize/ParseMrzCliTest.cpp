@@ -30,24 +30,47 @@ TEST(ParseMrzCli, SpecimenZonesOfEachKind)
         QList<std::pair<const char *, const char *>> fields;
     };
     const Case cases[] = {
-        {{QStringLiteral("--kind"), QStringLiteral("PASS"), QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+        {{QStringLiteral("--kind"), QStringLiteral("PASS"),
+          QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
           QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")},
-         {{"SOYADI", "ERIKSSON"}, {"ADI", "ANNA MARIA"}, {"PASS_NO", "L898902C3"}, {"PASS_UYRUK", "UTO"},
-          {"DOGUMTARIHI", "12.08.1974"}, {"PASS_CINSIYET", "F"}, {"PASS_IDNO", "ZE184226B"},
+         {{"SOYADI", "ERIKSSON"},
+          {"ADI", "ANNA MARIA"},
+          {"PASS_NO", "L898902C3"},
+          {"PASS_UYRUK", "UTO"},
+          {"DOGUMTARIHI", "12.08.1974"},
+          {"PASS_CINSIYET", "F"},
+          {"PASS_IDNO", "ZE184226B"},
           {"PASS_EXPIRE", "15.04.2012"}}},
-        {{QStringLiteral("--kind"), QStringLiteral("PASS"), QStringLiteral("P<CZESPECIMEN<<VZOR<<<<<<<<<<<<<<<<<<<<<<<<<"),
+        {{QStringLiteral("--kind"), QStringLiteral("PASS"),
+          QStringLiteral("P<CZESPECIMEN<<VZOR<<<<<<<<<<<<<<<<<<<<<<<<<"),
           QStringLiteral("99003853<1CZE1101018M1207046110101111<<<<<94")},
-         {{"SOYADI", "SPECIMEN"}, {"ADI", "VZOR"}, {"PASS_NO", "99003853"}, {"PASS_UYRUK", "CZE"},
-          {"DOGUMTARIHI", "01.01.2011"}, {"PASS_CINSIYET", "M"}, {"PASS_IDNO", "110101111"},
+         {{"SOYADI", "SPECIMEN"},
+          {"ADI", "VZOR"},
+          {"PASS_NO", "99003853"},
+          {"PASS_UYRUK", "CZE"},
+          {"DOGUMTARIHI", "01.01.2011"},
+          {"PASS_CINSIYET", "M"},
+          {"PASS_IDNO", "110101111"},
           {"PASS_EXPIRE", "04.07.2012"}}},
-        {{QStringLiteral("--kind"), QStringLiteral("GER"), QStringLiteral("I<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<"),
+        {{QStringLiteral("--kind"), QStringLiteral("GER"),
+          QStringLiteral("I<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<"),
           QStringLiteral("D231458907UTO7408122F1204159<<<<<<<6")},
-         {{"SOYADI", "ERIKSSON"}, {"ADI", "ANNA MARIA"}, {"PASS_NO", "D23145890"}, {"DOGUMTARIHI", "12.08.1974"},
+         {{"SOYADI", "ERIKSSON"},
+          {"ADI", "ANNA MARIA"},
+          {"PASS_NO", "D23145890"},
+          {"DOGUMTARIHI", "12.08.1974"},
           {"PASS_UYRUK", "DEU"}}},
-        {{QStringLiteral("--kind"), QStringLiteral("BEL"), QStringLiteral("IAUSA0000000033LIN1044750079<<"),
-          QStringLiteral("5808175F1004027COD<<<<<<<<<<<7"), QStringLiteral("SPECIMEN<<TEST<VOID<<<<<<<<<<<")},
-         {{"PASS_NO", "000000003"}, {"SOYADI", "SPECIMEN"}, {"ADI", "TEST VOID"}, {"DOGUMTARIHI", "17.08.1958"},
-          {"PASS_EXPIRE", "02.04.2010"}, {"PASS_CINSIYET", "F"}, {"PASS_UYRUK", "BEL"}}},
+        {{QStringLiteral("--kind"), QStringLiteral("BEL"),
+          QStringLiteral("IAUSA0000000033LIN1044750079<<"),
+          QStringLiteral("5808175F1004027COD<<<<<<<<<<<7"),
+          QStringLiteral("SPECIMEN<<TEST<VOID<<<<<<<<<<<")},
+         {{"PASS_NO", "000000003"},
+          {"SOYADI", "SPECIMEN"},
+          {"ADI", "TEST VOID"},
+          {"DOGUMTARIHI", "17.08.1958"},
+          {"PASS_EXPIRE", "02.04.2010"},
+          {"PASS_CINSIYET", "F"},
+          {"PASS_UYRUK", "BEL"}}},
     };
     for (const Case &c : cases) {
         const auto r = parseMrz(c.args);
@@ -68,7 +91,8 @@ TEST(ParseMrzCli, DateSeparatorFromTheSettings)
                              QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
                              QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(fieldsOf(r).value(QLatin1String("DOGUMTARIHI")).toString(), QStringLiteral("12/08/1974"));
+    EXPECT_EQ(fieldsOf(r).value(QLatin1String("DOGUMTARIHI")).toString(),
+              QStringLiteral("12/08/1974"));
 }
 
 TEST(ParseMrzCli, BadUsage)
@@ -79,8 +103,10 @@ TEST(ParseMrzCli, BadUsage)
         {QStringLiteral("A"), QStringLiteral("B")},
         {QStringLiteral("--kind"), QStringLiteral("XYZ"), QStringLiteral("A"), QStringLiteral("B")},
         {QStringLiteral("--kind"), QStringLiteral("PASS"), QStringLiteral("A")},
-        {QStringLiteral("--kind"), QStringLiteral("PASS"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
-        {QStringLiteral("--kind"), QStringLiteral("BEL"), QStringLiteral("--strict"), QStringLiteral("A"), QStringLiteral("B")},
+        {QStringLiteral("--kind"), QStringLiteral("PASS"), QStringLiteral("A"), QStringLiteral("B"),
+         QStringLiteral("C")},
+        {QStringLiteral("--kind"), QStringLiteral("BEL"), QStringLiteral("--strict"),
+         QStringLiteral("A"), QStringLiteral("B")},
     };
     for (const QStringList &args : bad) {
         const auto r = parseMrz(args);

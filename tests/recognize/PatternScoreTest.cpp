@@ -14,14 +14,9 @@ TEST(CharInMask, EachBitAcceptsItsClassOnly)
         const char16_t *rejected;
     };
     const Case cases[] = {
-        {Digit, u"059", u"aA. <_/"},
-        {Small, u"az", u"AZ09. <"},
-        {Capital, u"AZ", u"az09. <"},
-        {Dot, u".", u"aA0 <,"},
-        {Blank, u" ", u"aA0.<\t"},
-        {Filler, u"<", u"aA0. >"},
-        {63, u"0aZ. <", u"ÇİŞÜğö_/-\t"},
-        {0, u"", u"0aZ. <"},
+        {Digit, u"059", u"aA. <_/"},     {Small, u"az", u"AZ09. <"}, {Capital, u"AZ", u"az09. <"},
+        {Dot, u".", u"aA0 <,"},          {Blank, u" ", u"aA0.<\t"},  {Filler, u"<", u"aA0. >"},
+        {63, u"0aZ. <", u"ÇİŞÜğö_/-\t"}, {0, u"", u"0aZ. <"},
     };
     for (const Case &c : cases) {
         for (const char16_t *p = c.accepted; *p; ++p)
@@ -39,11 +34,14 @@ TEST(Patterns, LengthsAndKindsOfTheFifteen)
         int length;
     };
     const Case cases[] = {
-        {Patterns::ptDate(), true, 10},   {Patterns::ptTCNo(), true, 11},  {Patterns::ptSeri(), true, 3},
-        {Patterns::ptDigits4(), true, 4}, {Patterns::ptDigits5(), true, 5}, {Patterns::ptName(), false, 0},
-        {Patterns::ptNumber(), false, 0}, {Patterns::ptKan(), false, 0},    {Patterns::ptPass1(), true, 44},
-        {Patterns::ptPass2(), true, 44},  {Patterns::ptGer1(), true, 36},   {Patterns::ptGer2(), true, 36},
-        {Patterns::ptBel1(), true, 30},   {Patterns::ptBel2(), true, 30},   {Patterns::ptBel3(), true, 30},
+        {Patterns::ptDate(), true, 10},   {Patterns::ptTCNo(), true, 11},
+        {Patterns::ptSeri(), true, 3},    {Patterns::ptDigits4(), true, 4},
+        {Patterns::ptDigits5(), true, 5}, {Patterns::ptName(), false, 0},
+        {Patterns::ptNumber(), false, 0}, {Patterns::ptKan(), false, 0},
+        {Patterns::ptPass1(), true, 44},  {Patterns::ptPass2(), true, 44},
+        {Patterns::ptGer1(), true, 36},   {Patterns::ptGer2(), true, 36},
+        {Patterns::ptBel1(), true, 30},   {Patterns::ptBel2(), true, 30},
+        {Patterns::ptBel3(), true, 30},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.p.patternType == TPatternType::StaticPattern, c.isStatic);
@@ -81,8 +79,10 @@ TEST(PatternScore, ScoresOfPrintedFieldShapes)
         {Patterns::ptName(), QStringLiteral("Ahmet"), 4, 0.04},
         {Patterns::ptNumber(), QStringLiteral("12a4"), 1, 0.5625},
         {Patterns::ptKan(), QStringLiteral("0 Rh+"), 1, 0.64},
-        {Patterns::ptPass1(), QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 0, 1.0},
-        {Patterns::ptPass2(), QStringLiteral("0070070071HRV8212258F1407019<<<<<<<<<<<<<<06"), 0, 1.0},
+        {Patterns::ptPass1(), QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 0,
+         1.0},
+        {Patterns::ptPass2(), QStringLiteral("0070070071HRV8212258F1407019<<<<<<<<<<<<<<06"), 0,
+         1.0},
         // Positions 29-30 take only digits or "<": letters there cost.
         {Patterns::ptPass2(), QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10"), 2,
          (42.0 / 44) * (42.0 / 44)},

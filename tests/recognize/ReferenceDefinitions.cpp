@@ -96,7 +96,8 @@ QString AlignToTemplate(const QString &tpl, const QString &text)
     const int scores[2] = {2, 0}; // indexed by "the classes fail to match"
     for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= m; ++i) {
-            const int diag = c[i - 1][j - 1].weight + scores[ClassMatches(tpl[i - 1], text[j - 1]) ? 0 : 1];
+            const int diag =
+                c[i - 1][j - 1].weight + scores[ClassMatches(tpl[i - 1], text[j - 1]) ? 0 : 1];
             const int left = c[i][j - 1].weight - 1;
             const int up = c[i - 1][j].weight - 1;
             if (diag >= left && diag >= up)

@@ -1,3 +1,4 @@
+#include "TurkishCardReader.h"
 #include "ClearBeforeFront.h"
 #include "FieldChecker.h"
 #include "FieldTables.h"
@@ -5,7 +6,6 @@
 #include "SettingsStore.h"
 #include "TempHome.h"
 #include "TestWords.h"
-#include "TurkishCardReader.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TEST(TurkishCardSex, GuessFromTheGivenName)
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("MEHMET"), QStringLiteral("M")},
         {QStringLiteral("HALİL"), QStringLiteral("M")},
-        {QStringLiteral("BERNA"), QStringLiteral("M")},  // "ER" comes first
+        {QStringLiteral("BERNA"), QStringLiteral("M")}, // "ER" comes first
         {QStringLiteral("SERAP"), QStringLiteral("M")},
         {QStringLiteral("AYŞE ALİ"), QStringLiteral("M")},
         {QStringLiteral("KAZIM"), QStringLiteral("M")},

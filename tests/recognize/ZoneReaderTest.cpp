@@ -1,9 +1,9 @@
+#include "ZoneReader.h"
 #include "FieldTables.h"
 #include "IdentityForm.h"
 #include "ManualClock.h"
 #include "MrzParser.h"
 #include "TestWords.h"
-#include "ZoneReader.h"
 
 #include <gtest/gtest.h>
 
