@@ -180,3 +180,75 @@ TEST_F(MrzParserTest, KindsByCodeAndMissingLines)
     EXPECT_EQ(form.text(QStringLiteral("EDIT_ADI")), QStringLiteral("_"));
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("590330101"));
 }
+
+// Zones of public specimen documents: fields cut at their printed positions.
+TEST_F(MrzParserTest, SpecimenZones)
+{
+    struct Case {
+        MrzKind kind;
+        QStringList lines;
+        Fields fields;
+    };
+    const Case cases[] = {
+        {MrzKind::Passport,
+         {QStringLiteral("P<BDRMUSTERMANN<<ERIKA<<<<<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("CA000000<4D<<6408125F1802212<<<<<<<<<<<<<<<6")},
+         {{"EDIT_SOYADI", QStringLiteral("MUSTERMANN")},
+          {"EDIT_ADI", QStringLiteral("ERIKA")},
+          {"EDIT_PASS_NO", QStringLiteral("CA000000")},
+          {"EDIT_PASS_UYRUK", QStringLiteral("D")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("12.08.1964")},
+          {"EDIT_PASS_CINSIYET", QStringLiteral("F")},
+          {"EDIT_PASS_IDNO", QString()},
+          {"EDIT_PASS_EXPIRE", QStringLiteral("21.02.2018")}}},
+        {MrzKind::Passport,
+         {QStringLiteral("P<GBRUNITED<KINGDOM<TWENTY<SIX<<JODIE<PIPPA<"),
+          QStringLiteral("1071828900GBR8501178F1601312<<<<<<<<<<<<<<06")},
+         {{"EDIT_SOYADI", QStringLiteral("UNITED KINGDOM TWENTY SIX")},
+          {"EDIT_ADI", QStringLiteral("JODIE PIPPA")},
+          {"EDIT_PASS_NO", QStringLiteral("107182890")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("17.01.1985")},
+          {"EDIT_PASS_EXPIRE", QStringLiteral("31.01.2016")}}},
+        {MrzKind::Passport,
+         {QStringLiteral("P<FINVIRTANEN<<MARIA<OLIVIA<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("XP82716024FIN7112214F1108213211271<426U<<<04")},
+         {{"EDIT_SOYADI", QStringLiteral("VIRTANEN")},
+          {"EDIT_ADI", QStringLiteral("MARIA OLIVIA")},
+          {"EDIT_PASS_NO", QStringLiteral("XP8271602")},
+          {"EDIT_PASS_IDNO", QStringLiteral("211271426U")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("21.12.1971")}}},
+        {MrzKind::German,
+         {QStringLiteral("VCPOLKOWALSKA<KWIATKOWSKA<<BEATA<<<<"),
+          QStringLiteral("PL00000008POL6002084F0505011<<<<<<<0")},
+         {{"EDIT_SOYADI", QStringLiteral("KOWALSKA KWIATKOWSKA")},
+          {"EDIT_ADI", QStringLiteral("BEATA")},
+          {"EDIT_PASS_NO", QStringLiteral("PL0000000")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("08.02.1960")}}},
+        {MrzKind::Belgian,
+         {QStringLiteral("I<SI<09999100180706966505468<<"),
+          QStringLiteral("6606079F0807276SI<<<<<<<<<<<<0"),
+          QStringLiteral("VZOREC<<TINA<<<<<<<<<<<<<<<<<<")},
+         {{"EDIT_PASS_NO", QStringLiteral("099991001")},
+          {"EDIT_SOYADI", QStringLiteral("VZOREC")},
+          {"EDIT_ADI", QStringLiteral("TINA")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("07.06.1966")},
+          {"EDIT_PASS_EXPIRE", QStringLiteral("27.07.2008")},
+          {"EDIT_PASS_CINSIYET", QStringLiteral("F")}}},
+        {MrzKind::Belgian,
+         {QStringLiteral("IDD<<T220001293<<<<<<<<<<<<<<<"),
+          QStringLiteral("6408125<2010315D<<<<<<<<<<<<<4"),
+          QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<")},
+         {{"EDIT_PASS_NO", QStringLiteral("T22000129")},
+          {"EDIT_SOYADI", QStringLiteral("MUSTERMANN")},
+          {"EDIT_DOGUMTARIHI", QStringLiteral("12.08.1964")},
+          {"EDIT_PASS_EXPIRE", QStringLiteral("31.10.2020")},
+          {"EDIT_PASS_CINSIYET", QStringLiteral("was")}}},
+    };
+    for (const Case &c : cases) {
+        form.clear();
+        form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), QStringLiteral("was"));
+        parser.parse(c.kind, c.lines);
+        SCOPED_TRACE(c.lines.first().toStdString());
+        expectFields(form, c.fields);
+    }
+}
