@@ -11,6 +11,7 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "FieldChecker.h"
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
     SaneScanner scanner;
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     AcquireUi::install(window, scanner, prompts);
 
