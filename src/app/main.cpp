@@ -11,6 +11,7 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "FieldChecker.h"
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
     AcquireUi::install(window, scanner, prompts);

@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ParseMrzCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
 #include "WordsCommand.h"
@@ -18,6 +19,7 @@ QList<CliCommand> commands()
     return {
         ScanCommands::scanners(),
         ScanCommands::scan(),
+        parseMrzCommand(),
         wordsCommand(),
     };
 }
