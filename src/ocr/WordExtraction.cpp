@@ -1,9 +1,10 @@
 #include "WordExtraction.h"
 
+#include "ImageOps.h"
+
 #include "EException.h"
 #include "OcrEngine.h"
 
-#include <QTransform>
 
 #include <cmath>
 #include <cstdlib>
@@ -199,20 +200,5 @@ OcrOutcome OcrFileToWords(OcrEngine *engine, const QString &profile, const QStri
 
 QImage TurnUpright(const QImage &image, int rotationCode)
 {
-    // QTransform turns clockwise for positive angles (y points down).
-    int clockwise = 0;
-    switch (rotationCode) {
-    case 1:
-        clockwise = -90;
-        break;
-    case 2:
-        clockwise = 90;
-        break;
-    case 3:
-        clockwise = 180;
-        break;
-    default:
-        return image;
-    }
-    return image.transformed(QTransform().rotate(clockwise));
+    return ImageOps::rotateByCode(image, rotationCode);
 }
