@@ -11,9 +11,13 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "FieldChecker.h"
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
+
+#include "EngineLoader.h"
+#include "ui/OcrWiring.h"
 
 #include <cstdio>
 
@@ -42,9 +46,12 @@ int main(int argc, char **argv)
     SystemClock clock;
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
+    EngineLoader engineLoader; // outlives the window, which unloads it when closing
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
+    OcrWiring::install(window, engineLoader, prompts);
     AcquireUi::install(window, scanner, prompts);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });

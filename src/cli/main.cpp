@@ -4,8 +4,10 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ParseMrzCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
+#include "WordsCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +19,8 @@ QList<CliCommand> commands()
     return {
         ScanCommands::scanners(),
         ScanCommands::scan(),
+        parseMrzCommand(),
+        wordsCommand(),
     };
 }
 
