@@ -11,6 +11,7 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "FieldChecker.h"
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
@@ -18,6 +19,9 @@
 #include "MissingStoreRecords.h"
 #include "ui/FrameOverlay.h"
 #include "ui/SendFormUi.h"
+
+#include "EngineLoader.h"
+#include "ui/OcrWiring.h"
 
 #include <cstdio>
 
@@ -46,9 +50,12 @@ int main(int argc, char **argv)
     SystemClock clock;
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
+    EngineLoader engineLoader; // outlives the window, which unloads it when closing
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
+    OcrWiring::install(window, engineLoader, prompts);
     FrameOverlay frameOverlay;
     MissingStoreRecords transferRecords;
     AtspiWindowSystem desktopWindows(&frameOverlay);

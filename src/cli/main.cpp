@@ -4,8 +4,10 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ParseMrzCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
+#include "WordsCommand.h"
 
 #include "AtspiWindowSystem.h"
 #include "MapCommand.h"
@@ -36,6 +38,8 @@ QList<CliCommand> commands()
     return {
         ScanCommands::scanners(),
         ScanCommands::scan(),
+        parseMrzCommand(),
+        wordsCommand(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows(), transferRecords()),
     };
