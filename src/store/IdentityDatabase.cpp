@@ -93,14 +93,15 @@ QStringList IdentityDatabase::missingColumns()
     return missing;
 }
 
-void IdentityDatabase::alterTable(UserPrompts &prompts)
+QStringList IdentityDatabase::alterTable(UserPrompts &prompts)
 {
     QStringList missing;
+    QStringList statements;
     try {
         missing = missingColumns();
     } catch (const EException &) {
         prompts.showMessage(QStringLiteral("Alter table yapılamadı !"));
-        return;
+        return statements;
     }
     DatabaseConnection &db = connection();
     for (const QString &name : std::as_const(missing)) {
@@ -109,6 +110,8 @@ void IdentityDatabase::alterTable(UserPrompts &prompts)
             prompts.showMessage(QStringLiteral("Bu Alan Tipi Bulunamadı; Field Name :") + name);
             continue;
         }
-        db.execute(db.dialect().addColumnStatement(QStringLiteral("KIMLIK"), name, *type));
+        statements.append(db.dialect().addColumnStatement(QStringLiteral("KIMLIK"), name, *type));
+        db.execute(statements.last());
     }
+    return statements;
 }

@@ -42,7 +42,8 @@ public:
     QStringList missingColumns();
     /// Adds every missing column the dialect can add, telling the clerk about
     /// the others; a refused column ends the upgrade with EException.
-    void alterTable(UserPrompts &prompts);
+    /// Returns the statements it ran, in order.
+    QStringList alterTable(UserPrompts &prompts);
 
 private:
     void createTableIfMissing(DatabaseConnection &connection);
