@@ -13,6 +13,12 @@
 #include "DesktopUrlOpener.h"
 #include "ui/SupportMenu.h"
 
+#include "EException.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "ui/RecordListPanel.h"
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -39,9 +45,20 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    // Identity database first (default connection string, one-time column
+    // fix); a failure is shown and start-up goes on.
+    KeychainSecretStore secrets;
+    IdentityDatabase identityDatabase(&secrets);
+    try {
+        identityDatabase.runOneTimeColumnFix();
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
+    IdentityStore identityStore(identityDatabase, window.context());
+    RecordListPanel::install(window, identityStore);
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

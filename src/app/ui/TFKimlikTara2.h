@@ -50,6 +50,9 @@ public:
 
     /// Work to do once the closing is confirmed (unloading the engine, ...).
     void addClosingStep(std::function<void()> step);
+    /// Work to do when the window first shows, in the order added, before the
+    /// scanner status text (the daily backup, opening the record list, ...).
+    void addFirstShowingStep(std::function<void()> step);
 
     /// Empties the form, the two views and the status line.
     void BilgileriTemizle1Click();
@@ -108,5 +111,6 @@ private:
 
     std::function<void(const QString &)> m_scanDriver;
     QList<std::function<void()>> m_closingSteps;
+    QList<std::function<void()>> m_firstShowingSteps;
     bool m_shownOnce = false;
 };
