@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "RecordsCommand.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ namespace {
 QList<CliCommand> commands()
 {
     return {
+        RecordsCommand::command(),
     };
 }
 

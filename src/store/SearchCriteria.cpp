@@ -24,6 +24,11 @@ SearchStatement SearchStatement::build(const SearchCriteria &criteria, const Sql
         where += QStringLiteral(" AND AKTARILDI=0 ");
     if (!criteria.withDeleted)
         where += dialect.notDeletedFilter();
+    if (limit <= 0) {
+        result.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM KIMLIK ") + where
+                     + QStringLiteral(" ORDER BY TARIH, KIMLIKID");
+        return result;
+    }
     // Newest first so that a limit keeps the latest rows; the list turns them
     // round, so that its last row is the newest.
     result.sql = dialect.limitedSelect(columns, where + QStringLiteral(" ORDER BY TARIH DESC, KIMLIKID DESC"),

@@ -27,7 +27,8 @@ struct SearchStatement {
     QString sql;
     QVariantList values;
 
-    /// At most `limit` rows, the newest ones, oldest first after reversing.
+    /// At most `limit` rows, the newest ones first (the list turns them round);
+    /// with `limit` <= 0 every row, oldest first.
     static SearchStatement build(const SearchCriteria &criteria, const SqlDialect &dialect,
                                  const QString &columns, int limit);
 };
