@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,10 +40,21 @@ SqlDialect IdentityDatabase::dialect() const
 
 DatabaseConnection &IdentityDatabase::connection()
 {
-    const QString text = connectionStringFromSettings();
-    if (!m_connection || m_connection->connectionString() != text) {
-        m_connection.reset();
-        m_connection = std::make_unique<DatabaseConnection>(text);
+    const QString path = SettingsStore::pathFor(kSettingsBase);
+    const QFileInfo settings(path);
+    const bool unchanged = m_connection && path == m_settingsPath && settings.exists()
+                           && settings.lastModified() == m_settingsStamp
+                           && settings.size() == m_settingsSize;
+    if (!unchanged) {
+        const QString text = connectionStringFromSettings();
+        const QFileInfo after(path);
+        m_settingsPath = path;
+        m_settingsStamp = after.lastModified();
+        m_settingsSize = after.size();
+        if (!m_connection || m_connection->connectionString() != text) {
+            m_connection.reset();
+            m_connection = std::make_unique<DatabaseConnection>(text);
+        }
     }
     if (!m_connection->isOpen()) {
         m_connection->open();

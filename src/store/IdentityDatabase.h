@@ -2,6 +2,7 @@
 
 #include "DatabaseConnection.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -50,4 +51,9 @@ private:
 
     SecretStore *m_secrets;
     std::unique_ptr<DatabaseConnection> m_connection;
+    // The settings file as it was when the string in force was read: an
+    // unchanged file needs no second reading on the next use.
+    QString m_settingsPath;
+    QDateTime m_settingsStamp;
+    qint64 m_settingsSize = -1;
 };
