@@ -19,7 +19,7 @@ PACKAGES=(
   libatspi2.0-dev at-spi2-core dbus-x11
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils imagemagick poppler-utils python3-gi gir1.2-gtk-3.0
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils python3-gi gir1.2-gtk-3.0
   fonts-ocr-b fonts-dejavu-core time
 )
 

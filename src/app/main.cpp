@@ -11,6 +11,8 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "sane/SaneScanner.h"
+#include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 
 #include "EException.h"
@@ -45,6 +47,7 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     DesktopUrlOpener urlOpener;
+    SaneScanner scanner;
     // Identity database first (default connection string, one-time column
     // fix); a failure is shown and start-up goes on.
     KeychainSecretStore secrets;
@@ -57,6 +60,7 @@ int main(int argc, char **argv)
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     SupportMenu::install(window, urlOpener);
+    AcquireUi::install(window, scanner, prompts);
     IdentityStore identityStore(identityDatabase, window.context());
     RecordListPanel::install(window, identityStore);
 

@@ -5,6 +5,7 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "RecordsCommand.h"
+#include "ScanCommands.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ namespace {
 QList<CliCommand> commands()
 {
     return {
+        ScanCommands::scanners(),
+        ScanCommands::scan(),
         RecordsCommand::command(),
     };
 }

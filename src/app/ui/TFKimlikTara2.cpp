@@ -115,6 +115,7 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
 
     setCentralWidget(central);
     resize(1180, 860);
+    connect(&m_images, &ImageSet::changed, this, &TFKimlikTara2::showImage);
     runCreationSteps();
 }
 
@@ -302,10 +303,10 @@ void TFKimlikTara2::runCreationSteps()
     // Steps that belong to other subsystems (database, mapping list, engine,
     // field tables) are added by them through the composition in main().
     m_values = AppValues::readAtCreation(m_clock);
-    m_frontView->blank();
-    m_backView->blank();
+    m_images.blank(ImageSet::Slot::Front);
+    m_images.blank(ImageSet::Slot::Back);
     applyWindowSize();
-    applyPageVisibility();
+    applyPageVisibility(true);
 }
 
 void TFKimlikTara2::applyWindowSize()
@@ -320,14 +321,30 @@ void TFKimlikTara2::applyWindowSize()
     resize(width - frame.width(), height - frame.height());
 }
 
-void TFKimlikTara2::applyPageVisibility()
+void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 {
     const bool debug = SettingsStore::readFlag(QStringLiteral("Gorunum"),
                                                QStringLiteral("Debug Aktif"), false);
+    m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
+    if (!includingOriginal)
+        return; // shown or hidden only at start
     const bool original = SettingsStore::readFlag(QStringLiteral("Gorunum"),
                                                   QStringLiteral("Orjinal Resim Aktif"), false);
-    m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
     m_pages->setTabVisible(m_pages->indexOf(m_originalTab), original);
+}
+
+void TFKimlikTara2::rereadSettings()
+{
+    m_values.rereadAfterSettings();
+    applyWindowSize();
+    applyPageVisibility(false);
+    showStatus(m_values.scannerStatusText());
+}
+
+void TFKimlikTara2::showImage(ImageSet::Slot slot)
+{
+    ImageView *views[] = {m_workView, m_originalView, m_frontView, m_backView};
+    views[static_cast<int>(slot)]->setImage(m_images.image(slot));
 }
 
 void TFKimlikTara2::showEvent(QShowEvent *event)
@@ -396,8 +413,8 @@ void TFKimlikTara2::closeEvent(QCloseEvent *event)
 
 void TFKimlikTara2::BilgileriTemizle1Click()
 {
-    m_frontView->blank();
-    m_backView->blank();
+    m_images.blank(ImageSet::Slot::Front);
+    m_images.blank(ImageSet::Slot::Back);
     m_form.clear();
     showStatus(QString());
 }

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "AppValues.h"
 #include "IdentityForm.h"
+#include "ImageSet.h"
 #include "StatusSink.h"
 
 #include <QMainWindow>
@@ -38,6 +39,8 @@ public:
     void showStatus(const QString &text) override;
 
     IdentityForm &form() { return m_form; }
+    /// The document's images; the views show them.
+    ImageSet &images() { return m_images; }
     AppValues &values() { return m_values; }
     AppContext context();
 
@@ -53,6 +56,10 @@ public:
     /// Work to do when the window first shows, in the order added, before the
     /// scanner status text (the daily backup, opening the record list, ...).
     void addFirstShowingStep(std::function<void()> step);
+
+    /// Reads again what the settings dialog may have changed and shows the
+    /// scanner status (other values take effect at the next start).
+    void rereadSettings();
 
     /// Empties the form, the two views and the status line.
     void BilgileriTemizle1Click();
@@ -82,13 +89,15 @@ private:
     QWidget *buildListBar();
     void runCreationSteps();
     void applyWindowSize();
-    void applyPageVisibility();
+    void applyPageVisibility(bool includingOriginal);
+    void showImage(ImageSet::Slot slot);
     void firstShowing();
 
     UserPrompts &m_prompts;
     const Clock &m_clock;
     QStringList m_arguments;
     IdentityForm m_form;
+    ImageSet m_images;
     AppValues m_values;
     IdentityFormView *m_formView = nullptr;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+class ScanDriver;
+class Scanner;
+class TFKimlikTara2;
+class UserPrompts;
+
+/// Wires scanning into the main window: "&Tara", the hand-off and the
+/// command line, the picture chooser, the scan progress with its cancel
+/// button, "Sadece Kaydet" and the scanner settings command.
+class AcquireUi
+{
+public:
+    /// The driver lives as long as the window; later subsystems set its
+    /// recognise, save and send hooks.
+    static ScanDriver &install(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);
+    /// The menu command: the dialog, then the window re-reads its settings.
+    static void openSettings(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);
+};

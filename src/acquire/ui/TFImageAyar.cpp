@@ -1,0 +1,80 @@
+#include "TFImageAyar.h"
+
+#include "ScannerSettings.h"
+#include "UserPrompts.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("TFImageAyar"));
+    setWindowTitle(QStringLiteral("Ayarlar"));
+    resize(932, 526);
+
+    auto *column = new QVBoxLayout(this);
+    auto *group = new QGroupBox(QStringLiteral("Tarayıcı Seç"), this);
+    auto *row = new QHBoxLayout(group);
+    auto *label = new QLabel(QStringLiteral("Açılışta Otomatik Seçilecek Tarayıcı "), group);
+    m_scanners = new QComboBox(group);
+    m_scanners->setObjectName(QStringLiteral("CB_TARAYICISEC"));
+    m_scanners->setEditable(false);
+    m_scanners->setMinimumWidth(280);
+    label->setBuddy(m_scanners);
+    auto *refresh = new QPushButton(QStringLiteral("Tarayıcı Listesini Yenile"), group);
+    refresh->setObjectName(QStringLiteral("BUTTON_TARAYICI_YENILE"));
+    auto *save = new QPushButton(QStringLiteral("Ayarları ve Tarayıcıyı Kaydet"), group);
+    save->setObjectName(QStringLiteral("BTN_TARAYICI_OCR_KAYDET"));
+    auto *leave = new QPushButton(QStringLiteral("Kaydetmeden Çık"), group);
+    leave->setObjectName(QStringLiteral("Button1"));
+    row->addWidget(label);
+    row->addWidget(m_scanners, 1);
+    row->addWidget(refresh);
+    row->addWidget(save);
+    row->addWidget(leave);
+    column->addWidget(group);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("MEMO_CONFIG"));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(12);
+    m_text->setFont(fixed);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    column->addWidget(m_text, 1);
+
+    connect(refresh, &QPushButton::clicked, this, &TFImageAyar::refreshScanners);
+    connect(save, &QPushButton::clicked, this, &TFImageAyar::saveAndClose);
+    connect(leave, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFImageAyar::prepare()
+{
+    m_text->setPlainText(m_settings.loadText());
+    refreshScanners();
+}
+
+void TFImageAyar::refreshScanners()
+{
+    m_scanners->clear();
+    m_sources = m_settings.refreshList();
+    for (const ScannerSource &source : std::as_const(m_sources))
+        m_scanners->addItem(ScannerSettings::displayName(source), source.name);
+    m_scanners->setCurrentIndex(ScannerSettings::indexOfConfigured(m_sources));
+}
+
+void TFImageAyar::saveAndClose()
+{
+    const QString device = m_scanners->currentIndex() >= 0 ? m_scanners->currentData().toString()
+                                                           : QString();
+    m_settings.save(m_text->toPlainText(), device);
+    m_text->setPlainText(m_settings.loadText());
+    accept();
+    m_prompts.showMessage(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi"));
+}

@@ -1,0 +1,26 @@
+#include "ArchiveName.h"
+
+#include <QFileInfo>
+
+qint32 ArchiveName::dosDateTime(const QDateTime &moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    const quint32 date = quint32(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
+    const quint32 time = quint32((t.hour() << 11) | (t.minute() << 5) | (t.second() / 2));
+    return static_cast<qint32>((date << 16) | time);
+}
+
+QString ArchiveName::fileName(const QDateTime &moment)
+{
+    return QStringLiteral("kimlik") + QString::number(dosDateTime(moment)) + QStringLiteral(".jpg");
+}
+
+QString ArchiveName::freePath(const QString &folder, const QDateTime &moment)
+{
+    const QString base = folder + QStringLiteral("kimlik") + QString::number(dosDateTime(moment));
+    QString path = base + QStringLiteral(".jpg");
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg");
+    return path;
+}

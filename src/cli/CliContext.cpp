@@ -1,0 +1,15 @@
+#include "CliContext.h"
+
+#include "SettingsStore.h"
+
+CliContext::CliContext(bool answerYes, bool verbose)
+    : m_prompts(answerYes), m_status(verbose)
+{
+    SettingsStore::setPrompts(&m_prompts);
+    m_values = AppValues::readAtCreation(m_clock);
+}
+
+AppContext CliContext::context()
+{
+    return AppContext{m_form, m_values, m_prompts, m_status, m_clock};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppContext.h"
+#include "AppValues.h"
+#include "CliPrompts.h"
+#include "CliStatus.h"
+#include "IdentityForm.h"
+#include "SystemClock.h"
+
+/// What the window owns, for one run of a command: the identity form, the
+/// values read at creation and the seams to the user.
+class CliContext
+{
+public:
+    explicit CliContext(bool answerYes = false, bool verbose = false);
+
+    AppContext context();
+    IdentityForm &form() { return m_form; }
+    AppValues &values() { return m_values; }
+    CliPrompts &prompts() { return m_prompts; }
+    CliStatus &status() { return m_status; }
+    const Clock &clock() const { return m_clock; }
+
+private:
+    IdentityForm m_form;
+    SystemClock m_clock;
+    CliPrompts m_prompts;
+    CliStatus m_status;
+    AppValues m_values;
+};

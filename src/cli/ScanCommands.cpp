@@ -1,0 +1,98 @@
+#include "ScanCommands.h"
+
+#include "ArchiveName.h"
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "CliIo.h"
+#include "EException.h"
+#include "ImageSet.h"
+#include "ScanDriver.h"
+#include "SettingsStore.h"
+#include "sane/SaneScanner.h"
+
+namespace {
+
+QString resolutionsText(const QList<double> &list)
+{
+    if (list.size() > 12) // a fine-stepped range: its ends and step
+        return QStringLiteral("%1..%2 step %3").arg(list.first()).arg(list.last()).arg(list[1] - list[0]);
+    QStringList parts;
+    for (double r : list)
+        parts.append(QString::number(r));
+    return parts.join(QLatin1Char(','));
+}
+
+int listScanners(const QStringList &args)
+{
+    if (!args.isEmpty()) {
+        CliIo::err(QStringLiteral("usage: vesikon-cli scanners"));
+        return CliExit::BadUsage;
+    }
+    SaneScanner scanner;
+    const QList<ScannerSource> sources = scanner.sources();
+    if (sources.isEmpty()) {
+        CliIo::err(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
+        return CliExit::Unreadable;
+    }
+    for (const ScannerSource &s : sources)
+        CliIo::out(QStringLiteral("%1\t%2\t%3\t%4").arg(s.name, s.vendor, s.model,
+                                                        resolutionsText(scanner.resolutions(s.name))));
+    return CliExit::Done;
+}
+
+int scanOnce(const QStringList &args)
+{
+    const CliArguments a(args, {QStringLiteral("--device"), QStringLiteral("--resolution"),
+                                QStringLiteral("--output")},
+                         {QStringLiteral("--read")});
+    if (!a.ok() || !a.positional().isEmpty()) {
+        CliIo::err(a.ok() ? QStringLiteral("unexpected argument") : a.error());
+        CliIo::err(QStringLiteral("usage: vesikon-cli scan [--device NAME] [--resolution DPI] [--output FILE]"));
+        return CliExit::BadUsage;
+    }
+    CliContext cli;
+    const QString device = a.value(QStringLiteral("--device")).value_or(cli.values().scannerName);
+    bool numeric = true;
+    const int dpi = a.value(QStringLiteral("--resolution"))
+                        .value_or(QString::number(SettingsStore::readInt(
+                            QStringLiteral("Scanner"), QStringLiteral("Default Resolution"), 300)))
+                        .toInt(&numeric);
+    if (device.isEmpty() || !numeric) {
+        CliIo::err(device.isEmpty() ? QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz (--device)")
+                                    : QStringLiteral("--resolution needs a whole number"));
+        return CliExit::BadUsage;
+    }
+    SaneScanner scanner;
+    ImageSet images;
+    ScanDriver driver(cli.context(), scanner, images, {});
+    if (!driver.scanFrom(device, dpi, ImageSet::Slot::Working)) {
+        CliIo::err(QStringLiteral("No image from %1: %2").arg(device, scanner.lastError()));
+        return CliExit::Unreadable;
+    }
+    const QString output = a.value(QStringLiteral("--output"))
+                               .value_or(ArchiveName::freePath(cli.values().archiveFolder,
+                                                               cli.clock().now()));
+    if (!images.image(ImageSet::Slot::Working).save(output)) {
+        CliIo::err(QStringLiteral("Cannot write %1").arg(output));
+        return CliExit::Unreadable;
+    }
+    CliIo::out(output);
+    return CliExit::Done;
+}
+
+} // namespace
+
+CliCommand ScanCommands::scanners()
+{
+    return {QStringLiteral("scanners"), QStringLiteral("scanners"),
+            QStringLiteral("Lists the scanners: device name, vendor, model, resolutions."),
+            listScanners};
+}
+
+CliCommand ScanCommands::scan()
+{
+    return {QStringLiteral("scan"),
+            QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE]"),
+            QStringLiteral("Takes one image (margin cut, turned) and writes it; prints its path."),
+            scanOnce};
+}

@@ -1,0 +1,257 @@
+#include "AppValues.h"
+#include "IdentityForm.h"
+#include "ManualClock.h"
+#include "ProcessRunner.h"
+#include "RecordingStatus.h"
+#include "ScanDriver.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+#include "EException.h"
+#include "sane/SaneScanner.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real SANE test backend (see sane-config/test.conf): 40 x 25 mm in colour.
+SaneScanner &scanner()
+{
+    static SaneScanner instance;
+    return instance;
+}
+
+struct ScanRun {
+    TempHome home;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock;
+    IdentityForm form;
+    AppValues values;
+    ImageSet images;
+    ScanDriverHooks hooks;
+    QStringList calls;
+
+    explicit ScanRun(const QByteArray &settings = {})
+    {
+        if (!settings.isEmpty())
+            home.writeFile(QStringLiteral("Vesikon.Ini"), settings);
+        SettingsStore::setPrompts(&prompts);
+        values = AppValues::readAtCreation(clock);
+        hooks.recognize = [this] { calls << QStringLiteral("recognize"); };
+        hooks.saveRecord = [this] { calls << QStringLiteral("save"); };
+        hooks.sendToTarget = [this] { calls << QStringLiteral("send"); };
+        hooks.clearForm = [this] {
+            calls << QStringLiteral("clear");
+            form.clear();
+        };
+        hooks.openScannerSettings = [this] { calls << QStringLiteral("settings"); };
+        hooks.resetCursor = [this] { calls << QStringLiteral("cursor"); };
+    }
+    ScanDriver driver() { return ScanDriver(AppContext{form, values, prompts, status, clock}, scanner(), images, hooks); }
+    QString writeImage(const QString &name)
+    {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        image.save(home.file(name));
+        return home.file(name);
+    }
+};
+
+} // namespace
+
+TEST(Scanner, ListsTheTestDevicesWithTheirResolutions)
+{
+    const QList<ScannerSource> sources = scanner().sources();
+    ASSERT_EQ(sources.size(), 2);
+    EXPECT_EQ(sources[0].name, QStringLiteral("test:0"));
+    EXPECT_EQ(sources[1].name, QStringLiteral("test:1"));
+    EXPECT_EQ(sources[0].vendor, QStringLiteral("Noname"));
+    EXPECT_EQ(scanner().resolutions(QStringLiteral("test:0")),
+              QList<double>({75, 150, 225, 300, 375, 450, 525, 600}));
+}
+
+TEST(ScanDriver, ScansTheConfiguredDeviceCutTurnedAndShownInFront)
+{
+    ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=200\n");
+    QList<int> progress;
+    run.hooks.scanProgress = [&](int p) { progress << p; };
+    run.driver().TaraAlgila(QString());
+    // 200 dpi is not offered: the first step above it, 225 dpi.
+    EXPECT_EQ(run.values.scanResolution, 225);
+    const QImage &image = run.images.image(ImageSet::Slot::Working);
+    // 40 x 25 mm at 225 dpi is 354 x 221 pixels, turned a quarter.
+    EXPECT_EQ(image.size(), QSize(221, 354));
+    EXPECT_EQ(run.images.image(ImageSet::Slot::Front), image);
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("cursor")}));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(run.prompts.messages.isEmpty());
+}
+
+TEST(ScanDriver, ASecondScanLeavesTheFrontSideAlone)
+{
+    ScanRun run("[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=75\n");
+    QImage earlier(5, 5, QImage::Format_RGB32);
+    earlier.fill(Qt::red);
+    run.images.setImage(ImageSet::Slot::Front, earlier);
+    run.driver().TaraAlgila(QString());
+    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_EQ(run.images.image(ImageSet::Slot::Front), earlier);
+}
+
+TEST(ScanDriver, NoScannerChosenAsksToChooseAndOpensTheSettings)
+{
+    ScanRun run;
+    run.driver().TaraAlgila(QString());
+    EXPECT_EQ(run.prompts.messages, QStringList(QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz")));
+    EXPECT_EQ(run.status.last(), QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz"));
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("settings"), QStringLiteral("cursor")}));
+    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
+}
+
+TEST(ScanDriver, UnknownScannerIsReportedByName)
+{
+    ScanRun run("[Common]\nDefault Scanner=epson2:libusb:001:004\n");
+    run.driver().TaraAlgila(QString());
+    EXPECT_EQ(run.prompts.messages,
+              QStringList(QStringLiteral("epson2:libusb:001:004 Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz.")));
+    // A name that only differs in case is another device.
+    ScanRun other("[Common]\nDefault Scanner=TEST:0\n");
+    other.driver().TaraAlgila(QString());
+    EXPECT_EQ(other.prompts.messages.size(), 1);
+}
+
+TEST(ScanDriver, CancelledScanEndsQuietly)
+{
+    ScanRun run("[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=600\n");
+    ScanDriver *self = nullptr;
+    int lastProgress = -1;
+    run.hooks.scanProgress = [&](int percent) {
+        lastProgress = percent;
+        if (percent > 0)
+            self->cancelScan();
+    };
+    ScanDriver driver = run.driver();
+    self = &driver;
+    driver.TaraAlgila(QString());
+    EXPECT_GT(lastProgress, 0);
+    EXPECT_LT(lastProgress, 100);
+    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
+    EXPECT_TRUE(run.prompts.messages.isEmpty());
+    // The scanner is usable again afterwards.
+    run.hooks.scanProgress = {};
+    run.driver().TaraAlgila(QString());
+    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+}
+
+TEST(ScanDriver, ChooserPaths)
+{
+    ScanRun run("[Common]\nDefault Scanner=test:0\n");
+    const QString picture = run.writeImage(QStringLiteral("kart.png"));
+    QString chosen;
+    run.hooks.fromFileChecked = [] { return true; };
+    run.hooks.chooseImageFile = [&] { return chosen; };
+
+    run.driver().TaraAlgila(QString()); // chooser cancelled
+    EXPECT_TRUE(run.status.texts.isEmpty());
+    EXPECT_TRUE(run.prompts.messages.isEmpty());
+    EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
+
+    chosen = run.home.file(QStringLiteral("yok.png"));
+    run.driver().TaraAlgila(QString());
+    EXPECT_EQ(run.status.last(), QStringLiteral("Resim Bulunamadı..."));
+
+    chosen = picture;
+    run.driver().TaraAlgila(QString());
+    EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
+    EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
+    EXPECT_EQ(run.calls.count(QStringLiteral("recognize")), 1);
+}
+
+TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
+{
+    ScanRun run("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n");
+    run.driver().TaraAlgila(run.home.file(QStringLiteral("yok ş.jpg")));
+    EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
+    EXPECT_TRUE(run.prompts.messages.isEmpty());
+
+    run.calls.clear();
+    run.driver().TaraAlgila(run.writeImage(QStringLiteral("Müşteri İ.png")));
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("send"),
+                                      QStringLiteral("cursor")}));
+
+    // A file that is no image is an error; the cursor is reset all the same.
+    run.calls.clear();
+    run.home.writeFile(QStringLiteral("bozuk.jpg"), "not an image");
+    EXPECT_THROW(run.driver().TaraAlgila(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
+    EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
+}
+
+TEST(ScanDriver, SaveOnlyOnTheFrontPageClearsAndFillsTheFrontFileName)
+{
+    ScanRun run;
+    run.hooks.saveOnlyChecked = [] { return true; };
+    run.hooks.activePage = [] { return ScanDriverHooks::Page::Front; };
+    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÖNCEKİ"));
+    run.driver().TaraAlgila(run.writeImage(QStringLiteral("on.png")));
+
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("save"),
+                                      QStringLiteral("cursor")}));
+    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_SOYADI")).isEmpty());
+    EXPECT_EQ(run.form.text(QStringLiteral("EDIT_BELGETIPI")), QStringLiteral("Sadece Kaydet !"));
+    const QString file = run.form.text(QStringLiteral("EDIT_ONYUZ"));
+    EXPECT_EQ(QFileInfo(file).absolutePath() + QLatin1Char('/'), run.values.archiveFolder);
+    EXPECT_EQ(QImageReader(file).format(), QByteArray("jpeg"));
+    EXPECT_EQ(run.images.image(ImageSet::Slot::Front).size(), QSize(30, 20));
+}
+
+TEST(ScanDriver, SaveOnlyOnTheBackPageKeepsTheFrontAndNeverOverwritesAnImage)
+{
+    ScanRun run;
+    run.hooks.saveOnlyChecked = [] { return true; };
+    run.hooks.activePage = [] { return ScanDriverHooks::Page::Back; };
+    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    const QString picture = run.writeImage(QStringLiteral("arka.png"));
+    run.driver().TaraAlgila(picture);
+    const QString first = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
+    run.driver().TaraAlgila(picture); // same clock: same two-second step
+    const QString second = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
+
+    EXPECT_EQ(run.form.text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("YILMAZ"));
+    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_ONYUZ")).isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("-1.jpg")));
+    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Back));
+    EXPECT_FALSE(run.calls.contains(QStringLiteral("clear")));
+    EXPECT_EQ(run.calls.count(QStringLiteral("save")), 2);
+}
+
+TEST(Scanner, NoSourcesAtAllIsAnError)
+{
+    const auto result = ProcessRunner::run(
+        ProcessRunner::program(QStringLiteral("vesikon-cli")), {QStringLiteral("scanners")}, 60000,
+        {QStringLiteral("SANE_CONFIG_DIR=") + qEnvironmentVariable("VESIKON_EMPTY_SANE_CONFIG")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")));
+}
+
+TEST(Scanner, CommandLineScanWritesTheTurnedImage)
+{
+    TempHome home;
+    const QString out = home.file(QStringLiteral("x.png"));
+    const auto result = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                           {QStringLiteral("scan"), QStringLiteral("--device"),
+                                            QStringLiteral("test:0"), QStringLiteral("--resolution"),
+                                            QStringLiteral("300"), QStringLiteral("--output"), out});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(QImage(out).size(), QSize(295, 472));
+    const auto listing = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                            {QStringLiteral("scanners")});
+    EXPECT_TRUE(listing.out.startsWith(QStringLiteral("test:0\tNoname\t")));
+}
