@@ -90,6 +90,8 @@ TEST(RecordListPanelTest, FirstShowingBacksUpAndListsTodaysRowsInColour)
     EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(230, 230, 230));
     const QImage shot = desk.window->grab().toImage();
     EXPECT_FALSE(shot.isNull());
+    if (const QString out = qEnvironmentVariable("VESIKON_SCREENSHOT"); !out.isEmpty())
+        shot.save(out);
 }
 
 TEST(RecordListPanelTest, SaveButtonAndShowingARecordWithItsImages)

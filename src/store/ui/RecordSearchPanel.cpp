@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,8 +35,15 @@ RecordSearchPanel::RecordSearchPanel(RecordList &list, const QString &dateSepara
     : QWidget(parent), m_list(list)
 {
     setObjectName(QStringLiteral("PArama"));
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(2, 2, 2, 2);
+    // Two rows: the criteria, then the check boxes and commands, so that
+    // every control stays visible in a window of desk size.
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
+    m_row = new QHBoxLayout;
+    auto *commands = new QHBoxLayout;
+    rows->addLayout(m_row);
+    rows->addLayout(commands);
     m_row->addWidget(new QLabel(QStringLiteral("Kayıt İlk"), this));
     m_first = dateBox("dtp1", dateSeparator, this);
     m_row->addWidget(m_first);
@@ -49,17 +57,18 @@ RecordSearchPanel::RecordSearchPanel(RecordList &list, const QString &dateSepara
     m_room = addBox("AraEditOdaNo", QStringLiteral("Oda No"));
     m_pending = new QCheckBox(QStringLiteral("Sadece Aktarılacaklar"), this);
     m_pending->setObjectName(QStringLiteral("CBAKTAR"));
-    m_row->addWidget(m_pending);
+    m_row->addStretch();
+    commands->addWidget(m_pending);
     m_deleted = new QCheckBox(QStringLiteral("Silinenleri Göster"), this);
     m_deleted->setObjectName(QStringLiteral("CBEKSIK"));
-    m_row->addWidget(m_deleted);
+    commands->addWidget(m_deleted);
     QPushButton *search = button("SBAra", QStringLiteral("Ara"), this);
     QPushButton *clear = button("SBAraTemizle", QStringLiteral("Kriter Sil"), this);
     QPushButton *show = button("SBEdit", QStringLiteral("Kaydı Seç"), this);
     QPushButton *remove = button("SBKayitSil", QStringLiteral("Kimlik Sil"), this);
     for (QPushButton *b : {search, clear, show, remove})
-        m_row->addWidget(b);
-    m_row->addStretch();
+        commands->addWidget(b);
+    commands->addStretch();
 
     showCriteria();
     connect(&m_list, &RecordList::criteriaChanged, this, &RecordSearchPanel::showCriteria);
@@ -86,7 +95,8 @@ QLineEdit *RecordSearchPanel::addBox(const char *objectName, const QString &labe
     m_row->addWidget(new QLabel(label, this));
     auto *box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->setMaximumWidth(110);
+    box->setMinimumWidth(60);
+    box->setMaximumWidth(120);
     connect(box, &QLineEdit::returnPressed, this, [this] {
         takeCriteria();
         Q_EMIT searchRequested();
