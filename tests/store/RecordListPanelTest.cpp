@@ -134,3 +134,25 @@ TEST(RecordListPanelTest, SaveButtonAndShowingARecordWithItsImages)
     repair->trigger();
     EXPECT_TRUE(desk.prompts.errors.isEmpty());
 }
+
+TEST(RecordListPanelTest, SearchBarAndCriteriaStayInStep)
+{
+    Desk desk;
+    WriteSetting(kSettingsBase, s("Yedekleme"), s("Acılısta Otomatik Yedekleme Atif"), s("0"));
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    desk.save(s("KAYA"));
+    desk.save(s("YILMAZ"));
+    auto *surname = desk.find<QLineEdit>("AraEditSoyad");
+    QTest::keyClicks(surname, s("YIL"));
+    QTest::mouseClick(desk.find<QPushButton>("SBAra"), Qt::LeftButton);
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    // "Kriter Sil" empties the boxes without searching again.
+    QTest::mouseClick(desk.find<QPushButton>("SBAraTemizle"), Qt::LeftButton);
+    EXPECT_TRUE(surname->text().isEmpty());
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    // Typed but not searched: a reset still clears the box.
+    QTest::keyClicks(surname, s("KA"));
+    desk.store->list().resetCriteria();
+    EXPECT_TRUE(surname->text().isEmpty());
+}

@@ -83,10 +83,13 @@ RecordSearchPanel::RecordSearchPanel(RecordList &list, const QString &dateSepara
             Q_EMIT searchRequested();
         });
     connect(clear, &QPushButton::clicked, this, &RecordSearchPanel::clearRequested);
-    connect(show, &QPushButton::clicked, this, [this] {
-        takeCriteria();
-        Q_EMIT showRequested();
-    });
+    connect(show, &QPushButton::clicked, this, &RecordSearchPanel::showRequested);
+    // The list's criteria follow every edit, so that a reset (also the one of
+    // the duplicate check) always shows in the boxes.
+    for (QDateEdit *box : {m_first, m_last})
+        connect(box, &QDateEdit::dateChanged, this, &RecordSearchPanel::takeCriteria);
+    for (QLineEdit *box : {m_name, m_surname, m_tcNo, m_passNo, m_room})
+        connect(box, &QLineEdit::textEdited, this, &RecordSearchPanel::takeCriteria);
     connect(remove, &QPushButton::clicked, this, &RecordSearchPanel::deleteRequested);
 }
 
@@ -107,7 +110,8 @@ QLineEdit *RecordSearchPanel::addBox(const char *objectName, const QString &labe
 
 void RecordSearchPanel::showCriteria()
 {
-    const SearchCriteria &c = m_list.criteria();
+    m_showing = true;
+    const SearchCriteria c = m_list.criteria();
     m_first->setDate(c.first);
     m_last->setDate(c.last);
     m_name->setText(c.name);
@@ -117,10 +121,13 @@ void RecordSearchPanel::showCriteria()
     m_room->setText(c.room);
     m_pending->setChecked(c.onlyPending);
     m_deleted->setChecked(c.withDeleted);
+    m_showing = false;
 }
 
 void RecordSearchPanel::takeCriteria()
 {
+    if (m_showing)
+        return;
     SearchCriteria c;
     c.first = m_first->date();
     c.last = m_last->date();

@@ -38,4 +38,5 @@ private:
     QCheckBox *m_pending = nullptr;
     QCheckBox *m_deleted = nullptr;
     class QHBoxLayout *m_row = nullptr;
+    bool m_showing = false; // the boxes are being set from the criteria
 };
