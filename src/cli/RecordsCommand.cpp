@@ -7,7 +7,7 @@
 #include "IdentityDatabase.h"
 #include "KeychainSecretStore.h"
 #include "KimlikSchema.h"
-#include "SearchCriteria.h"
+#include "SearchStatement.h"
 #include "SqlDialect.h"
 
 #include <QDate>

@@ -5,6 +5,7 @@
 #include "EException.h"
 #include "IdentityDatabase.h"
 #include "KimlikSchema.h"
+#include "SearchStatement.h"
 #include "UserPrompts.h"
 
 #include <QFont>

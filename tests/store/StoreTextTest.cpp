@@ -9,7 +9,7 @@
 #include "IdentityForm.h"
 #include "KimlikSchema.h"
 #include "RecordList.h"
-#include "SearchCriteria.h"
+#include "SearchStatement.h"
 #include "SqlDialect.h"
 #include "TempHome.h"
 

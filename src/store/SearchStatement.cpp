@@ -1,4 +1,4 @@
-#include "SearchCriteria.h"
+#include "SearchStatement.h"
 
 #include "SqlDialect.h"
 
