@@ -37,6 +37,12 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
         guarded([this] { m_store.list().toggleDeleted(m_window.context().prompts); });
     });
     connect(&store, &IdentityStore::recordLoaded, this, &RecordListPanel::showImages);
+    connect(&list, &RecordList::opened, this, [this] {
+        if (m_store.list().truncated())
+            m_window.showStatus(QStringLiteral("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
+                                               "gösteriliyor. Aramayı daraltın.")
+                                    .arg(RecordList::RowLimit));
+    });
 }
 
 RecordListPanel *RecordListPanel::install(TFKimlikTara2 &window, IdentityStore &store)
