@@ -46,10 +46,10 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2021, 6, 15), QTime::currentTime()); }
 };
 
-const char *kSurnames[] = {"YILMAZ", "KAYA", "DEMIR", "SAHIN", "CELIK", "YILDIZ", "YILDIRIM",
-                           "OZTURK", "AYDIN", "OZDEMIR", "ARSLAN", "DOGAN", "KILIC", "ASLAN",
-                           "CETIN", "KARA", "KOC", "KURT", "OZKAN", "SIMSEK", "MULLER", "SMITH",
-                           "PETERS", "JANSSENS", "O'BRIEN", "ROSSI", "GARCIA", "IVANOV"};
+const char *kSurnames[] = {"YILMAZ", "KAYA",   "DEMIR",    "SAHIN",   "CELIK", "YILDIZ", "YILDIRIM",
+                           "OZTURK", "AYDIN",  "OZDEMIR",  "ARSLAN",  "DOGAN", "KILIC",  "ASLAN",
+                           "CETIN",  "KARA",   "KOC",      "KURT",    "OZKAN", "SIMSEK", "MULLER",
+                           "SMITH",  "PETERS", "JANSSENS", "O'BRIEN", "ROSSI", "GARCIA", "IVANOV"};
 
 long peakKb()
 {
@@ -68,13 +68,16 @@ struct Bench {
 
     Bench()
     {
-        const QString dir = qEnvironmentVariable("VESIKON_BENCH_DIR", QStringLiteral("/tmp/vesikon-store-bench"));
+        const QString dir =
+            qEnvironmentVariable("VESIKON_BENCH_DIR", QStringLiteral("/tmp/vesikon-store-bench"));
         QDir().mkpath(dir);
         qputenv("VESIKON_HOME", dir.toUtf8());
-        WriteSetting(kSettingsBase, QStringLiteral("Kimlik Veritabani"), QStringLiteral("Connection String"),
+        WriteSetting(kSettingsBase, QStringLiteral("Kimlik Veritabani"),
+                     QStringLiteral("Connection String"),
                      QStringLiteral("Provider=SQLite;Data Source=db/NOVRAKIMLIK.db"));
         database = std::make_unique<IdentityDatabase>();
-        store = std::make_unique<IdentityStore>(*database, AppContext{form, values, quiet, quiet, clock});
+        store = std::make_unique<IdentityStore>(*database,
+                                                AppContext{form, values, quiet, quiet, clock});
         fill();
     }
 
@@ -90,19 +93,22 @@ struct Bench {
         QRandomGenerator random(42);
         db.database().transaction();
         QSqlQuery insert(db.database());
-        insert.prepare(QStringLiteral(
-            "INSERT INTO KIMLIK (BELGETIPI, TCNO, SOYADI, ADI, PASS_NO, DOGUMTARIHI, ODANO, TARIH, SAAT, "
-            "KAYITZAMANI, SILINDI, AKTARILDI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+        insert.prepare(
+            QStringLiteral("INSERT INTO KIMLIK (BELGETIPI, TCNO, SOYADI, ADI, PASS_NO, "
+                           "DOGUMTARIHI, ODANO, TARIH, SAAT, "
+                           "KAYITZAMANI, SILINDI, AKTARILDI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
         const SqlDialect &dialect = db.dialect();
         for (int i = have; i < kRows; ++i) {
             const QDate day = kFirstDay.addDays(qint64(i) * kDays / kRows);
             const QTime time(8 + i % 12, i % 60, i % 59);
             insert.addBindValue(QStringLiteral("T.C. KIMLIK KARTI"));
             insert.addBindValue(QString::number(10000000000LL + i));
-            insert.addBindValue(QString::fromLatin1(kSurnames[random.bounded(int(std::size(kSurnames)))]));
+            insert.addBindValue(
+                QString::fromLatin1(kSurnames[random.bounded(int(std::size(kSurnames)))]));
             insert.addBindValue(QStringLiteral("AD%1").arg(i % 500));
             insert.addBindValue(QStringLiteral("U%1").arg(i, 8, 10, QLatin1Char('0')));
-            insert.addBindValue(dialect.dateTimeValue(QDate(1950, 1, 1).addDays(i % 20000).startOfDay()));
+            insert.addBindValue(
+                dialect.dateTimeValue(QDate(1950, 1, 1).addDays(i % 20000).startOfDay()));
             insert.addBindValue(QString::number(100 + i % 400));
             insert.addBindValue(dialect.dateTimeValue(day.startOfDay()));
             insert.addBindValue(dialect.dateTimeValue(QDateTime(QDate(1899, 12, 30), time)));
@@ -135,7 +141,9 @@ void BM_OpenListOneDayWithSurname(benchmark::State &state)
     }
     state.counters["rows"] = list.rowCount();
 }
-BENCHMARK(BM_OpenListOneDayWithSurname)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_OpenListOneDayWithSurname)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_SaveOneRecord(benchmark::State &state)
@@ -156,7 +164,10 @@ void BM_SaveOneRecord(benchmark::State &state)
     QSqlQuery(b.database->connection().database())
         .exec(QStringLiteral("DELETE FROM KIMLIK WHERE SOYADI='KAYDEDILEN'"));
 }
-BENCHMARK(BM_SaveOneRecord)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)
+BENCHMARK(BM_SaveOneRecord)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_ListOverTenYears(benchmark::State &state)

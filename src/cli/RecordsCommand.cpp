@@ -46,8 +46,8 @@ QString exportText(const QVariant &value, const QString &column)
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
     QString doubled = text;
     doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -133,19 +133,20 @@ int RecordsCommand::run(const QStringList &arguments)
         CliIo::err(error + QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
         return CliExit::BadUsage;
     }
-    const QStringList &columns = options.format == Format::Table
-                                     ? QStringList{QStringLiteral("KIMLIKID"), QStringLiteral("TARIH"),
-                                                   QStringLiteral("SAAT"), QStringLiteral("SOYADI"),
-                                                   QStringLiteral("ADI"), QStringLiteral("BELGETIPI"),
-                                                   QStringLiteral("PASS_NO"), QStringLiteral("TCNO"),
-                                                   QStringLiteral("ODANO"), QStringLiteral("AKTARILDI")}
-                                     : KimlikSchema::gridOrder();
+    const QStringList &columns =
+        options.format == Format::Table
+            ? QStringList{QStringLiteral("KIMLIKID"), QStringLiteral("TARIH"),
+                          QStringLiteral("SAAT"),     QStringLiteral("SOYADI"),
+                          QStringLiteral("ADI"),      QStringLiteral("BELGETIPI"),
+                          QStringLiteral("PASS_NO"),  QStringLiteral("TCNO"),
+                          QStringLiteral("ODANO"),    QStringLiteral("AKTARILDI")}
+            : KimlikSchema::gridOrder();
     try {
         KeychainSecretStore secrets;
         IdentityDatabase database(&secrets);
         DatabaseConnection &db = database.connection();
-        const SearchStatement statement =
-            SearchStatement::build(options.criteria, db.dialect(), columns.join(QLatin1Char(',')), 0);
+        const SearchStatement statement = SearchStatement::build(options.criteria, db.dialect(),
+                                                                 columns.join(QLatin1Char(',')), 0);
         QSqlQuery query(db.database());
         query.setForwardOnly(true); // rows are printed as they come, not held
         if (!query.prepare(statement.sql))

@@ -10,7 +10,8 @@ QString ConnectionSettings::secretKey(const QString &section, const QString &key
 {
     // One user may run several home folders (a portable copy, tests); each
     // settings file has its own secrets.
-    return SettingsStore::pathFor(kSettingsBase) + QLatin1Char('#') + section + QLatin1Char('/') + key;
+    return SettingsStore::pathFor(kSettingsBase) + QLatin1Char('#') + section + QLatin1Char('/') +
+           key;
 }
 
 void ConnectionSettings::restrictSettingsFile()
@@ -33,15 +34,14 @@ QString ConnectionSettings::read(const QString &section, const QString &key,
         return text;
     }
     // A file database takes no password; an old keyring entry must not leak into it.
-    if (!secrets
-        || connection.value(QStringLiteral("Provider")).compare(QLatin1String("SQLite"),
-                                                                Qt::CaseInsensitive) == 0)
+    if (!secrets || connection.value(QStringLiteral("Provider"))
+                            .compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
         return text;
     const std::optional<QString> stored = secrets->load(secretKey(section, key));
     if (!stored || stored->isEmpty())
         return text;
-    const bool odbc = !connection.contains(QStringLiteral("Provider"))
-                      && connection.contains(QStringLiteral("Driver"));
+    const bool odbc = !connection.contains(QStringLiteral("Provider")) &&
+                      connection.contains(QStringLiteral("Driver"));
     connection.setValue(odbc ? QStringLiteral("PWD") : QStringLiteral("Password"), *stored);
     return connection.toString();
 }

@@ -51,8 +51,8 @@ QString quoted(const QString &value)
 {
     if (value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')))
         return value;
-    const bool needs = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"'))
-                       || value.startsWith(QLatin1Char('\'')) || value != value.trimmed();
+    const bool needs = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"')) ||
+                       value.startsWith(QLatin1Char('\'')) || value != value.trimmed();
     if (!needs)
         return value;
     QString doubled = value;

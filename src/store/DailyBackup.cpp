@@ -10,10 +10,10 @@
 #include "StatusSink.h"
 #include "UserPrompts.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -49,7 +49,8 @@ DailyBackup::DailyBackup(IdentityDatabase &database, UserPrompts &prompts, Statu
 
 bool DailyBackup::enabledAtStart()
 {
-    return SettingsStore::readFlag(kSection, QStringLiteral("Acılısta Otomatik Yedekleme Atif"), true);
+    return SettingsStore::readFlag(kSection, QStringLiteral("Acılısta Otomatik Yedekleme Atif"),
+                                   true);
 }
 
 QString DailyBackup::weekdayFolder(int dayOfWeek)
@@ -62,8 +63,9 @@ QString DailyBackup::targetFor(const QString &databasePath) const
 {
     // Nothing goes between the root and the weekday: a root without a
     // trailing slash gives "…/BackupCars", as the setting's users know it.
-    const QString root = ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
-                                     QStringLiteral("Yedek/"));
+    const QString root =
+        ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
+                    QStringLiteral("Yedek/"));
     QString folder = root + weekdayFolder(m_clock.today().dayOfWeek()) + QLatin1Char('/');
     if (QDir::isRelativePath(folder))
         folder = HomeFolder::file(folder);
@@ -85,16 +87,19 @@ void DailyBackup::run()
     }
     const QString target = targetFor(path);
     try {
-        if (!copyNeeded(target)
-            || !m_prompts.askYesNo(QStringLiteral("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")))
+        if (!copyNeeded(target) || !m_prompts.askYesNo(QStringLiteral(
+                                       "Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")))
             return;
-        m_status.showStatus(QStringLiteral("Yedekleniyor : ") + path + QStringLiteral(" --> ") + target);
+        m_status.showStatus(QStringLiteral("Yedekleniyor : ") + path + QStringLiteral(" --> ") +
+                            target);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            RaiseError(QStringLiteral("Klasör oluşturulamadı : ") + QFileInfo(target).absolutePath());
+            RaiseError(QStringLiteral("Klasör oluşturulamadı : ") +
+                       QFileInfo(target).absolutePath());
         BusyCursor busy;
         m_database.close();
         copy(path, target);
-        m_status.showStatus(QStringLiteral("Yedeklendi : ") + path + QStringLiteral(" --> ") + target);
+        m_status.showStatus(QStringLiteral("Yedeklendi : ") + path + QStringLiteral(" --> ") +
+                            target);
     } catch (const EException &e) {
         m_prompts.showError(e.message());
     }

@@ -22,8 +22,8 @@ QString uniqueName()
 // Values in ODBC strings go in braces when they hold a separator.
 QString odbcValue(const QString &value)
 {
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('}'))
-        && !value.contains(QLatin1Char('{')))
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('}')) &&
+        !value.contains(QLatin1Char('{')))
         return value;
     QString escaped = value;
     escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
@@ -74,7 +74,8 @@ QString DatabaseConnection::odbcStringFor(const ConnectionString &connection)
     QString database = connection.value(QStringLiteral("Initial Catalog"));
     if (database.isEmpty())
         database = connection.value(QStringLiteral("Database"));
-    QStringList parts = {QStringLiteral("Driver={FreeTDS}"), QStringLiteral("Server=") + odbcValue(host),
+    QStringList parts = {QStringLiteral("Driver={FreeTDS}"),
+                         QStringLiteral("Server=") + odbcValue(host),
                          QStringLiteral("Port=") + port};
     if (!database.isEmpty())
         parts.append(QStringLiteral("Database=") + odbcValue(database));

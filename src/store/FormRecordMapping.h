@@ -26,7 +26,9 @@ public:
                                              const QString &dateSeparator);
     /// Sets every box with a column to the row's value as text (empty values
     /// empty the box); a date shows its time only when that is not midnight.
-    static void fillForm(const QSqlRecord &record, IdentityForm &form, const QString &dateSeparator);
+    static void fillForm(const QSqlRecord &record, IdentityForm &form,
+                         const QString &dateSeparator);
     /// A box's date text, with an optional time of day after a blank.
-    static std::optional<QDateTime> parseDateTime(const QString &text, const QString &dateSeparator);
+    static std::optional<QDateTime> parseDateTime(const QString &text,
+                                                  const QString &dateSeparator);
 };

@@ -25,7 +25,8 @@ IdentityDatabase::~IdentityDatabase() = default;
 
 QString IdentityDatabase::defaultConnectionString()
 {
-    return QStringLiteral("Provider=SQLite;Data Source=") + HomeFolder::file(QStringLiteral("db/NOVRAKIMLIK.db"));
+    return QStringLiteral("Provider=SQLite;Data Source=") +
+           HomeFolder::file(QStringLiteral("db/NOVRAKIMLIK.db"));
 }
 
 QString IdentityDatabase::connectionStringFromSettings() const
@@ -42,9 +43,9 @@ DatabaseConnection &IdentityDatabase::connection()
 {
     const QString path = SettingsStore::pathFor(kSettingsBase);
     const QFileInfo settings(path);
-    const bool unchanged = m_connection && path == m_settingsPath && settings.exists()
-                           && settings.lastModified() == m_settingsStamp
-                           && settings.size() == m_settingsSize;
+    const bool unchanged = m_connection && path == m_settingsPath && settings.exists() &&
+                           settings.lastModified() == m_settingsStamp &&
+                           settings.size() == m_settingsSize;
     if (!unchanged) {
         const QString text = connectionStringFromSettings();
         const QFileInfo after(path);

@@ -42,10 +42,9 @@ qint64 IdentityStore::saveForm()
 
 std::optional<qint64> IdentityStore::chooseRowToEdit()
 {
-    const bool duplicateCheck =
-        ReadSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"),
-                    QStringLiteral("Aynı KimlikNosu Varsa Uyar"), QStringLiteral("0"))
-        == QLatin1String("1");
+    const bool duplicateCheck = ReadSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"),
+                                            QStringLiteral("Aynı KimlikNosu Varsa Uyar"),
+                                            QStringLiteral("0")) == QLatin1String("1");
     if (duplicateCheck)
         return findDuplicate();
     if (!m_list.isOpen())
@@ -106,16 +105,20 @@ qint64 IdentityStore::insertRow(const QList<FormRecordMapping::ColumnValue> &val
     DatabaseConnection &db = m_database.connection();
     const SqlDialect &dialect = db.dialect();
     const QDateTime now = m_context.clock.now();
-    const QDateTime second(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    const QDateTime second(now.date(),
+                           QTime(now.time().hour(), now.time().minute(), now.time().second()));
     QList<FormRecordMapping::ColumnValue> row = {
         {QStringLiteral("KAYITZAMANI"), dialect.dateTimeValue(second)},
         {QStringLiteral("TARIH"), dialect.dateTimeValue(now.date().startOfDay())},
-        {QStringLiteral("SAAT"), dialect.dateTimeValue(QDateTime(QDate(1899, 12, 30), second.time()))},
+        {QStringLiteral("SAAT"),
+         dialect.dateTimeValue(QDateTime(QDate(1899, 12, 30), second.time()))},
         {QStringLiteral("SILINDI"), dialect.boolValue(false)},
         {QStringLiteral("AKTARILDI"), 0},
     };
     for (const auto &value : values) {
-        const auto same = [&](const FormRecordMapping::ColumnValue &v) { return v.column == value.column; };
+        const auto same = [&](const FormRecordMapping::ColumnValue &v) {
+            return v.column == value.column;
+        };
         row.removeIf(same);
         row.append(value);
     }
@@ -146,8 +149,8 @@ bool IdentityStore::updateRow(qint64 id, const QList<FormRecordMapping::ColumnVa
     QStringList assignments;
     for (const auto &value : values)
         assignments.append(value.column + QStringLiteral("=?"));
-    if (!query.prepare(QStringLiteral("UPDATE KIMLIK SET ") + assignments.join(QLatin1Char(','))
-                       + QStringLiteral(" WHERE KIMLIKID=?")))
+    if (!query.prepare(QStringLiteral("UPDATE KIMLIK SET ") + assignments.join(QLatin1Char(',')) +
+                       QStringLiteral(" WHERE KIMLIKID=?")))
         RaiseError(db.safeMessage(query.lastError().text()));
     for (const auto &value : values)
         query.addBindValue(value.value);
@@ -205,7 +208,8 @@ void IdentityStore::raiseTransferCount(qint64 id)
 {
     DatabaseConnection &db = m_database.connection();
     QSqlQuery query(db.database());
-    query.prepare(QStringLiteral("UPDATE KIMLIK SET AKTARILDI=COALESCE(AKTARILDI,0)+1 WHERE KIMLIKID=?"));
+    query.prepare(
+        QStringLiteral("UPDATE KIMLIK SET AKTARILDI=COALESCE(AKTARILDI,0)+1 WHERE KIMLIKID=?"));
     query.addBindValue(id);
     if (!query.exec())
         RaiseError(db.safeMessage(query.lastError().text()));

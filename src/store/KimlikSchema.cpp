@@ -9,10 +9,12 @@ using K = ColumnKind;
 QList<KimlikColumn> buildColumns()
 {
     const auto text = [](const char *name, int size, const char *title, int width) {
-        return KimlikColumn{QString::fromLatin1(name), K::Text, size, QString::fromUtf8(title), width};
+        return KimlikColumn{QString::fromLatin1(name), K::Text, size, QString::fromUtf8(title),
+                            width};
     };
     const auto date = [](const char *name, const char *title) {
-        return KimlikColumn{QString::fromLatin1(name), K::DateTime, 0, QString::fromUtf8(title), 25};
+        return KimlikColumn{QString::fromLatin1(name), K::DateTime, 0, QString::fromUtf8(title),
+                            25};
     };
     return {
         {QStringLiteral("KIMLIKID"), K::AutoIncrement, 0, QStringLiteral("ID"), 6},
@@ -97,26 +99,58 @@ const KimlikColumn *KimlikSchema::find(const QString &name)
 const QStringList &KimlikSchema::gridOrder()
 {
     static const QStringList order = {
-        QStringLiteral("KIMLIKID"), QStringLiteral("TARIH"), QStringLiteral("SAAT"),
-        QStringLiteral("SOYADI"), QStringLiteral("ADI"), QStringLiteral("BELGETIPI"),
-        QStringLiteral("PASS_NO"), QStringLiteral("TCNO"), QStringLiteral("DOGUMTARIHI"),
-        QStringLiteral("PASS_UYRUK"), QStringLiteral("DOGUMYERI"), QStringLiteral("AKTARILDI"),
-        QStringLiteral("BABAADI"), QStringLiteral("ANAADI"), QStringLiteral("MEDENIHALI"),
-        QStringLiteral("DINI"), QStringLiteral("KANGRUBU"), QStringLiteral("NKO_IL"),
-        QStringLiteral("SERI"), QStringLiteral("SERINO"), QStringLiteral("NKO_ILCE"),
-        QStringLiteral("NKO_MAHALLEKOY"), QStringLiteral("NKO_CILTNO"),
-        QStringLiteral("NKO_AILESIRANO"), QStringLiteral("NKO_SIRANO"),
-        QStringLiteral("C_VERILDIGIYER"), QStringLiteral("C_VERILISNEDENI"),
-        QStringLiteral("C_KAYITNO"), QStringLiteral("C_VERILISTARIHI"),
-        QStringLiteral("SB_VERILDIGIILILCE"), QStringLiteral("SB_BELGENO"),
-        QStringLiteral("SB_SINIF"), QStringLiteral("SB_DUZENLEYEN"),
-        QStringLiteral("SB_VERILDIGITARIH"), QStringLiteral("KAYITZAMANI"),
-        QStringLiteral("KAYITEDEN"), QStringLiteral("KAYITNOTU"), QStringLiteral("CEP"),
-        QStringLiteral("ONYUZ"), QStringLiteral("ARKAYUZ"), QStringLiteral("PASS_EXPIRE"),
-        QStringLiteral("PASS_CINSIYET"), QStringLiteral("TEL"), QStringLiteral("EMAIL"),
-        QStringLiteral("ADRES"), QStringLiteral("ODANO"), QStringLiteral("CITARIHI"),
-        QStringLiteral("COUTTARIHI"), QStringLiteral("YAKINLARI"), QStringLiteral("SILINDI"),
-        QStringLiteral("PASS_NATIONALID"), QStringLiteral("PASS_IDNO"),
+        QStringLiteral("KIMLIKID"),
+        QStringLiteral("TARIH"),
+        QStringLiteral("SAAT"),
+        QStringLiteral("SOYADI"),
+        QStringLiteral("ADI"),
+        QStringLiteral("BELGETIPI"),
+        QStringLiteral("PASS_NO"),
+        QStringLiteral("TCNO"),
+        QStringLiteral("DOGUMTARIHI"),
+        QStringLiteral("PASS_UYRUK"),
+        QStringLiteral("DOGUMYERI"),
+        QStringLiteral("AKTARILDI"),
+        QStringLiteral("BABAADI"),
+        QStringLiteral("ANAADI"),
+        QStringLiteral("MEDENIHALI"),
+        QStringLiteral("DINI"),
+        QStringLiteral("KANGRUBU"),
+        QStringLiteral("NKO_IL"),
+        QStringLiteral("SERI"),
+        QStringLiteral("SERINO"),
+        QStringLiteral("NKO_ILCE"),
+        QStringLiteral("NKO_MAHALLEKOY"),
+        QStringLiteral("NKO_CILTNO"),
+        QStringLiteral("NKO_AILESIRANO"),
+        QStringLiteral("NKO_SIRANO"),
+        QStringLiteral("C_VERILDIGIYER"),
+        QStringLiteral("C_VERILISNEDENI"),
+        QStringLiteral("C_KAYITNO"),
+        QStringLiteral("C_VERILISTARIHI"),
+        QStringLiteral("SB_VERILDIGIILILCE"),
+        QStringLiteral("SB_BELGENO"),
+        QStringLiteral("SB_SINIF"),
+        QStringLiteral("SB_DUZENLEYEN"),
+        QStringLiteral("SB_VERILDIGITARIH"),
+        QStringLiteral("KAYITZAMANI"),
+        QStringLiteral("KAYITEDEN"),
+        QStringLiteral("KAYITNOTU"),
+        QStringLiteral("CEP"),
+        QStringLiteral("ONYUZ"),
+        QStringLiteral("ARKAYUZ"),
+        QStringLiteral("PASS_EXPIRE"),
+        QStringLiteral("PASS_CINSIYET"),
+        QStringLiteral("TEL"),
+        QStringLiteral("EMAIL"),
+        QStringLiteral("ADRES"),
+        QStringLiteral("ODANO"),
+        QStringLiteral("CITARIHI"),
+        QStringLiteral("COUTTARIHI"),
+        QStringLiteral("YAKINLARI"),
+        QStringLiteral("SILINDI"),
+        QStringLiteral("PASS_NATIONALID"),
+        QStringLiteral("PASS_IDNO"),
     };
     return order;
 }
@@ -124,11 +158,11 @@ const QStringList &KimlikSchema::gridOrder()
 int KimlikSchema::gridPixelWidth(const QString &column)
 {
     static const QHash<QString, int> widths = {
-        {QStringLiteral("TARIH"), 81},     {QStringLiteral("SAAT"), 49},
-        {QStringLiteral("SOYADI"), 93},    {QStringLiteral("BELGETIPI"), 113},
-        {QStringLiteral("PASS_NO"), 81},   {QStringLiteral("TCNO"), 93},
+        {QStringLiteral("TARIH"), 81},       {QStringLiteral("SAAT"), 49},
+        {QStringLiteral("SOYADI"), 93},      {QStringLiteral("BELGETIPI"), 113},
+        {QStringLiteral("PASS_NO"), 81},     {QStringLiteral("TCNO"), 93},
         {QStringLiteral("DOGUMTARIHI"), 77}, {QStringLiteral("PASS_UYRUK"), 45},
-        {QStringLiteral("DOGUMYERI"), 90}, {QStringLiteral("AKTARILDI"), 90},
+        {QStringLiteral("DOGUMYERI"), 90},   {QStringLiteral("AKTARILDI"), 90},
         {QStringLiteral("ANAADI"), 105},
     };
     const QString upper = column.toUpper();

@@ -6,15 +6,25 @@
 
 /// What a column of KIMLIK holds; decides its SQL type per dialect and how a
 /// box's text is written into it.
-enum class ColumnKind { AutoIncrement, Text, Memo, Binary, SmallInt, Integer, Float, DateTime, Boolean };
+enum class ColumnKind {
+    AutoIncrement,
+    Text,
+    Memo,
+    Binary,
+    SmallInt,
+    Integer,
+    Float,
+    DateTime,
+    Boolean
+};
 
 /// One declared column of KIMLIK.
 struct KimlikColumn {
     QString name;
     ColumnKind kind;
-    int size = 0;       ///< characters, text columns only
-    QString title;      ///< caption in the record list; empty: the name is shown
-    int displayWidth;   ///< in characters; 0 for none declared
+    int size = 0;     ///< characters, text columns only
+    QString title;    ///< caption in the record list; empty: the name is shown
+    int displayWidth; ///< in characters; 0 for none declared
 };
 
 /// The table of identity records as the program declares it: 52 columns in

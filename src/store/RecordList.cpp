@@ -142,11 +142,11 @@ void RecordList::toggleDeleted(UserPrompts &prompts)
         return;
     const bool deleted = isDeleted(m_current);
     const QString verb = deleted ? QStringLiteral(" Geri Almak ") : QStringLiteral(" Silmek ");
-    const QString question = value(m_current, QStringLiteral("ADI")).toString() + QLatin1Char(' ')
-                             + value(m_current, QStringLiteral("SOYADI")).toString()
-                             + QStringLiteral(" Ait ") + QString::number(*id)
-                             + QStringLiteral("ID Nolu Kimlik Kaydını ") + verb
-                             + QStringLiteral(" İstiyor musunuz ? ");
+    const QString question = value(m_current, QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
+                             value(m_current, QStringLiteral("SOYADI")).toString() +
+                             QStringLiteral(" Ait ") + QString::number(*id) +
+                             QStringLiteral("ID Nolu Kimlik Kaydını ") + verb +
+                             QStringLiteral(" İstiyor musunuz ? ");
     if (!prompts.askYesNo(question))
         return;
     DatabaseConnection &db = m_database.connection();

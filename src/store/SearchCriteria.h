@@ -7,11 +7,11 @@
 struct SearchCriteria {
     QDate first;
     QDate last;
-    QString name;     ///< ADI
-    QString surname;  ///< SOYADI
-    QString room;     ///< ODANO
-    QString tcNo;     ///< TCNO
-    QString passNo;   ///< PASS_NO
+    QString name;             ///< ADI
+    QString surname;          ///< SOYADI
+    QString room;             ///< ODANO
+    QString tcNo;             ///< TCNO
+    QString passNo;           ///< PASS_NO
     bool onlyPending = false; ///< only rows not yet transferred
     bool withDeleted = false; ///< rows marked deleted too
 

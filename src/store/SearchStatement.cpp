@@ -25,13 +25,13 @@ SearchStatement SearchStatement::build(const SearchCriteria &criteria, const Sql
     if (!criteria.withDeleted)
         where += dialect.notDeletedFilter();
     if (limit <= 0) {
-        result.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM KIMLIK ") + where
-                     + QStringLiteral(" ORDER BY TARIH, KIMLIKID");
+        result.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM KIMLIK ") + where +
+                     QStringLiteral(" ORDER BY TARIH, KIMLIKID");
         return result;
     }
     // Newest first so that a limit keeps the latest rows; the list turns them
     // round, so that its last row is the newest.
-    result.sql = dialect.limitedSelect(columns, where + QStringLiteral(" ORDER BY TARIH DESC, KIMLIKID DESC"),
-                                       limit);
+    result.sql = dialect.limitedSelect(
+        columns, where + QStringLiteral(" ORDER BY TARIH DESC, KIMLIKID DESC"), limit);
     return result;
 }

@@ -26,8 +26,9 @@ int rowsIn(const QString &file)
         db.setDatabaseName(file);
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec(s("PRAGMA integrity_check")) && q.next() && q.value(0).toString() == s("ok")
-                && q.exec(s("SELECT COUNT(*) FROM KIMLIK")) && q.next())
+            if (q.exec(s("PRAGMA integrity_check")) && q.next() &&
+                q.value(0).toString() == s("ok") && q.exec(s("SELECT COUNT(*) FROM KIMLIK")) &&
+                q.next())
                 rows = q.value(0).toInt();
         }
         db.close();
@@ -56,7 +57,8 @@ TEST_P(BackupTest, OncePerDayIntoTheWeekdayFolder)
 
     prompts.answer(true);
     backup.run();
-    EXPECT_EQ(prompts.questions, QStringList{s("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")});
+    EXPECT_EQ(prompts.questions,
+              QStringList{s("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")});
     EXPECT_EQ(status.texts.mid(status.texts.size() - 2),
               (QStringList{s("Yedekleniyor : ") + source + s(" --> ") + copy,
                            s("Yedeklendi : ") + source + s(" --> ") + copy}));
@@ -94,7 +96,8 @@ TEST_P(EmbeddedBackupTest, RootWithoutSlashMissingFileAndSwitchedOff)
 {
     clock.set(kWednesday);
     database->connection();
-    WriteSetting(kSettingsBase, s("Yedekleme"), s("Otomatik Yedekleme Dizini"), home.file(s("Backup")));
+    WriteSetting(kSettingsBase, s("Yedekleme"), s("Otomatik Yedekleme Dizini"),
+                 home.file(s("Backup")));
     prompts.answer(true);
     DailyBackup(*database, prompts, status, clock).run();
     EXPECT_TRUE(QFileInfo::exists(home.file(s("BackupCars/NOVRAKIMLIK.db"))));
@@ -121,6 +124,7 @@ TEST_P(EmbeddedBackupTest, CopyThatCannotBeWrittenIsReported)
     EXPECT_FALSE(status.last().startsWith(s("Yedeklendi")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BackupTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, BackupTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
+INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedBackupTest, ::testing::Values(Backend::SQLite),
                          backendName);
-INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedBackupTest, ::testing::Values(Backend::SQLite), backendName);

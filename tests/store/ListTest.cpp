@@ -66,9 +66,15 @@ TEST_P(ListTest, TextCriteriaMatchLiterallyAnywhere)
     EXPECT_EQ(listedSurnames(), QStringList{s("O'BRIEN")});
     search([](SearchCriteria &c) { c.surname = s("'; DROP TABLE KIMLIK; --"); });
     EXPECT_TRUE(listedSurnames().isEmpty());
-    search([](SearchCriteria &c) { c.surname.clear(); c.passNo = s("U123"); });
+    search([](SearchCriteria &c) {
+        c.surname.clear();
+        c.passNo = s("U123");
+    });
     EXPECT_EQ(listedSurnames(), QStringList{s("KAYA")});
-    search([](SearchCriteria &c) { c.passNo.clear(); c.surname = s("brien"); });
+    search([](SearchCriteria &c) {
+        c.passNo.clear();
+        c.surname = s("brien");
+    });
     EXPECT_EQ(listedSurnames().size(), 2) << "a name typed in lower case still matches";
     EXPECT_EQ(rowCount(), 3);
 }
@@ -107,8 +113,9 @@ TEST_P(ListTest, DeleteAndRestoreWithTheExactQuestion)
     EXPECT_EQ(list.data(cell, Qt::BackgroundRole).value<QColor>(), QColor(255, 213, 213));
     prompts.answer(true);
     list.toggleDeleted(prompts);
-    EXPECT_EQ(prompts.questions.last(),
-              s("AYŞE YILMAZ Ait %1ID Nolu Kimlik Kaydını  Geri Almak  İstiyor musunuz ? ").arg(id));
+    EXPECT_EQ(
+        prompts.questions.last(),
+        s("AYŞE YILMAZ Ait %1ID Nolu Kimlik Kaydını  Geri Almak  İstiyor musunuz ? ").arg(id));
     search([](SearchCriteria &c) { c.withDeleted = false; });
     EXPECT_EQ(listedSurnames().size(), 2);
 
@@ -149,7 +156,11 @@ TEST_P(ListTest, ColoursFollowTheTransferMarkAndTheCheckBox)
 TEST_P(ListTest, ResetCriteriaDoesNotSearch)
 {
     saveOn(QDate(2026, 3, 14), s("A"));
-    search([](SearchCriteria &c) { c.surname = s("A"); c.onlyPending = true; c.withDeleted = true; });
+    search([](SearchCriteria &c) {
+        c.surname = s("A");
+        c.onlyPending = true;
+        c.withDeleted = true;
+    });
     const int before = store->list().rowCount();
     store->list().resetCriteria();
     const SearchCriteria c = store->list().criteria();
@@ -170,11 +181,15 @@ TEST_P(ListTest, ListIsBoundedToTheNewestRows)
                        .arg(GetParam() == Backend::SQLite ? s("0") : s("FALSE")));
     for (int i = 0; i < total; ++i) {
         insert.addBindValue(QString::number(i));
-        insert.addBindValue(db.dialect().dateTimeValue(QDate(2026, 1, 1).addDays(i / 100).startOfDay()));
+        insert.addBindValue(
+            db.dialect().dateTimeValue(QDate(2026, 1, 1).addDays(i / 100).startOfDay()));
         ASSERT_TRUE(insert.exec());
     }
     db.database().commit();
-    search([](SearchCriteria &c) { c.first = QDate(2025, 1, 1); c.last = QDate(2027, 1, 1); });
+    search([](SearchCriteria &c) {
+        c.first = QDate(2025, 1, 1);
+        c.last = QDate(2027, 1, 1);
+    });
     RecordList &list = store->list();
     EXPECT_TRUE(list.truncated());
     EXPECT_EQ(list.rowCount(), RecordList::RowLimit);
@@ -182,5 +197,5 @@ TEST_P(ListTest, ListIsBoundedToTheNewestRows)
     EXPECT_EQ(list.value(0, s("SOYADI")).toString(), s("5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ListTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ListTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

@@ -1,12 +1,12 @@
 // The record list in the running main window: real rows from a real SQLite
 // file, the row colours, the "&Kaydet" button, "Kaydı Seç" with its images and
 // the first showing with the daily backup question.
+#include "RecordListPanel.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
 #include "ImageView.h"
 #include "ManualClock.h"
 #include "RecordGrid.h"
-#include "RecordListPanel.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
 #include "TFKimlikTara2.h"
@@ -73,7 +73,8 @@ TEST(RecordListPanelTest, FirstShowingBacksUpAndListsTodaysRowsInColour)
 
     desk.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
-    EXPECT_EQ(desk.prompts.questions, QStringList{s("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")});
+    EXPECT_EQ(desk.prompts.questions,
+              QStringList{s("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")});
     EXPECT_TRUE(QFileInfo::exists(desk.home.file(s("Yedek/Cars/NOVRAKIMLIK.db"))));
     EXPECT_TRUE(desk.find<QLabel>("LStatu")->text().startsWith(s("Seçili Tarayıcı : ")));
 
@@ -85,9 +86,11 @@ TEST(RecordListPanelTest, FirstShowingBacksUpAndListsTodaysRowsInColour)
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), s("ID"));
     EXPECT_EQ(grid->columnWidth(1), 81);
     EXPECT_EQ(model->data(model->index(1, 3)).toString(), s("BEKLIYOR"));
-    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(208, 248, 199));
+    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(),
+              QColor(208, 248, 199));
     desk.find<QCheckBox>("CBRenkli")->setChecked(false);
-    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(230, 230, 230));
+    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(),
+              QColor(230, 230, 230));
     const QImage shot = desk.window->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     if (const QString out = qEnvironmentVariable("VESIKON_SCREENSHOT"); !out.isEmpty())

@@ -15,7 +15,8 @@ QString s(const char *text)
 
 ProcessRunner::Result cli(const QStringList &args)
 {
-    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), QStringList{s("records")} + args);
+    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")),
+                              QStringList{s("records")} + args);
 }
 
 } // namespace
@@ -52,7 +53,8 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     EXPECT_TRUE(csvLines[0].startsWith(s("KIMLIKID,TARIH,SAAT,SOYADI")));
     EXPECT_TRUE(csvLines[1].contains(s("\"Cadde 1, \"\"Kat\"\" 2\"")));
 
-    const auto pending = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--only-pending")});
+    const auto pending =
+        cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--only-pending")});
     EXPECT_EQ(pending.out.trimmed().split(QLatin1Char('\n')).size(), 2) << "header and one row";
     EXPECT_TRUE(pending.out.contains(s("O'BRIEN")));
     EXPECT_FALSE(pending.out.contains(s("KAYA")));

@@ -110,7 +110,8 @@ TEST_P(SaveTest, DuplicateCheckAsksAndYesUpdatesTheStoredRow)
     fillForm(s("YILMAZZ"), s("U123"));
     prompts.answer(true);
     bool loadedSignal = false;
-    QObject::connect(store.get(), &IdentityStore::recordLoaded, [&](qint64 id) { loadedSignal = id == first; });
+    QObject::connect(store.get(), &IdentityStore::recordLoaded,
+                     [&](qint64 id) { loadedSignal = id == first; });
     EXPECT_EQ(store->saveForm(), first);
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_EQ(prompts.questions[0], s("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?"));
@@ -183,5 +184,5 @@ TEST_P(SaveTest, TransferCounterRises)
     EXPECT_THROW(store->raiseTransferCount(id + 99), EException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SaveTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, SaveTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

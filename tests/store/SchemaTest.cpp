@@ -36,8 +36,9 @@ protected:
             if (leftOut.contains(c.name))
                 continue;
             if (c.kind == ColumnKind::AutoIncrement)
-                definitions.append(c.name + (GetParam() == Backend::SQLite ? s(" INTEGER PRIMARY KEY")
-                                                                          : s(" SERIAL PRIMARY KEY")));
+                definitions.append(c.name + (GetParam() == Backend::SQLite
+                                                 ? s(" INTEGER PRIMARY KEY")
+                                                 : s(" SERIAL PRIMARY KEY")));
             else
                 definitions.append(c.name + s(" ") + *dialect.upgradeType(c));
         }
@@ -57,13 +58,20 @@ TEST_P(SchemaTest, FreshDatabaseGetsTableIndexesAndTheDefaultString)
     database->connection();
     const QString settings = home.settingsText();
     if (GetParam() == Backend::SQLite) {
-        EXPECT_TRUE(settings.contains(s("Connection String=Provider=SQLite;Data Source=") + home.file(s("db/NOVRAKIMLIK.db"))));
+        EXPECT_TRUE(settings.contains(s("Connection String=Provider=SQLite;Data Source=") +
+                                      home.file(s("db/NOVRAKIMLIK.db"))));
         EXPECT_TRUE(QFileInfo::exists(home.file(s("db/NOVRAKIMLIK.db"))));
         EXPECT_EQ(scalar(s("PRAGMA journal_mode")).toString(), s("wal"));
-        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IX_KIMLIK_%'")).toInt(), 4);
+        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE "
+                           "'IX_KIMLIK_%'"))
+                      .toInt(),
+                  4);
     } else {
-        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM pg_indexes WHERE tablename='kimlik' AND indexname LIKE 'ix_kimlik_%' "
-                           "AND schemaname=current_schema()")).toInt(), 4);
+        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM pg_indexes WHERE tablename='kimlik' AND indexname "
+                           "LIKE 'ix_kimlik_%' "
+                           "AND schemaname=current_schema()"))
+                      .toInt(),
+                  4);
     }
     EXPECT_TRUE(database->missingColumns().isEmpty());
     // Opening again (another desk, another start) changes nothing.
@@ -136,6 +144,7 @@ TEST_P(EmbeddedSchemaTest, ChangedStringTakesEffectAtTheNextUse)
     EXPECT_TRUE(QFileInfo::exists(home.file(s("db/ikinci.db"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
+INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedSchemaTest, ::testing::Values(Backend::SQLite),
                          backendName);
-INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedSchemaTest, ::testing::Values(Backend::SQLite), backendName);

@@ -55,9 +55,11 @@ TEST(SecretsTest, PasswordMovesIntoTheKeyring)
     WriteSetting(kSettingsBase, kSection, kKey, full);
     EXPECT_EQ(ConnectionSettings::read(kSection, kKey, QString(), &keyring), full);
     EXPECT_FALSE(home.settingsText().contains(s("Gizli123")));
-    EXPECT_TRUE(home.settingsText().contains(s("ConnectionStr=Provider=SQLOLEDB.1;Data Source=h;User ID=sa")));
+    EXPECT_TRUE(home.settingsText().contains(
+        s("ConnectionStr=Provider=SQLOLEDB.1;Data Source=h;User ID=sa")));
     // Read again, the password comes back from the keyring.
-    EXPECT_EQ(ConnectionString::parse(ConnectionSettings::read(kSection, kKey, QString(), &keyring)).password(),
+    EXPECT_EQ(ConnectionString::parse(ConnectionSettings::read(kSection, kKey, QString(), &keyring))
+                  .password(),
               s("Gizli123"));
     ConnectionSettings::write(kSection, kKey, s("Driver={FreeTDS};Server=h;PWD=yeni"), &keyring);
     EXPECT_FALSE(home.settingsText().contains(s("yeni")));
@@ -72,10 +74,12 @@ TEST(SecretsTest, WithoutKeyringTheFileIsOwnerOnly)
     keyring.available = false;
     WriteSetting(kSettingsBase, kSection, kKey, s("Provider=PostgreSQL;Server=h;Password=p1"));
     const QString path = SettingsStore::pathFor(kSettingsBase);
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther |
+                                    QFileDevice::ReadGroup);
     ConnectionSettings::read(kSection, kKey, QString(), &keyring);
     EXPECT_TRUE(home.settingsText().contains(s("Password=p1")));
-    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
+    EXPECT_EQ(QFile::permissions(path) &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     // Later writes of other keys keep the file private.
     WriteSetting(kSettingsBase, s("Common"), s("X"), s("1"));
@@ -85,7 +89,8 @@ TEST(SecretsTest, WithoutKeyringTheFileIsOwnerOnly)
 TEST(SecretsTest, FailedLoginMessageHasNoPassword)
 {
     TempHome home;
-    const QString text = s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=x;User ID=u;Password=Gizli123");
+    const QString text =
+        s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=x;User ID=u;Password=Gizli123");
     DatabaseConnection connection(text);
     try {
         connection.open();

@@ -73,7 +73,8 @@ QVariant StoreFixture::scalar(const QString &statement, const QVariantList &boun
 
 void StoreFixture::setDuplicateCheck(bool on)
 {
-    WriteSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"), QStringLiteral("Aynı KimlikNosu Varsa Uyar"),
+    WriteSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"),
+                 QStringLiteral("Aynı KimlikNosu Varsa Uyar"),
                  on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

@@ -28,8 +28,9 @@ QString s(const char *text)
 
 TEST(ConnectionStringTest, ParsesQuotedValuesAndKeepsOrder)
 {
-    const ConnectionString c = ConnectionString::parse(
-        s("Provider=PostgreSQL; Server = db1 ;Password=\"a;b\"\"c\";Extended Properties=\"\";X={FreeTDS}"));
+    const ConnectionString c =
+        ConnectionString::parse(s("Provider=PostgreSQL; Server = db1 "
+                                  ";Password=\"a;b\"\"c\";Extended Properties=\"\";X={FreeTDS}"));
     EXPECT_EQ(c.value(s("provider")), s("PostgreSQL"));
     EXPECT_EQ(c.value(s("SERVER")), s("db1"));
     EXPECT_EQ(c.password(), s("a;b\"c"));
@@ -42,8 +43,8 @@ TEST(ConnectionStringTest, ParsesQuotedValuesAndKeepsOrder)
 
 TEST(ConnectionStringTest, PasswordNeverShows)
 {
-    const ConnectionString c =
-        ConnectionString::parse(s("Provider=SQLOLEDB.1;Data Source=h;User ID=sa;Password=Gizli123"));
+    const ConnectionString c = ConnectionString::parse(
+        s("Provider=SQLOLEDB.1;Data Source=h;User ID=sa;Password=Gizli123"));
     EXPECT_FALSE(c.redacted().contains(s("Gizli123")));
     EXPECT_TRUE(c.redacted().contains(s("Password=****")));
     EXPECT_FALSE(c.withoutPassword().toString().contains(s("Password")));
@@ -68,21 +69,25 @@ TEST(SqlDialectTest, ProviderChoosesDialect)
         {"Driver={FreeTDS};Server=h;Port=1433", SqlDialect::SqlServer},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SqlDialect::forConnection(ConnectionString::parse(s(c.text))).kind(), c.kind) << c.text;
+        EXPECT_EQ(SqlDialect::forConnection(ConnectionString::parse(s(c.text))).kind(), c.kind)
+            << c.text;
 }
 
 TEST(SqlDialectTest, AccessStringIsRefusedWithTheWayOut)
 {
     try {
-        SqlDialect::forConnection(ConnectionString::parse(
-            s("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=C:\\V\\db\\NOVRAKIMLIK.MDB")));
+        SqlDialect::forConnection(
+            ConnectionString::parse(s("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data "
+                                      "Source=C:\\V\\db\\NOVRAKIMLIK.MDB")));
         FAIL() << "a Jet string was accepted";
     } catch (const EException &e) {
-        EXPECT_TRUE(e.message().contains(s("Access (Jet) veritabanı dosyaları bu sistemde açılamaz")));
+        EXPECT_TRUE(
+            e.message().contains(s("Access (Jet) veritabanı dosyaları bu sistemde açılamaz")));
         EXPECT_TRUE(e.message().contains(s("Provider=SQLite")));
         EXPECT_TRUE(e.message().contains(s("NOVRAKIMLIK.MDB")));
     }
-    EXPECT_THROW(SqlDialect::forConnection(ConnectionString::parse(s("Provider=Oracle;x=y"))), EException);
+    EXPECT_THROW(SqlDialect::forConnection(ConnectionString::parse(s("Provider=Oracle;x=y"))),
+                 EException);
 }
 
 TEST(SqlDialectTest, UpgradeStatementsPerDialect)
@@ -123,10 +128,13 @@ TEST(SqlDialectTest, SqlServerStatements)
     EXPECT_EQ(d.columnFixStatement(), s("ALTER TABLE KIMLIK ALTER COLUMN AKTARILDI INT "));
     EXPECT_EQ(d.insertStatement({s("ADI"), s("TARIH")}),
               s("INSERT INTO KIMLIK (ADI,TARIH) OUTPUT INSERTED.KIMLIKID VALUES (?,?)"));
-    EXPECT_EQ(d.limitedSelect(s("ADI"), s("WHERE 1=1"), 5), s("SELECT TOP 5 ADI FROM KIMLIK WHERE 1=1"));
+    EXPECT_EQ(d.limitedSelect(s("ADI"), s("WHERE 1=1"), 5),
+              s("SELECT TOP 5 ADI FROM KIMLIK WHERE 1=1"));
     const QString create = d.createTableStatement();
-    EXPECT_TRUE(create.startsWith(s("IF OBJECT_ID(N'KIMLIK', N'U') IS NULL CREATE TABLE KIMLIK (")));
-    EXPECT_TRUE(create.contains(s("KIMLIKID INT IDENTITY(1,1) PRIMARY KEY, BELGETIPI NVarChar (30)")));
+    EXPECT_TRUE(
+        create.startsWith(s("IF OBJECT_ID(N'KIMLIK', N'U') IS NULL CREATE TABLE KIMLIK (")));
+    EXPECT_TRUE(
+        create.contains(s("KIMLIKID INT IDENTITY(1,1) PRIMARY KEY, BELGETIPI NVarChar (30)")));
     EXPECT_TRUE(create.contains(s("SILINDI BIT, PASS_NATIONALID NVarChar (50)")));
     EXPECT_EQ(d.createIndexStatements().first(),
               s("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'IX_KIMLIK_TARIH') "
@@ -143,15 +151,18 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     c.surname = s("O'Brien");
     c.passNo = s("U1");
     c.onlyPending = true;
-    const SearchStatement server = SearchStatement::build(c, SqlDialect(SqlDialect::SqlServer), s("ADI"), 11);
-    EXPECT_EQ(server.sql, s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI LIKE ? "
-                            "AND PASS_NO LIKE ? AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
-                            "ORDER BY TARIH DESC, KIMLIKID DESC"));
+    const SearchStatement server =
+        SearchStatement::build(c, SqlDialect(SqlDialect::SqlServer), s("ADI"), 11);
+    EXPECT_EQ(server.sql,
+              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI LIKE ? "
+                "AND PASS_NO LIKE ? AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
+                "ORDER BY TARIH DESC, KIMLIKID DESC"));
     ASSERT_EQ(server.values.size(), 4);
     EXPECT_EQ(server.values[2].toString(), s("%O'Brien%"));
     EXPECT_FALSE(server.sql.contains(s("O'Brien")));
     c.withDeleted = true;
-    const SearchStatement pg = SearchStatement::build(c, SqlDialect(SqlDialect::PostgreSql), s("ADI"), 11);
+    const SearchStatement pg =
+        SearchStatement::build(c, SqlDialect(SqlDialect::PostgreSql), s("ADI"), 11);
     EXPECT_TRUE(pg.sql.contains(s("SOYADI ILIKE ?")));
     EXPECT_FALSE(pg.sql.contains(s("SILINDI")));
     EXPECT_TRUE(pg.sql.endsWith(s(" LIMIT 11")));
@@ -178,15 +189,18 @@ TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
          "Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DatabaseConnection::odbcStringFor(ConnectionString::parse(s(c.in))), s(c.out)) << c.in;
+        EXPECT_EQ(DatabaseConnection::odbcStringFor(ConnectionString::parse(s(c.in))), s(c.out))
+            << c.in;
 }
 
 TEST(DatabaseConnectionTest, RelativeEmbeddedPathIsInTheHomeFolder)
 {
     TempHome home;
-    EXPECT_EQ(DatabaseConnection::embeddedPath(ConnectionString::parse(s("Provider=SQLite;Data Source=db/a.db"))),
+    EXPECT_EQ(DatabaseConnection::embeddedPath(
+                  ConnectionString::parse(s("Provider=SQLite;Data Source=db/a.db"))),
               home.file(s("db/a.db")));
-    EXPECT_EQ(DatabaseConnection::embeddedPath(ConnectionString::parse(s("Provider=SQLite;Data Source=/x/y.db"))),
+    EXPECT_EQ(DatabaseConnection::embeddedPath(
+                  ConnectionString::parse(s("Provider=SQLite;Data Source=/x/y.db"))),
               s("/x/y.db"));
 }
 
@@ -214,11 +228,15 @@ TEST(KimlikSchemaTest, DeclaresTheTableAndTheGrid)
 TEST(KimlikSchemaTest, BoxNameRule)
 {
     const char *cases[][2] = {
-        {"EDIT_TCNO", "TCNO"},           {"EDIT_PASS_NO", "PASS_NO"},
-        {"EDIT_NKO_IL", "NKO_IL"},       {"Edit_ODANO", "ODANO"},
+        {"EDIT_TCNO", "TCNO"},
+        {"EDIT_PASS_NO", "PASS_NO"},
+        {"EDIT_NKO_IL", "NKO_IL"},
+        {"Edit_ODANO", "ODANO"},
         {"EDIT_C_VERILISTARIHI", "C_VERILISTARIHI"},
-        {"EDIT_KIMLIKID", "KIMLIKID"},   {"EDIT_TELEFON", "TEL"},
-        {"EDIT_PASS_LINE1", ""},         {"EDIT_NULL", ""},
+        {"EDIT_KIMLIKID", "KIMLIKID"},
+        {"EDIT_TELEFON", "TEL"},
+        {"EDIT_PASS_LINE1", ""},
+        {"EDIT_NULL", ""},
         {"EDIT_ONYUZ", "ONYUZ"},
     };
     for (const auto &c : cases)
@@ -233,9 +251,12 @@ TEST(RecordListTest, RowColours)
         int number;
         std::optional<QColor> expected;
     } cases[] = {
-        {true, true, true, 2, red},        {false, true, true, 1, green},
-        {false, true, false, 1, std::nullopt}, {false, true, false, 2, grey},
-        {false, false, true, 3, std::nullopt}, {false, false, true, 4, grey},
+        {true, true, true, 2, red},
+        {false, true, true, 1, green},
+        {false, true, false, 1, std::nullopt},
+        {false, true, false, 2, grey},
+        {false, false, true, 3, std::nullopt},
+        {false, false, true, 4, grey},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RecordList::rowBackground(c.deleted, c.pending, c.colour, c.number), c.expected);

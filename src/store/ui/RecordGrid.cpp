@@ -36,7 +36,8 @@ void RecordGrid::applyWidths()
         int width = KimlikSchema::gridPixelWidth(columns[c]);
         if (width == 0) {
             const KimlikColumn *declared = KimlikSchema::find(columns[c]);
-            width = declared && declared->displayWidth > 0 ? declared->displayWidth * charWidth : 64;
+            width =
+                declared && declared->displayWidth > 0 ? declared->displayWidth * charWidth : 64;
         }
         setColumnWidth(c, width);
     }

@@ -27,9 +27,8 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     column->addWidget(m_grid, 1);
 
     RecordList &list = store.list();
-    connect(m_search, &RecordSearchPanel::searchRequested, this, [this] {
-        guarded([this] { m_store.list().open(); });
-    });
+    connect(m_search, &RecordSearchPanel::searchRequested, this,
+            [this] { guarded([this] { m_store.list().open(); }); });
     connect(m_search, &RecordSearchPanel::clearRequested, &list, &RecordList::resetCriteria);
     connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
@@ -105,8 +104,8 @@ void RecordListPanel::SBGosterClick()
 void RecordListPanel::showImages()
 {
     // A moved or unreadable file leaves its view empty, without a message.
-    const std::pair<const char *, ImageView *> sides[] = {
-        {"EDIT_ONYUZ", m_window.frontView()}, {"EDIT_ARKAYUZ", m_window.backView()}};
+    const std::pair<const char *, ImageView *> sides[] = {{"EDIT_ONYUZ", m_window.frontView()},
+                                                          {"EDIT_ARKAYUZ", m_window.backView()}};
     for (const auto &[box, view] : sides) {
         view->blank();
         const QImage image(m_window.form().text(QString::fromLatin1(box)));

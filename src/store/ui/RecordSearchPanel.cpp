@@ -17,8 +17,8 @@ QDateEdit *dateBox(const char *objectName, const QString &separator, QWidget *pa
     auto *box = new QDateEdit(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("dd") + separator + QStringLiteral("MM") + separator
-                          + QStringLiteral("yyyy"));
+    box->setDisplayFormat(QStringLiteral("dd") + separator + QStringLiteral("MM") + separator +
+                          QStringLiteral("yyyy"));
     return box;
 }
 
@@ -31,7 +31,8 @@ QPushButton *button(const char *objectName, const QString &text, QWidget *parent
 
 } // namespace
 
-RecordSearchPanel::RecordSearchPanel(RecordList &list, const QString &dateSeparator, QWidget *parent)
+RecordSearchPanel::RecordSearchPanel(RecordList &list, const QString &dateSeparator,
+                                     QWidget *parent)
     : QWidget(parent), m_list(list)
 {
     setObjectName(QStringLiteral("PArama"));

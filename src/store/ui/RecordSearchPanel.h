@@ -17,10 +17,10 @@ public:
     RecordSearchPanel(RecordList &list, const QString &dateSeparator, QWidget *parent = nullptr);
 
 Q_SIGNALS:
-    void searchRequested();   ///< "Ara", or a check box clicked
-    void clearRequested();    ///< "Kriter Sil"
-    void showRequested();     ///< "Kaydı Seç"
-    void deleteRequested();   ///< "Kimlik Sil"
+    void searchRequested(); ///< "Ara", or a check box clicked
+    void clearRequested();  ///< "Kriter Sil"
+    void showRequested();   ///< "Kaydı Seç"
+    void deleteRequested(); ///< "Kimlik Sil"
 
 private:
     QLineEdit *addBox(const char *objectName, const QString &label);
