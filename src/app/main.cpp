@@ -11,10 +11,13 @@
 #include "ui/WidgetPrompts.h"
 
 #include "DesktopUrlOpener.h"
+#include "FieldChecker.h"
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 
+#include "EngineLoader.h"
+#include "ui/OcrWiring.h"
 #include "EException.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
@@ -48,6 +51,7 @@ int main(int argc, char **argv)
     SystemClock clock;
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
+    EngineLoader engineLoader; // outlives the window, which unloads it when closing
     // Identity database first (default connection string, one-time column
     // fix); a failure is shown and start-up goes on.
     KeychainSecretStore secrets;
@@ -59,7 +63,9 @@ int main(int argc, char **argv)
     }
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
+    OcrWiring::install(window, engineLoader, prompts);
     AcquireUi::install(window, scanner, prompts);
     IdentityStore identityStore(identityDatabase, window.context());
     RecordListPanel::install(window, identityStore);

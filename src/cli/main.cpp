@@ -4,9 +4,11 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "ParseMrzCommand.h"
 #include "RecordsCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
+#include "WordsCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@ QList<CliCommand> commands()
     return {
         ScanCommands::scanners(),
         ScanCommands::scan(),
+        parseMrzCommand(),
+        wordsCommand(),
         RecordsCommand::command(),
     };
 }

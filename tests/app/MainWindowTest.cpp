@@ -215,3 +215,15 @@ TEST(MainWindow, AskYesNoIsTrueOnlyForYes)
         EXPECT_EQ(caption, QStringLiteral("Vesikon V1.5"));
     }
 }
+
+TEST(MainWindow, AWarnedBoxIsPaintedLightRedUntilTheWarningGoes)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    auto *birth = w->findChild<QLineEdit *>(QStringLiteral("EDIT_DOGUMTARIHI"));
+    const QColor normal = birth->palette().color(QPalette::Base);
+    w->form().setWarning(QStringLiteral("EDIT_DOGUMTARIHI"), true);
+    EXPECT_EQ(birth->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    w->form().setWarning(QStringLiteral("EDIT_DOGUMTARIHI"), false);
+    EXPECT_EQ(birth->palette().color(QPalette::Base), normal);
+}

@@ -74,6 +74,9 @@ public:
     ImageView *frontView() { return m_frontView; }
     ImageView *backView() { return m_backView; }
     QMenu *definitionsMenu() { return m_menu; }
+    /// The Debug page: the word listing "Memo1" and the plain text "MPtext".
+    QPlainTextEdit *wordListing() { return m_wordListing; }
+    QPlainTextEdit *plainTextView() { return m_plainText; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,88 @@
+#include "WordsCommand.h"
+
+#include "CliIo.h"
+#include "EException.h"
+#include "EngineLoader.h"
+#include "EngineStartup.h"
+#include "HomeFolder.h"
+#include "SettingsStore.h"
+#include "WordExtraction.h"
+
+#include <QDir>
+
+namespace {
+
+struct WordsOptions {
+    bool accurate = false;
+    double resolution = -1; // from the settings unless given
+    QString image;
+};
+
+bool parse(const QStringList &arguments, WordsOptions &options)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--accurate")) {
+            options.accurate = true;
+        } else if (a == QLatin1String("--resolution") && i + 1 < arguments.size()) {
+            bool ok = false;
+            options.resolution = arguments[++i].toDouble(&ok);
+            if (!ok || options.resolution < 0)
+                return false;
+        } else if (a.startsWith(QLatin1String("--")) || !options.image.isEmpty()) {
+            return false;
+        } else {
+            options.image = a;
+        }
+    }
+    return !options.image.isEmpty();
+}
+
+int run(const QStringList &arguments)
+{
+    WordsOptions options;
+    if (!parse(arguments, options)) {
+        CliIo::err(
+            QStringLiteral("Usage: vesikon-cli words [--accurate] [--resolution DPI] IMAGE"));
+        return CliExit::BadUsage;
+    }
+    const QString configFolder = HomeFolder::file(QStringLiteral("Config/"));
+    QDir().mkpath(configFolder);
+    EngineLoader loader;
+    const QString problem = StartEngine(loader, 0, QStringLiteral("vesikon-cli"),
+                                        configFolder + QStringLiteral("OCRLog.txt"));
+    if (!problem.isEmpty()) {
+        CliIo::err(problem);
+        return CliExit::Unreadable;
+    }
+    double resolution = options.resolution >= 0
+                            ? options.resolution
+                            : SettingsStore::readInt(QStringLiteral("Scanner"),
+                                                     QStringLiteral("Default Resolution"), 300);
+    const QString profile = ProfileFor(
+        options.accurate,
+        ReadSetting(kSettingsBase, QStringLiteral("OCR"), QStringLiteral("Hassas Profile"),
+                    QStringLiteral("DocumentArchiving_Accuracy")),
+        ReadSetting(kSettingsBase, QStringLiteral("OCR"), QStringLiteral("Hizli Profile"),
+                    QStringLiteral("DocumentArchiving_Speed")));
+    try {
+        SWords words;
+        const OcrOutcome outcome =
+            OcrFileToWords(loader.engine(), profile, options.image, resolution, words);
+        if (outcome.listing)
+            CliIo::out(*outcome.listing);
+        return CliExit::Done;
+    } catch (const EException &e) {
+        CliIo::err(e.message());
+        return CliExit::Unreadable;
+    }
+}
+
+} // namespace
+
+CliCommand wordsCommand()
+{
+    return {QStringLiteral("words"), QStringLiteral("words [--accurate] [--resolution DPI] IMAGE"),
+            QStringLiteral("Recognises IMAGE and prints its word list as the Debug page shows it."),
+            run};
+}

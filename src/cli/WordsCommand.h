@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CliCommand.h"
+
+/// "words [--accurate] [--resolution DPI] IMAGE": recognises an image and
+/// prints its word listing as the Debug page shows it.
+CliCommand wordsCommand();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+class OcrEngine;
+class OcrLanguageSettings;
+
+/// Loads the OCR engine plugin at run time and holds the one engine object
+/// (and its language settings) while the main window lives.
+///
+/// Errors are raised as EException. Texts: "Can't load " + path (followed by
+/// the system loader's own explanation on the next line), the engine's error
+/// description, "Can't obtain Engine object", "Can't obtain address of
+/// deinitialization procedure", "Engine deinitialization failed".
+class EngineLoader
+{
+public:
+    EngineLoader() = default;
+    EngineLoader(const EngineLoader &) = delete;
+    EngineLoader &operator=(const EngineLoader &) = delete;
+    /// Unloads quietly when still loaded.
+    ~EngineLoader();
+
+    /// Loads the library at `libraryPath` and obtains its engine. Does
+    /// nothing when an engine is loaded already. A library without the export
+    /// GetEngineObject, or whose engine cannot start, is unloaded again.
+    void LoadEngine(const QString &libraryPath);
+    /// Releases the language settings and the engine, deinitialises and frees
+    /// the library. Does nothing when no engine is loaded. The library is
+    /// freed even when deinitialisation fails (the error is raised after).
+    void UnloadEngine();
+
+    bool isLoaded() const { return m_engine != nullptr; }
+    /// The engine, or null when none is loaded.
+    OcrEngine *engine() const { return m_engine; }
+
+    /// Creates the language settings (kept until unloading) and sets the
+    /// text language. Raises the engine's error.
+    void setUpLanguage(const QString &language);
+
+    /// [Sistem] "FREngine.DLL Path", written with the default on first read.
+    static QString configuredLibraryPath();
+    /// The plugin where the program ships it: the build tree (when running
+    /// from it), the executable's folder, then ../lib/vesikon/; the installed
+    /// place when none of them holds it.
+    static QString defaultLibraryPath();
+
+private:
+    void *m_library = nullptr;
+    OcrEngine *m_engine = nullptr;
+    OcrLanguageSettings *m_languageSettings = nullptr;
+};

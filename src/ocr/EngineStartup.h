@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class EngineLoader;
+
+/// The engine's start when the main window is created: the plugin named by
+/// [Sistem] "FREngine.DLL Path" is loaded and set up (parent window,
+/// application title, language "Turkish"), and its log started into
+/// `logFile` when [Engine] "OCR Loglarini Tut" is "1".
+///
+/// Returns the message to show the clerk, or an empty text when all went
+/// well. The program goes on either way; without an engine every recognition
+/// stops with its own error.
+QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString &title,
+                    const QString &logFile);
+
+/// The message for a plugin path that names no file.
+QString MissingEngineMessage(const QString &libraryPath);

@@ -1,0 +1,70 @@
+#include "TesseractDocument.h"
+
+#include "TesseractEngine.h"
+
+#include <leptonica/allheaders.h>
+
+TesseractPage::~TesseractPage()
+{
+    pixDestroy(&m_pix);
+}
+
+bool TesseractPage::detectOrientation(int &rotationCode) noexcept
+{
+    try {
+        return m_engine.detectOrientation(m_pix, rotationCode);
+    } catch (const std::exception &e) {
+        return m_engine.fail(std::string("Orientation detection failed: ") + e.what());
+    }
+}
+
+bool TesseractPage::process(std::string &text)
+{
+    RecognisedLayout layout;
+    if (!m_engine.recognise(m_pix, layout, text))
+        return false;
+    m_layout = std::move(layout);
+    return true;
+}
+
+std::unique_ptr<TesseractDocument> TesseractDocument::open(TesseractEngine &engine,
+                                                           const std::string &path)
+{
+    // The format is told by the content: the working file has no extension.
+    l_int32 format = IFF_UNKNOWN;
+    if (findFileFormat(path.c_str(), &format) != 0 || format == IFF_UNKNOWN)
+        return nullptr;
+    std::unique_ptr<TesseractDocument> document(new TesseractDocument(engine));
+    const bool tiff = L_FORMAT_IS_TIFF(format);
+    if (tiff) {
+        PIXA *pages = pixaReadMultipageTiff(path.c_str());
+        const int count = pages ? pixaGetCount(pages) : 0;
+        for (int i = 0; i < count; ++i)
+            document->m_pages.push_back(
+                std::make_unique<TesseractPage>(engine, pixaGetPix(pages, i, L_CLONE)));
+        pixaDestroy(&pages);
+    } else if (Pix *pix = pixRead(path.c_str())) {
+        document->m_pages.push_back(std::make_unique<TesseractPage>(engine, pix));
+    }
+    if (document->m_pages.empty())
+        return nullptr;
+    return document;
+}
+
+OcrPage *TesseractDocument::page(int index) noexcept
+{
+    return index >= 0 && index < pageCount() ? m_pages[index].get() : nullptr;
+}
+
+bool TesseractDocument::process() noexcept
+{
+    try {
+        m_text.clear();
+        for (const auto &page : m_pages)
+            if (!page->process(m_text))
+                return false;
+        return true;
+    } catch (const std::exception &e) {
+        return m_engine.fail(std::string("Recognition failed: ") + e.what());
+    }
+}

@@ -1,0 +1,254 @@
+#include "TesseractEngine.h"
+
+#include "RecognisedText.h"
+#include "ResultReader.h"
+#include "TesseractDocument.h"
+
+#include <leptonica/allheaders.h>
+#include <omp.h>
+#include <tesseract/baseapi.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Images without a usable resolution are taken as scans at this one;
+// Tesseract's own guess (70 dpi) would spoil its line finding.
+constexpr int kAssumedResolution = 300;
+
+int resolutionOf(Pix *pix)
+{
+    const int dpi = pixGetXRes(pix);
+    return dpi >= 70 && dpi <= 2400 ? dpi : kAssumedResolution;
+}
+
+// A profile name comes from the settings file: it names a file of the
+// profile folder and must not lead out of it.
+// Tesseract asks OpenMP for more threads than a desk computer has cores, and
+// they spin against each other: a card took 540 ms instead of 260 ms on two
+// cores (docs/PERFORMANCE.md). Dynamic adjustment lets OpenMP give only the
+// cores that are free. Settings made in the environment are left alone.
+void fitThreadsToFreeCores()
+{
+    if (!std::getenv("OMP_DYNAMIC") && !std::getenv("OMP_THREAD_LIMIT"))
+        omp_set_dynamic(1);
+}
+
+bool isPlainName(const std::string &name)
+{
+    if (name.empty() || name.front() == '.')
+        return false;
+    for (const char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
+            return false;
+    return true;
+}
+
+bool fileExists(const std::string &path)
+{
+    FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+class LanguageSettings final : public OcrLanguageSettings
+{
+public:
+    explicit LanguageSettings(TesseractEngine &engine) : m_engine(engine) {}
+    bool setTextLanguage(const char *language) noexcept override
+    {
+        const std::string name = language ? language : "";
+        if (name == "Turkish")
+            m_engine.setLanguageCode("tur");
+        else if (name == "English")
+            m_engine.setLanguageCode("eng");
+        else
+            return m_engine.fail("Unknown language " + name);
+        return true;
+    }
+    void release() noexcept override { delete this; }
+
+private:
+    TesseractEngine &m_engine;
+};
+
+} // namespace
+
+TesseractEngine::TesseractEngine(std::string pluginFolder) : m_pluginFolder(std::move(pluginFolder))
+{
+    // Leptonica would print every unreadable file to stderr; the caller gets
+    // the error through lastError() instead.
+    setMsgSeverity(L_SEVERITY_NONE);
+}
+
+TesseractEngine::~TesseractEngine() = default;
+
+bool TesseractEngine::fail(const std::string &text)
+{
+    m_lastError = text;
+    return false;
+}
+
+void TesseractEngine::setApplicationTitle(const char *title) noexcept
+{
+    m_title = title ? title : "";
+}
+
+OcrLanguageSettings *TesseractEngine::createLanguageSettings() noexcept
+{
+    try {
+        return new LanguageSettings(*this);
+    } catch (...) {
+        fail("Out of memory");
+        return nullptr;
+    }
+}
+
+bool TesseractEngine::beginLogging(const char *path, bool append) noexcept
+{
+    m_logPath = path ? path : "";
+    if (!append) {
+        FILE *file = std::fopen(m_logPath.c_str(), "w");
+        if (!file)
+            return fail("Can't write the log file " + m_logPath);
+        std::fclose(file);
+    }
+    if (m_api)
+        startLog(*m_api);
+    return true;
+}
+
+void TesseractEngine::startLog(tesseract::TessBaseAPI &api)
+{
+    // Tesseract's debug output goes to the file named by this global
+    // variable; the time taken per line tells an administrator what is slow.
+    api.SetVariable("debug_file", m_logPath.c_str());
+    api.SetVariable("tessedit_timing_debug", "1");
+}
+
+bool TesseractEngine::loadProfile(const char *name) noexcept
+{
+    const std::string profile = name ? name : "";
+    if (!isPlainName(profile))
+        return fail("Invalid profile name \"" + profile + "\"");
+    const std::string path = m_pluginFolder + "/ocr-profiles/" + profile;
+    if (!fileExists(path))
+        return fail("Profile \"" + profile + "\" not found in " + m_pluginFolder + "/ocr-profiles");
+    m_profilePath = path;
+    return ensureStarted();
+}
+
+bool TesseractEngine::ensureStarted()
+{
+    if (m_api && m_startedLanguage == m_language && m_startedProfile == m_profilePath)
+        return true;
+    try {
+        m_api = std::make_unique<tesseract::TessBaseAPI>();
+        std::string config = m_profilePath;
+        char *configs[] = {config.data()};
+        const int count = config.empty() ? 0 : 1;
+        if (m_api->Init(nullptr, m_language.c_str(), tesseract::OEM_DEFAULT, configs, count,
+                        nullptr, nullptr, false) != 0) {
+            m_api.reset();
+            return fail("Tesseract can't start with the language data \"" + m_language +
+                        "\" (is the package tesseract-ocr-" + m_language + " installed?)");
+        }
+        if (!m_logPath.empty())
+            startLog(*m_api);
+        m_startedLanguage = m_language;
+        m_startedProfile = m_profilePath;
+        return true;
+    } catch (const std::exception &e) {
+        m_api.reset();
+        return fail(std::string("Tesseract can't start: ") + e.what());
+    }
+}
+
+OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
+{
+    const std::string file = path ? path : "";
+    try {
+        std::unique_ptr<TesseractDocument> document = TesseractDocument::open(*this, file);
+        if (!document) {
+            fail("Can't open the image file " + file);
+            return nullptr;
+        }
+        return document.release();
+    } catch (const std::exception &e) {
+        fail("Can't open the image file " + file + ": " + e.what());
+        return nullptr;
+    }
+}
+
+bool TesseractEngine::recognise(Pix *pix, RecognisedLayout &layout, std::string &text)
+{
+    if (!ensureStarted())
+        return false;
+    fitThreadsToFreeCores();
+    m_api->SetImage(pix);
+    m_api->SetSourceResolution(resolutionOf(pix));
+    if (m_api->Recognize(nullptr) != 0) {
+        m_api->Clear();
+        return fail("Tesseract could not recognise the image");
+    }
+    std::unique_ptr<char[]> utf8(m_api->GetUTF8Text());
+    text += utf8 ? utf8.get() : "";
+    std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
+    if (iterator)
+        ReadLayout(*iterator, layout);
+    m_api->Clear();
+    return true;
+}
+
+bool TesseractEngine::detectOrientation(Pix *pix, int &rotationCode)
+{
+    if (!m_orientation && !m_orientationFailed) {
+        m_orientation = std::make_unique<tesseract::TessBaseAPI>();
+        if (m_orientation->Init(nullptr, "osd", tesseract::OEM_TESSERACT_ONLY) != 0) {
+            // Without the osd data every page counts as upright.
+            m_orientation.reset();
+            m_orientationFailed = true;
+        } else {
+            m_orientation->SetPageSegMode(tesseract::PSM_OSD_ONLY);
+        }
+    }
+    if (!m_orientation)
+        return false;
+    m_orientation->SetImage(pix);
+    m_orientation->SetSourceResolution(resolutionOf(pix));
+    int degrees = 0;
+    float confidence = 0;
+    const char *script = nullptr;
+    float scriptConfidence = 0;
+    const bool found =
+        m_orientation->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
+    m_orientation->Clear();
+    // Identity documents are printed in these scripts. Anything else means the
+    // detector was misled, as rows of "<<<" in a machine-readable zone do:
+    // upright passports come out "Bengali" and upside down.
+    const std::string scriptName = script ? script : "";
+    if (!found || (scriptName != "Latin" && scriptName != "Cyrillic" && scriptName != "Greek"))
+        return false;
+    // Tesseract reports how far the page is turned clockwise; the codes say
+    // which turn brings it back (1: 90° counter-clockwise, 2: 90° clockwise).
+    switch (degrees) {
+    case 90:
+        rotationCode = 1;
+        break;
+    case 180:
+        rotationCode = 3;
+        break;
+    case 270:
+        rotationCode = 2;
+        break;
+    default:
+        rotationCode = 0;
+        break;
+    }
+    return true;
+}

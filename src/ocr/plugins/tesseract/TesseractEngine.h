@@ -1,0 +1,55 @@
+#pragma once
+
+#include "OcrEngine.h"
+
+#include <memory>
+#include <string>
+
+struct Pix;
+class RecognisedLayout;
+namespace tesseract {
+class TessBaseAPI;
+}
+
+/// The engine of the plugin: Tesseract 5 with Leptonica reading the images.
+/// A profile is a Tesseract config file in the plugin's "ocr-profiles" folder;
+/// Tesseract starts again only when the profile or the language changes.
+class TesseractEngine final : public OcrEngine
+{
+public:
+    explicit TesseractEngine(std::string pluginFolder);
+    ~TesseractEngine();
+
+    std::string lastError() const override { return m_lastError; }
+    void setParentWindow(std::uint64_t windowId) noexcept override { m_parentWindow = windowId; }
+    void setApplicationTitle(const char *title) noexcept override;
+    OcrLanguageSettings *createLanguageSettings() noexcept override;
+    bool beginLogging(const char *path, bool append) noexcept override;
+    bool loadProfile(const char *name) noexcept override;
+    OcrDocument *openImageDocument(const char *path) noexcept override;
+    OcrCharParams createCharParams() const noexcept override { return OcrCharParams{}; }
+
+    /// Used by the language settings: "tur", "eng".
+    void setLanguageCode(std::string code) { m_language = std::move(code); }
+    /// Used by the pages: recognition and orientation of one image.
+    bool recognise(Pix *pix, RecognisedLayout &layout, std::string &text);
+    bool detectOrientation(Pix *pix, int &rotationCode);
+    bool fail(const std::string &text);
+
+private:
+    bool ensureStarted();
+    void startLog(tesseract::TessBaseAPI &api);
+
+    std::string m_pluginFolder;
+    std::string m_language = "tur";
+    std::string m_profilePath;
+    std::string m_startedLanguage;
+    std::string m_startedProfile;
+    std::string m_logPath;
+    std::string m_title;
+    std::uint64_t m_parentWindow = 0;
+    std::string m_lastError;
+    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    std::unique_ptr<tesseract::TessBaseAPI> m_orientation;
+    bool m_orientationFailed = false;
+};

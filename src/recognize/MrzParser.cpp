@@ -1,0 +1,192 @@
+#include "MrzParser.h"
+
+#include "Aligner.h"
+#include "Clock.h"
+#include "IdentityForm.h"
+
+namespace {
+
+QString withoutFillers(const QString &text)
+{
+    QString result = text;
+    result.remove(u'<');
+    return result;
+}
+
+QString fillersToBlanks(QString text)
+{
+    return text.replace(u'<', u' ');
+}
+
+QString prepared(const QString &line, const QString &tpl)
+{
+    return AlignToTemplate(tpl, MrzParser::RemoveSpaces(line));
+}
+
+// Day, month, year cut from YYMMDD by position; short input yields short parts.
+QString dayMonth(const QString &yymmdd, const QString &separator)
+{
+    return yymmdd.mid(4, 2) + separator + yymmdd.mid(2, 2) + separator;
+}
+
+} // namespace
+
+MrzParser::MrzParser(IdentityForm &form, QString dateSeparator, const Clock &clock)
+    : m_form(form), m_separator(std::move(dateSeparator)), m_clock(clock)
+{
+}
+
+void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
+{
+    const QString line1 = prepared(rawLine1, MrzTemplates::tplPass1);
+    const QString line2 = prepared(rawLine2, MrzTemplates::tplPass2);
+    writeName(line1.mid(5));
+    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
+    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), withoutFillers(line2.mid(10, 3)));
+    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
+    const QString sex = line2.mid(20, 1);
+    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"),
+                   sex == QLatin1String("<") ? QString() : sex);
+    const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
+    m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), withoutFillers(line2.mid(28, idLength)));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
+                   MrzExpiryDate(line2.mid(21, 6), m_separator));
+}
+
+void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &rawLine2)
+{
+    const QString line1 = prepared(rawLine1, MrzTemplates::tplGer1);
+    const QString line2 = prepared(rawLine2, MrzTemplates::tplGer2);
+    writeName(line1.mid(5));
+    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
+    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
+    // The old German card carries no nationality field: it is always German.
+    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
+}
+
+void MrzParser::BelcikaKimligiYerlestir(const QString &rawLine1, const QString &rawLine2,
+                                        const QString &rawLine3)
+{
+    const QString line1 = prepared(rawLine1, MrzTemplates::tplBel1);
+    const QString line2 = prepared(rawLine2, MrzTemplates::tplBel2);
+    const QString line3 = prepared(rawLine3, MrzTemplates::tplBel3);
+    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
+    writeName(line3);
+    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzExpiryDate(line2.mid(8, 6), m_separator));
+    const QString sex = line2.mid(7, 1);
+    if (sex == QLatin1String("M") || sex == QLatin1String("F"))
+        m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
+    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("BEL"));
+}
+
+void MrzParser::parse(MrzKind kind, const QStringList &lines)
+{
+    const auto line = [&lines](int i) { return lines.value(i); };
+    switch (kind) {
+    case MrzKind::Passport:
+        PassYerlestir(line(0), line(1));
+        break;
+    case MrzKind::German:
+        AlmanKimligiYerlestir(line(0), line(1));
+        break;
+    case MrzKind::Belgian:
+        BelcikaKimligiYerlestir(line(0), line(1), line(2));
+        break;
+    }
+}
+
+std::optional<MrzKind> MrzParser::kindFromCode(const QString &code)
+{
+    if (code == QLatin1String("PASS"))
+        return MrzKind::Passport;
+    if (code == QLatin1String("GER"))
+        return MrzKind::German;
+    if (code == QLatin1String("BEL"))
+        return MrzKind::Belgian;
+    return std::nullopt;
+}
+
+int MrzParser::lineCount(MrzKind kind)
+{
+    return kind == MrzKind::Belgian ? 3 : 2;
+}
+
+QStringList MrzParser::boxesWritten(MrzKind kind)
+{
+    switch (kind) {
+    case MrzKind::Passport:
+        return {QStringLiteral("EDIT_SOYADI"),      QStringLiteral("EDIT_ADI"),
+                QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_PASS_UYRUK"),
+                QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_CINSIYET"),
+                QStringLiteral("EDIT_PASS_IDNO"),   QStringLiteral("EDIT_PASS_EXPIRE")};
+    case MrzKind::German:
+        return {QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"),
+                QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_DOGUMTARIHI"),
+                QStringLiteral("EDIT_PASS_UYRUK")};
+    case MrzKind::Belgian:
+        return {QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_SOYADI"),
+                QStringLiteral("EDIT_ADI"),         QStringLiteral("EDIT_DOGUMTARIHI"),
+                QStringLiteral("EDIT_PASS_EXPIRE"), QStringLiteral("EDIT_PASS_CINSIYET"),
+                QStringLiteral("EDIT_PASS_UYRUK")};
+    }
+    return {};
+}
+
+QString MrzParser::RemoveSpaces(const QString &text)
+{
+    QString result = text;
+    result.remove(u' ');
+    return result;
+}
+
+MrzParser::Name MrzParser::SplitMrzName(const QString &field)
+{
+    Name name;
+    const qsizetype length = field.size();
+    // Walk to the first pair of fillers; without one the last character is
+    // left for the given names.
+    qsizetype p = 0;
+    while (p < length - 1 && !(field[p] == u'<' && field[p + 1] == u'<')) {
+        name.surname.append(field[p] == u'<' ? QChar(u' ') : field[p]);
+        ++p;
+    }
+    QString given = fillersToBlanks(field.mid(p));
+    qsizetype start = 0;
+    while (start < given.size() && given[start] == u' ')
+        ++start;
+    qsizetype end = given.size();
+    while (end > start && given[end - 1] == u' ')
+        --end;
+    name.givenNames = given.mid(start, end - start);
+    return name;
+}
+
+QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
+{
+    const QString yy = yymmdd.left(2);
+    bool isNumber = false;
+    const int year = yy.toInt(&isNumber);
+    // A birth year cannot lie in the future: "21" read in 2026 is 2021, read
+    // in 2020 it is 1921. An unreadable year is taken as recent.
+    const bool recent = !isNumber || year <= currentYear % 100;
+    return dayMonth(yymmdd, separator) + (recent ? QStringLiteral("20") : QStringLiteral("19")) +
+           yy;
+}
+
+QString MrzParser::MrzExpiryDate(const QString &yymmdd, const QString &separator)
+{
+    return dayMonth(yymmdd, separator) + QStringLiteral("20") + yymmdd.left(2);
+}
+
+void MrzParser::writeName(const QString &field)
+{
+    const Name name = SplitMrzName(field);
+    m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
+    m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
+}
+
+QString MrzParser::birthDate(const QString &yymmdd) const
+{
+    return MrzBirthDate(yymmdd, m_separator, m_clock.today().year());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SWord.h"
+
+#include <QString>
+
+#include <functional>
+
+class FieldTables;
+class IdentityForm;
+
+/// The reading steps of the Turkish identity card ("NÜFUS CUZDANI"): each side
+/// is placed with its field table, its numeric fields repaired, and the front
+/// adds the nationality and a guess of the sex from the given name. Marking
+/// the type, showing the image and naming the archive file are the driver's.
+class TurkishCardReader
+{
+public:
+    /// `clearFront` runs before a front side is read; the driver passes the
+    /// window's clear command guarded by ClearBeforeFront::wanted.
+    TurkishCardReader(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
+                      std::function<void()> clearFront);
+
+    void NufusOnYuzOku(const SWords &words);
+    /// Adds to what the form holds; never clears.
+    void NufusArkaYuzOku(const SWords &words);
+
+    /// "M" when any male entry occurs in `givenName`, else "F" when any female
+    /// entry does, else empty (case-sensitive substrings, "İ" and "I" differ).
+    static QString guessSex(const QString &givenName);
+
+private:
+    void repairFront();
+
+    IdentityForm &m_form;
+    const FieldTables &m_tables;
+    QString m_separator;
+    std::function<void()> m_clearFront;
+};

@@ -1,0 +1,93 @@
+// vesikon-cli words on a drawn card, and its failures.
+
+#include "ProcessRunner.h"
+#include "SampleDocuments.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProcessRunner::Result words(const QStringList &args)
+{
+    return ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                              QStringList{QStringLiteral("words")} + args);
+}
+
+} // namespace
+
+TEST(CliWords, ListsTheCardsWordsWithRectanglesOnThem)
+{
+    TempHome home;
+    const SampleDocument card = SampleDocuments::idCard();
+    const QString path = home.file(QStringLiteral("card.png"));
+    ASSERT_TRUE(SampleDocuments::save(card, path));
+    const auto result = words({path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    ASSERT_TRUE(result.out.endsWith(QStringLiteral("###############\n")))
+        << result.out.toStdString();
+
+    const QRegularExpression entry(
+        QStringLiteral("(\\d+)\\. (.*)\\n\\[(\\d+) (\\d+) (\\d+) (\\d+)\\]\\n\\n"));
+    QHash<QString, QRect> found;
+    int expectedNumber = 1;
+    for (auto it = entry.globalMatch(result.out); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt(), expectedNumber++);
+        // Listed in 1/150 inch; the card is drawn at 300 dpi.
+        found.insert(m.captured(2),
+                     QRect(QPoint(m.captured(3).toInt() * 2, m.captured(4).toInt() * 2),
+                           QPoint(m.captured(5).toInt() * 2, m.captured(6).toInt() * 2)));
+    }
+    int matched = 0;
+    for (const SampleLine &line : card.lines) {
+        if (!found.contains(line.text))
+            continue;
+        ++matched;
+        const QRect listed = found.value(line.text);
+        EXPECT_TRUE(listed.intersects(line.pixels)) << line.text.toStdString();
+        EXPECT_LE(std::abs(listed.left() - line.pixels.left()), 8) << line.text.toStdString();
+        EXPECT_LE(std::abs(listed.bottom() - line.pixels.bottom()), 8) << line.text.toStdString();
+    }
+    // Small labels may be misread; the values and most lines must be there.
+    EXPECT_GE(matched, card.lines.size() - 2) << result.out.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("YILMAZ")));
+    EXPECT_TRUE(found.contains(QStringLiteral("12345678950")));
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Config/OCRLog.txt"))));
+}
+
+TEST(CliWords, TheEngineLogHoldsTesseractsOutputWhenAskedFor)
+{
+    TempHome home;
+    WriteSetting(kSettingsBase, QStringLiteral("Engine"), QStringLiteral("OCR Loglarini Tut"),
+                 QStringLiteral("1"));
+    const QString path = home.file(QStringLiteral("card.png"));
+    ASSERT_TRUE(SampleDocuments::save(SampleDocuments::idCard(), path));
+    ASSERT_EQ(words({path}).exitCode, 0);
+    // Tesseract's timing of each line it read.
+    EXPECT_TRUE(home.readFile(QStringLiteral("Config/OCRLog.txt")).contains("(ocr took "));
+}
+
+TEST(CliWords, FailuresExitWithOneAndTheMessage)
+{
+    TempHome home;
+    const auto unreadable = words({home.file(QStringLiteral("missing.png"))});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_TRUE(unreadable.err.contains(QStringLiteral("Can't open the image file ")))
+        << unreadable.err.toStdString();
+
+    EXPECT_EQ(words({}).exitCode, 2);
+
+    WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
+                 QStringLiteral("/nowhere/engine.so"));
+    const auto noEngine = words({home.file(QStringLiteral("missing.png"))});
+    EXPECT_EQ(noEngine.exitCode, 1);
+    EXPECT_TRUE(
+        noEngine.err.contains(QStringLiteral("/nowhere/engine.so Geçersiz Yol #13#10 Lütfen")))
+        << noEngine.err.toStdString();
+}

@@ -1,0 +1,154 @@
+// The loader on stand-in plugins and on the real one.
+
+#include "EngineLoader.h"
+#include "EException.h"
+#include "EngineStartup.h"
+#include "OcrEngine.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString testPlugin(const char *name)
+{
+    return qEnvironmentVariable("VESIKON_TEST_BIN_DIR") + QLatin1Char('/') +
+           QString::fromLatin1(name);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const EException &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+struct FakeMode {
+    explicit FakeMode(const char *mode) { qputenv("VESIKON_FAKE_ENGINE", mode); }
+    ~FakeMode() { qunsetenv("VESIKON_FAKE_ENGINE"); }
+};
+
+} // namespace
+
+TEST(EngineLoader, LoadingFailuresLeaveNothingLoaded)
+{
+    struct {
+        const char *name;
+        const char *mode;
+        QString path;
+        QString expected; // prefix
+    } const cases[] = {
+        {"missing file", "", QStringLiteral("/nonexistent/vesikon-ocr.so"),
+         QStringLiteral("Can't load /nonexistent/vesikon-ocr.so\n")},
+        {"not a library", "", QStringLiteral(VESIKON_SOURCE_FILE),
+         QStringLiteral("Can't load ") + QStringLiteral(VESIKON_SOURCE_FILE) + QLatin1Char('\n')},
+        {"no GetEngineObject", "", testPlugin("fake-engine-no-exports.so"),
+         QStringLiteral("Can't obtain Engine object")},
+        {"engine refuses silently", "fail-silent", testPlugin("fake-engine.so"),
+         QStringLiteral("Can't obtain Engine object")},
+        {"engine refuses with its reason", "fail-with-text", testPlugin("fake-engine.so"),
+         QStringLiteral("Lisans bulunamadı")},
+    };
+    for (const auto &c : cases) {
+        FakeMode mode(c.mode);
+        EngineLoader loader;
+        const QString message = errorOf([&] { loader.LoadEngine(c.path); });
+        EXPECT_TRUE(message.startsWith(c.expected)) << c.name << ": " << message.toStdString();
+        EXPECT_FALSE(loader.isLoaded()) << c.name;
+        EXPECT_NO_THROW(loader.UnloadEngine()) << c.name; // nothing loaded: nothing to do
+    }
+}
+
+TEST(EngineLoader, UnloadingFailuresStillFreeTheLibrary)
+{
+    struct {
+        const char *mode;
+        const char *plugin;
+        QString expected;
+    } const cases[] = {
+        {"deinit-fails", "fake-engine.so", QStringLiteral("Engine deinitialization failed")},
+        {"", "fake-engine-no-deinit.so",
+         QStringLiteral("Can't obtain address of deinitialization procedure")},
+        {"", "fake-engine.so", QStringLiteral("<no error>")},
+    };
+    for (const auto &c : cases) {
+        FakeMode mode(c.mode);
+        EngineLoader loader;
+        loader.LoadEngine(testPlugin(c.plugin));
+        ASSERT_TRUE(loader.isLoaded()) << c.plugin;
+        OcrEngine *engine = loader.engine();
+        loader.LoadEngine(QStringLiteral("/nonexistent.so")); // loaded already: nothing happens
+        EXPECT_EQ(loader.engine(), engine);
+        EXPECT_EQ(errorOf([&] { loader.UnloadEngine(); }), c.expected) << c.plugin;
+        EXPECT_FALSE(loader.isLoaded());
+        EXPECT_NO_THROW(loader.UnloadEngine());
+    }
+}
+
+TEST(EngineLoader, FindsThePluginBuiltWithTheProgram)
+{
+    TempHome home;
+    const QString path = EngineLoader::defaultLibraryPath();
+    EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
+              QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR") +
+                        QStringLiteral("/vesikon-ocr-tesseract.so"))
+                  .canonicalFilePath());
+    // The default is what the settings file gets on the first read.
+    EXPECT_EQ(EngineLoader::configuredLibraryPath(), path);
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("FREngine.DLL Path=") + path));
+
+    EngineLoader loader;
+    loader.LoadEngine(path);
+    ASSERT_TRUE(loader.isLoaded());
+    EXPECT_NO_THROW(loader.setUpLanguage(QStringLiteral("Turkish")));
+    EXPECT_EQ(errorOf([&] { loader.setUpLanguage(QStringLiteral("Klingon")); }),
+              QStringLiteral("Unknown language Klingon"));
+    EXPECT_FALSE(loader.engine()->loadProfile("../../etc/passwd"));
+    EXPECT_FALSE(loader.engine()->loadProfile("NoSuchProfile"));
+    EXPECT_NO_THROW(loader.UnloadEngine());
+}
+
+TEST(EngineStartup, MissingPluginGivesTheMessageAndWritesTheKeys)
+{
+    TempHome home;
+    WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
+                 QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so"));
+    EngineLoader loader;
+    const QString message = StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"),
+                                        home.file(QStringLiteral("OCRLog.txt")));
+    EXPECT_EQ(message,
+              QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen "
+                             "Vesikon OCR Motoru Eklentisini (vesikon-ocr-tesseract.so) "
+                             "Kurunuz veya Dosya Yolunu Düzeltiniz."));
+    EXPECT_FALSE(loader.isLoaded());
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
+}
+
+TEST(EngineStartup, StartsTheRealEngineWithItsLog)
+{
+    TempHome home;
+    WriteSetting(kSettingsBase, QStringLiteral("Engine"), QStringLiteral("OCR Loglarini Tut"),
+                 QStringLiteral("1"));
+    const QString log = home.file(QStringLiteral("OCRLog.txt"));
+    EngineLoader loader;
+    EXPECT_EQ(StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"), log), QString());
+    EXPECT_TRUE(loader.isLoaded());
+    EXPECT_TRUE(QFileInfo::exists(log)); // Tesseract writes into it (see CliWords)
+
+    // A plugin that loads but cannot start: a message, and no engine left.
+    FakeMode mode("fail-with-text");
+    WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
+                 testPlugin("fake-engine.so"));
+    EngineLoader other;
+    EXPECT_EQ(StartEngine(other, 0, QStringLiteral("Vesikon V1.5"), log),
+              QStringLiteral("OCR motoru başlatılamadı : Lisans bulunamadı"));
+    EXPECT_FALSE(other.isLoaded());
+}

@@ -1,0 +1,95 @@
+// The engine in the main window: started at creation, unloaded only after a
+// confirmed closing; the Debug page shows a recognition.
+
+#include "EngineLoader.h"
+#include "ManualClock.h"
+#include "OcrWiring.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TFKimlikTara2.h"
+#include "TempHome.h"
+#include "WordExtraction.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Window {
+    TempHome home;
+    ScriptedPrompts prompts;
+    ManualClock clock{QDateTime(QDate(2012, 1, 9), QTime(9, 0))};
+    EngineLoader loader;
+    std::unique_ptr<TFKimlikTara2> window;
+
+    void create()
+    {
+        SettingsStore::setPrompts(&prompts);
+        window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
+        OcrWiring::install(*window, loader, prompts);
+    }
+};
+
+} // namespace
+
+TEST(OcrWindow, StartsWithTheEngineAndUnloadsItOnlyOnYes)
+{
+    Window w;
+    w.create();
+    EXPECT_TRUE(w.loader.isLoaded());
+    EXPECT_TRUE(w.prompts.messages.isEmpty())
+        << w.prompts.messages.join(QLatin1Char('\n')).toStdString();
+
+    w.prompts.answer(false);
+    EXPECT_FALSE(w.window->close());
+    EXPECT_TRUE(w.loader.isLoaded());
+
+    w.prompts.answer(true);
+    EXPECT_TRUE(w.window->close());
+    EXPECT_FALSE(w.loader.isLoaded());
+    EXPECT_EQ(w.prompts.questions.size(), 2);
+}
+
+TEST(OcrWindow, MissingPluginShowsTheMessageAndTheWindowGoesOn)
+{
+    Window w;
+    WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
+                 QStringLiteral("/nowhere/vesikon-ocr-tesseract.so"));
+    w.create();
+    EXPECT_FALSE(w.loader.isLoaded());
+    ASSERT_EQ(w.prompts.messages.size(), 1);
+    EXPECT_TRUE(w.prompts.messages.first().startsWith(
+        QStringLiteral("/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen")));
+    w.prompts.answer(true);
+    EXPECT_TRUE(w.window->close());
+}
+
+TEST(OcrWindow, DebugPageShowsTheOutcomeAndHassasChoosesTheProfile)
+{
+    Window w;
+    w.create();
+    OcrOutcome outcome;
+    outcome.plainText = QStringLiteral("KİMLİK");
+    outcome.listing = QStringLiteral("1. KİMLİK\n[1 2 3 4]\n\n###############");
+    OcrWiring::showOutcome(*w.window, outcome);
+    auto *memo = w.window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *plain = w.window->findChild<QPlainTextEdit *>(QStringLiteral("MPtext"));
+    EXPECT_EQ(memo->toPlainText(), *outcome.listing);
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("KİMLİK"));
+
+    // Nothing recognised: the plain text changes, the listing stays.
+    OcrWiring::showOutcome(*w.window, OcrOutcome{});
+    EXPECT_EQ(memo->toPlainText(), *outcome.listing);
+    EXPECT_EQ(plain->toPlainText(), QString());
+
+    const AppValues &v = w.window->values();
+    EXPECT_EQ(ProfileFor(OcrWiring::accurateReading(*w.window), v.accurateProfile, v.fastProfile),
+              QStringLiteral("DocumentArchiving_Speed"));
+    w.window->findChild<QCheckBox *>(QStringLiteral("cbHassas"))->setChecked(true);
+    EXPECT_EQ(ProfileFor(OcrWiring::accurateReading(*w.window), v.accurateProfile, v.fastProfile),
+              QStringLiteral("DocumentArchiving_Accuracy"));
+    w.prompts.answer(true);
+    w.window->close();
+}

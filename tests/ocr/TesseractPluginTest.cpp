@@ -1,0 +1,169 @@
+// The real plugin (Tesseract with Debian's data) on pages drawn by the test.
+
+#include "EException.h"
+#include "EngineLoader.h"
+#include "SampleDocuments.h"
+#include "TempHome.h"
+#include "WordExtraction.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFast = QStringLiteral("DocumentArchiving_Speed");
+const QString kAccurate = QStringLiteral("DocumentArchiving_Accuracy");
+
+class TesseractPlugin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_loader.LoadEngine(EngineLoader::defaultLibraryPath());
+        m_loader.setUpLanguage(QStringLiteral("Turkish"));
+    }
+
+    QString save(const QImage &image, const QString &name)
+    {
+        const QString path = m_home.file(name);
+        EXPECT_TRUE(image.save(path, name.endsWith(QLatin1String(".jpg")) ? "JPG" : "PNG"));
+        return path;
+    }
+
+    OcrOutcome read(const QString &path, SWords &words, const QString &profile = kFast)
+    {
+        double dpi = 300;
+        return OcrFileToWords(m_loader.engine(), profile, path, dpi, words);
+    }
+
+    TempHome m_home;
+    EngineLoader m_loader;
+};
+
+// The phrase's rectangle (1/150 inch) lies on the drawn line (300 dpi pixels).
+bool liesOn(const SWord &word, const QRect &drawn)
+{
+    const QRect found(QPoint(word.x1 * 2, word.y1 * 2), QPoint(word.x2 * 2, word.y2 * 2));
+    const int slack = 8;
+    return std::abs(found.left() - drawn.left()) <= slack &&
+           std::abs(found.top() - drawn.top()) <= slack &&
+           std::abs(found.right() - drawn.right()) <= slack &&
+           std::abs(found.bottom() - drawn.bottom()) <= slack;
+}
+
+} // namespace
+
+TEST_F(TesseractPlugin, ReadsLinesOfKnownTextWithTheirRectangles)
+{
+    const QStringList lines = {QStringLiteral("VESİKON KİMLİK OKUYUCU"),
+                               QStringLiteral("Soyadı YILMAZ Adı AYŞE"),
+                               QStringLiteral("Doğum Tarihi 01.01.1985")};
+    const SampleDocument doc = SampleDocuments::lines(lines, QSizeF(120, 40), 300, 11);
+    const QString path = save(doc.image, QStringLiteral("lines.png"));
+    for (const QString &profile : {kFast, kAccurate}) {
+        SWords words;
+        const OcrOutcome outcome = read(path, words, profile);
+        EXPECT_EQ(outcome.rotationCode, 0) << profile.toStdString();
+        ASSERT_EQ(words.size(), lines.size()) << outcome.listing.value_or(QString()).toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(words[i].text, lines[i]) << profile.toStdString();
+            EXPECT_TRUE(liesOn(words[i], doc.lines[i].pixels))
+                << words[i].text.toStdString() << " at " << words[i].x1 << "," << words[i].y1;
+        }
+        EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("Doğum Tarihi 01.01.1985")));
+        EXPECT_TRUE(outcome.listing->startsWith(QStringLiteral("1. VESİKON KİMLİK OKUYUCU\n[")));
+    }
+}
+
+TEST_F(TesseractPlugin, TurnedPagesGiveTheCodeThatTurnsThemBack)
+{
+    const SampleDocument doc = SampleDocuments::idCard();
+    for (const int clockwise : {180, 90, 270}) {
+        const QImage turned = doc.image.transformed(QTransform().rotate(clockwise));
+        SWords words;
+        const OcrOutcome outcome = read(save(turned, QStringLiteral("turned.png")), words);
+        // Quarter turns are lossless: turning back gives the very same pixels.
+        EXPECT_EQ(TurnUpright(turned, outcome.rotationCode), doc.image)
+            << "turned " << clockwise << " gave code " << outcome.rotationCode;
+    }
+    SWords words;
+    EXPECT_EQ(read(save(doc.image, QStringLiteral("upright.jpg")), words).rotationCode, 0);
+    // The zone's "<<<" misleads the detector; such a page must count as
+    // upright rather than be turned over.
+    const QImage passport = SampleDocuments::passportPage().image;
+    EXPECT_EQ(read(save(passport, QStringLiteral("passport.png")), words).rotationCode, 0);
+}
+
+TEST_F(TesseractPlugin, UnreadableFilesRaiseTheEnginesError)
+{
+    QFile garbage(m_home.file(QStringLiteral("lastimage")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("this is no image at all");
+    garbage.close();
+    for (const QString &path : {garbage.fileName(), m_home.file(QStringLiteral("missing.tif"))}) {
+        SWords words{SWord{QStringLiteral("KEEP"), 1, 2, 3, 4}};
+        try {
+            read(path, words);
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const EException &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Can't open the image file ") + path);
+        }
+        EXPECT_EQ(words.size(), 1);
+    }
+}
+
+TEST_F(TesseractPlugin, ABlankPageLeavesTheListAsItWas)
+{
+    QImage blank(900, 600, QImage::Format_Grayscale8);
+    blank.fill(Qt::white);
+    SWords words{SWord{QStringLiteral("KEEP"), 1, 2, 3, 4}};
+    const OcrOutcome outcome = read(save(blank, QStringLiteral("blank.png")), words);
+    EXPECT_EQ(words.size(), 1);
+    EXPECT_FALSE(outcome.listing.has_value());
+    EXPECT_EQ(outcome.plainText.trimmed(), QString());
+}
+
+TEST_F(TesseractPlugin, ReadsTheWorkingFileWithoutExtensionAsTiff)
+{
+    const SampleDocument doc = SampleDocuments::idCard();
+    const QString path = m_home.file(QStringLiteral("lastimage"));
+    ASSERT_TRUE(doc.image.save(path, "TIFF"));
+    SWords words;
+    read(path, words);
+    QStringList texts;
+    for (const SWord &w : words)
+        texts << w.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("YILMAZ")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("12345678950")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(TesseractPlugin, ReadsEveryPageOfAMultiPageTiff)
+{
+    const QString first = save(
+        SampleDocuments::lines({QStringLiteral("BİRİNCİ SAYFA")}, QSizeF(80, 20), 300, 12).image,
+        QStringLiteral("one.png"));
+    const QString second = save(
+        SampleDocuments::lines({QString(), QStringLiteral("İKİNCİ SAYFA")}, QSizeF(80, 30), 300, 12)
+            .image,
+        QStringLiteral("two.png"));
+    // Qt writes single pages only; ImageMagick joins them. The pages share one
+    // coordinate space in the word list, so the second text sits lower.
+    const QString tiff = m_home.file(QStringLiteral("pages.tif"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {first, second, tiff}), 0);
+    SWords words;
+    const OcrOutcome outcome = read(tiff, words);
+    EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("BİRİNCİ SAYFA")));
+    EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("İKİNCİ SAYFA")));
+    QStringList texts;
+    for (const SWord &w : words)
+        texts << w.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("BİRİNCİ SAYFA")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("İKİNCİ SAYFA")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}

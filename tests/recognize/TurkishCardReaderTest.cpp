@@ -1,0 +1,183 @@
+#include "TurkishCardReader.h"
+#include "ClearBeforeFront.h"
+#include "FieldChecker.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+#include "TestWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The front of a card as recognised, with the usual look-alike letters in
+// its numbers; the table's first row lies at (ox, oy).
+SWords frontSide(int ox, int oy, const QString &givenName = QStringLiteral("MEHMET ALİ"))
+{
+    return {
+        wordAt(QStringLiteral("1234567890l"), ox, oy, 40),
+        wordAt(QStringLiteral("YILMAZ"), ox + 6, oy + 42),
+        wordAt(givenName, ox + 6, oy + 82),
+        wordAt(QStringLiteral("HASAN"), ox + 6, oy + 122),
+        wordAt(QStringLiteral("AYŞE"), ox + 6, oy + 164),
+        wordAt(QStringLiteral("ANKARA"), ox - 90, oy + 203),
+        wordAt(QStringLiteral("O1/O2/199O"), ox + 102, oy + 203, 30),
+        wordAt(QStringLiteral("12"), ox - 33, oy - 39, 10),
+        wordAt(QStringLiteral("I2 345"), ox + 130, oy - 39, 15),
+    };
+}
+
+SWords backSide(int ox, int oy)
+{
+    return {
+        wordAt(QStringLiteral("OO17"), ox - 5, oy + 5, 15),
+        wordAt(QStringLiteral("İSTANBUL"), ox - 97, oy - 96),
+        wordAt(QStringLiteral("KADIKOY"), ox + 86, oy - 94),
+        wordAt(QStringLiteral("MODA"), ox - 3, oy - 48),
+        wordAt(QStringLiteral("OI23"), ox - 129, oy + 1, 15),
+        wordAt(QStringLiteral("O45"), ox + 120, oy, 15),
+        wordAt(QStringLiteral("EVLİ"), ox - 142, oy - 146),
+        wordAt(QStringLiteral("ISLAM"), ox - 11, oy - 148),
+        wordAt(QStringLiteral("0 Rh+"), ox + 120, oy - 147),
+        wordAt(QStringLiteral("ANKARA"), ox - 96, oy + 45),
+        wordAt(QStringLiteral("NUFUS MUD"), ox + 87, oy + 49),
+        wordAt(QStringLiteral("12345"), ox - 97, oy + 96),
+    };
+}
+
+class TurkishCardReaderTest : public ::testing::Test
+{
+protected:
+    TempHome home;
+    IdentityForm form;
+    FieldChecker checker{form};
+    FieldTables tables;
+    TurkishCardReader reader{form, tables, QStringLiteral("."), [this] {
+                                 if (ClearBeforeFront::wanted(form))
+                                     form.clear();
+                             }};
+
+    QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
+    void set(const char *box, const QString &t) { form.setText(QString::fromLatin1(box), t); }
+};
+
+} // namespace
+
+TEST_F(TurkishCardReaderTest, FrontFieldsAreRepairedAndTheSexGuessed)
+{
+    reader.NufusOnYuzOku(frontSide(420, 310));
+    EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
+    EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(text("EDIT_ADI"), QStringLiteral("MEHMET ALİ"));
+    EXPECT_EQ(text("EDIT_BABAADI"), QStringLiteral("HASAN"));
+    EXPECT_EQ(text("EDIT_ANAADI"), QStringLiteral("AYŞE"));
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("ANKARA"));
+    EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("01.02.1990"));
+    EXPECT_EQ(text("EDIT_SERI"), QStringLiteral("_12"));
+    EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("12345"));
+    EXPECT_EQ(text("EDIT_PASS_UYRUK"), QStringLiteral("TC"));
+    EXPECT_EQ(text("EDIT_PASS_CINSIYET"), QStringLiteral("M"));
+    // The series lost its letter: the check colours it; the rest passes.
+    EXPECT_TRUE(form.warning(QStringLiteral("EDIT_SERI")));
+    EXPECT_FALSE(form.warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    EXPECT_FALSE(form.warning(QStringLiteral("EDIT_SERINO")));
+}
+
+TEST_F(TurkishCardReaderTest, DateSeparatorOtherThanDotIsWrittenButWarned)
+{
+    TurkishCardReader slashes(form, tables, QStringLiteral("/"), {});
+    slashes.NufusOnYuzOku(frontSide(420, 310));
+    EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("01/02/1990"));
+    EXPECT_TRUE(form.warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+}
+
+TEST(TurkishCardSex, GuessFromTheGivenName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("MEHMET"), QStringLiteral("M")},
+        {QStringLiteral("HALİL"), QStringLiteral("M")},
+        {QStringLiteral("BERNA"), QStringLiteral("M")}, // "ER" comes first
+        {QStringLiteral("SERAP"), QStringLiteral("M")},
+        {QStringLiteral("AYŞE ALİ"), QStringLiteral("M")},
+        {QStringLiteral("KAZIM"), QStringLiteral("M")},
+        {QStringLiteral("AYŞE"), QStringLiteral("F")},
+        {QStringLiteral("ZEYNEP GÜL"), QStringLiteral("F")},
+        {QStringLiteral("FİLİZ"), QStringLiteral("F")},
+        {QStringLiteral("ÖZLEM"), QStringLiteral("F")},
+        // The dotted and the dotless capital I are different letters.
+        {QStringLiteral("ALI"), QString()},
+        {QStringLiteral("FILIZ"), QString()},
+        {QStringLiteral("AYSE"), QString()},
+        {QStringLiteral("mehmet"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto &[name, sex] : cases)
+        EXPECT_EQ(TurkishCardReader::guessSex(name), sex) << name.toStdString();
+}
+
+TEST_F(TurkishCardReaderTest, UnmatchedNameLeavesTheSexBox)
+{
+    SettingsStore::write(QStringLiteral("Vesikon"), QStringLiteral("Otomatik"),
+                         QStringLiteral("Onyuz ise Once Temizle"), QStringLiteral("0"));
+    set("EDIT_PASS_CINSIYET", QStringLiteral("F"));
+    reader.NufusOnYuzOku(frontSide(420, 310, QStringLiteral("MÜGE")));
+    EXPECT_EQ(text("EDIT_PASS_CINSIYET"), QStringLiteral("F"));
+}
+
+TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
+{
+    reader.NufusOnYuzOku(frontSide(420, 310));
+    reader.NufusArkaYuzOku(backSide(300, 400));
+    EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
+    EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
+    EXPECT_EQ(text("EDIT_NKO_ILCE"), QStringLiteral("KADIKOY"));
+    EXPECT_EQ(text("EDIT_NKO_MAHALLEKOY"), QStringLiteral("MODA"));
+    EXPECT_EQ(text("EDIT_NKO_AILESIRANO"), QStringLiteral("0017"));
+    EXPECT_EQ(text("EDIT_NKO_CILTNO"), QStringLiteral("0123"));
+    EXPECT_EQ(text("EDIT_NKO_SIRANO"), QStringLiteral("045"));
+    EXPECT_EQ(text("EDIT_MEDENIHALI"), QStringLiteral("EVLİ"));
+    EXPECT_EQ(text("EDIT_KANGRUBU"), QStringLiteral("0 Rh+"));
+    EXPECT_EQ(text("EDIT_NULL"), QStringLiteral("12345"));
+
+    // A new front with the default settings starts from an empty form.
+    reader.NufusOnYuzOku(frontSide(100, 100));
+    EXPECT_EQ(text("EDIT_NKO_IL"), QString());
+    EXPECT_EQ(text("EDIT_KANGRUBU"), QString());
+    EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
+}
+
+TEST_F(TurkishCardReaderTest, FrontKeepsTheFormAfterSaveOnlyOrWhenTurnedOff)
+{
+    struct Case {
+        const char *what;
+        QString typeBox;
+        QString setting;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"defaults", QStringLiteral("PASAPORT"), QStringLiteral("1"), true},
+        {"save-only scan waiting", QStringLiteral("Sadece Kaydet !"), QStringLiteral("1"), false},
+        {"setting off", QStringLiteral("PASAPORT"), QStringLiteral("0"), false},
+    };
+    for (const Case &c : cases) {
+        SettingsStore::write(QStringLiteral("Vesikon"), QStringLiteral("Otomatik"),
+                             QStringLiteral("Onyuz ise Once Temizle"), c.setting);
+        set("EDIT_BELGETIPI", c.typeBox);
+        set("EDIT_NKO_IL", QStringLiteral("İZMİR"));
+        reader.NufusOnYuzOku(frontSide(420, 310));
+        EXPECT_EQ(text("EDIT_NKO_IL"), c.cleared ? QString() : QStringLiteral("İZMİR")) << c.what;
+    }
+}
+
+TEST_F(TurkishCardReaderTest, BackNeverClearsAndUnplacedBoxesKeepTheirText)
+{
+    set("EDIT_SOYADI", QStringLiteral("DEMİR"));
+    set("EDIT_KANGRUBU", QStringLiteral("A Rh+"));
+    SWords back = backSide(300, 400);
+    back.removeAt(8); // no blood group recognised
+    reader.NufusArkaYuzOku(back);
+    EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("DEMİR"));
+    EXPECT_EQ(text("EDIT_KANGRUBU"), QStringLiteral("A Rh+"));
+    EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
+}

@@ -1,0 +1,67 @@
+#include "ZoneReader.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "ManualClock.h"
+#include "MrzParser.h"
+#include "TestWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SWord line(const QString &text, int top)
+{
+    return SWord{text, 60, top, 60 + 12 * int(text.size()), top + 16};
+}
+
+} // namespace
+
+TEST(ZoneReader, FindsTheZoneLinesAmongThePageWordsAndParsesThem)
+{
+    IdentityForm form;
+    const ManualClock clock;
+    const FieldTables tables;
+    MrzParser parser(form, QStringLiteral("."), clock);
+    int clears = 0;
+    ZoneReader reader(form, tables, parser, [&] {
+        ++clears;
+        form.clear();
+    });
+    form.setText(QStringLiteral("EDIT_NKO_IL"), QStringLiteral("ANKARA"));
+
+    const SWords page = {
+        wordAt(QStringLiteral("REPUBLIKA HRVATSKA"), 300, 80, 120),
+        wordAt(QStringLiteral("PUTOVNICA PASSPORT"), 300, 110, 120),
+        // Blanks the recognition put into the zone are removed before alignment.
+        line(QStringLiteral("P<HRVSPECIMEN<<SPECIMEN<<<<<<<<<<<<<<<<<<<<<"), 700),
+        line(QStringLiteral("0070070071HRV 8212258F1407019<<<<<<<<<<<<<<06"), 722),
+        wordAt(QStringLiteral("12.07.2004"), 500, 500, 40),
+    };
+    reader.read(MrzKind::Passport, page);
+
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_NKO_IL")), QString());
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE1")), page[2].text);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE2")), page[3].text);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("SPECIMEN"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_ADI")), QStringLiteral("SPECIMEN"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("007007007"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_UYRUK")), QStringLiteral("HRV"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_DOGUMTARIHI")), QStringLiteral("25.12.1982"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_CINSIYET")), QStringLiteral("F"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_EXPIRE")), QStringLiteral("01.07.2014"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_IDNO")), QString());
+}
+
+TEST(ZoneReader, NoWordsGiveUnderscoreFields)
+{
+    IdentityForm form;
+    const ManualClock clock;
+    const FieldTables tables;
+    MrzParser parser(form, QStringLiteral("."), clock);
+    ZoneReader reader(form, tables, parser, {});
+    reader.read(MrzKind::German, SWords());
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("_________"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_DOGUMTARIHI")), QStringLiteral("__.__.20__"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_UYRUK")), QStringLiteral("DEU"));
+}
