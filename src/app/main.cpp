@@ -23,6 +23,7 @@
 #include "IdentityStore.h"
 #include "KeychainSecretStore.h"
 #include "ui/RecordListPanel.h"
+#include "ScanDriver.h"
 
 #include <cstdio>
 
@@ -66,9 +67,10 @@ int main(int argc, char **argv)
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
-    AcquireUi::install(window, scanner, prompts);
+    ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
     IdentityStore identityStore(identityDatabase, window.context());
     RecordListPanel::install(window, identityStore);
+    scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();
