@@ -16,12 +16,19 @@
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
 #include "AtspiWindowSystem.h"
-#include "MissingStoreRecords.h"
+#include "SendFormService.h"
+#include "StoreTransferRecords.h"
 #include "ui/FrameOverlay.h"
 #include "ui/SendFormUi.h"
 
 #include "EngineLoader.h"
 #include "ui/OcrWiring.h"
+#include "EException.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "ui/RecordListPanel.h"
+#include "ScanDriver.h"
 
 #include <cstdio>
 
@@ -51,16 +58,29 @@ int main(int argc, char **argv)
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
+    // Identity database first (default connection string, one-time column
+    // fix); a failure is shown and start-up goes on.
+    KeychainSecretStore secrets;
+    IdentityDatabase identityDatabase(&secrets);
+    try {
+        identityDatabase.runOneTimeColumnFix();
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
+    ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
+    IdentityStore identityStore(identityDatabase, window.context());
+    RecordListPanel::install(window, identityStore);
+    scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
     FrameOverlay frameOverlay;
-    MissingStoreRecords transferRecords;
+    StoreTransferRecords transferRecords(identityStore);
     AtspiWindowSystem desktopWindows(&frameOverlay);
-    SendFormUi::install(window, desktopWindows, transferRecords);
-    AcquireUi::install(window, scanner, prompts);
+    SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
+    scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -4,11 +4,14 @@
 #include "CliIo.h"
 #include "EException.h"
 #include "SendFormService.h"
-#include "TransferRecords.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "StoreTransferRecords.h"
 
 namespace {
 
-int runSend(WindowSystem &windows, TransferRecords &records, const QStringList &args)
+int runSend(WindowSystem &windows, const QStringList &args)
 {
     if (args.size() != 1 || args.first().isEmpty()) {
         CliIo::err(QStringLiteral("Usage: vesikon-cli send RECORD_ID"));
@@ -16,6 +19,10 @@ int runSend(WindowSystem &windows, TransferRecords &records, const QStringList &
     }
     CliContext cli;
     AppContext context = cli.context();
+    KeychainSecretStore secrets;
+    IdentityDatabase database(&secrets);
+    IdentityStore store(database, context);
+    StoreTransferRecords records(store);
     try {
         records.loadRecord(args.first(), cli.form());
     } catch (const EException &e) {
@@ -36,12 +43,10 @@ int runSend(WindowSystem &windows, TransferRecords &records, const QStringList &
 
 } // namespace
 
-CliCommand sendCommand(WindowSystem &windows, TransferRecords &records)
+CliCommand sendCommand(WindowSystem &windows)
 {
     return {QStringLiteral("send"), QStringLiteral("send RECORD_ID"),
             QStringLiteral("Types the stored record RECORD_ID (KIMLIKID) into the mapped target "
                            "window, as \"&Aktar\" does, and counts the transfer."),
-            [&windows, &records](const QStringList &args) {
-                return runSend(windows, records, args);
-            }};
+            [&windows](const QStringList &args) { return runSend(windows, args); }};
 }

@@ -2,9 +2,8 @@
 
 #include "CliCommand.h"
 
-class TransferRecords;
 class WindowSystem;
 
 /// vesikon-cli send RECORD_ID: types a stored record into the mapped target
 /// window through the same sending as "&Aktar".
-CliCommand sendCommand(WindowSystem &windows, TransferRecords &records);
+CliCommand sendCommand(WindowSystem &windows);

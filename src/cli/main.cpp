@@ -5,13 +5,13 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "ParseMrzCommand.h"
+#include "RecordsCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
 #include "WordsCommand.h"
 
 #include "AtspiWindowSystem.h"
 #include "MapCommand.h"
-#include "MissingStoreRecords.h"
 #include "SendCommand.h"
 
 #include <QCoreApplication>
@@ -26,13 +26,6 @@ WindowSystem &desktopWindows()
     return windows;
 }
 
-// The identity records that sending loads and counts.
-TransferRecords &transferRecords()
-{
-    static MissingStoreRecords records;
-    return records;
-}
-
 QList<CliCommand> commands()
 {
     return {
@@ -40,8 +33,9 @@ QList<CliCommand> commands()
         ScanCommands::scan(),
         parseMrzCommand(),
         wordsCommand(),
+        RecordsCommand::command(),
         mapCommand(desktopWindows()),
-        sendCommand(desktopWindows(), transferRecords()),
+        sendCommand(desktopWindows()),
     };
 }
 

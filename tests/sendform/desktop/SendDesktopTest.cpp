@@ -3,7 +3,11 @@
 // sending typing into it.
 
 #include "AtspiWindowSystem.h"
+#include "AppContext.h"
+#include "AppValues.h"
 #include "FormSender.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
 #include "IdentityForm.h"
 #include "ManualClock.h"
 #include "MappingList.h"
@@ -179,4 +183,42 @@ TEST_F(SendDesktopTest, ATargetThatStopsAnsweringDoesNotHangTheSending)
     EXPECT_LT(clock.elapsed(), 20000); // the sending's own limit is 15 s
     EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
     EXPECT_EQ(records.counted.size(), 1); // only the first sending
+}
+
+TEST_F(SendDesktopTest, CliSendTypesAStoredRecordAndCountsIt)
+{
+    // A record saved through the identity store, as a scan would save it.
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock;
+    IdentityForm identity;
+    AppValues values = AppValues::readAtCreation(clock);
+    qint64 id = 0;
+    {
+        IdentityDatabase database;
+        IdentityStore store(database, AppContext{identity, values, prompts, status, clock});
+        fill(identity);
+        id = store.saveForm();
+    }
+    ASSERT_GT(id, 0);
+
+    const auto r = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                      {QStringLiteral("send"), QString::number(id)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt")))
+        << r.out.toStdString();
+    EXPECT_TRUE(form.waitFor(expectedValues()))
+        << QJsonDocument(form.values()).toJson().toStdString();
+
+    IdentityDatabase database;
+    IdentityStore store(database, AppContext{identity, values, prompts, status, clock});
+    const auto record = store.record(id);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->value(QStringLiteral("AKTARILDI")).toInt(), 1);
+
+    // A record that is not stored: nothing is typed, exit 1 with the reason.
+    const auto missing = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                            {QStringLiteral("send"), QStringLiteral("999999")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
 }
