@@ -13,7 +13,14 @@ if [ "${1:-}" = "--stop" ]; then
 fi
 
 bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
-port="${VESIKON_TEST_PG_PORT:-55432}"
+# The first free port from 55432 on, unless one is asked for: another
+# cluster (a second checkout's tests) may hold the usual one.
+port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+port="${VESIKON_TEST_PG_PORT:-}"
+if [ -z "$port" ]; then
+  port=55432
+  while ! port_free "$port"; do port=$((port + 1)); done
+fi
 dir=$(mktemp -d /tmp/vesikon-pg.XXXXXX)
 chown postgres:postgres "$dir"
 chmod 700 "$dir"

@@ -147,14 +147,7 @@ int RecordsCommand::run(const QStringList &arguments)
         DatabaseConnection &db = database.connection();
         const SearchStatement statement = SearchStatement::build(options.criteria, db.dialect(),
                                                                  columns.join(QLatin1Char(',')), 0);
-        QSqlQuery query(db.database());
-        query.setForwardOnly(true); // rows are printed as they come, not held
-        if (!query.prepare(statement.sql))
-            RaiseError(db.safeMessage(query.lastError().text()));
-        for (const QVariant &v : statement.values)
-            query.addBindValue(v);
-        if (!query.exec())
-            RaiseError(db.safeMessage(query.lastError().text()));
+        QSqlQuery query = statement.run(db);
         if (options.format != Format::Json)
             printRow(columns, options.format);
         while (query.next()) {

@@ -63,14 +63,7 @@ void RecordList::open()
     DatabaseConnection &db = m_database.connection();
     const SearchStatement statement = SearchStatement::build(
         m_criteria, db.dialect(), KimlikSchema::gridOrder().join(QLatin1Char(',')), RowLimit + 1);
-    QSqlQuery query(db.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.sql))
-        RaiseError(db.safeMessage(query.lastError().text()));
-    for (const QVariant &v : statement.values)
-        query.addBindValue(v);
-    if (!query.exec())
-        RaiseError(db.safeMessage(query.lastError().text()));
+    QSqlQuery query = statement.run(db);
     QList<QVariantList> rows;
     const int columns = int(KimlikSchema::gridOrder().size());
     while (query.next()) {

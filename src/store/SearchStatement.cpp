@@ -1,6 +1,10 @@
 #include "SearchStatement.h"
 
+#include "DatabaseConnection.h"
+#include "EException.h"
 #include "SqlDialect.h"
+
+#include <QSqlError>
 
 SearchStatement SearchStatement::build(const SearchCriteria &criteria, const SqlDialect &dialect,
                                        const QString &columns, int limit)
@@ -34,4 +38,17 @@ SearchStatement SearchStatement::build(const SearchCriteria &criteria, const Sql
     result.sql = dialect.limitedSelect(
         columns, where + QStringLiteral(" ORDER BY TARIH DESC, KIMLIKID DESC"), limit);
     return result;
+}
+
+QSqlQuery SearchStatement::run(DatabaseConnection &db) const
+{
+    QSqlQuery query(db.database());
+    query.setForwardOnly(true); // rows are read as they come, not held
+    if (!query.prepare(sql))
+        RaiseError(db.safeMessage(query.lastError().text()));
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    return query;
 }

@@ -2,9 +2,11 @@
 
 #include "SearchCriteria.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
+class DatabaseConnection;
 class SqlDialect;
 
 /// The statement of one search and the values bound to it, in order. Every
@@ -17,4 +19,8 @@ struct SearchStatement {
     /// with `limit` <= 0 every row, oldest first.
     static SearchStatement build(const SearchCriteria &criteria, const SqlDialect &dialect,
                                  const QString &columns, int limit);
+
+    /// Runs the statement forward-only on `db`; raises the database's error
+    /// (without any password) when it fails.
+    QSqlQuery run(DatabaseConnection &db) const;
 };
