@@ -32,6 +32,9 @@ public:
     /// Stops a running scan; the run ends quietly.
     void cancelScan();
 
+    /// The hooks, for subsystems wired after the driver was made.
+    ScanDriverHooks &hooks() { return m_hooks; }
+
     /// Reads an image file, turned as its EXIF orientation says.
     static QImage readImage(const QString &path);
     /// The scanner's own way of delivering an image: margin cut, turned +90°.

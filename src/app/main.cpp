@@ -19,6 +19,11 @@
 #include "EngineLoader.h"
 #include "ui/OcrWiring.h"
 
+#include "FieldTables.h"
+#include "RecognitionDriver.h"
+#include "ScanDriver.h"
+#include "ui/RecognizeUi.h"
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -47,12 +52,15 @@ int main(int argc, char **argv)
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
+    const FieldTables fieldTables; // built once, read by every recognition
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
-    AcquireUi::install(window, scanner, prompts);
+    ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
+    RecognitionDriver &recognition = RecognizeUi::install(window, engineLoader, fieldTables, {});
+    scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

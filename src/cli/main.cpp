@@ -5,6 +5,7 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "ParseMrzCommand.h"
+#include "ReadCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
 #include "WordsCommand.h"
@@ -21,6 +22,7 @@ QList<CliCommand> commands()
         ScanCommands::scan(),
         parseMrzCommand(),
         wordsCommand(),
+        readCommand(),
     };
 }
 

@@ -1,0 +1,10 @@
+#include "RecordSaving.h"
+
+namespace RecordSaving {
+
+std::function<void(IdentityForm &)> saver()
+{
+    return {};
+}
+
+} // namespace RecordSaving
