@@ -17,11 +17,15 @@ class ReadCli : public ::testing::Test
 {
 protected:
     TempHome home;
+    int m_kept = 0;
 
     QJsonObject read(const QImage &image, const QStringList &options = {})
     {
         const QString path = home.file(QStringLiteral("document.png"));
         EXPECT_TRUE(image.save(path));
+        // For a look at what was read: VESIKON_KEEP_RENDERED=/some/folder.
+        if (const QByteArray keep = qgetenv("VESIKON_KEEP_RENDERED"); !keep.isEmpty())
+            image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(++m_kept));
         const ProcessRunner::Result r = ProcessRunner::run(
             ProcessRunner::program(QStringLiteral("vesikon-cli")),
             QStringList{QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save")} + options

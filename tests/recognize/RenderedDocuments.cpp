@@ -50,7 +50,7 @@ void label(QPainter &p, int x, int y, const QString &text)
 {
     const QFont keep = p.font();
     p.setFont(textFont(13, false));
-    centred(p, x, y - 16, text);
+    centred(p, x, y - 24, text);
     p.setFont(keep);
 }
 

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QAbstractButton>
 
 namespace {
 
@@ -72,9 +72,9 @@ RecognitionDriver &install(TFKimlikTara2 &window, EngineLoader &loader, const Fi
     auto *driver = new RecognitionDriver(window.context(), window.images(), tables,
                                          windowHooks(window, loader, std::move(saveRecord)));
     new DriverHolder(&window, driver);
-    if (auto *reread = window.findChild<QToolButton *>(QStringLiteral("SBSadeceOCR"))) {
+    if (auto *reread = window.findChild<QAbstractButton *>(QStringLiteral("SBSadeceOCR"))) {
         reread->setEnabled(true);
-        QObject::connect(reread, &QToolButton::clicked, &window, [driver] {
+        QObject::connect(reread, &QAbstractButton::clicked, &window, [driver] {
             // The cursor comes back also when a run fails; the main loop
             // shows the failure's message.
             struct Reset {
