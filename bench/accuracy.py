@@ -1,0 +1,410 @@
+#!/usr/bin/env python3
+"""Recognition accuracy of `vesikon-cli read`, per document kind.
+
+Generates a fixture set with vesikon-fixtures (passports, German and Belgian
+cards, Turkish card fronts and backs; clean and degraded), reads every image
+with `vesikon-cli read --json --no-save`, and compares the document type and
+the form fields with the set's truth.jsonl. Then reads the public MRZ specimen
+set (../shared/benchmarks/mrz-specimens) and compares the zone fields as its
+README describes. Prints a Markdown report (and writes it with --markdown)
+for docs/ACCURACY.md.
+
+Python 3 standard library only. Example:
+
+    python3 bench/accuracy.py --build build --count 40 --markdown /tmp/accuracy.md
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from collections import OrderedDict, defaultdict
+
+KIND_NAMES = OrderedDict([
+    ("PASS", "Passport"),
+    ("GER", "German identity card"),
+    ("BEL", "Belgian identity card"),
+    ("TC", "Turkish identity card"),
+])
+
+# The reader each zone size goes to: the program has one reader per size.
+SPECIMEN_TYPE = {"TD3": "PASAPORT", "MRVA": "PASAPORT", "TD2": "Alman Kimliği",
+                 "MRVB": "Alman Kimliği", "TD1": "Belçika Kimliği"}
+# The zone fields each of those readers takes from the zone (the German and
+# Belgian readers write a fixed nationality; the German one no sex or expiry).
+SPECIMEN_FIELDS = {"PASAPORT": ["number", "surname", "given", "nationality", "birth", "sex", "expiry"],
+                   "Alman Kimliği": ["number", "surname", "given", "birth"],
+                   "Belçika Kimliği": ["number", "surname", "given", "birth", "sex", "expiry"]}
+
+
+class MissingReader(Exception):
+    pass
+
+
+def fail(message, code=2):
+    print("accuracy.py: " + message, file=sys.stderr)
+    sys.exit(code)
+
+
+def find_program(build, name):
+    path = os.path.join(build, "bin", name)
+    if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+        fail("%s not found at %s; build the project first (cmake --build %s)" % (name, path, build))
+    return path
+
+
+def check_read_command(cli, env):
+    """Fails clearly while vesikon-cli has no read command yet."""
+    try:
+        out = subprocess.run([cli, "--help"], capture_output=True, text=True, env=env, timeout=60)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        raise MissingReader("cannot run %s --help: %s" % (cli, e))
+    listed = any(line.strip().startswith("read ") or line.strip() == "read"
+                 for line in out.stdout.splitlines())
+    if not listed:
+        raise MissingReader(
+            "vesikon-cli has no 'read' command yet (vesikon-cli --help does not list it); "
+            "it comes with the recognition driver. Nothing was measured.")
+
+
+def read_images(cli, images, env, batch, timeout):
+    """Runs vesikon-cli read on the images; returns {path: (result or None, wall seconds, error)}."""
+    results = {}
+    for start in range(0, len(images), batch):
+        chunk = images[start:start + batch]
+        t0 = time.monotonic()
+        try:
+            proc = subprocess.run([cli, "read", "--json", "--no-save"] + chunk, capture_output=True,
+                                  text=True, env=env, timeout=timeout * len(chunk))
+            out, err, code = proc.stdout, proc.stderr, proc.returncode
+        except subprocess.TimeoutExpired:
+            out, err, code = "", "timed out", -1
+        wall = (time.monotonic() - t0) / len(chunk)
+        if code == 2:
+            fail("vesikon-cli read refused its arguments (exit 2): " + err.strip())
+        parsed = {}
+        for line in out.splitlines():
+            line = line.strip()
+            if not line.startswith("{"):
+                continue
+            try:
+                obj = json.loads(line)
+            except json.JSONDecodeError:
+                continue
+            parsed[os.path.abspath(obj.get("file", ""))] = obj
+        for i, path in enumerate(chunk):
+            obj = parsed.get(os.path.abspath(path))
+            if obj is None and len(chunk) == 1 and len(parsed) == 1:
+                obj = next(iter(parsed.values()))
+            results[path] = (obj, wall, None if obj else (err.strip() or "no output, exit %d" % code))
+        done = min(start + batch, len(images))
+        print("\r  read %d / %d" % (done, len(images)), end="", file=sys.stderr, flush=True)
+    print("", file=sys.stderr)
+    return results
+
+
+def seconds_of(obj, wall):
+    """Seconds for one document: the reader's own total when it reports one."""
+    try:
+        return float(obj["timings_ms"]["total"]) / 1000.0
+    except (KeyError, TypeError, ValueError):
+        return wall
+
+
+class Tally:
+    def __init__(self):
+        self.docs = 0.0
+        self.kind_right = 0.0
+        self.fields = 0.0
+        self.fields_exact = 0.0
+        self.all_exact = 0.0
+        self.seconds = 0.0
+        self.timed = 0.0
+
+    def add(self, kind_ok, field_hits, field_count, seconds, weight=1.0):
+        self.docs += weight
+        self.kind_right += weight * kind_ok
+        self.fields += weight * field_count
+        self.fields_exact += weight * field_hits
+        self.all_exact += weight * (kind_ok and field_hits == field_count)
+        if seconds is not None:
+            self.seconds += weight * seconds
+            self.timed += weight
+
+    def row(self, label, kind):
+        pct = lambda a, b: "%.1f %%" % (100.0 * a / b) if b else "–"
+        secs = "%.2f" % (self.seconds / self.timed) if self.timed else "–"
+        docs = ("%d" % round(self.docs)) if abs(self.docs - round(self.docs)) < 1e-6 else ("%.1f" % self.docs)
+        return "| %s | %s | %s | %s | %s | %s | %s |" % (
+            label, kind, docs, pct(self.kind_right, self.docs), pct(self.fields_exact, self.fields),
+            pct(self.all_exact, self.docs), secs)
+
+
+TABLE_HEAD = ("| Set | Kind | Documents | Kind right | Fields exact | Documents with every field exact "
+              "| Seconds per document |\n|---|---|---|---|---|---|---|")
+
+
+def measure_synthetic(args, cli, fixtures, env, misses):
+    set_dir = os.path.join(args.work, "set")
+    if os.path.isdir(set_dir):
+        shutil.rmtree(set_dir)
+    cmd = [fixtures, "--out", set_dir, "--seed", str(args.seed), "--count", str(args.count)]
+    print("generating: " + " ".join(cmd), file=sys.stderr)
+    subprocess.run(cmd, check=True, env=env)
+    with open(os.path.join(set_dir, "truth.jsonl"), encoding="utf-8") as f:
+        truth = [json.loads(line) for line in f if line.strip()]
+    images = [os.path.join(set_dir, t["file"]) for t in truth]
+    results = read_images(cli, images, env, args.batch, args.timeout)
+
+    tallies = defaultdict(Tally)
+    for t, path in zip(truth, images):
+        obj, wall, error = results[path]
+        got_type = obj.get("type", "") if obj else ""
+        got = (obj or {}).get("fields", {}) or {}
+        kind_ok = got_type == t["type"]
+        hits = 0
+        for key, want in t["fields"].items():
+            have = got.get(key, "")
+            if have == want:
+                hits += 1
+            else:
+                misses.append({"file": t["file"], "field": key, "want": want, "got": have})
+        if not kind_ok:
+            misses.append({"file": t["file"], "field": "(type)", "want": t["type"],
+                           "got": got_type or error})
+        secs = seconds_of(obj, wall) if obj else None
+        n = len(t["fields"])
+        for key in ((t["kind"], t["variant"]), (t["kind"], "all"),
+                    ("ALL", t["variant"]), ("ALL", "all")):
+            tallies[key].add(kind_ok, hits, n, secs)
+        if t["turn"]:
+            tallies[(t["kind"], "turned")].add(kind_ok, hits, n, secs)
+
+    lines = [TABLE_HEAD]
+    for variant in ("clean", "degraded", "turned"):
+        for kind in list(KIND_NAMES) + ["ALL"]:
+            if (kind, variant) in tallies:
+                label = "synthetic, " + variant + (" (of both variants)" if variant == "turned" else "")
+                lines.append(tallies[(kind, variant)].row(label, KIND_NAMES.get(kind, "all kinds")))
+    return "\n".join(lines), len(truth)
+
+
+def zone_fields(lines, fmt):
+    """The README's field cut and normalisation of a zone."""
+    if fmt == "TD1":
+        number, names = lines[0][5:14], lines[2][:30]
+        nationality, birth, sex, expiry = lines[1][15:18], lines[1][0:6], lines[1][7], lines[1][8:14]
+    else:
+        number, names = lines[1][0:9], lines[0][5:]
+        nationality, birth, sex = lines[1][10:13], lines[1][13:19], lines[1][20]
+        expiry = lines[1][21:27]
+    if "<<" in names:
+        surname, given = names.split("<<", 1)
+    else:
+        surname, given = names, ""
+    return {"number": number.replace("<", ""),
+            "surname": surname.replace("<", " ").strip().replace("Ñ", "N"),
+            "given": given.replace("<", " ").strip().replace("Ñ", "N"),
+            "nationality": nationality.replace("<", ""), "birth": birth,
+            "sex": "" if sex == "<" else sex, "expiry": expiry}
+
+
+def reader_date(text):
+    """dd.mm.yyyy (any one-character separator) → YYMMDD; anything else unchanged."""
+    if len(text) == 10 and text[2] == text[5]:
+        return text[8:10] + text[3:5] + text[0:2]
+    return text
+
+
+def reader_zone_fields(fields):
+    return {"number": fields.get("PASS_NO", ""), "surname": fields.get("SOYADI", "").strip(),
+            "given": fields.get("ADI", "").strip(), "nationality": fields.get("PASS_UYRUK", ""),
+            "birth": reader_date(fields.get("DOGUMTARIHI", "")),
+            "sex": fields.get("PASS_CINSIYET", ""),
+            "expiry": reader_date(fields.get("PASS_EXPIRE", ""))}
+
+
+def measure_specimens(args, cli, env, misses):
+    truth_path = os.path.join(args.specimens, "truth.jsonl")
+    if not os.path.isfile(truth_path):
+        return "(specimen set not found at %s)" % args.specimens, 0
+    with open(truth_path, encoding="utf-8") as f:
+        truth = [json.loads(line) for line in f if line.strip() and json.loads(line).get("mrz")]
+    images = [os.path.join(args.specimens, "images", t["file"]) for t in truth]
+    results = read_images(cli, images, env, args.batch, args.timeout)
+    # each distinct zone counts once over its copies
+    copies = defaultdict(int)
+    for t in truth:
+        copies[tuple(t["mrz"])] += 1
+
+    tallies = defaultdict(Tally)
+    zone_exact = defaultdict(lambda: [0.0, 0.0])
+    for t, path in zip(truth, images):
+        obj, wall, error = results[path]
+        want_type = SPECIMEN_TYPE[t["format"]]
+        got_type = obj.get("type", "") if obj else ""
+        got = (obj or {}).get("fields", {}) or {}
+        kind_ok = got_type == want_type
+        want = zone_fields(t["mrz"], t["format"])
+        have = reader_zone_fields(got)
+        keys = SPECIMEN_FIELDS[want_type]
+        hits = sum(1 for k in keys if have[k] == want[k])
+        for k in keys:
+            if have[k] != want[k]:
+                misses.append({"file": "specimen " + t["file"], "field": k, "want": want[k], "got": have[k]})
+        if not kind_ok:
+            misses.append({"file": "specimen " + t["file"], "field": "(type)", "want": want_type,
+                           "got": got_type or error})
+        secs = seconds_of(obj, wall) if obj else None
+        lines = [got.get("PASS_LINE%d" % i, "").replace(" ", "") for i in (1, 2, 3)][:len(t["mrz"])]
+        exact = [l.replace("Ñ", "N") for l in t["mrz"]] == lines
+        for label, weight in (("all images", 1.0), ("distinct zones", 1.0 / copies[tuple(t["mrz"])])):
+            for fmt in (t["format"], "ALL"):
+                tallies[(label, fmt)].add(kind_ok, hits, len(keys), secs, weight)
+                zone_exact[(label, fmt)][0] += weight * exact
+                zone_exact[(label, fmt)][1] += weight
+
+    lines = [TABLE_HEAD.replace("| Seconds per document |", "| Seconds per document | Zone lines exact |")
+             .replace("|---|---|---|---|---|---|---|", "|---|---|---|---|---|---|---|---|")]
+    for label in ("all images", "distinct zones"):
+        for fmt in ("TD3", "MRVA", "TD2", "MRVB", "TD1", "ALL"):
+            if (label, fmt) not in tallies:
+                continue
+            z = zone_exact[(label, fmt)]
+            kind = "%s → %s" % (fmt, SPECIMEN_TYPE[fmt]) if fmt != "ALL" else "all formats"
+            lines.append(tallies[(label, fmt)].row("specimens, " + label, kind) +
+                         " %.1f %% |" % (100.0 * z[0] / z[1]))
+    return "\n".join(lines), len(truth)
+
+
+def plain_tesseract(image, lang):
+    t0 = time.monotonic()
+    proc = subprocess.run(["tesseract", image, "stdout", "-l", lang], capture_output=True, text=True)
+    return proc.stdout, time.monotonic() - t0
+
+
+def measure_tesseract_baseline(args, misses):
+    """What the plain tesseract command gives, without the program: zone lines
+    found character for character (blanks removed), and for the Turkish card the
+    expected field values found as text. A floor for the engine plugin's work."""
+    if shutil.which("tesseract") is None:
+        return "(tesseract not installed)"
+    rows = []
+    groups = defaultdict(lambda: [0, 0, 0, 0, 0.0])  # items hit, items, docs all hit, docs, seconds
+    set_dir = os.path.join(args.work, "set")
+    truth = []
+    if not args.skip_synthetic:
+        with open(os.path.join(set_dir, "truth.jsonl"), encoding="utf-8") as f:
+            truth += [(os.path.join(set_dir, t["file"]), t) for t in map(json.loads, f) if t]
+    if not args.skip_specimens and os.path.isfile(os.path.join(args.specimens, "truth.jsonl")):
+        with open(os.path.join(args.specimens, "truth.jsonl"), encoding="utf-8") as f:
+            for t in map(json.loads, f):
+                if t.get("mrz"):
+                    t = dict(t, kind="specimen " + t["format"], variant="specimen", turn=0,
+                             zone=[l.replace("Ñ", "N") for l in t["mrz"]])
+                    truth.append((os.path.join(args.specimens, "images", t["file"]), t))
+    for n, (path, t) in enumerate(truth, 1):
+        print("\r  tesseract %d / %d" % (n, len(truth)), end="", file=sys.stderr, flush=True)
+        lang = "tur" if t["kind"] == "TC" else "eng"
+        text, secs = plain_tesseract(path, lang)
+        compact = [l.replace(" ", "") for l in text.splitlines()]
+        if t.get("zone"):
+            wanted = t["zone"]
+            hit = [w in compact for w in wanted]
+        else:
+            wanted = [v for v in t["fields"].values() if v and not (t["side"] == "front" and v in ("TC", "M", "F"))]
+            hit = [w in text for w in wanted]
+        key = (t["kind"], t["variant"] + (", turned" if t["turn"] else ""))
+        g = groups[key]
+        g[0] += sum(hit); g[1] += len(hit); g[2] += all(hit); g[3] += 1; g[4] += secs
+    print("", file=sys.stderr)
+    rows.append("| Kind | Images | Lines or values found exactly | Images with all found | Seconds per image |")
+    rows.append("|---|---|---|---|---|")
+    for (kind, variant), g in sorted(groups.items()):
+        rows.append("| %s, %s | %d | %.1f %% | %.1f %% | %.2f |" % (
+            KIND_NAMES.get(kind, kind), variant, g[3], 100.0 * g[0] / max(g[1], 1),
+            100.0 * g[2] / max(g[3], 1), g[4] / max(g[3], 1)))
+    return "\n".join(rows)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(here)
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(root, "build"), help="build folder (default: build)")
+    p.add_argument("--count", type=int, default=40, help="documents per kind (default 40)")
+    p.add_argument("--seed", type=int, default=1, help="seed of the fixture set (default 1)")
+    p.add_argument("--work", default=None, help="folder for the set and results (default: a temporary one)")
+    p.add_argument("--specimens", default=None,
+                   help="the MRZ specimen set (default ../shared/benchmarks/mrz-specimens beside "
+                        "the source tree, or beside its parent for a worktree)")
+    p.add_argument("--skip-synthetic", action="store_true")
+    p.add_argument("--skip-specimens", action="store_true")
+    p.add_argument("--batch", type=int, default=1, help="images per vesikon-cli call (default 1)")
+    p.add_argument("--timeout", type=int, default=120, help="seconds allowed per image")
+    p.add_argument("--markdown", help="write the report to this file as well")
+    p.add_argument("--tesseract-baseline", action="store_true",
+                   help="instead of vesikon-cli, measure what the plain tesseract command finds")
+    args = p.parse_args()
+    if args.specimens is None:
+        candidates = [os.path.join(root, "..", "shared", "benchmarks", "mrz-specimens"),
+                      os.path.join(root, "..", "..", "shared", "benchmarks", "mrz-specimens")]
+        args.specimens = next((os.path.normpath(c) for c in candidates if os.path.isdir(c)),
+                              os.path.normpath(candidates[0]))
+
+    fixtures = find_program(args.build, "vesikon-fixtures")
+    args.work = args.work or tempfile.mkdtemp(prefix="vesikon-accuracy-")
+    os.makedirs(args.work, exist_ok=True)
+    home = os.path.join(args.work, "home")
+    os.makedirs(home, exist_ok=True)
+    env = dict(os.environ, VESIKON_HOME=home, QT_QPA_PLATFORM="offscreen")
+
+    misses = []
+    if args.tesseract_baseline:
+        if not args.skip_synthetic:
+            set_dir = os.path.join(args.work, "set")
+            shutil.rmtree(set_dir, ignore_errors=True)
+            subprocess.run([fixtures, "--out", set_dir, "--seed", str(args.seed), "--count",
+                            str(args.count)], check=True, env=env)
+        report = ("Plain `tesseract IMAGE stdout -l eng` (`-l tur` for the Turkish card), measured "
+                  "on %s with `python3 bench/accuracy.py --tesseract-baseline --count %d --seed %d`.\n\n%s\n"
+                  % (time.strftime("%Y-%m-%d"), args.count, args.seed,
+                     measure_tesseract_baseline(args, misses)))
+        print(report)
+        if args.markdown:
+            with open(args.markdown, "w", encoding="utf-8") as f:
+                f.write(report)
+        return
+
+    cli = find_program(args.build, "vesikon-cli")
+    try:
+        check_read_command(cli, env)
+    except MissingReader as e:
+        fail(str(e), 1)
+
+    sections = ["Measured on %s with `%s`.\n" % (time.strftime("%Y-%m-%d"),
+                "python3 bench/accuracy.py --count %d --seed %d" % (args.count, args.seed))]
+    if not args.skip_synthetic:
+        table, n = measure_synthetic(args, cli, fixtures, env, misses)
+        sections.append("### Synthetic set (%d images, seed %d, %d documents per kind)\n\n%s\n"
+                        % (n, args.seed, args.count, table))
+    if not args.skip_specimens:
+        table, n = measure_specimens(args, cli, env, misses)
+        sections.append("### MRZ specimens (%d images)\n\n%s\n" % (n, table))
+    report = "\n".join(sections)
+    print(report)
+    with open(os.path.join(args.work, "misses.jsonl"), "w", encoding="utf-8") as f:
+        for m in misses:
+            f.write(json.dumps(m, ensure_ascii=False) + "\n")
+    print("%d misses listed in %s" % (len(misses), os.path.join(args.work, "misses.jsonl")), file=sys.stderr)
+    if args.markdown:
+        with open(args.markdown, "w", encoding="utf-8") as f:
+            f.write(report)
+
+
+if __name__ == "__main__":
+    main()
