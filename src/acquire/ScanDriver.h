@@ -31,8 +31,7 @@ public:
     void SaveOnlyScan();
     /// Stops a running scan; the run ends quietly.
     void cancelScan();
-
-    /// The hooks, for subsystems wired after the driver was made.
+    /// The hooks, for the subsystems wired after the driver (the store's save).
     ScanDriverHooks &hooks() { return m_hooks; }
 
     /// Reads an image file, turned as its EXIF orientation says.

@@ -18,6 +18,12 @@
 
 #include "EngineLoader.h"
 #include "ui/OcrWiring.h"
+#include "EException.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "ui/RecordListPanel.h"
+#include "ScanDriver.h"
 
 #include "FieldTables.h"
 #include "RecognitionDriver.h"
@@ -53,13 +59,26 @@ int main(int argc, char **argv)
     SaneScanner scanner;
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
     const FieldTables fieldTables; // built once, read by every recognition
+    // Identity database first (default connection string, one-time column
+    // fix); a failure is shown and start-up goes on.
+    KeychainSecretStore secrets;
+    IdentityDatabase identityDatabase(&secrets);
+    try {
+        identityDatabase.runOneTimeColumnFix();
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener);
     OcrWiring::install(window, engineLoader, prompts);
     ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
-    RecognitionDriver &recognition = RecognizeUi::install(window, engineLoader, fieldTables, {});
+    IdentityStore identityStore(identityDatabase, window.context());
+    RecordListPanel::install(window, identityStore);
+    scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
+    RecognitionDriver &recognition = RecognizeUi::install(
+        window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
     scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });

@@ -51,7 +51,7 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
 
 } // namespace
 
-DocumentReading::DocumentReading(ReadOptions options, std::function<void(IdentityForm &)> saveRecord)
+DocumentReading::DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord)
     : m_options(options), m_save(std::move(saveRecord))
 {
 }
@@ -102,7 +102,7 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     hooks.showPage = [&frontPage](bool front) { frontPage = front; };
     IdentityForm &form = cli.form();
     if (m_options.save && m_save)
-        hooks.saveRecord = [this, &form] { m_save(form); };
+        hooks.saveRecord = [this, context = cli.context()] { m_save(context); };
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class IdentityForm;
+struct AppContext;
 
 /// How `read` (and `scan --read`) reads and reports.
 struct ReadOptions {
@@ -27,7 +27,7 @@ class DocumentReading
 {
 public:
     /// `saveRecord` saves the filled form (not called with save off).
-    DocumentReading(ReadOptions options, std::function<void(IdentityForm &)> saveRecord);
+    DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord);
 
     /// Loads the engine; the message to show, or empty when it started.
     QString startEngine();
@@ -38,7 +38,7 @@ public:
 
 private:
     ReadOptions m_options;
-    std::function<void(IdentityForm &)> m_save;
+    std::function<void(AppContext)> m_save;
     EngineLoader m_loader;
     FieldTables m_tables;
 };

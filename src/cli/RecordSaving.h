@@ -2,10 +2,12 @@
 
 #include <functional>
 
-class IdentityForm;
+struct AppContext;
 
 /// How vesikon-cli saves a read form into the identity database.
 namespace RecordSaving {
-/// The save of a filled form; empty while no store is built in.
-std::function<void(IdentityForm &form)> saver();
+/// The save of the context's form as the window's "&Kaydet" does it. The
+/// database named by the settings is opened at the first save and kept for
+/// the rest of the process; a refused row raises EException.
+std::function<void(AppContext context)> saver();
 } // namespace RecordSaving

@@ -6,6 +6,7 @@
 #include "CliPrompts.h"
 #include "ParseMrzCommand.h"
 #include "ReadCommand.h"
+#include "RecordsCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
 #include "WordsCommand.h"
@@ -23,6 +24,7 @@ QList<CliCommand> commands()
         parseMrzCommand(),
         wordsCommand(),
         readCommand(),
+        RecordsCommand::command(),
     };
 }
 

@@ -358,6 +358,8 @@ void TFKimlikTara2::showEvent(QShowEvent *event)
 
 void TFKimlikTara2::firstShowing()
 {
+    for (const auto &step : std::as_const(m_firstShowingSteps))
+        step();
     showStatus(m_values.scannerStatusText());
     m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
     // An argument from the command line is read once the window is up.
@@ -391,6 +393,11 @@ void TFKimlikTara2::setScanDriver(std::function<void(const QString &)> driver)
 void TFKimlikTara2::addClosingStep(std::function<void()> step)
 {
     m_closingSteps.append(std::move(step));
+}
+
+void TFKimlikTara2::addFirstShowingStep(std::function<void()> step)
+{
+    m_firstShowingSteps.append(std::move(step));
 }
 
 void TFKimlikTara2::closeEvent(QCloseEvent *event)

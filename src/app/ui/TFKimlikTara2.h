@@ -53,6 +53,9 @@ public:
 
     /// Work to do once the closing is confirmed (unloading the engine, ...).
     void addClosingStep(std::function<void()> step);
+    /// Work to do when the window first shows, in the order added, before the
+    /// scanner status text (the daily backup, opening the record list, ...).
+    void addFirstShowingStep(std::function<void()> step);
 
     /// Reads again what the settings dialog may have changed and shows the
     /// scanner status (other values take effect at the next start).
@@ -120,5 +123,6 @@ private:
 
     std::function<void(const QString &)> m_scanDriver;
     QList<std::function<void()>> m_closingSteps;
+    QList<std::function<void()>> m_firstShowingSteps;
     bool m_shownOnce = false;
 };

@@ -1,0 +1,157 @@
+#include "DailyBackup.h"
+
+#include "Clock.h"
+#include "ConnectionString.h"
+#include "DatabaseConnection.h"
+#include "EException.h"
+#include "HomeFolder.h"
+#include "IdentityDatabase.h"
+#include "SettingsStore.h"
+#include "StatusSink.h"
+#include "UserPrompts.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kSection = QStringLiteral("Yedekleme");
+
+// Shows an hourglass while the copy blocks the window; nothing without one.
+class BusyCursor
+{
+public:
+    BusyCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+DailyBackup::DailyBackup(IdentityDatabase &database, UserPrompts &prompts, StatusSink &status,
+                         const Clock &clock)
+    : m_database(database), m_prompts(prompts), m_status(status), m_clock(clock)
+{
+}
+
+bool DailyBackup::enabledAtStart()
+{
+    return SettingsStore::readFlag(kSection, QStringLiteral("Acılısta Otomatik Yedekleme Atif"),
+                                   true);
+}
+
+QString DailyBackup::weekdayFolder(int dayOfWeek)
+{
+    static const char *names[] = {"Pzt", "Sali", "Cars", "Pers", "Cuma", "Cmts", "Pazar"};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek - 1]) : QString();
+}
+
+QString DailyBackup::targetFor(const QString &databasePath) const
+{
+    // Nothing goes between the root and the weekday: a root without a
+    // trailing slash gives "…/BackupCars", as the setting's users know it.
+    const QString root =
+        ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
+                    QStringLiteral("Yedek/"));
+    QString folder = root + weekdayFolder(m_clock.today().dayOfWeek()) + QLatin1Char('/');
+    if (QDir::isRelativePath(folder))
+        folder = HomeFolder::file(folder);
+    return folder + QFileInfo(databasePath).fileName();
+}
+
+void DailyBackup::run()
+{
+    const ConnectionString connection =
+        ConnectionString::parse(m_database.connectionStringFromSettings());
+    if (SqlDialect::forConnection(connection).isServer()) {
+        m_status.showStatus(QStringLiteral("SQL Serverda Otomatk Yedekleme Yapılamaz"));
+        return;
+    }
+    const QString path = DatabaseConnection::embeddedPath(connection);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_status.showStatus(QStringLiteral("Yedeklenecek Dosya Bulunamadı : ") + path);
+        return;
+    }
+    const QString target = targetFor(path);
+    try {
+        if (!copyNeeded(target) || !m_prompts.askYesNo(QStringLiteral(
+                                       "Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")))
+            return;
+        m_status.showStatus(QStringLiteral("Yedekleniyor : ") + path + QStringLiteral(" --> ") +
+                            target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            RaiseError(QStringLiteral("Klasör oluşturulamadı : ") +
+                       QFileInfo(target).absolutePath());
+        BusyCursor busy;
+        m_database.close();
+        copy(path, target);
+        m_status.showStatus(QStringLiteral("Yedeklendi : ") + path + QStringLiteral(" --> ") +
+                            target);
+    } catch (const EException &e) {
+        m_prompts.showError(e.message());
+    }
+}
+
+bool DailyBackup::copyNeeded(const QString &target) const
+{
+    const QFileInfo copy(target);
+    if (!copy.exists())
+        return true;
+    // A copy that cannot be read is left alone rather than overwritten.
+    if (!copy.isReadable())
+        return false;
+    return copy.lastModified().date() != m_clock.today();
+}
+
+void DailyBackup::copy(const QString &source, const QString &target)
+{
+    // The snapshot goes to a side file first: a copy that breaks off leaves
+    // last week's copy in place instead of a torn one.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    const QString name = QStringLiteral("vesikon-backup");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
+        QString error;
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("VACUUM INTO ?"));
+            query.addBindValue(partial);
+            if (!query.exec())
+                error = query.lastError().text();
+        }
+        db.close();
+        if (!error.isEmpty()) {
+            QSqlDatabase::removeDatabase(name);
+            QFile::remove(partial);
+            RaiseError(QStringLiteral("Yedekleme yapılamadı : ") + error);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        QFile::remove(partial);
+        RaiseError(QStringLiteral("Eski yedek silinemedi : ") + target);
+    }
+    if (!QFile::rename(partial, target))
+        RaiseError(QStringLiteral("Yedek dosyası yazılamadı : ") + target);
+    QFile stamped(target);
+    if (stamped.open(QIODevice::ReadWrite))
+        stamped.setFileTime(m_clock.now(), QFileDevice::FileModificationTime);
+}

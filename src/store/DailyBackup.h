@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class IdentityDatabase;
+class StatusSink;
+class UserPrompts;
+
+/// The once-a-day copy of the embedded database into a folder per weekday
+/// ("Pazar", "Pzt", …) under the backup root, offered when the main window
+/// first shows. The copy is a consistent snapshot taken through SQLite, so a
+/// desk writing at that moment cannot tear it. Servers are not backed up.
+class DailyBackup
+{
+public:
+    DailyBackup(IdentityDatabase &database, UserPrompts &prompts, StatusSink &status,
+                const Clock &clock);
+
+    /// [Yedekleme] "Acılısta Otomatik Yedekleme Atif" is "1" (the default).
+    static bool enabledAtStart();
+    /// Folder name of a weekday, Monday = 1 … Sunday = 7.
+    static QString weekdayFolder(int dayOfWeek);
+
+    /// Asks and copies when today's copy is missing. Errors of the copy are
+    /// shown to the clerk; other failures raise EException.
+    void run();
+    /// Where today's copy goes: root + weekday + "/" + the file's name.
+    QString targetFor(const QString &databasePath) const;
+
+private:
+    bool copyNeeded(const QString &target) const;
+    void copy(const QString &source, const QString &target);
+
+    IdentityDatabase &m_database;
+    UserPrompts &m_prompts;
+    StatusSink &m_status;
+    const Clock &m_clock;
+};

@@ -1,0 +1,193 @@
+#include "DatabaseConnection.h"
+
+#include "EException.h"
+#include "HomeFolder.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInt g_counter;
+
+QString uniqueName()
+{
+    return QStringLiteral("vesikon-%1").arg(g_counter.fetchAndAddRelaxed(1));
+}
+
+// Values in ODBC strings go in braces when they hold a separator.
+QString odbcValue(const QString &value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('}')) &&
+        !value.contains(QLatin1Char('{')))
+        return value;
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+} // namespace
+
+DatabaseConnection::DatabaseConnection(const QString &connectionString)
+    : m_text(connectionString), m_connection(ConnectionString::parse(connectionString)),
+      m_dialect(SqlDialect::forConnection(m_connection)), m_name(uniqueName())
+{
+    configure();
+}
+
+DatabaseConnection::~DatabaseConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString DatabaseConnection::embeddedPath(const ConnectionString &connection)
+{
+    const QString source = connection.value(QStringLiteral("Data Source")).trimmed();
+    if (source.isEmpty())
+        return QString();
+    if (QDir::isAbsolutePath(source))
+        return QDir::cleanPath(source);
+    return QDir::cleanPath(HomeFolder::file(source));
+}
+
+QString DatabaseConnection::odbcStringFor(const ConnectionString &connection)
+{
+    if (!connection.contains(QStringLiteral("Provider")))
+        return connection.toString(); // a raw ODBC string goes as it is
+    QString host = connection.value(QStringLiteral("Data Source"));
+    if (host.isEmpty())
+        host = connection.value(QStringLiteral("Server"));
+    QString port = QStringLiteral("1433");
+    if (const int comma = host.indexOf(QLatin1Char(',')); comma >= 0) {
+        port = host.mid(comma + 1).trimmed();
+        host = host.left(comma).trimmed();
+    }
+    QString database = connection.value(QStringLiteral("Initial Catalog"));
+    if (database.isEmpty())
+        database = connection.value(QStringLiteral("Database"));
+    QStringList parts = {QStringLiteral("Driver={FreeTDS}"),
+                         QStringLiteral("Server=") + odbcValue(host),
+                         QStringLiteral("Port=") + port};
+    if (!database.isEmpty())
+        parts.append(QStringLiteral("Database=") + odbcValue(database));
+    const QString user = connection.value(QStringLiteral("User ID"));
+    if (!user.isEmpty())
+        parts.append(QStringLiteral("UID=") + odbcValue(user));
+    const QString password = connection.password();
+    if (!password.isEmpty())
+        parts.append(QStringLiteral("PWD=") + odbcValue(password));
+    parts.append(QStringLiteral("TDS_Version=7.4"));
+    parts.append(QStringLiteral("ClientCharset=UTF-8"));
+    return parts.join(QLatin1Char(';'));
+}
+
+void DatabaseConnection::configure()
+{
+    switch (m_dialect.kind()) {
+    case SqlDialect::Embedded: {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        const QString path = filePath();
+        if (path.isEmpty())
+            RaiseError(QStringLiteral("Bağlantı dizesinde veritabanı dosyası (Data Source) yok."));
+        db.setDatabaseName(path);
+        // Another desk may be writing; wait for it instead of failing at once.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        break;
+    }
+    case SqlDialect::PostgreSql: {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        QString host = m_connection.value(QStringLiteral("Server"));
+        if (host.isEmpty())
+            host = m_connection.value(QStringLiteral("Host"));
+        db.setHostName(host);
+        bool ok = false;
+        const int port = m_connection.value(QStringLiteral("Port")).toInt(&ok);
+        if (ok)
+            db.setPort(port);
+        db.setDatabaseName(m_connection.value(QStringLiteral("Database")));
+        db.setUserName(m_connection.value(QStringLiteral("User ID")));
+        db.setPassword(m_connection.password());
+        const QString schema = m_connection.value(QStringLiteral("Schema"));
+        QStringList options = {QStringLiteral("connect_timeout=10")};
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!schema.isEmpty() && !plainName.match(schema).hasMatch())
+            RaiseError(QStringLiteral("Geçersiz şema adı : %1").arg(schema));
+        if (!schema.isEmpty())
+            options.append(QStringLiteral("options='-c search_path=%1'").arg(schema));
+        db.setConnectOptions(options.join(QLatin1Char(';')));
+        break;
+    }
+    case SqlDialect::SqlServer: {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        db.setDatabaseName(odbcStringFor(m_connection));
+        break;
+    }
+    }
+}
+
+QString DatabaseConnection::filePath() const
+{
+    return m_dialect.kind() == SqlDialect::Embedded ? embeddedPath(m_connection) : QString();
+}
+
+QSqlDatabase DatabaseConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool DatabaseConnection::isOpen() const
+{
+    return database().isOpen();
+}
+
+void DatabaseConnection::open()
+{
+    QSqlDatabase db = database();
+    if (db.isOpen())
+        return;
+    if (m_dialect.kind() == SqlDialect::Embedded)
+        QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    if (!db.open())
+        RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
+                                   .arg(m_dialect.name(), db.lastError().text())));
+    if (m_dialect.kind() == SqlDialect::Embedded)
+        prepareEmbedded();
+}
+
+void DatabaseConnection::prepareEmbedded()
+{
+    // WAL lets readers go on while one desk writes; NORMAL syncing keeps every
+    // committed row across a crash of the program (not of the machine's power).
+    QSqlQuery query(database());
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+void DatabaseConnection::close()
+{
+    QSqlDatabase db = database();
+    if (db.isValid())
+        db.close();
+}
+
+void DatabaseConnection::execute(const QString &statement)
+{
+    open();
+    QSqlQuery query(database());
+    if (!query.exec(statement))
+        RaiseError(safeMessage(query.lastError().text()));
+}
+
+QString DatabaseConnection::safeMessage(const QString &text) const
+{
+    return ConnectionString::scrub(text, m_connection);
+}

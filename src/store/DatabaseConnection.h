@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ConnectionString.h"
+#include "SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+/// One database named by a connection string, opened through Qt SQL under a
+/// connection name of its own:
+/// - "Provider=SQLite;Data Source=PATH": the embedded file (a relative path is
+///   taken in the home folder), created with its folder when missing, in WAL
+///   mode with a busy timeout so that other processes may use it at once;
+/// - "Provider=PostgreSQL;Server=…;Port=…;Database=…;User ID=…;Password=…"
+///   (optional "Schema=" sets the search path);
+/// - SQL Server: "Provider=SQLOLEDB.1|MSOLEDBSQL|SQLNCLI11;Data Source=host[,port];
+///   Initial Catalog=…;User ID=…;Password=…" mapped to FreeTDS ODBC, or a raw
+///   ODBC string "Driver={…};…" passed through.
+/// Access strings are refused. No message of this class shows a password.
+class DatabaseConnection
+{
+public:
+    /// Raises EException for a string that names no usable database.
+    explicit DatabaseConnection(const QString &connectionString);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection &) = delete;
+    DatabaseConnection &operator=(const DatabaseConnection &) = delete;
+
+    /// Opens when closed; raises EException with the driver's message.
+    void open();
+    void close();
+    bool isOpen() const;
+    QSqlDatabase database() const;
+    const SqlDialect &dialect() const { return m_dialect; }
+    const QString &connectionString() const { return m_text; }
+    /// The embedded file's absolute path; empty for a server.
+    QString filePath() const;
+
+    /// Runs one statement without rows; raises EException on failure.
+    void execute(const QString &statement);
+    /// A driver error made safe to show: the password never appears.
+    QString safeMessage(const QString &text) const;
+
+    /// The FreeTDS ODBC string for an OLE DB SQL Server string.
+    static QString odbcStringFor(const ConnectionString &connection);
+    /// The file an embedded string names, relative paths taken in the home folder.
+    static QString embeddedPath(const ConnectionString &connection);
+
+private:
+    void configure();
+    void prepareEmbedded();
+
+    QString m_text;
+    ConnectionString m_connection;
+    SqlDialect m_dialect;
+    QString m_name;
+};

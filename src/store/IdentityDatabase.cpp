@@ -1,0 +1,130 @@
+#include "IdentityDatabase.h"
+
+#include "ConnectionSettings.h"
+#include "EException.h"
+#include "HomeFolder.h"
+#include "KimlikSchema.h"
+#include "SettingsStore.h"
+#include "UserPrompts.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kSection = QStringLiteral("Kimlik Veritabani");
+const QString kKey = QStringLiteral("Connection String");
+
+} // namespace
+
+IdentityDatabase::IdentityDatabase(SecretStore *secrets) : m_secrets(secrets) {}
+
+IdentityDatabase::~IdentityDatabase() = default;
+
+QString IdentityDatabase::defaultConnectionString()
+{
+    return QStringLiteral("Provider=SQLite;Data Source=") +
+           HomeFolder::file(QStringLiteral("db/NOVRAKIMLIK.db"));
+}
+
+QString IdentityDatabase::connectionStringFromSettings() const
+{
+    return ConnectionSettings::read(kSection, kKey, defaultConnectionString(), m_secrets);
+}
+
+SqlDialect IdentityDatabase::dialect() const
+{
+    return SqlDialect::forConnection(ConnectionString::parse(connectionStringFromSettings()));
+}
+
+DatabaseConnection &IdentityDatabase::connection()
+{
+    const QString path = SettingsStore::pathFor(kSettingsBase);
+    const QFileInfo settings(path);
+    const bool unchanged = m_connection && path == m_settingsPath && settings.exists() &&
+                           settings.lastModified() == m_settingsStamp &&
+                           settings.size() == m_settingsSize;
+    if (!unchanged) {
+        const QString text = connectionStringFromSettings();
+        const QFileInfo after(path);
+        m_settingsPath = path;
+        m_settingsStamp = after.lastModified();
+        m_settingsSize = after.size();
+        if (!m_connection || m_connection->connectionString() != text) {
+            m_connection.reset();
+            m_connection = std::make_unique<DatabaseConnection>(text);
+        }
+    }
+    if (!m_connection->isOpen()) {
+        m_connection->open();
+        createTableIfMissing(*m_connection);
+    }
+    return *m_connection;
+}
+
+void IdentityDatabase::close()
+{
+    if (m_connection)
+        m_connection->close();
+}
+
+void IdentityDatabase::createTableIfMissing(DatabaseConnection &connection)
+{
+    QSqlQuery probe(connection.database());
+    if (probe.exec(QStringLiteral("SELECT 1 FROM KIMLIK WHERE 1=0")))
+        return;
+    const SqlDialect &dialect = connection.dialect();
+    connection.execute(dialect.createTableStatement());
+    for (const QString &statement : dialect.createIndexStatements())
+        connection.execute(statement);
+}
+
+void IdentityDatabase::runOneTimeColumnFix()
+{
+    const QString section = QStringLiteral("Reserved");
+    const QString key = QStringLiteral("Veritabani Guncellemeleri Yapildi 2");
+    if (ReadSetting(kSettingsBase, section, key, QStringLiteral("0")) != QLatin1String("0"))
+        return;
+    DatabaseConnection &db = connection();
+    db.execute(db.dialect().columnFixStatement());
+    WriteSetting(kSettingsBase, section, key, QStringLiteral("1"));
+}
+
+QStringList IdentityDatabase::missingColumns()
+{
+    DatabaseConnection &db = connection();
+    QSqlQuery probe(db.database());
+    if (!probe.exec(QStringLiteral("SELECT * FROM KIMLIK WHERE 1=0")))
+        RaiseError(db.safeMessage(probe.lastError().text()));
+    const QSqlRecord present = probe.record();
+    QStringList missing;
+    for (const KimlikColumn &column : KimlikSchema::columns())
+        if (present.indexOf(column.name) < 0)
+            missing.append(column.name);
+    return missing;
+}
+
+QStringList IdentityDatabase::alterTable(UserPrompts &prompts)
+{
+    QStringList missing;
+    QStringList statements;
+    try {
+        missing = missingColumns();
+    } catch (const EException &) {
+        prompts.showMessage(QStringLiteral("Alter table yapılamadı !"));
+        return statements;
+    }
+    DatabaseConnection &db = connection();
+    for (const QString &name : std::as_const(missing)) {
+        const std::optional<QString> type = db.dialect().upgradeType(*KimlikSchema::find(name));
+        if (!type) {
+            prompts.showMessage(QStringLiteral("Bu Alan Tipi Bulunamadı; Field Name :") + name);
+            continue;
+        }
+        statements.append(db.dialect().addColumnStatement(QStringLiteral("KIMLIK"), name, *type));
+        db.execute(statements.last());
+    }
+    return statements;
+}

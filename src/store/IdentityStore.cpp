@@ -1,0 +1,230 @@
+#include "IdentityStore.h"
+
+#include "AppValues.h"
+#include "Clock.h"
+#include "EException.h"
+#include "IdentityDatabase.h"
+#include "IdentityForm.h"
+#include "SettingsStore.h"
+#include "StatusSink.h"
+#include "UserPrompts.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kIdBox = QStringLiteral("EDIT_KIMLIKID");
+
+} // namespace
+
+IdentityStore::IdentityStore(IdentityDatabase &database, AppContext context, QObject *parent)
+    : QObject(parent), m_database(database), m_context(context),
+      m_list(database, context.clock, context.values.dateSeparator)
+{
+    // The row a save wrote stays the one a second save edits, even when the
+    // search does not list it, until the clerk or a search moves elsewhere.
+    connect(&m_list, &RecordList::currentChanged, this, [this] {
+        if (m_list.currentId() != m_lastSaved)
+            m_lastSaved.reset();
+    });
+}
+
+qint64 IdentityStore::saveForm()
+{
+    const std::optional<qint64> target = chooseRowToEdit();
+    const qint64 id = writeRow(target);
+    m_context.form.setText(kIdBox, QString::number(id));
+    showSavedRow(id);
+    Q_EMIT saved(id);
+    return id;
+}
+
+std::optional<qint64> IdentityStore::chooseRowToEdit()
+{
+    const bool duplicateCheck = ReadSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"),
+                                            QStringLiteral("Aynı KimlikNosu Varsa Uyar"),
+                                            QStringLiteral("0")) == QLatin1String("1");
+    if (duplicateCheck)
+        return findDuplicate();
+    if (!m_list.isOpen())
+        m_list.open();
+    const QString shown = m_context.form.text(kIdBox);
+    for (const std::optional<qint64> &candidate : {m_list.currentId(), m_lastSaved})
+        if (candidate && shown == QString::number(*candidate))
+            return candidate;
+    return std::nullopt;
+}
+
+std::optional<qint64> IdentityStore::findDuplicate()
+{
+    const QString passNo = m_context.form.text(QStringLiteral("EDIT_PASS_NO"));
+    const QString tcNo = m_context.form.text(QStringLiteral("EDIT_TCNO"));
+    // Without a number every row of the range would count as the same person.
+    if (passNo.isEmpty() && tcNo.isEmpty())
+        return std::nullopt;
+    m_list.resetCriteria();
+    SearchCriteria criteria = m_list.criteria();
+    criteria.first = QDate(1999, 1, 1);
+    criteria.last = QDate(2099, 1, 1);
+    if (!passNo.isEmpty())
+        criteria.passNo = passNo;
+    else
+        criteria.tcNo = tcNo;
+    m_list.setCriteria(criteria);
+    m_list.open();
+    const std::optional<qint64> found = m_list.currentId();
+    if (!found)
+        return std::nullopt;
+    if (!m_context.prompts.askYesNo(
+            QStringLiteral("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?")))
+        return std::nullopt;
+    loadRecord(*found, m_context.form);
+    Q_EMIT recordLoaded(*found);
+    return found;
+}
+
+qint64 IdentityStore::writeRow(std::optional<qint64> id)
+{
+    QList<FormRecordMapping::ColumnValue> values;
+    try {
+        const SqlDialect dialect = m_database.connection().dialect();
+        values = FormRecordMapping::valuesFromForm(m_context.form, dialect,
+                                                   m_context.values.dateSeparator);
+        // A row that another desk removed meanwhile is saved as a new one.
+        if (id && updateRow(*id, values))
+            return *id;
+        return insertRow(values);
+    } catch (const EException &e) {
+        failPost(e.message());
+    }
+}
+
+qint64 IdentityStore::insertRow(const QList<FormRecordMapping::ColumnValue> &values)
+{
+    DatabaseConnection &db = m_database.connection();
+    const SqlDialect &dialect = db.dialect();
+    const QDateTime now = m_context.clock.now();
+    const QDateTime second(now.date(),
+                           QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    QList<FormRecordMapping::ColumnValue> row = {
+        {QStringLiteral("KAYITZAMANI"), dialect.dateTimeValue(second)},
+        {QStringLiteral("TARIH"), dialect.dateTimeValue(now.date().startOfDay())},
+        {QStringLiteral("SAAT"),
+         dialect.dateTimeValue(QDateTime(QDate(1899, 12, 30), second.time()))},
+        {QStringLiteral("SILINDI"), dialect.boolValue(false)},
+        {QStringLiteral("AKTARILDI"), 0},
+    };
+    for (const auto &value : values) {
+        const auto same = [&](const FormRecordMapping::ColumnValue &v) {
+            return v.column == value.column;
+        };
+        row.removeIf(same);
+        row.append(value);
+    }
+    QStringList columns;
+    for (const auto &value : std::as_const(row))
+        columns.append(value.column);
+    QSqlQuery query(db.database());
+    if (!query.prepare(dialect.insertStatement(columns)))
+        RaiseError(db.safeMessage(query.lastError().text()));
+    for (const auto &value : std::as_const(row))
+        query.addBindValue(value.value);
+    if (!query.exec() || !query.next())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    return query.value(0).toLongLong();
+}
+
+bool IdentityStore::updateRow(qint64 id, const QList<FormRecordMapping::ColumnValue> &values)
+{
+    DatabaseConnection &db = m_database.connection();
+    QSqlQuery query(db.database());
+    if (values.isEmpty()) {
+        query.prepare(QStringLiteral("SELECT KIMLIKID FROM KIMLIK WHERE KIMLIKID=?"));
+        query.addBindValue(id);
+        if (!query.exec())
+            RaiseError(db.safeMessage(query.lastError().text()));
+        return query.next();
+    }
+    QStringList assignments;
+    for (const auto &value : values)
+        assignments.append(value.column + QStringLiteral("=?"));
+    if (!query.prepare(QStringLiteral("UPDATE KIMLIK SET ") + assignments.join(QLatin1Char(',')) +
+                       QStringLiteral(" WHERE KIMLIKID=?")))
+        RaiseError(db.safeMessage(query.lastError().text()));
+    for (const auto &value : values)
+        query.addBindValue(value.value);
+    query.addBindValue(id);
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    return query.numRowsAffected() > 0;
+}
+
+void IdentityStore::failPost(const QString &message)
+{
+    if (m_context.prompts.askYesNo(message + QStringLiteral(" Close & Open ?"))) {
+        try {
+            m_list.open();
+        } catch (const EException &) {
+            // The list stays closed; the save's own error is what the clerk needs.
+        }
+    }
+    RaiseError(message);
+}
+
+void IdentityStore::showSavedRow(qint64 id)
+{
+    try {
+        m_list.open();
+        m_list.selectId(id);
+    } catch (const EException &e) {
+        m_context.status.showStatus(e.message());
+    }
+    m_lastSaved = id;
+}
+
+void IdentityStore::loadRecord(qint64 id, IdentityForm &form)
+{
+    const std::optional<QSqlRecord> row = record(id);
+    if (!row)
+        RaiseError(QStringLiteral("%1 numaralı kimlik kaydı bulunamadı.").arg(id));
+    FormRecordMapping::fillForm(*row, form, m_context.values.dateSeparator);
+}
+
+std::optional<QSqlRecord> IdentityStore::record(qint64 id)
+{
+    DatabaseConnection &db = m_database.connection();
+    QSqlQuery query(db.database());
+    query.prepare(QStringLiteral("SELECT * FROM KIMLIK WHERE KIMLIKID=?"));
+    query.addBindValue(id);
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    if (!query.next())
+        return std::nullopt;
+    return query.record();
+}
+
+void IdentityStore::raiseTransferCount(qint64 id)
+{
+    DatabaseConnection &db = m_database.connection();
+    QSqlQuery query(db.database());
+    query.prepare(
+        QStringLiteral("UPDATE KIMLIK SET AKTARILDI=COALESCE(AKTARILDI,0)+1 WHERE KIMLIKID=?"));
+    query.addBindValue(id);
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    if (query.numRowsAffected() == 0)
+        RaiseError(QStringLiteral("%1 numaralı kimlik kaydı bulunamadı.").arg(id));
+}
+
+void IdentityStore::openListWithUpgrade()
+{
+    try {
+        m_list.open();
+        return;
+    } catch (const EException &) {
+        // A table from an older version lacks columns; add them and try again.
+    }
+    m_database.alterTable(m_context.prompts);
+    m_list.open();
+}

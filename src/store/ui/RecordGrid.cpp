@@ -1,0 +1,54 @@
+#include "RecordGrid.h"
+
+#include "KimlikSchema.h"
+#include "RecordList.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+RecordGrid::RecordGrid(RecordList &list, QWidget *parent) : QTableView(parent), m_list(list)
+{
+    setObjectName(QStringLiteral("DBG"));
+    setModel(&m_list);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setAlternatingRowColors(false); // the list colours the rows itself
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    applyWidths();
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_list.setCurrentRow(current.row());
+            });
+    connect(&m_list, &RecordList::currentChanged, this, &RecordGrid::followList);
+    connect(this, &QTableView::doubleClicked, this, &RecordGrid::showRequested);
+}
+
+void RecordGrid::applyWidths()
+{
+    const int charWidth = fontMetrics().averageCharWidth();
+    const QStringList &columns = KimlikSchema::gridOrder();
+    for (int c = 0; c < columns.size(); ++c) {
+        int width = KimlikSchema::gridPixelWidth(columns[c]);
+        if (width == 0) {
+            const KimlikColumn *declared = KimlikSchema::find(columns[c]);
+            width =
+                declared && declared->displayWidth > 0 ? declared->displayWidth * charWidth : 64;
+        }
+        setColumnWidth(c, width);
+    }
+}
+
+void RecordGrid::followList(int row)
+{
+    if (row < 0)
+        return;
+    if (currentIndex().row() != row) {
+        setCurrentIndex(m_list.index(row, 0));
+        scrollTo(m_list.index(row, 0));
+    }
+}

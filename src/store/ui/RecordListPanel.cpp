@@ -1,0 +1,124 @@
+#include "RecordListPanel.h"
+
+#include "DailyBackup.h"
+#include "EException.h"
+#include "IdentityStore.h"
+#include "ImageView.h"
+#include "RecordGrid.h"
+#include "RecordSearchPanel.h"
+#include "TFKimlikTara2.h"
+#include "UserPrompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
+    : QWidget(&window), m_window(window), m_store(store)
+{
+    setObjectName(QStringLiteral("PKimlikListesiAlani"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    m_search = new RecordSearchPanel(store.list(), window.values().dateSeparator, this);
+    m_grid = new RecordGrid(store.list(), this);
+    column->addWidget(m_search);
+    column->addWidget(m_grid, 1);
+
+    RecordList &list = store.list();
+    connect(m_search, &RecordSearchPanel::searchRequested, this,
+            [this] { guarded([this] { m_store.list().open(); }); });
+    connect(m_search, &RecordSearchPanel::clearRequested, &list, &RecordList::resetCriteria);
+    connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
+    connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
+    connect(m_search, &RecordSearchPanel::deleteRequested, this, [this] {
+        guarded([this] { m_store.list().toggleDeleted(m_window.context().prompts); });
+    });
+    connect(&store, &IdentityStore::recordLoaded, this, &RecordListPanel::showImages);
+    connect(&list, &RecordList::opened, this, [this] {
+        if (m_store.list().truncated())
+            m_window.showStatus(QStringLiteral("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
+                                               "gösteriliyor. Aramayı daraltın.")
+                                    .arg(RecordList::RowLimit));
+    });
+}
+
+RecordListPanel *RecordListPanel::install(TFKimlikTara2 &window, IdentityStore &store)
+{
+    auto *panel = new RecordListPanel(window, store);
+    window.recordListArea()->addWidget(panel);
+    panel->wireWindow();
+    window.addFirstShowingStep([panel] { panel->firstShowing(); });
+    return panel;
+}
+
+void RecordListPanel::wireWindow()
+{
+    if (auto *save = m_window.findChild<QToolButton *>(QStringLiteral("SBKaydet"))) {
+        save->setEnabled(true);
+        connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
+    }
+    if (auto *repair = m_window.findChild<QAction *>(QStringLiteral("SilinenleriDzelt1"))) {
+        repair->setEnabled(true);
+        connect(repair, &QAction::triggered, this,
+                [this] { guarded([this] { m_store.list().repairDeleted(); }); });
+    }
+    if (auto *coloured = m_window.findChild<QCheckBox *>(QStringLiteral("CBRenkli"))) {
+        m_store.list().setColourPending(coloured->isChecked());
+        connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
+    }
+}
+
+void RecordListPanel::firstShowing()
+{
+    if (DailyBackup::enabledAtStart()) {
+        try {
+            AppContext context = m_window.context();
+            DailyBackup(m_store.database(), context.prompts, context.status, context.clock).run();
+        } catch (const EException &) {
+            // A failing backup must not keep the desk from starting.
+        }
+    }
+    m_store.list().resetCriteria();
+    guarded([this] { m_store.openListWithUpgrade(); });
+}
+
+void RecordListPanel::SBKaydetClick()
+{
+    guarded([this] { m_store.saveForm(); });
+}
+
+void RecordListPanel::SBGosterClick()
+{
+    RecordList &list = m_store.list();
+    const std::optional<qint64> id = list.currentId();
+    if (!list.isOpen() || !id)
+        return;
+    guarded([this, id] {
+        m_store.loadRecord(*id, m_window.form());
+        showImages();
+    });
+}
+
+void RecordListPanel::showImages()
+{
+    // A moved or unreadable file leaves its view empty, without a message.
+    const std::pair<const char *, ImageView *> sides[] = {{"EDIT_ONYUZ", m_window.frontView()},
+                                                          {"EDIT_ARKAYUZ", m_window.backView()}};
+    for (const auto &[box, view] : sides) {
+        view->blank();
+        const QImage image(m_window.form().text(QString::fromLatin1(box)));
+        if (!image.isNull())
+            view->setImage(image);
+    }
+}
+
+void RecordListPanel::guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const EException &e) {
+        m_window.context().prompts.showError(e.message());
+    }
+}

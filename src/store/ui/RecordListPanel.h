@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class IdentityStore;
+class RecordGrid;
+class RecordSearchPanel;
+class TFKimlikTara2;
+
+/// The record list in the main window: search bar and grid below the "Kimlik
+/// Listesi" bar, the "&Kaydet" button, the "Silinenleri Düzelt" menu item,
+/// the "Aktarılacaklar Renkli" box and the first-showing steps of the store
+/// (daily backup, reset, opening the list with the schema upgrade).
+class RecordListPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RecordListPanel(TFKimlikTara2 &window, IdentityStore &store);
+    /// Builds the panel into the window and wires the window's controls.
+    static RecordListPanel *install(TFKimlikTara2 &window, IdentityStore &store);
+
+    /// "Kaydı Seç": the current row into the form, with its images.
+    void SBGosterClick();
+    /// "&Kaydet".
+    void SBKaydetClick();
+
+private:
+    void wireWindow();
+    void firstShowing();
+    void showImages();
+    /// Runs a command, showing its error to the clerk.
+    void guarded(const std::function<void()> &command);
+
+    TFKimlikTara2 &m_window;
+    IdentityStore &m_store;
+    RecordSearchPanel *m_search = nullptr;
+    RecordGrid *m_grid = nullptr;
+};

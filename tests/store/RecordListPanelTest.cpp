@@ -1,0 +1,161 @@
+// The record list in the running main window: real rows from a real SQLite
+// file, the row colours, the "&Kaydet" button, "Kaydı Seç" with its images and
+// the first showing with the daily backup question.
+#include "RecordListPanel.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "ImageView.h"
+#include "ManualClock.h"
+#include "RecordGrid.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TFKimlikTara2.h"
+#include "TempHome.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct Desk {
+    TempHome home;
+    ScriptedPrompts prompts;
+    ManualClock clock{QDateTime(QDate(2026, 3, 11), QTime(9, 0))};
+    IdentityDatabase database;
+    std::unique_ptr<TFKimlikTara2> window;
+    std::unique_ptr<IdentityStore> store;
+
+    Desk()
+    {
+        SettingsStore::setPrompts(&prompts);
+        window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
+        store = std::make_unique<IdentityStore>(database, window->context());
+        RecordListPanel::install(*window, *store);
+    }
+    ~Desk()
+    {
+        window.reset();
+        SettingsStore::setPrompts(nullptr);
+    }
+    template <typename T> T *find(const char *name) { return window->findChild<T *>(s(name)); }
+    qint64 save(const QString &surname)
+    {
+        window->form().clear();
+        window->form().setText(s("EDIT_SOYADI"), surname);
+        window->form().setText(s("EDIT_ADI"), s("ALİ"));
+        return store->saveForm();
+    }
+};
+
+} // namespace
+
+TEST(RecordListPanelTest, FirstShowingBacksUpAndListsTodaysRowsInColour)
+{
+    Desk desk;
+    const qint64 sent = desk.save(s("GONDERILDI"));
+    desk.save(s("BEKLIYOR"));
+    desk.store->raiseTransferCount(sent);
+    desk.prompts.answer(true); // the daily backup question
+
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    EXPECT_EQ(desk.prompts.questions,
+              QStringList{s("Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")});
+    EXPECT_TRUE(QFileInfo::exists(desk.home.file(s("Yedek/Cars/NOVRAKIMLIK.db"))));
+    EXPECT_TRUE(desk.find<QLabel>("LStatu")->text().startsWith(s("Seçili Tarayıcı : ")));
+
+    RecordGrid *grid = desk.find<RecordGrid>("DBG");
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModel *model = grid->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 1) << "the list stands on its last row";
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), s("ID"));
+    EXPECT_EQ(grid->columnWidth(1), 81);
+    EXPECT_EQ(model->data(model->index(1, 3)).toString(), s("BEKLIYOR"));
+    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(),
+              QColor(208, 248, 199));
+    desk.find<QCheckBox>("CBRenkli")->setChecked(false);
+    EXPECT_EQ(model->data(model->index(1, 3), Qt::BackgroundRole).value<QColor>(),
+              QColor(230, 230, 230));
+    const QImage shot = desk.window->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (const QString out = qEnvironmentVariable("VESIKON_SCREENSHOT"); !out.isEmpty())
+        shot.save(out);
+}
+
+TEST(RecordListPanelTest, SaveButtonAndShowingARecordWithItsImages)
+{
+    Desk desk;
+    WriteSetting(kSettingsBase, s("Yedekleme"), s("Acılısta Otomatik Yedekleme Atif"), s("0"));
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+
+    auto *save = desk.find<QToolButton>("SBKaydet");
+    ASSERT_TRUE(save && save->isEnabled());
+    QImage front(40, 30, QImage::Format_RGB32);
+    front.fill(Qt::blue);
+    const QString frontPath = desk.home.file(s("on.png"));
+    ASSERT_TRUE(front.save(frontPath));
+    desk.window->form().setText(s("EDIT_SOYADI"), s("KAYA"));
+    desk.window->form().setText(s("EDIT_ONYUZ"), frontPath);
+    desk.window->form().setText(s("EDIT_ARKAYUZ"), desk.home.file(s("tasindi.png")));
+    QTest::mouseClick(save, Qt::LeftButton);
+    const QString id = desk.window->form().text(s("EDIT_KIMLIKID"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+
+    desk.window->BilgileriTemizle1Click();
+    QTest::mouseClick(desk.find<QPushButton>("SBEdit"), Qt::LeftButton);
+    EXPECT_EQ(desk.window->form().text(s("EDIT_SOYADI")), s("KAYA"));
+    EXPECT_EQ(desk.window->form().text(s("EDIT_KIMLIKID")), id);
+    EXPECT_FALSE(desk.window->frontView()->isBlank());
+    EXPECT_TRUE(desk.window->backView()->isBlank()) << "a moved file leaves its view empty";
+    EXPECT_TRUE(desk.prompts.errors.isEmpty());
+
+    // Delete from the bar, then the repair item of the menu.
+    desk.prompts.answer(true);
+    QTest::mouseClick(desk.find<QPushButton>("SBKayitSil"), Qt::LeftButton);
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 0);
+    QTest::mouseClick(desk.find<QCheckBox>("CBEKSIK"), Qt::LeftButton);
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    auto *repair = desk.find<QAction>("SilinenleriDzelt1");
+    ASSERT_TRUE(repair && repair->isEnabled());
+    repair->trigger();
+    EXPECT_TRUE(desk.prompts.errors.isEmpty());
+}
+
+TEST(RecordListPanelTest, SearchBarAndCriteriaStayInStep)
+{
+    Desk desk;
+    WriteSetting(kSettingsBase, s("Yedekleme"), s("Acılısta Otomatik Yedekleme Atif"), s("0"));
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    desk.save(s("KAYA"));
+    desk.save(s("YILMAZ"));
+    auto *surname = desk.find<QLineEdit>("AraEditSoyad");
+    QTest::keyClicks(surname, s("YIL"));
+    QTest::mouseClick(desk.find<QPushButton>("SBAra"), Qt::LeftButton);
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    // "Kriter Sil" empties the boxes without searching again.
+    QTest::mouseClick(desk.find<QPushButton>("SBAraTemizle"), Qt::LeftButton);
+    EXPECT_TRUE(surname->text().isEmpty());
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    // Typed but not searched: a reset still clears the box.
+    QTest::keyClicks(surname, s("KA"));
+    desk.store->list().resetCriteria();
+    EXPECT_TRUE(surname->text().isEmpty());
+}

@@ -1,0 +1,71 @@
+// vesikon-cli records answering from SQLite and from PostgreSQL.
+#include "ConnectionString.h"
+#include "ProcessRunner.h"
+#include "StoreFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+ProcessRunner::Result cli(const QStringList &args)
+{
+    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")),
+                              QStringList{s("records")} + args);
+}
+
+} // namespace
+
+using RecordsCliTest = StoreFixture;
+
+TEST_P(RecordsCliTest, SearchesAndExports)
+{
+    clock.set(QDateTime(QDate(2026, 3, 10), QTime(9, 5)));
+    fillForm(s("O'BRIEN"), s("P1"));
+    form.setText(s("EDIT_ADRES"), s("Cadde 1, \"Kat\" 2"));
+    const qint64 first = store->saveForm();
+    clock.set(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
+    fillForm(s("KAYA"), s("P2"));
+    const qint64 second = store->saveForm();
+    store->raiseTransferCount(second);
+
+    const auto json = cli({s("--from"), s("2026-03-01"), s("--to"), s("31.03.2026"), s("--json")});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject row = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+    EXPECT_EQ(row.value(s("KIMLIKID")).toString(), QString::number(first));
+    EXPECT_EQ(row.value(s("SOYADI")).toString(), s("O'BRIEN"));
+    EXPECT_EQ(row.value(s("TARIH")).toString(), s("2026-03-10 00:00:00"));
+    EXPECT_EQ(row.value(s("SAAT")).toString(), s("1899-12-30 09:05:00"));
+    EXPECT_EQ(row.keys().size(), 52);
+
+    const auto csv = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--surname"),
+                          s("o'b"), s("--csv")});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList csvLines = csv.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(csvLines.size(), 2);
+    EXPECT_TRUE(csvLines[0].startsWith(s("KIMLIKID,TARIH,SAAT,SOYADI")));
+    EXPECT_TRUE(csvLines[1].contains(s("\"Cadde 1, \"\"Kat\"\" 2\"")));
+
+    const auto pending =
+        cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--only-pending")});
+    EXPECT_EQ(pending.out.trimmed().split(QLatin1Char('\n')).size(), 2) << "header and one row";
+    EXPECT_TRUE(pending.out.contains(s("O'BRIEN")));
+    EXPECT_FALSE(pending.out.contains(s("KAYA")));
+
+    const auto bad = cli({s("--from"), s("31.02.2026")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(cli({s("--colour")}).exitCode, 2);
+    const QString password = ConnectionString::parse(connectionString()).password();
+    if (!password.isEmpty())
+        EXPECT_FALSE(json.out.contains(password) || json.err.contains(password));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RecordsCliTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

@@ -1,0 +1,188 @@
+// Saving the form, loading a record and counting transfers, on SQLite and PostgreSQL.
+#include "EException.h"
+#include "RecordList.h"
+#include "SettingsStore.h"
+#include "SqlDialect.h"
+#include "StoreFixture.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QDateTime stamp(const QVariant &v)
+{
+    return storedDateTime(v).value_or(QDateTime());
+}
+
+} // namespace
+
+using SaveTest = StoreFixture;
+
+TEST_P(SaveTest, FirstSaveInsertsWithNewRowDefaults)
+{
+    fillForm(s("YILMAZ"), QString(), s("12345678901"));
+    const qint64 id = store->saveForm();
+    EXPECT_EQ(form.text(s("EDIT_KIMLIKID")), QString::number(id));
+    const QSqlRecord row = *store->record(id);
+    EXPECT_EQ(stamp(row.value(s("TARIH"))), QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    EXPECT_EQ(stamp(row.value(s("SAAT"))), QDateTime(QDate(1899, 12, 30), QTime(10, 30, 15)));
+    EXPECT_EQ(stamp(row.value(s("KAYITZAMANI"))), QDateTime(QDate(2026, 3, 14), QTime(10, 30, 15)));
+    EXPECT_FALSE(row.value(s("SILINDI")).toBool());
+    EXPECT_FALSE(row.value(s("SILINDI")).isNull());
+    EXPECT_EQ(row.value(s("AKTARILDI")).toInt(), 0);
+    EXPECT_FALSE(row.value(s("AKTARILDI")).isNull());
+    EXPECT_EQ(row.value(s("SOYADI")).toString(), s("YILMAZ"));
+    // The list shows it as its current row.
+    EXPECT_EQ(store->list().currentId(), id);
+}
+
+TEST_P(SaveTest, SecondSaveUpdatesTheSameRowAndEmptyBoxesKeepValues)
+{
+    fillForm(s("YILMAZ"), s("U123"));
+    form.setText(s("EDIT_EMAIL"), s("a@b.c"));
+    const qint64 id = store->saveForm();
+    form.setText(s("EDIT_EMAIL"), QString());
+    form.setText(s("EDIT_SOYADI"), s("YILDIZ"));
+    EXPECT_EQ(store->saveForm(), id);
+    EXPECT_EQ(rowCount(), 1);
+    const QSqlRecord row = *store->record(id);
+    EXPECT_EQ(row.value(s("SOYADI")).toString(), s("YILDIZ"));
+    EXPECT_EQ(row.value(s("EMAIL")).toString(), s("a@b.c"));
+    // After clearing the form the next save is a new row.
+    fillForm(s("KAYA"));
+    EXPECT_NE(store->saveForm(), id);
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_P(SaveTest, SavedRowStaysEditableWhenTheSearchDoesNotListIt)
+{
+    fillForm(s("YILMAZ"));
+    const qint64 id = store->saveForm();
+    // A row of an earlier day, loaded and saved again from the form.
+    sql(s("UPDATE KIMLIK SET TARIH=? WHERE KIMLIKID=?"),
+        {SqlDialect(GetParam() == Backend::SQLite ? SqlDialect::Embedded : SqlDialect::PostgreSql)
+             .dateTimeValue(QDate(2020, 1, 1).startOfDay()),
+         id});
+    form.setText(s("EDIT_ADI"), s("FATMA"));
+    EXPECT_EQ(store->saveForm(), id);
+    EXPECT_EQ(store->saveForm(), id);
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_P(SaveTest, ColumnRulesCutTextReadDatesAndKeepThePhone)
+{
+    fillForm(s("YILMAZ"));
+    form.setText(s("EDIT_MEDENIHALI"), s("EVLİ"));
+    form.setText(s("EDIT_CITARIHI"), s("31.02.2011"));
+    form.setText(s("EDIT_COUTTARIHI"), s("15.03.2026"));
+    form.setText(s("EDIT_TELEFON"), s("0532 111 22 33"));
+    form.setText(s("EDIT_PASS_LINE1"), s("P<TURYILMAZ<<AYSE"));
+    const qint64 id = store->saveForm();
+    const QSqlRecord row = *store->record(id);
+    EXPECT_EQ(row.value(s("MEDENIHALI")).toString(), s("E"));
+    EXPECT_TRUE(row.value(s("CITARIHI")).isNull());
+    EXPECT_EQ(stamp(row.value(s("COUTTARIHI"))), QDate(2026, 3, 15).startOfDay());
+    EXPECT_EQ(row.value(s("TEL")).toString(), s("0532 111 22 33"));
+
+    // Loading gives the same texts back, and the unstored box stays empty.
+    IdentityForm loaded;
+    store->loadRecord(id, loaded);
+    EXPECT_EQ(loaded.text(s("EDIT_TELEFON")), s("0532 111 22 33"));
+    EXPECT_EQ(loaded.text(s("EDIT_COUTTARIHI")), s("15.03.2026"));
+    EXPECT_EQ(loaded.text(s("EDIT_KIMLIKID")), QString::number(id));
+    EXPECT_EQ(loaded.text(s("EDIT_CITARIHI")), QString());
+    EXPECT_EQ(loaded.text(s("EDIT_PASS_LINE1")), QString());
+    EXPECT_THROW(store->loadRecord(id + 1000, loaded), EException);
+}
+
+TEST_P(SaveTest, DuplicateCheckAsksAndYesUpdatesTheStoredRow)
+{
+    setDuplicateCheck(true);
+    fillForm(s("YILMAZ"), s("XU1234"));
+    form.setText(s("EDIT_ONYUZ"), s("/arsiv/kimlik1.jpg"));
+    const qint64 first = store->saveForm();
+
+    fillForm(s("YILMAZZ"), s("U123"));
+    prompts.answer(true);
+    bool loadedSignal = false;
+    QObject::connect(store.get(), &IdentityStore::recordLoaded,
+                     [&](qint64 id) { loadedSignal = id == first; });
+    EXPECT_EQ(store->saveForm(), first);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0], s("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?"));
+    EXPECT_TRUE(loadedSignal);
+    // The form shows the stored row, which keeps its values.
+    EXPECT_EQ(form.text(s("EDIT_SOYADI")), s("YILMAZ"));
+    EXPECT_EQ(form.text(s("EDIT_ONYUZ")), s("/arsiv/kimlik1.jpg"));
+    EXPECT_EQ(store->record(first)->value(s("SOYADI")).toString(), s("YILMAZ"));
+    EXPECT_EQ(rowCount(), 1);
+    // The list stays filtered on the number.
+    EXPECT_EQ(store->list().criteria().passNo, s("U123"));
+}
+
+TEST_P(SaveTest, DuplicateCheckNoAddsASecondRow)
+{
+    setDuplicateCheck(true);
+    fillForm(s("YILMAZ"), QString(), s("11111111111"));
+    store->saveForm();
+    fillForm(s("YILMAZ"), QString(), s("11111111111"));
+    prompts.answer(false);
+    store->saveForm();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(rowCount(), 2);
+    // A deleted row is no duplicate.
+    sql(s("UPDATE KIMLIK SET SILINDI=%1").arg(GetParam() == Backend::SQLite ? s("1") : s("TRUE")));
+    fillForm(s("YILMAZ"), QString(), s("11111111111"));
+    store->saveForm();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(rowCount(), 3);
+}
+
+TEST_P(SaveTest, DuplicateCheckWithoutNumbersSavesANewRowWithoutAsking)
+{
+    setDuplicateCheck(true);
+    fillForm(s("YILMAZ"));
+    store->saveForm();
+    fillForm(s("KAYA"));
+    store->saveForm();
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_P(SaveTest, RefusedRowAsksCloseAndOpenAndRaises)
+{
+    fillForm(s("YILMAZ"));
+    store->saveForm();
+    sql(s("DROP TABLE KIMLIK"));
+    fillForm(s("KAYA"));
+    prompts.answer(false);
+    try {
+        store->saveForm();
+        FAIL() << "the save reported success";
+    } catch (const EException &e) {
+        ASSERT_EQ(prompts.questions.size(), 1);
+        EXPECT_EQ(prompts.questions[0], e.message() + s(" Close & Open ?"));
+    }
+    EXPECT_EQ(form.text(s("EDIT_SOYADI")), s("KAYA")) << "the form keeps its texts";
+}
+
+TEST_P(SaveTest, TransferCounterRises)
+{
+    fillForm(s("YILMAZ"));
+    const qint64 id = store->saveForm();
+    store->raiseTransferCount(id);
+    store->raiseTransferCount(id);
+    EXPECT_EQ(store->record(id)->value(s("AKTARILDI")).toInt(), 2);
+    sql(s("UPDATE KIMLIK SET AKTARILDI=NULL"));
+    store->raiseTransferCount(id);
+    EXPECT_EQ(store->record(id)->value(s("AKTARILDI")).toInt(), 1);
+    EXPECT_THROW(store->raiseTransferCount(id + 99), EException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SaveTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

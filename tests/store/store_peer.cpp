@@ -1,0 +1,67 @@
+// A second desk for the reliability test: saves COUNT records into the
+// identity database of $VESIKON_HOME, printing "saved <id>" after each one
+// has been committed.
+#include "AppValues.h"
+#include "IdentityDatabase.h"
+#include "IdentityForm.h"
+#include "IdentityStore.h"
+#include "StatusSink.h"
+#include "SystemClock.h"
+#include "UserPrompts.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+class NoPrompts : public UserPrompts
+{
+public:
+    bool askYesNo(const QString &) override { return false; }
+    void showMessage(const QString &) override {}
+    void showError(const QString &) override {}
+    void showWarning(const QString &) override {}
+};
+
+class NoStatus : public StatusSink
+{
+public:
+    void showStatus(const QString &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: store_peer TAG COUNT\n");
+        return 2;
+    }
+    const QString tag = args[1];
+    const int count = args[2].toInt();
+    SystemClock clock;
+    NoPrompts prompts;
+    NoStatus status;
+    IdentityForm form;
+    AppValues values;
+    IdentityDatabase database;
+    IdentityStore store(database, AppContext{form, values, prompts, status, clock});
+    try {
+        for (int i = 0; i < count; ++i) {
+            form.clear();
+            form.setText(QStringLiteral("EDIT_SOYADI"), tag);
+            form.setText(QStringLiteral("EDIT_ADI"), QString::number(i));
+            form.setText(QStringLiteral("EDIT_TCNO"), QStringLiteral("%1-%2").arg(tag).arg(i));
+            const qint64 id = store.saveForm();
+            std::printf("saved %lld\n", static_cast<long long>(id));
+            std::fflush(stdout);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
