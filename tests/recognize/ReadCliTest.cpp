@@ -159,3 +159,29 @@ TEST_F(ReadCli, UnknownLayoutAndUnreadableInput)
     EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("top"),
                                        QStringLiteral("x.png")}).exitCode, 2);
 }
+
+TEST_F(ReadCli, SavesEachReadingUnlessNoSave)
+{
+    const RenderedDocuments::TurkishFront front{
+        QStringLiteral("23456789014"), QStringLiteral("KAYA"),       QStringLiteral("ALİ"),
+        QStringLiteral("OSMAN"),       QStringLiteral("ELİF"),       QStringLiteral("SİVAS"),
+        QStringLiteral("09.09.1970"),  QStringLiteral("C22"),        QStringLiteral("11111")};
+    const QString path = home.file(QStringLiteral("card.png"));
+    ASSERT_TRUE(RenderedDocuments::turkishFront(front).save(path));
+    const QString cli = ProcessRunner::program(QStringLiteral("vesikon-cli"));
+    ASSERT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--no-save"), path}, 120000).exitCode, 0);
+    const ProcessRunner::Result saved =
+        ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--json"), path}, 120000);
+    ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
+    const QJsonObject o = QJsonDocument::fromJson(saved.out.toUtf8()).object();
+    EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("KIMLIKID")).toString().isEmpty());
+
+    const ProcessRunner::Result records =
+        ProcessRunner::run(cli, {QStringLiteral("records"), QStringLiteral("--json")});
+    ASSERT_EQ(records.exitCode, 0) << qPrintable(records.err);
+    const QStringList rows = records.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 1); // the --no-save reading left no row
+    const QJsonObject row = QJsonDocument::fromJson(rows.first().toUtf8()).object();
+    EXPECT_EQ(row.value(QStringLiteral("TCNO")).toString(), front.tcno);
+    EXPECT_EQ(row.value(QStringLiteral("BELGETIPI")).toString(), QStringLiteral("NÜFUS CUZDANI"));
+}
