@@ -2,6 +2,7 @@
 #include "RenderedDocuments.h"
 #include "TempHome.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -184,4 +185,23 @@ TEST_F(ReadCli, SavesEachReadingUnlessNoSave)
     const QJsonObject row = QJsonDocument::fromJson(rows.first().toUtf8()).object();
     EXPECT_EQ(row.value(QStringLiteral("TCNO")).toString(), front.tcno);
     EXPECT_EQ(row.value(QStringLiteral("BELGETIPI")).toString(), QStringLiteral("NÜFUS CUZDANI"));
+}
+
+TEST_F(ReadCli, ScanReadGivesTheSameOutputAsRead)
+{
+    // SANE's test backend: a grey page without print reads as an unknown layout.
+    const QString config = home.file(QStringLiteral("sane"));
+    QDir().mkpath(config);
+    home.writeFile(QStringLiteral("sane/dll.conf"), "test\n");
+    const ProcessRunner::Result r = ProcessRunner::run(
+        ProcessRunner::program(QStringLiteral("vesikon-cli")),
+        {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"), QStringLiteral("--resolution"),
+         QStringLiteral("75"), QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save")},
+        120000, {QStringLiteral("SANE_CONFIG_DIR=") + config});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("file")).toString(), QStringLiteral("test:0"));
+    EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("KIMLIK"));
+    EXPECT_TRUE(o.value(QStringLiteral("fields")).toObject().contains(QStringLiteral("TCNO")));
+    EXPECT_TRUE(o.value(QStringLiteral("timings_ms")).toObject().contains(QStringLiteral("ocr")));
 }
