@@ -15,6 +15,11 @@
 #include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
 #include "ui/SupportMenu.h"
+#include "AtspiWindowSystem.h"
+#include "SendFormService.h"
+#include "StoreTransferRecords.h"
+#include "ui/FrameOverlay.h"
+#include "ui/SendFormUi.h"
 
 #include "EngineLoader.h"
 #include "ui/OcrWiring.h"
@@ -80,6 +85,11 @@ int main(int argc, char **argv)
     RecognitionDriver &recognition = RecognizeUi::install(
         window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
     scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
+    FrameOverlay frameOverlay;
+    StoreTransferRecords transferRecords(identityStore);
+    AtspiWindowSystem desktopWindows(&frameOverlay);
+    SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
+    scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -13,6 +13,9 @@ class CliContext
 {
 public:
     explicit CliContext(bool answerYes = false, bool verbose = false);
+    ~CliContext();
+    CliContext(const CliContext &) = delete;
+    CliContext &operator=(const CliContext &) = delete;
 
     AppContext context();
     IdentityForm &form() { return m_form; }

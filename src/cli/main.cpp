@@ -11,10 +11,21 @@
 #include "SettingsStore.h"
 #include "WordsCommand.h"
 
+#include "AtspiWindowSystem.h"
+#include "MapCommand.h"
+#include "SendCommand.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
+
+// Other programs' windows; the bus is reached on first use only.
+WindowSystem &desktopWindows()
+{
+    static AtspiWindowSystem windows;
+    return windows;
+}
 
 QList<CliCommand> commands()
 {
@@ -25,6 +36,8 @@ QList<CliCommand> commands()
         wordsCommand(),
         readCommand(),
         RecordsCommand::command(),
+        mapCommand(desktopWindows()),
+        sendCommand(desktopWindows()),
     };
 }
 

@@ -63,8 +63,9 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_EQ(cli({s("--colour")}).exitCode, 2);
     const QString password = ConnectionString::parse(connectionString()).password();
-    if (!password.isEmpty())
+    if (!password.isEmpty()) {
         EXPECT_FALSE(json.out.contains(password) || json.err.contains(password));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsCliTest,

@@ -353,7 +353,8 @@ void TFKimlikTara2::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    firstShowing();
+    // Once the window has been painted, so that questions appear over it.
+    QTimer::singleShot(0, this, &TFKimlikTara2::firstShowing);
 }
 
 void TFKimlikTara2::firstShowing()

@@ -3,11 +3,18 @@
 #include "EException.h"
 #include "UserPrompts.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 VesikonApplication::VesikonApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vesikon"));
     setApplicationVersion(QStringLiteral(VESIKON_VERSION));
     setDesktopFileName(QStringLiteral("vesikon"));
+    // The program speaks Turkish: so do the standard buttons (Evet, Hayır, İptal).
+    auto *translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 QString VesikonApplication::title()

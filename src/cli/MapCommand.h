@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CliCommand.h"
+
+class WindowSystem;
+
+/// vesikon-cli map KEY X Y: records the control under the screen point for
+/// the mapping row KEY as a drop of the target there would, and saves.
+CliCommand mapCommand(WindowSystem &windows);

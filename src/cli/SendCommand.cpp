@@ -1,0 +1,52 @@
+#include "SendCommand.h"
+
+#include "CliContext.h"
+#include "CliIo.h"
+#include "EException.h"
+#include "SendFormService.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "StoreTransferRecords.h"
+
+namespace {
+
+int runSend(WindowSystem &windows, const QStringList &args)
+{
+    if (args.size() != 1 || args.first().isEmpty()) {
+        CliIo::err(QStringLiteral("Usage: vesikon-cli send RECORD_ID"));
+        return CliExit::BadUsage;
+    }
+    CliContext cli;
+    AppContext context = cli.context();
+    KeychainSecretStore secrets;
+    IdentityDatabase database(&secrets);
+    IdentityStore store(database, context);
+    StoreTransferRecords records(store);
+    try {
+        records.loadRecord(args.first(), cli.form());
+    } catch (const EException &e) {
+        CliIo::err(e.message());
+        return CliExit::Unreadable;
+    }
+    SendFormService service(context, windows, records);
+    service.reloadMapping();
+    const FormSender::Result result = service.send();
+    if (result == FormSender::Result::Sent) {
+        CliIo::out(cli.status().last());
+        return CliExit::Done;
+    }
+    if (!cli.status().last().isEmpty())
+        CliIo::err(cli.status().last());
+    return CliExit::Unreadable;
+}
+
+} // namespace
+
+CliCommand sendCommand(WindowSystem &windows)
+{
+    return {QStringLiteral("send"), QStringLiteral("send RECORD_ID"),
+            QStringLiteral("Types the stored record RECORD_ID (KIMLIKID) into the mapped target "
+                           "window, as \"&Aktar\" does, and counts the transfer."),
+            [&windows](const QStringList &args) { return runSend(windows, args); }};
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "WindowSystem.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+/// An in-memory window tree that records every message it receives, so that
+/// mapping and sending can be exercised without another program.
+///
+/// Messages are recorded as short texts: "top 1", "focus 1 5", "down Delete 5",
+/// "up Delete 5", "char 5 A" (one per character).
+class SimulatedWindowSystem : public WindowSystem
+{
+public:
+    /// A new top-level window; top-level windows added later lie above earlier ones.
+    WindowHandle addTopLevel(const QString &caption, const QString &realClass, const QRect &rect);
+    /// A new last child of `parent`, `rect` in screen coordinates.
+    WindowHandle addChild(WindowHandle parent, const QString &className, const QRect &rect);
+    /// A child that names `parent` but is missing from its parent's sibling chain.
+    WindowHandle addDetachedChild(WindowHandle parent, const QString &className, const QRect &rect);
+
+    void setForeground(WindowHandle window) { m_foreground = window; }
+    void setUnavailable(const QString &reason) { m_unavailable = reason; }
+    /// Every message then takes this long to be handled.
+    void setMessageDelayMs(int ms) { m_delayMs = ms; }
+    /// The target stops answering after this many more messages.
+    void stopAnsweringAfter(int messages) { m_answersLeft = messages; }
+
+    QStringList messages;
+    /// Rectangles currently inverted, per window, in window coordinates.
+    QMap<WindowHandle, QList<QRect>> inverted;
+
+    QString unavailableReason() override { return m_unavailable; }
+    WindowHandle windowAt(const QPoint &screenPoint) override;
+    WindowHandle rootAncestor(WindowHandle window) override;
+    WindowHandle parent(WindowHandle window) override;
+    WindowHandle firstChild(WindowHandle window) override;
+    WindowHandle firstSibling(WindowHandle window) override;
+    WindowHandle nextSibling(WindowHandle window) override;
+    QString caption(WindowHandle window) override;
+    QString className(WindowHandle window) override;
+    QString realClassName(WindowHandle window) override;
+    QRect windowRect(WindowHandle window) override;
+    void invertRect(WindowHandle window, const QRect &rect) override;
+    WindowHandle foregroundWindow() override { return m_foreground; }
+    WindowHandle findTopLevel(const QString &className, const QString &caption) override;
+    void bringToTop(WindowHandle window) override;
+    void focusControl(WindowHandle target, WindowHandle control) override;
+    void keyDown(WindowHandle control, VirtualKey key) override;
+    void keyUp(WindowHandle control, VirtualKey key) override;
+    void sendCharacters(WindowHandle control, const QString &text) override;
+    bool stoppedAnswering() override { return m_answersLeft == 0; }
+
+private:
+    struct Node {
+        WindowHandle parent = 0;
+        QList<WindowHandle> children;
+        QString caption;
+        QString className;
+        QString realClass;
+        QRect rect;
+    };
+    const Node *node(WindowHandle window) const;
+    const QList<WindowHandle> *siblingsOf(WindowHandle window) const;
+    WindowHandle deepestAt(WindowHandle window, const QPoint &point) const;
+    void record(const QString &message);
+
+    QMap<WindowHandle, Node> m_nodes;
+    QList<WindowHandle> m_topLevels;
+    WindowHandle m_next = 1;
+    WindowHandle m_foreground = 0;
+    QString m_unavailable;
+    int m_delayMs = 0;
+    int m_answersLeft = -1; // -1: answers for ever
+};

@@ -1,0 +1,93 @@
+#include "SendFormUi.h"
+
+#include "SendFormService.h"
+#include "TFFormAyar.h"
+#include "TFKimlikTara2.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+// Keeps the window's context and the service alive exactly as long as the window.
+class ServiceHolder : public QObject
+{
+public:
+    ServiceHolder(TFKimlikTara2 &window, WindowSystem &windows, TransferRecords &records)
+        : QObject(&window), context(window.context()), service(context, windows, records)
+    {
+    }
+    AppContext context;
+    SendFormService service;
+};
+
+QTableWidget *windowList(TFKimlikTara2 &window)
+{
+    return window.findChild<QTableWidget *>(QStringLiteral("VLE"));
+}
+
+void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
+{
+    service.reloadMapping();
+    if (QTableWidget *list = windowList(window))
+        SendFormUi::showList(list, service.mapping());
+}
+
+} // namespace
+
+SendFormService &SendFormUi::install(TFKimlikTara2 &window, WindowSystem &windows,
+                                     TransferRecords &records)
+{
+    auto *holder = new ServiceHolder(window, windows, records);
+    SendFormService *service = &holder->service;
+    if (QTableWidget *list = windowList(window))
+        prepareTable(list);
+    reloadWindowList(window, *service);
+
+    if (auto *action = window.findChild<QAction *>(QStringLiteral("GnderilecekFormuTanmla1"))) {
+        action->setEnabled(true);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&window, service] { openMappingDialog(window, *service); });
+    }
+    if (auto *button = window.findChild<QToolButton *>(QStringLiteral("BUTTON_FORMGONDER"))) {
+        button->setEnabled(true);
+        button->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
+        QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
+    }
+    return *service;
+}
+
+void SendFormUi::openMappingDialog(TFKimlikTara2 &window, SendFormService &service)
+{
+    TFFormAyar dialog(service.windows(), window.context().prompts, window.form(),
+                      window.values().mappingFile);
+    window.hide();
+    dialog.kur();
+    dialog.exec();
+    reloadWindowList(window, service);
+    window.show();
+}
+
+void SendFormUi::prepareTable(QTableWidget *table)
+{
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
+    table->setColumnWidth(0, 180);
+    table->setColumnWidth(1, 240);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+}
+
+void SendFormUi::showList(QTableWidget *table, const MappingList &list)
+{
+    table->setRowCount(list.size());
+    for (int row = 0; row < list.size(); ++row) {
+        const MappingList::Row &r = list.rows().at(row);
+        table->setItem(row, 0, new QTableWidgetItem(r.key));
+        table->setItem(row, 1, new QTableWidgetItem(r.value));
+    }
+}

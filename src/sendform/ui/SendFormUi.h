@@ -1,0 +1,28 @@
+#pragma once
+
+class MappingList;
+class QTableWidget;
+class SendFormService;
+class TFKimlikTara2;
+class TransferRecords;
+class WindowSystem;
+
+/// Wires sending into the main window: its mapping list `VLE`, the menu
+/// command "Gönderilecek Formu Tanımla" and the "&Aktar" button.
+class SendFormUi
+{
+public:
+    /// Loads the mapping file into the window's list (a creation step),
+    /// enables and connects the two commands. The returned service lives as
+    /// long as the window; its `send()` is also the automatic sending after a scan.
+    static SendFormService &install(TFKimlikTara2 &window, WindowSystem &windows,
+                                    TransferRecords &records);
+
+    /// The mapping dialog, with the main window hidden while it is open;
+    /// afterwards the window's list is loaded again from the file.
+    static void openMappingDialog(TFKimlikTara2 &window, SendFormService &service);
+
+    /// Column titles and widths of a mapping list; cells cannot be edited.
+    static void prepareTable(QTableWidget *table);
+    static void showList(QTableWidget *table, const MappingList &list);
+};
