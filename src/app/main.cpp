@@ -30,6 +30,11 @@
 #include "ui/RecordListPanel.h"
 #include "ScanDriver.h"
 
+#include "FieldTables.h"
+#include "RecognitionDriver.h"
+#include "ScanDriver.h"
+#include "ui/RecognizeUi.h"
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -58,6 +63,7 @@ int main(int argc, char **argv)
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
     EngineLoader engineLoader; // outlives the window, which unloads it when closing
+    const FieldTables fieldTables; // built once, read by every recognition
     // Identity database first (default connection string, one-time column
     // fix); a failure is shown and start-up goes on.
     KeychainSecretStore secrets;
@@ -76,6 +82,9 @@ int main(int argc, char **argv)
     IdentityStore identityStore(identityDatabase, window.context());
     RecordListPanel::install(window, identityStore);
     scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
+    RecognitionDriver &recognition = RecognizeUi::install(
+        window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
+    scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
     FrameOverlay frameOverlay;
     StoreTransferRecords transferRecords(identityStore);
     AtspiWindowSystem desktopWindows(&frameOverlay);

@@ -6,6 +6,8 @@
 #include "CliIo.h"
 #include "EException.h"
 #include "ImageSet.h"
+#include "ReadCommand.h"
+#include "RecordSaving.h"
 #include "ScanDriver.h"
 #include "SettingsStore.h"
 #include "sane/SaneScanner.h"
@@ -40,14 +42,35 @@ int listScanners(const QStringList &args)
     return CliExit::Done;
 }
 
+// The scan read as `read` reads a file, with the same output.
+int readScan(const CliArguments &a, const QImage &image, const QString &device, double dpi)
+{
+    std::optional<ReadOptions> options = ReadOptionsFrom(a);
+    if (!options) {
+        CliIo::err(QStringLiteral("--side takes front or back"));
+        return CliExit::BadUsage;
+    }
+    // The scan was taken at the resolution the rule chose.
+    options->resolution = dpi;
+    DocumentReading reading(*options, RecordSaving::saver());
+    const QString problem = reading.startEngine();
+    if (!problem.isEmpty()) {
+        CliIo::err(problem);
+        return CliExit::Unreadable;
+    }
+    return reading.readImage(image, device);
+}
+
 int scanOnce(const QStringList &args)
 {
     const CliArguments a(args, {QStringLiteral("--device"), QStringLiteral("--resolution"),
-                                QStringLiteral("--output")},
-                         {QStringLiteral("--read")});
+                                QStringLiteral("--output"), QStringLiteral("--side")},
+                         {QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save"),
+                          QStringLiteral("--accurate"), QStringLiteral("--verbose")});
     if (!a.ok() || !a.positional().isEmpty()) {
         CliIo::err(a.ok() ? QStringLiteral("unexpected argument") : a.error());
-        CliIo::err(QStringLiteral("usage: vesikon-cli scan [--device NAME] [--resolution DPI] [--output FILE]"));
+        CliIo::err(QStringLiteral("usage: vesikon-cli scan [--device NAME] [--resolution DPI] "
+                                  "[--output FILE | --read [--json] [--no-save] [--side front|back]]"));
         return CliExit::BadUsage;
     }
     CliContext cli;
@@ -69,6 +92,9 @@ int scanOnce(const QStringList &args)
         CliIo::err(QStringLiteral("No image from %1: %2").arg(device, scanner.lastError()));
         return CliExit::Unreadable;
     }
+    if (a.flag(QStringLiteral("--read")))
+        return readScan(a, images.image(ImageSet::Slot::Working), device,
+                        cli.values().scanResolution);
     const QString output = a.value(QStringLiteral("--output"))
                                .value_or(ArchiveName::freePath(cli.values().archiveFolder,
                                                                cli.clock().now()));
@@ -92,7 +118,8 @@ CliCommand ScanCommands::scanners()
 CliCommand ScanCommands::scan()
 {
     return {QStringLiteral("scan"),
-            QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE]"),
+            QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE | --read [--json] "
+                           "[--no-save] [--side front|back]]"),
             QStringLiteral("Takes one image (margin cut, turned) and writes it; prints its path."),
             scanOnce};
 }

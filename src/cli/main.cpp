@@ -5,6 +5,7 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "ParseMrzCommand.h"
+#include "ReadCommand.h"
 #include "RecordsCommand.h"
 #include "ScanCommands.h"
 #include "SettingsStore.h"
@@ -33,6 +34,7 @@ QList<CliCommand> commands()
         ScanCommands::scan(),
         parseMrzCommand(),
         wordsCommand(),
+        readCommand(),
         RecordsCommand::command(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows()),

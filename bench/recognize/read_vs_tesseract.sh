@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# End-to-end `vesikon-cli read` of one 300 dpi passport page against the plain
+# `tesseract` command on the same image: wall seconds per run (median of N
+# runs, each a fresh process, so both pay their start-up and model loading)
+# and peak memory. Target: read ≤ 1.25 × tesseract, peak < 400 MB.
+# Usage: bench/recognize/read_vs_tesseract.sh BUILD_DIR [N]
+set -euo pipefail
+build=${1:-build}
+n=${2:-7}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export VESIKON_HOME="$work/home" OMP_THREAD_LIMIT=${OMP_THREAD_LIMIT:-1}
+mkdir -p "$VESIKON_HOME"
+"$build/bin/ocr_render_samples" "$work" >/dev/null
+page="$work/passport.png"
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+wall() { # command... → wall seconds
+  /usr/bin/time -o "$work/time" -f '%e %M' "$@" >/dev/null 2>&1
+  cat "$work/time"
+}
+run() { # label command...
+  local label=$1; shift
+  : > "$work/runs"
+  for _ in $(seq 1 "$n"); do wall "$@" >> "$work/runs"; done
+  printf '%-34s median %5.2f s   peak %6d KiB\n' "$label" \
+    "$(awk '{ print $1 }' "$work/runs" | median)" "$(awk '{ print $2 }' "$work/runs" | sort -n | tail -1)"
+}
+run "tesseract PAGE - -l tur" tesseract "$page" - -l tur
+run "tesseract (Speed profile)" tesseract "$page" - -l tur "$build/bin/ocr-profiles/DocumentArchiving_Speed"
+run "vesikon-cli read --json --no-save" "$build/bin/vesikon-cli" read --json --no-save "$page"

@@ -1,0 +1,116 @@
+#include "DocumentReading.h"
+
+#include "CliContext.h"
+#include "CliIo.h"
+#include "EException.h"
+#include "EngineStartup.h"
+#include "ImageSet.h"
+#include "RecognitionDriver.h"
+#include "ScanDriver.h"
+#include "WordExtraction.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Box names less everything through the first underscore: "TCNO", "PASS_NO".
+QJsonObject fieldsOf(const IdentityForm &form)
+{
+    QJsonObject fields;
+    for (const IdentityForm::Box &box : form.boxes())
+        fields.insert(box.name.mid(box.name.indexOf(u'_') + 1), box.text);
+    return fields;
+}
+
+void report(const QString &label, const IdentityForm &form, const RecognitionResult &r, bool json)
+{
+    const QString type = form.text(QStringLiteral("EDIT_BELGETIPI"));
+    const double score = r.decision.best * 100;
+    if (json) {
+        QJsonObject o;
+        o.insert(QStringLiteral("file"), label);
+        o.insert(QStringLiteral("type"), type);
+        o.insert(QStringLiteral("score"), score);
+        o.insert(QStringLiteral("fields"), fieldsOf(form));
+        o.insert(QStringLiteral("timings_ms"),
+                 QJsonObject{{QStringLiteral("ocr"), r.ocrMs}, {QStringLiteral("total"), r.totalMs}});
+        CliIo::out(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    CliIo::out(QStringLiteral("%1: %2 (score %3, OCR %4 ms, total %5 ms)")
+                   .arg(label, type)
+                   .arg(score, 0, 'f', 0)
+                   .arg(r.ocrMs)
+                   .arg(r.totalMs));
+    for (const IdentityForm::Box &box : form.boxes())
+        if (!box.text.isEmpty())
+            CliIo::out(QStringLiteral("  %1 = %2").arg(box.name, box.text));
+}
+
+} // namespace
+
+DocumentReading::DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord)
+    : m_options(options), m_save(std::move(saveRecord))
+{
+}
+
+QString DocumentReading::startEngine()
+{
+    CliContext cli;
+    return StartEngine(m_loader, 0, QStringLiteral("vesikon-cli"), cli.values().engineLogFile);
+}
+
+int DocumentReading::readFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        CliIo::err(QStringLiteral("Resim Bulunamadı: ") + path);
+        return 1;
+    }
+    const QImage image = ScanDriver::readImage(path);
+    if (image.isNull()) {
+        CliIo::err(QStringLiteral("Resim okunamadı: ") + path);
+        return 1;
+    }
+    return readImage(image, path);
+}
+
+int DocumentReading::readImage(const QImage &image, const QString &label)
+{
+    CliContext cli(false, m_options.verbose); // each image from an empty form
+    AppValues &values = cli.values();
+    if (m_options.resolution)
+        values.scanResolution = *m_options.resolution;
+    ImageSet images;
+    images.setImage(ImageSet::Slot::Working, image);
+    images.setImage(ImageSet::Slot::Front, image); // as a scan shows it before reading
+
+    bool frontPage = m_options.front;
+    RecognitionHooks hooks;
+    hooks.extractWords = [this, &values](const QString &path, double &resolution, SWords &words) {
+        const QString profile = ProfileFor(m_options.accurate, values.accurateProfile, values.fastProfile);
+        return OcrFileToWords(m_loader.engine(), profile, path, resolution, words);
+    };
+    hooks.clearForm = [&cli, &images] {
+        images.blank(ImageSet::Slot::Front);
+        images.blank(ImageSet::Slot::Back);
+        cli.form().clear();
+        cli.status().showStatus(QString());
+    };
+    hooks.frontPageActive = [&frontPage] { return frontPage; };
+    hooks.showPage = [&frontPage](bool front) { frontPage = front; };
+    IdentityForm &form = cli.form();
+    if (m_options.save && m_save)
+        hooks.saveRecord = [this, context = cli.context()] { m_save(context); };
+
+    RecognitionDriver driver(cli.context(), images, m_tables, hooks);
+    try {
+        const RecognitionResult result = driver.ImageOCRFillForm();
+        report(label, form, result, m_options.json);
+        return 0;
+    } catch (const EException &e) {
+        CliIo::err(label + QStringLiteral(": ") + e.message());
+        return 1;
+    }
+}

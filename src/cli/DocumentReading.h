@@ -1,0 +1,44 @@
+#pragma once
+
+#include "EngineLoader.h"
+#include "FieldTables.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct AppContext;
+
+/// How `read` (and `scan --read`) reads and reports.
+struct ReadOptions {
+    bool json = false;
+    bool save = true;
+    std::optional<double> resolution; ///< the settings' scan resolution unless given
+    bool front = true;                ///< the active page an unknown layout lands on
+    bool accurate = false;            ///< the careful OCR profile ("Hassas Oku")
+    bool verbose = false;             ///< status texts on stderr
+};
+
+/// Reads images through the recognition driver as the window reads a scan,
+/// each from an empty form, and prints one result per image.
+class DocumentReading
+{
+public:
+    /// `saveRecord` saves the filled form (not called with save off).
+    DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord);
+
+    /// Loads the engine; the message to show, or empty when it started.
+    QString startEngine();
+    /// Reads a file: 0 done, 1 when it cannot be read (message on stderr).
+    int readFile(const QString &path);
+    /// Reads an image already taken; `label` names it in the output.
+    int readImage(const QImage &image, const QString &label);
+
+private:
+    ReadOptions m_options;
+    std::function<void(AppContext)> m_save;
+    EngineLoader m_loader;
+    FieldTables m_tables;
+};

@@ -1,0 +1,78 @@
+#include "ReadCommand.h"
+
+#include "CliArguments.h"
+#include "CliIo.h"
+#include "DocumentReading.h"
+#include "RecordSaving.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "read [--json] [--no-save] [--accurate] [--verbose] [--resolution DPI] [--side front|back] "
+    "[--template NAME] IMAGE...");
+
+int badUsage(const QString &message)
+{
+    CliIo::err(message + QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
+    return CliExit::BadUsage;
+}
+
+int run(const QStringList &arguments)
+{
+    const CliArguments args(arguments,
+                            {QStringLiteral("--resolution"), QStringLiteral("--side"), QStringLiteral("--template")},
+                            {QStringLiteral("--json"), QStringLiteral("--no-save"), QStringLiteral("--accurate"),
+                             QStringLiteral("--verbose")});
+    if (!args.ok())
+        return badUsage(args.error());
+    if (args.positional().isEmpty())
+        return badUsage(QStringLiteral("No image given."));
+    std::optional<ReadOptions> options = ReadOptionsFrom(args);
+    if (!options)
+        return badUsage(QStringLiteral("--resolution takes a positive number, --side front or back."));
+    if (args.value(QStringLiteral("--template")))
+        CliIo::err(QStringLiteral("--template: reading by template is not available yet; an unknown "
+                                  "layout keeps its type KIMLIK."));
+
+    DocumentReading reading(*options, RecordSaving::saver());
+    const QString problem = reading.startEngine();
+    if (!problem.isEmpty()) {
+        CliIo::err(problem);
+        return CliExit::Unreadable;
+    }
+    int code = CliExit::Done;
+    for (const QString &image : args.positional())
+        if (reading.readFile(image) != 0)
+            code = CliExit::Unreadable;
+    return code;
+}
+
+} // namespace
+
+std::optional<ReadOptions> ReadOptionsFrom(const CliArguments &args)
+{
+    ReadOptions o;
+    o.json = args.flag(QStringLiteral("--json"));
+    o.save = !args.flag(QStringLiteral("--no-save"));
+    o.accurate = args.flag(QStringLiteral("--accurate"));
+    o.verbose = args.flag(QStringLiteral("--verbose"));
+    if (const auto dpi = args.value(QStringLiteral("--resolution"))) {
+        bool ok = false;
+        o.resolution = dpi->toDouble(&ok);
+        if (!ok || *o.resolution <= 0)
+            return std::nullopt;
+    }
+    const QString side = args.value(QStringLiteral("--side")).value_or(QStringLiteral("front"));
+    if (side != QLatin1String("front") && side != QLatin1String("back"))
+        return std::nullopt;
+    o.front = side == QLatin1String("front");
+    return o;
+}
+
+CliCommand readCommand()
+{
+    return {QStringLiteral("read"), kUsage,
+            QStringLiteral("Reads identity documents as a scan is read (type, fields, save); --json "
+                           "prints one object per image."),
+            run};
+}

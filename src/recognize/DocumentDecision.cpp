@@ -1,0 +1,91 @@
+#include "DocumentDecision.h"
+
+#include "AnchorSearch.h"
+#include "FieldTables.h"
+
+namespace {
+
+// The zone layouts score far below 1; a keyword printed only on that card
+// lifts its layout above every other one and above any minimum.
+constexpr double kKeywordBonus = 10.0;
+
+bool hasBackWords(const QString &listing)
+{
+    for (const char *word : {"MAHALLE", "VERİLİŞ", "KAN GRUBU", "İSLAM"})
+        if (listing.contains(QString::fromUtf8(word)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWords &words,
+                                          const QString &listing, double minimum)
+{
+    DocumentDecision d;
+    d.nufus = listing.contains(QStringLiteral("NÜFUS "));
+    d.backWords = hasBackWords(listing);
+
+    d.pass = FindAnchor(tables.pass(), words).score;
+    d.best = d.pass;
+    Branch zone = Branch::Passport;
+    d.ger = FindAnchor(tables.ger(), words).score;
+    if (listing.contains(QStringLiteral("IDD<<")))
+        d.ger += kKeywordBonus;
+    if (d.ger > d.best) {
+        d.best = d.ger;
+        zone = Branch::German;
+    }
+    d.bel = FindAnchor(tables.bel(), words).score;
+    if (listing.contains(QStringLiteral("IDB<<")))
+        d.bel += kKeywordBonus;
+    if (d.bel > d.best) {
+        d.best = d.bel;
+        zone = Branch::Belgian;
+    }
+
+    if (!(d.nufus || d.backWords || minimum >= d.best)) {
+        d.branch = zone;
+        return d;
+    }
+    d.front = FindAnchor(tables.front(), words).score;
+    if (d.front > d.best)
+        d.best = d.front;
+    d.back = FindAnchor(tables.back(), words).score;
+    if (d.back > d.best)
+        d.best = d.back;
+    // A back side without the front's title: the front table, which shares
+    // the card's frame, adds its agreement to the back's.
+    if (d.backWords && !d.nufus)
+        d.back += d.front;
+    if (d.front > d.back && d.front > minimum)
+        d.branch = Branch::TurkishFront;
+    else if (d.back <= minimum)
+        d.branch = Branch::Unknown;
+    else
+        d.branch = Branch::TurkishBack;
+    return d;
+}
+
+QString DocumentDecision::typeText(Branch branch)
+{
+    switch (branch) {
+    case Branch::Passport:
+        return QStringLiteral("PASAPORT");
+    case Branch::German:
+        return QStringLiteral("Alman Kimliği");
+    case Branch::Belgian:
+        return QStringLiteral("Belçika Kimliği");
+    case Branch::TurkishFront:
+    case Branch::TurkishBack:
+        return QStringLiteral("NÜFUS CUZDANI");
+    case Branch::Unknown:
+        break;
+    }
+    return QStringLiteral("KIMLIK");
+}
+
+bool DocumentDecision::isZone(Branch branch)
+{
+    return branch == Branch::Passport || branch == Branch::German || branch == Branch::Belgian;
+}

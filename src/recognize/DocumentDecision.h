@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SWord.h"
+
+#include <QString>
+
+class FieldTables;
+
+/// Which reader a recognised page goes to, decided from the word list's
+/// scores against the five field tables, the keywords of the word listing
+/// and the minimum type score.
+struct DocumentDecision {
+    enum class Branch { Passport, German, Belgian, TurkishFront, TurkishBack, Unknown };
+
+    Branch branch = Branch::Unknown;
+    /// The best single table score seen (the back-plus-front sum never counts).
+    double best = 0;
+    /// "NÜFUS " (with its blank) occurs in the listing.
+    bool nufus = false;
+    /// "MAHALLE", "VERİLİŞ", "KAN GRUBU" or "İSLAM" occurs in the listing.
+    bool backWords = false;
+    /// Table scores; the Turkish ones stay 0 when the zone layouts won, and
+    /// `back` holds the back-plus-front sum when that rule applied.
+    double pass = 0, ger = 0, bel = 0, front = 0, back = 0;
+
+    /// Scores `words` and picks the branch. `listing` is the run's word
+    /// listing (keywords are searched there, case-sensitively); `minimum` is
+    /// a fraction (0.65 for 65 %).
+    static DocumentDecision decide(const FieldTables &tables, const SWords &words,
+                                   const QString &listing, double minimum);
+
+    /// The box text of the document type for a branch ("PASAPORT", ...).
+    static QString typeText(Branch branch);
+    /// True for the three machine-readable-zone branches.
+    static bool isZone(Branch branch);
+};

@@ -1,0 +1,248 @@
+#include "RecognitionDriver.h"
+
+#include "AppValues.h"
+#include "ArchiveName.h"
+#include "ClearBeforeFront.h"
+#include "Clock.h"
+#include "DateText.h"
+#include "EException.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "ImageOps.h"
+#include "MrzParser.h"
+#include "SettingsStore.h"
+#include "StatusSink.h"
+#include "TurkishCardReader.h"
+#include "ZoneReader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTime>
+
+namespace {
+
+using Branch = DocumentDecision::Branch;
+
+constexpr double kInchesPerMetre = 39.3700787;
+
+// Numbers in the status line carry thousands separators; the C locale has
+// none, so it falls back to English grouping.
+QString grouped(double value)
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(qRound64(value));
+}
+
+} // namespace
+
+RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images, const FieldTables &tables,
+                                     RecognitionHooks hooks)
+    : m_ctx(context), m_images(images), m_tables(tables), m_hooks(std::move(hooks))
+{
+}
+
+QString RecognitionDriver::workingFilePath() const
+{
+    return m_ctx.values.tempFolder + QStringLiteral("lastimage");
+}
+
+RecognitionResult RecognitionDriver::ImageOCRFillForm()
+{
+    QElapsedTimer total;
+    total.start();
+    RecognitionResult result;
+    result.minimum = m_ctx.values.minimumTypeScore;
+
+    busy();
+    status(QStringLiteral("Resim İşleniyor..."));
+    m_images.setImage(ImageSet::Slot::ColourCopy, m_images.image(ImageSet::Slot::Working));
+    m_images.setImage(ImageSet::Slot::Working,
+                      m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
+    double resolution = m_ctx.values.scanResolution;
+    writeWorkingFile(resolution);
+
+    const QDateTime t0 = m_ctx.clock.now();
+    QElapsedTimer ocr;
+    ocr.start();
+    status(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    SWords words;
+    if (!m_hooks.extractWords)
+        RaiseError(QStringLiteral("OCR motoru yüklü değil"));
+    const OcrOutcome outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
+    result.ocrMs = ocr.elapsed();
+    const QDateTime t1 = m_ctx.clock.now();
+    status(QStringLiteral("Okuma Tamamlandı ..."));
+    if (m_hooks.showOutcome)
+        m_hooks.showOutcome(outcome);
+
+    // The word rectangles stay as the engine reported them (upright page).
+    m_images.setImage(ImageSet::Slot::Working,
+                      ImageOps::rotateByCode(m_images.image(ImageSet::Slot::Working), outcome.rotationCode));
+    m_images.setImage(ImageSet::Slot::ColourCopy,
+                      ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
+    result.archivePath = writeArchiveCopy();
+
+    // The keywords are searched in this run's listing: when nothing was
+    // recognised the Debug page keeps an older one, which must not decide.
+    const QString listing = outcome.listing.value_or(WordListing(words));
+    busy();
+    result.decision = DocumentDecision::decide(m_tables, words, listing, result.minimum);
+    const Branch branch = result.decision.branch;
+    if (branch == Branch::Unknown) {
+        status(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
+        const bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive();
+        frameBranch(branch, front, result.archivePath);
+        if (m_hooks.readUnknownLayout)
+            m_hooks.readUnknownLayout(words);
+    } else {
+        runReader(result.decision, words);
+        frameBranch(branch, branch != Branch::TurkishBack, result.archivePath);
+        if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
+            nationalityToBirthplace();
+    }
+
+    fillHotelDates();
+    if (m_hooks.saveRecord)
+        m_hooks.saveRecord();
+    if (m_hooks.defaultCursor)
+        m_hooks.defaultCursor();
+    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum));
+    result.totalMs = total.elapsed();
+    return result;
+}
+
+void RecognitionDriver::SBSadeceOCRClick()
+{
+    if (m_images.isEmpty(ImageSet::Slot::Front))
+        RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+    m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Front));
+    ImageOCRFillForm();
+    // Reading a front side may have cleared the back view: then it is gone.
+    if (m_images.isEmpty(ImageSet::Slot::Back))
+        return;
+    m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Back));
+    if (m_hooks.showPage)
+        m_hooks.showPage(false);
+    ImageOCRFillForm();
+}
+
+QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, double minimum)
+{
+    const QString duration = QTime(0, 0).addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
+                                 .toString(QStringLiteral("HH:mm:ss"));
+    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ")
+           + grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100);
+}
+
+void RecognitionDriver::writeWorkingFile(double resolution)
+{
+    QImage image = m_images.image(ImageSet::Slot::Working);
+    if (image.isNull())
+        RaiseError(QStringLiteral("Okunacak resim yok"));
+    // The engine takes the resolution from the file; without one it would
+    // assume 300 dpi and misjudge the size of the print.
+    const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    const bool jpeg = ReadSetting(kSettingsBase, QStringLiteral("Tarama"),
+                                  QStringLiteral("Tararken JPEG olarak kaydet"),
+                                  QStringLiteral("0")) == QLatin1String("1");
+    QDir().mkpath(m_ctx.values.tempFolder);
+    if (!image.save(workingFilePath(), jpeg ? "JPG" : "TIFF"))
+        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + workingFilePath());
+}
+
+QString RecognitionDriver::writeArchiveCopy()
+{
+    QDir().mkpath(m_ctx.values.archiveFolder);
+    const QString path = ArchiveName::freePath(m_ctx.values.archiveFolder, m_ctx.clock.now());
+    if (!m_images.image(ImageSet::Slot::ColourCopy).save(path, "JPG"))
+        RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + path);
+    return path;
+}
+
+void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords &words)
+{
+    const auto clear = [this] { clearIfWanted(); };
+    switch (decision.branch) {
+    case Branch::TurkishFront:
+        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).NufusOnYuzOku(words);
+        return;
+    case Branch::TurkishBack:
+        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).NufusArkaYuzOku(words);
+        return;
+    case Branch::Passport:
+    case Branch::German:
+    case Branch::Belgian: {
+        MrzParser parser(m_ctx.form, m_ctx.values.dateSeparator, m_ctx.clock);
+        const bool passport = decision.branch == Branch::Passport;
+        ZoneReader reader(m_ctx.form, m_tables, parser, [this, passport] {
+            clearIfWanted();
+            if (passport)
+                status(QStringLiteral("Pasaport Formatında Yerleştiriliyor..."));
+            else
+                busy();
+        });
+        const MrzKind kind = passport ? MrzKind::Passport
+                             : decision.branch == Branch::German ? MrzKind::German
+                                                                  : MrzKind::Belgian;
+        reader.read(kind, words);
+        return;
+    }
+    case Branch::Unknown:
+        return;
+    }
+}
+
+void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath)
+{
+    m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), DocumentDecision::typeText(branch));
+    const ImageSet::Slot shown =
+        m_ctx.values.showColourCopy ? ImageSet::Slot::ColourCopy : ImageSet::Slot::Working;
+    m_images.setImage(front ? ImageSet::Slot::Front : ImageSet::Slot::Back, m_images.image(shown));
+    m_ctx.form.setText(front ? QStringLiteral("EDIT_ONYUZ") : QStringLiteral("EDIT_ARKAYUZ"),
+                       archivePath);
+    if (branch != Branch::Unknown && m_hooks.showPage)
+        m_hooks.showPage(front);
+}
+
+void RecognitionDriver::nationalityToBirthplace()
+{
+    const QString code = m_ctx.form.text(QStringLiteral("EDIT_PASS_UYRUK"));
+    // An empty code would add a nameless key to the settings file.
+    const QString place = code.isEmpty()
+                              ? code
+                              : ReadSetting(kSettingsBase,
+                                            QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
+                                            code, code);
+    m_ctx.form.setText(QStringLiteral("EDIT_DOGUMYERI"), place);
+}
+
+void RecognitionDriver::fillHotelDates()
+{
+    const QDate today = m_ctx.clock.today();
+    m_ctx.form.setText(QStringLiteral("EDIT_CITARIHI"), DateText::format(today, m_ctx.values.dateSeparator));
+    m_ctx.form.setText(QStringLiteral("EDIT_COUTTARIHI"),
+                       DateText::format(today.addDays(1), m_ctx.values.dateSeparator));
+}
+
+void RecognitionDriver::clearIfWanted()
+{
+    if (ClearBeforeFront::wanted(m_ctx.form) && m_hooks.clearForm)
+        m_hooks.clearForm();
+}
+
+void RecognitionDriver::status(const QString &text)
+{
+    m_ctx.status.showStatus(text);
+}
+
+void RecognitionDriver::busy()
+{
+    if (m_hooks.busyCursor)
+        m_hooks.busyCursor();
+}

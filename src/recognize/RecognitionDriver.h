@@ -1,0 +1,65 @@
+#pragma once
+
+#include "AppContext.h"
+#include "DocumentDecision.h"
+#include "ImageSet.h"
+#include "RecognitionHooks.h"
+
+#include <QDateTime>
+
+class FieldTables;
+
+/// What one run did, for the status line and vesikon-cli's report.
+struct RecognitionResult {
+    DocumentDecision decision;
+    double minimum = 0;
+    QString archivePath; ///< the archive copy this run wrote
+    qint64 ocrMs = 0;    ///< word extraction alone
+    qint64 totalMs = 0;  ///< the whole run
+};
+
+/// From the working image to a filled and saved identity form: keeps a
+/// colour copy, writes the grey working file, has it recognised, turns both
+/// images upright, archives the colour copy, decides the document kind,
+/// reads it with its reader, frames the branch (type, image, archive name,
+/// page), fills the hotel dates and saves. No widgets: the window and
+/// vesikon-cli run the same code with their own hooks.
+///
+/// A failure of the recognition or of writing a file raises EException and
+/// ends the run there: nothing classified, read or saved.
+class RecognitionDriver
+{
+public:
+    RecognitionDriver(AppContext context, ImageSet &images, const FieldTables &tables,
+                      RecognitionHooks hooks);
+
+    /// One run on the working image (which must hold an image).
+    RecognitionResult ImageOCRFillForm();
+
+    /// "Tekrar Oku": reads the front image again and, when a back image is
+    /// still there afterwards, the back image on the back page. Raises
+    /// "Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır" without a front image.
+    void SBSadeceOCRClick();
+
+    /// The working file "lastimage" in the temp folder, without extension.
+    QString workingFilePath() const;
+
+    /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65".
+    static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum);
+
+private:
+    void writeWorkingFile(double resolution);
+    QString writeArchiveCopy();
+    void runReader(const DocumentDecision &decision, const SWords &words);
+    void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath);
+    void nationalityToBirthplace();
+    void fillHotelDates();
+    void clearIfWanted();
+    void status(const QString &text);
+    void busy();
+
+    AppContext m_ctx;
+    ImageSet &m_images;
+    const FieldTables &m_tables;
+    RecognitionHooks m_hooks;
+};

@@ -1,0 +1,150 @@
+#include "DocumentDecision.h"
+#include "AnchorSearch.h"
+#include "CardWords.h"
+#include "FieldTables.h"
+#include "WordExtraction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Branch = DocumentDecision::Branch;
+
+class DocumentDecisionTest : public ::testing::Test
+{
+protected:
+    FieldTables tables;
+
+    // The listing exactly as the word extraction writes it.
+    DocumentDecision decide(const SWords &words, double minimum = 0.65)
+    {
+        return DocumentDecision::decide(tables, words, WordListing(words), minimum);
+    }
+};
+
+SWords plus(SWords words, const SWords &more)
+{
+    words.append(more);
+    return words;
+}
+
+} // namespace
+
+TEST_F(DocumentDecisionTest, EachKnownPageGoesToItsReader)
+{
+    struct Case {
+        const char *name;
+        SWords words;
+        Branch branch;
+    };
+    const Case cases[] = {
+        {"passport", passportPage(), Branch::Passport},
+        {"german", germanPage(), Branch::German},
+        {"turkish front", turkishFront(420, 310), Branch::TurkishFront},
+        {"turkish back", turkishBack(400, 400), Branch::TurkishBack},
+        {"nothing recognised", SWords(), Branch::Unknown},
+        {"a page of prose", {wordAt(QStringLiteral("Dear guest, welcome"), 300, 100, 90)}, Branch::Unknown},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(decide(c.words).branch, c.branch) << c.name;
+}
+
+TEST_F(DocumentDecisionTest, TurkishKeywordsKeepAZoneFromBeingReadAsOne)
+{
+    // A perfect passport zone, yet one Turkish keyword sends it to the card
+    // readers or to the unknown layout.
+    const char *keywords[] = {"NÜFUS CÜZDANI", "MAHALLE", "VERİLİŞ TARİHİ", "KAN GRUBU", "İSLAM"};
+    for (const char *keyword : keywords) {
+        const SWords words = plus(passportPage(), {wordAt(QString::fromUtf8(keyword), 300, 700, 60)});
+        const DocumentDecision d = decide(words);
+        EXPECT_FALSE(DocumentDecision::isZone(d.branch)) << keyword;
+        EXPECT_DOUBLE_EQ(d.pass, 1.0) << keyword;
+        EXPECT_GE(d.best, d.pass) << keyword;
+    }
+}
+
+TEST_F(DocumentDecisionTest, NufusNeedsTheBlankAfterIt)
+{
+    // In the listing a word ending with "NÜFUS" is followed by the line break.
+    const SWords atLineEnd = plus(passportPage(), {wordAt(QStringLiteral("T.C. NÜFUS"), 300, 700, 60)});
+    EXPECT_FALSE(decide(atLineEnd).nufus);
+    EXPECT_EQ(decide(atLineEnd).branch, Branch::Passport);
+    const SWords inPhrase = plus(passportPage(), {wordAt(QStringLiteral("NÜFUS CÜZDANI"), 300, 700, 60)});
+    EXPECT_TRUE(decide(inPhrase).nufus);
+    // Case-sensitive: the recognised lower-case title is no keyword.
+    const SWords lower = plus(passportPage(), {wordAt(QStringLiteral("nüfus cüzdanı"), 300, 700, 60)});
+    EXPECT_FALSE(decide(lower).nufus);
+}
+
+TEST_F(DocumentDecisionTest, IddBonusMakesAGermanCardWhateverThePassportScores)
+{
+    // The German layout's lines also fit the passport table; the bonus decides.
+    SWords words = passportPage();
+    words.append(zoneLine(QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"), 600));
+    const DocumentDecision d = decide(words, 0.99);
+    EXPECT_EQ(d.branch, Branch::German);
+    EXPECT_GT(d.best, 10.0);
+    EXPECT_DOUBLE_EQ(d.ger, FindAnchor(tables.ger(), words).score + 10.0);
+    // Both bonuses: the Belgian one comes last and wins only when strictly higher.
+    words.append(zoneLine(QStringLiteral("IDB<<"), 800));
+    const DocumentDecision both = decide(words, 0.99);
+    EXPECT_EQ(both.branch, both.bel > both.ger ? Branch::Belgian : Branch::German);
+}
+
+TEST_F(DocumentDecisionTest, EqualFrontAndBackScoresNeverChooseTheFront)
+{
+    // Nothing placed, but the title in the listing: both Turkish scores are 0.
+    // Below a negative minimum they are high enough to read, and the tie goes
+    // to the back side.
+    const QString listing = QStringLiteral("1. T.C. NÜFUS CÜZDANI\n[0 0 10 10]\n\n");
+    const DocumentDecision d = DocumentDecision::decide(tables, SWords(), listing, -0.01);
+    EXPECT_DOUBLE_EQ(d.front, d.back);
+    EXPECT_EQ(d.branch, Branch::TurkishBack);
+    // A minimum of 0 takes the tie to the unknown layout (back ≤ min).
+    EXPECT_EQ(DocumentDecision::decide(tables, SWords(), listing, 0.0).branch, Branch::Unknown);
+    // Without the keyword the negative minimum lets the zone branch take the empty page.
+    EXPECT_EQ(decide(SWords(), -0.01).branch, Branch::Passport);
+}
+
+TEST_F(DocumentDecisionTest, BackPlusFrontOnlyWithoutNufus)
+{
+    const SWords back = turkishBack(400, 400); // holds "ISLAM", no back keyword
+    SWords withMahalle = plus(back, {wordAt(QStringLiteral("MAHALLE"), 150, 150)});
+    const double front = FindAnchor(tables.front(), withMahalle).score;
+    const double alone = FindAnchor(tables.back(), withMahalle).score;
+    ASSERT_GT(front, 0.0);
+
+    DocumentDecision d = decide(withMahalle);
+    EXPECT_TRUE(d.backWords);
+    EXPECT_FALSE(d.nufus);
+    EXPECT_DOUBLE_EQ(d.back, alone + front);
+    // The reported score is a single table's, never the sum.
+    EXPECT_DOUBLE_EQ(d.best, std::max({d.pass, d.ger, d.bel, front, alone}));
+
+    const SWords both = plus(withMahalle, {wordAt(QStringLiteral("NÜFUS CÜZDANI"), 150, 100, 60)});
+    d = decide(both);
+    EXPECT_TRUE(d.nufus);
+    EXPECT_DOUBLE_EQ(d.back, FindAnchor(tables.back(), both).score);
+}
+
+TEST_F(DocumentDecisionTest, MinimumComparisonsAreStrictWhereWritten)
+{
+    // A zone scoring exactly the minimum is not machine-readable (min ≥ best).
+    const DocumentDecision pass = decide(passportPage(), 1.0);
+    EXPECT_DOUBLE_EQ(pass.best, 1.0);
+    EXPECT_FALSE(DocumentDecision::isZone(pass.branch));
+    // A front scoring exactly the minimum is not read as a front.
+    const SWords front = turkishFront(420, 310);
+    const double score = decide(front).front;
+    EXPECT_NE(decide(front, score).branch, Branch::TurkishFront);
+    EXPECT_EQ(decide(front, score - 1e-9).branch, Branch::TurkishFront);
+}
+
+TEST_F(DocumentDecisionTest, EmptyListScoresZeroEverywhere)
+{
+    const DocumentDecision d = decide(SWords());
+    EXPECT_EQ(d.branch, Branch::Unknown);
+    EXPECT_DOUBLE_EQ(d.best, 0.0);
+    EXPECT_FALSE(d.nufus);
+    EXPECT_FALSE(d.backWords);
+}

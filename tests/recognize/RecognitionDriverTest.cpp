@@ -1,0 +1,305 @@
+#include "RecognitionDriver.h"
+#include "AppValues.h"
+#include "ArchiveName.h"
+#include "CardWords.h"
+#include "EException.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "ManualClock.h"
+#include "RecordingStatus.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+#include "WordExtraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Branch = DocumentDecision::Branch;
+
+// The driver with a scripted word extraction: each run takes the next page.
+class RecognitionDriverTest : public ::testing::Test
+{
+protected:
+    TempHome home;
+    IdentityForm form;
+    AppValues values;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30, 4))};
+    ImageSet images;
+    FieldTables tables;
+    QList<SWords> pages;
+    int rotationCode = 0;
+    bool frontActive = true;
+    QList<bool> pagesShown;
+    QStringList events; // clear, save, template, in order
+    QString typeAtTemplate;
+    QImage workingFileSeen;
+
+    RecognitionDriverTest()
+    {
+        values.tempFolder = home.file(QStringLiteral("temp/"));
+        values.archiveFolder = home.file(QStringLiteral("Archive/"));
+        values.scanResolution = 200;
+    }
+
+    RecognitionHooks hooks()
+    {
+        RecognitionHooks h;
+        h.extractWords = [this](const QString &path, double &, SWords &words) {
+            workingFileSeen = QImage(path);
+            if (pages.isEmpty())
+                RaiseError(QStringLiteral("engine failed"));
+            words = pages.takeFirst();
+            OcrOutcome outcome;
+            outcome.rotationCode = rotationCode;
+            if (!words.isEmpty())
+                outcome.listing = WordListing(words);
+            return outcome;
+        };
+        h.clearForm = [this] {
+            events.append(QStringLiteral("clear"));
+            images.blank(ImageSet::Slot::Front);
+            images.blank(ImageSet::Slot::Back);
+            form.clear();
+        };
+        h.frontPageActive = [this] { return frontActive; };
+        h.showPage = [this](bool front) {
+            pagesShown.append(front);
+            frontActive = front;
+        };
+        h.saveRecord = [this] { events.append(QStringLiteral("save")); };
+        h.readUnknownLayout = [this](const SWords &) {
+            events.append(QStringLiteral("template"));
+            typeAtTemplate = form.text(QStringLiteral("EDIT_BELGETIPI"));
+        };
+        return h;
+    }
+
+    RecognitionDriver driver() { return RecognitionDriver({form, values, prompts, status, clock}, images, tables, hooks()); }
+
+    // A colour page, wider than high, so that turns and the grey copy show.
+    static QImage colourPage()
+    {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(QColor(200, 30, 30));
+        return image;
+    }
+
+    RecognitionResult read(const SWords &words)
+    {
+        pages.append(words);
+        images.setImage(ImageSet::Slot::Working, colourPage());
+        return driver().ImageOCRFillForm();
+    }
+
+    QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
+};
+
+} // namespace
+
+TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
+{
+    struct Case {
+        const char *name;
+        SWords words;
+        const char *type;
+        bool front;      // image and archive name on the front side
+        bool clears;     // the form was cleared before reading
+        const char *ownStatus;
+    };
+    const Case cases[] = {
+        {"passport", passportPage(), "PASAPORT", true, true, "Pasaport Formatında Yerleştiriliyor..."},
+        {"german", germanPage(), "Alman Kimliği", true, true, nullptr},
+        {"front", turkishFront(420, 310), "NÜFUS CUZDANI", true, true, nullptr},
+        {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr},
+        {"unknown", SWords(), "KIMLIK", true, false, "Bilinmeyen Kimlik Formati ..."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.clear();
+        form.setText(QStringLiteral("EDIT_ODANO"), QStringLiteral("101"));
+        images.blank(ImageSet::Slot::Front);
+        images.blank(ImageSet::Slot::Back);
+        events.clear();
+        pagesShown.clear();
+        frontActive = true;
+        status.texts.clear();
+        const RecognitionResult r = read(c.words);
+
+        EXPECT_EQ(text("EDIT_BELGETIPI"), QString::fromUtf8(c.type));
+        EXPECT_EQ(events.contains(QStringLiteral("clear")), c.clears);
+        EXPECT_EQ(text("EDIT_ODANO").isEmpty(), c.clears);
+        const ImageSet::Slot filled = c.front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
+        const ImageSet::Slot other = c.front ? ImageSet::Slot::Back : ImageSet::Slot::Front;
+        EXPECT_FALSE(images.isEmpty(filled));
+        EXPECT_TRUE(images.isEmpty(other));
+        // The grey working image is shown unless the colour copy is wanted.
+        EXPECT_TRUE(images.image(filled).isGrayscale());
+        EXPECT_EQ((c.front ? text("EDIT_ONYUZ") : text("EDIT_ARKAYUZ")), r.archivePath);
+        EXPECT_TRUE((c.front ? text("EDIT_ARKAYUZ") : text("EDIT_ONYUZ")).isEmpty());
+        EXPECT_TRUE(QFile::exists(r.archivePath));
+        if (QString::fromUtf8(c.type) == QLatin1String("KIMLIK"))
+            EXPECT_TRUE(pagesShown.isEmpty()); // the page stays as it is
+        else
+            EXPECT_EQ(pagesShown, QList<bool>{c.front});
+        if (c.ownStatus)
+            EXPECT_TRUE(status.texts.contains(QString::fromUtf8(c.ownStatus)));
+        EXPECT_EQ(events.last(), QStringLiteral("save"));
+    }
+}
+
+TEST_F(RecognitionDriverTest, UnknownLayoutFramesTheActiveSideBeforeTheTemplateReading)
+{
+    frontActive = false;
+    const RecognitionResult r = read({wordAt(QStringLiteral("Dear guest"), 300, 100, 90)});
+    EXPECT_EQ(r.decision.branch, Branch::Unknown);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("template"), QStringLiteral("save")}));
+    EXPECT_EQ(typeAtTemplate, QStringLiteral("KIMLIK"));
+    EXPECT_FALSE(images.isEmpty(ImageSet::Slot::Back));
+    EXPECT_TRUE(images.isEmpty(ImageSet::Slot::Front));
+    EXPECT_EQ(text("EDIT_ARKAYUZ"), r.archivePath);
+    EXPECT_FALSE(frontActive);
+}
+
+TEST_F(RecognitionDriverTest, StatusLineMovesThroughItsTexts)
+{
+    values.minimumTypeScore = 0.65;
+    read(passportPage());
+    ASSERT_GE(status.texts.size(), 4);
+    EXPECT_EQ(status.texts.mid(0, 3),
+              (QStringList{QStringLiteral("Resim İşleniyor..."), QStringLiteral("Karekterler Okunuyor (OCR) ..."),
+                           QStringLiteral("Okuma Tamamlandı ...")}));
+    // The manual clock stands still during the extraction.
+    EXPECT_EQ(status.last(), QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
+}
+
+TEST_F(RecognitionDriverTest, FinalStatusGroupsThousandsAndRounds)
+{
+    // A German card's bonus puts the score above 1000.
+    const QString text = RecognitionDriver::finalStatus(3500, 10.456, 0.654);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Okuma tamamlandı.  Süre : 00:00:03   Score : 1")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Score : 1\\D046 Min : 65$")))) << qPrintable(text);
+}
+
+TEST_F(RecognitionDriverTest, HotelDatesAreTodayAndTomorrowInTheProgramsForm)
+{
+    values.dateSeparator = QStringLiteral("/");
+    clock.set(QDateTime(QDate(2026, 12, 31), QTime(23, 0)));
+    read(turkishFront(420, 310));
+    EXPECT_EQ(text("EDIT_CITARIHI"), QStringLiteral("31/12/2026"));
+    EXPECT_EQ(text("EDIT_COUTTARIHI"), QStringLiteral("01/01/2027"));
+}
+
+TEST_F(RecognitionDriverTest, NationalityBecomesBirthplaceOnlyAfterAZone)
+{
+    // The translation section grows with the codes it meets; edits are used.
+    SettingsStore::write(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
+                         QStringLiteral("HRV"), QStringLiteral("HIRVATİSTAN"));
+    read(passportPage());
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("HIRVATİSTAN"));
+    read(germanPage());
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("DEU"));
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("DEU=DEU")));
+
+    read(turkishFront(420, 310));
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("ANKARA"));
+
+    values.nationalityAsBirthplace = false;
+    read(passportPage());
+    EXPECT_NE(text("EDIT_DOGUMYERI"), QStringLiteral("HIRVATİSTAN"));
+}
+
+TEST_F(RecognitionDriverTest, RunsInOneClockStepKeepTheirOwnArchiveImages)
+{
+    const RecognitionResult first = read(passportPage());
+    const RecognitionResult second = read(turkishFront(420, 310));
+    const QString name = QString::number(ArchiveName::dosDateTime(clock.now()));
+    EXPECT_EQ(first.archivePath, values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral(".jpg"));
+    EXPECT_EQ(second.archivePath, values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral("-1.jpg"));
+    EXPECT_EQ(QImageReader(first.archivePath).format(), QByteArray("jpeg"));
+    EXPECT_EQ(text("EDIT_ONYUZ"), second.archivePath);
+}
+
+TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenFormat)
+{
+    read(passportPage());
+    const QString path = values.tempFolder + QStringLiteral("lastimage");
+    EXPECT_EQ(QImageReader(path).format(), QByteArray("tiff"));
+    EXPECT_TRUE(workingFileSeen.isGrayscale());
+    EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);
+
+    SettingsStore::write(kSettingsBase, QStringLiteral("Tarama"), QStringLiteral("Tararken JPEG olarak kaydet"),
+                         QStringLiteral("1"));
+    read(passportPage());
+    EXPECT_EQ(QImageReader(path).format(), QByteArray("jpeg"));
+    EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);
+}
+
+TEST_F(RecognitionDriverTest, RotationCodeTurnsBothImagesAndTheColourCopyCanBeShown)
+{
+    values.showColourCopy = true;
+    rotationCode = 1;
+    const RecognitionResult r = read(passportPage());
+    const QImage front = images.image(ImageSet::Slot::Front);
+    EXPECT_EQ(front.size(), QSize(40, 60));
+    EXPECT_FALSE(front.isGrayscale());
+    EXPECT_EQ(images.image(ImageSet::Slot::Working).size(), QSize(40, 60));
+    EXPECT_EQ(QImage(r.archivePath).size(), QSize(40, 60));
+}
+
+TEST_F(RecognitionDriverTest, FailedRecognitionEndsTheRunBeforeAnythingIsDecided)
+{
+    images.setImage(ImageSet::Slot::Working, colourPage());
+    RecognitionDriver d = driver();
+    EXPECT_THROW(d.ImageOCRFillForm(), EException);
+    EXPECT_TRUE(events.isEmpty()); // no save
+    EXPECT_TRUE(text("EDIT_BELGETIPI").isEmpty());
+    EXPECT_EQ(status.last(), QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    EXPECT_TRUE(QDir(values.archiveFolder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RecognitionDriverTest, RereadNeedsAFrontImage)
+{
+    RecognitionDriver d = driver();
+    try {
+        d.SBSadeceOCRClick();
+        FAIL() << "no exception";
+    } catch (const EException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+    }
+    EXPECT_TRUE(status.texts.isEmpty());
+}
+
+TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
+{
+    images.setImage(ImageSet::Slot::Front, colourPage());
+    images.setImage(ImageSet::Slot::Back, colourPage());
+    form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
+    pages = {turkishFront(420, 310), turkishBack(400, 400)};
+    driver().SBSadeceOCRClick();
+    EXPECT_TRUE(pages.isEmpty());
+    EXPECT_EQ(events, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
+    EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
+    EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
+    EXPECT_NE(text("EDIT_ONYUZ"), text("EDIT_ARKAYUZ"));
+    EXPECT_FALSE(frontActive);
+}
+
+TEST_F(RecognitionDriverTest, RereadOfAFrontAfterAnEarlierReadingDropsTheBack)
+{
+    images.setImage(ImageSet::Slot::Front, colourPage());
+    images.setImage(ImageSet::Slot::Back, colourPage());
+    form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+    pages = {turkishFront(420, 310), turkishBack(400, 400)};
+    driver().SBSadeceOCRClick();
+    EXPECT_EQ(pages.size(), 1); // the clear blanked the back: one run only
+    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("save")}));
+}
