@@ -146,12 +146,14 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         EXPECT_EQ((c.front ? text("EDIT_ONYUZ") : text("EDIT_ARKAYUZ")), r.archivePath);
         EXPECT_TRUE((c.front ? text("EDIT_ARKAYUZ") : text("EDIT_ONYUZ")).isEmpty());
         EXPECT_TRUE(QFile::exists(r.archivePath));
-        if (QString::fromUtf8(c.type) == QLatin1String("KIMLIK"))
+        if (QString::fromUtf8(c.type) == QLatin1String("KIMLIK")) {
             EXPECT_TRUE(pagesShown.isEmpty()); // the page stays as it is
-        else
+        } else {
             EXPECT_EQ(pagesShown, QList<bool>{c.front});
-        if (c.ownStatus)
+        }
+        if (c.ownStatus) {
             EXPECT_TRUE(status.texts.contains(QString::fromUtf8(c.ownStatus)));
+        }
         EXPECT_EQ(events.last(), QStringLiteral("save"));
     }
 }
