@@ -13,6 +13,7 @@
 #include "AtspiWindowSystem.h"
 #include "MapCommand.h"
 #include "SendCommand.h"
+#include "HotelCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,6 +37,9 @@ QList<CliCommand> commands()
         RecordsCommand::command(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows()),
+        HotelCommands::list(),
+        HotelCommands::transfer(),
+        HotelCommands::checkIn(),
     };
 }
 
