@@ -14,6 +14,7 @@
 #include "AtspiWindowSystem.h"
 #include "MapCommand.h"
 #include "SendCommand.h"
+#include "HotelCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -38,6 +39,9 @@ QList<CliCommand> commands()
         RecordsCommand::command(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows()),
+        HotelCommands::list(),
+        HotelCommands::transfer(),
+        HotelCommands::checkIn(),
     };
 }
 

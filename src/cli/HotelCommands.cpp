@@ -1,0 +1,161 @@
+#include "HotelCommands.h"
+
+#include "AppValues.h"
+#include "CheckIn.h"
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "CliIo.h"
+#include "DateText.h"
+#include "EException.h"
+#include "GuestCardTransfer.h"
+#include "HotelConnection.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "ReservationList.h"
+
+namespace {
+
+const QString kListUsage =
+    QStringLiteral("hotel-list [--date D] [--room S] [--name S] [--surname S] [--status R|I|\"\"]");
+const QString kTransferUsage = QStringLiteral("hotel-transfer RECORD_ID REZKISIID --yes");
+const QString kCheckInUsage = QStringLiteral("checkin KNO");
+
+int badUsage(const QString &error, const QString &usage)
+{
+    CliIo::err(error + QStringLiteral("\nUsage: vesikon-cli ") + usage);
+    return CliExit::BadUsage;
+}
+
+QString stamp(const QDateTime &value)
+{
+    return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+void print(const Reservation &row)
+{
+    CliIo::out(QStringList{row.room, row.order, row.name, row.surname, row.kno, row.status,
+                           stamp(row.arrival), stamp(row.departure), row.personId, row.cardId}
+                   .join(QLatin1Char('\t')));
+}
+
+std::optional<qint64> number(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+int listReservations(const QStringList &arguments)
+{
+    const CliArguments args(arguments,
+                            {QStringLiteral("--date"), QStringLiteral("--room"),
+                             QStringLiteral("--name"), QStringLiteral("--surname"),
+                             QStringLiteral("--status")},
+                            {});
+    if (!args.ok() || !args.positional().isEmpty())
+        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kListUsage);
+    ReservationFilter filter = ReservationList::openingFilter(QDate::currentDate());
+    if (const auto date = args.value(QStringLiteral("--date"))) {
+        const std::optional<QDate> day = DateText::parse(*date, AppValues::readDateSeparator());
+        if (!day)
+            return badUsage(QStringLiteral("Geçersiz tarih : ") + *date, kListUsage);
+        filter.arrival = *day;
+    }
+    filter.room = args.value(QStringLiteral("--room")).value_or(QString());
+    filter.name = args.value(QStringLiteral("--name")).value_or(QString());
+    filter.surname = args.value(QStringLiteral("--surname")).value_or(QString());
+    filter.status = args.value(QStringLiteral("--status")).value_or(filter.status);
+    KeychainSecretStore secrets;
+    HotelConnection hotel(&secrets);
+    hotel.open();
+    for (const Reservation &row : ReservationList::read(hotel.connection(), filter))
+        print(row);
+    return CliExit::Done;
+}
+
+int transferRecord(const QStringList &arguments)
+{
+    const CliArguments args(arguments, {}, {QStringLiteral("--yes")});
+    const std::optional<qint64> recordId =
+        args.positional().size() == 2 ? number(args.positional().at(0)) : std::nullopt;
+    const std::optional<qint64> personId =
+        args.positional().size() == 2 ? number(args.positional().at(1)) : std::nullopt;
+    if (!args.ok() || !recordId || !personId)
+        return badUsage(args.ok() ? QStringLiteral("Kayıt ve kişi numarası gerekli") : args.error(),
+                        kTransferUsage);
+    CliContext cli(args.flag(QStringLiteral("--yes")));
+    KeychainSecretStore secrets;
+    IdentityDatabase database(&secrets);
+    IdentityStore store(database, cli.context());
+    HotelConnection hotel(&secrets);
+    hotel.open();
+    const std::optional<Reservation> person = ReservationList::person(hotel.connection(), *personId);
+    if (!person)
+        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") + QString::number(*personId));
+    GuestCardTransfer transfer(hotel.connection(), store, cli.prompts());
+    CliIo::out(QString::number(transfer.transfer(*person, *recordId)));
+    return CliExit::Done;
+}
+
+int checkInReservation(const QStringList &arguments)
+{
+    const CliArguments args(arguments, {}, {});
+    const std::optional<qint64> kno =
+        args.positional().size() == 1 ? number(args.positional().first()) : std::nullopt;
+    if (!args.ok() || !kno)
+        return badUsage(args.ok() ? QStringLiteral("Rezervasyon numarası gerekli") : args.error(),
+                        kCheckInUsage);
+    CliContext cli;
+    KeychainSecretStore secrets;
+    HotelConnection hotel(&secrets);
+    hotel.open();
+    const std::optional<Reservation> reservation =
+        ReservationList::reservation(hotel.connection(), *kno);
+    if (!reservation)
+        RaiseError(QStringLiteral("Rezervasyon bulunamadı : ") + QString::number(*kno));
+    CheckIn checkIn(hotel.connection(), cli.prompts());
+    // A reservation another station checked in meanwhile changed no row.
+    return checkIn.run(*reservation) ? CliExit::Done : CliExit::Unreadable;
+}
+
+// The commands' errors go to stderr with exit code 1, as every command's do.
+int guarded(const std::function<int(const QStringList &)> &command, const QStringList &arguments)
+{
+    try {
+        return command(arguments);
+    } catch (const EException &e) {
+        CliIo::err(e.message());
+        return CliExit::Unreadable;
+    }
+}
+
+} // namespace
+
+namespace HotelCommands {
+
+CliCommand list()
+{
+    return {QStringLiteral("hotel-list"), kListUsage,
+            QStringLiteral("Lists the hotel's reservation persons arriving on a day (default: "
+                           "today, status R), tab-separated."),
+            [](const QStringList &a) { return guarded(listReservations, a); }};
+}
+
+CliCommand transfer()
+{
+    return {QStringLiteral("hotel-transfer"), kTransferUsage,
+            QStringLiteral("Writes a stored identity record onto the guest card of a "
+                           "reservation person; prints the card number."),
+            [](const QStringList &a) { return guarded(transferRecord, a); }};
+}
+
+CliCommand checkIn()
+{
+    return {QStringLiteral("checkin"), kCheckInUsage,
+            QStringLiteral("Checks a reservation in; exit code 1 when it was refused or "
+                           "changed no row."),
+            [](const QStringList &a) { return guarded(checkInReservation, a); }};
+}
+
+} // namespace HotelCommands

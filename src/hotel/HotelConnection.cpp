@@ -1,0 +1,55 @@
+#include "HotelConnection.h"
+
+#include "ConnectionSettings.h"
+#include "EException.h"
+
+namespace {
+const QString kSection = QStringLiteral("Pelinta Otel");
+const QString kKey = QStringLiteral("ConnectionStr");
+} // namespace
+
+HotelConnection::HotelConnection(SecretStore *secrets) : m_secrets(secrets) {}
+
+HotelConnection::~HotelConnection() = default;
+
+QString HotelConnection::connectionString() const
+{
+    return ConnectionSettings::read(kSection, kKey, QString(), m_secrets);
+}
+
+void HotelConnection::setConnectionString(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    ConnectionSettings::write(kSection, kKey, text, m_secrets);
+}
+
+void HotelConnection::open()
+{
+    const QString text = connectionString();
+    if (text.trimmed().isEmpty())
+        RaiseError(QStringLiteral("Otel veritabanı bağlantısı tanımlı değil : "
+                                  "Tanımlamalar > Otel Veritabanı Bağlantı Ayarı"));
+    // A changed setting takes effect on the next connect, as the hotel
+    // system's own clients expect.
+    if (!m_connection || m_connection->connectionString() != text)
+        m_connection = std::make_unique<DatabaseConnection>(text);
+    m_connection->open();
+}
+
+void HotelConnection::close()
+{
+    m_connection.reset();
+}
+
+bool HotelConnection::isOpen() const
+{
+    return m_connection && m_connection->isOpen();
+}
+
+DatabaseConnection &HotelConnection::connection()
+{
+    if (!isOpen())
+        RaiseError(QStringLiteral("Otel veritabanı bağlantısı açık değil"));
+    return *m_connection;
+}

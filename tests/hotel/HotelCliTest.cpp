@@ -1,0 +1,67 @@
+#include "HotelFixture.h"
+
+#include "HotelConnection.h"
+#include "ProcessRunner.h"
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+ProcessRunner::Result cli(const QStringList &args)
+{
+    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), args);
+}
+
+} // namespace
+
+class HotelCliTest : public HotelFixture
+{
+protected:
+    void SetUp() override
+    {
+        HotelFixture::SetUp();
+        if (IsSkipped())
+            return;
+        HotelConnection(nullptr).setConnectionString(hotel->connectionString());
+    }
+};
+
+TEST_P(HotelCliTest, ListsTransfersAndChecksIn)
+{
+    const Reservation person = addReservation(7, s("101"), s("R"), s("2026-03-14 00:00:00"),
+                                              s("AYSE"), s("KAYA"));
+    addReservation(8, s("102"), s("I"), s("2026-03-14 00:00:00"), s("ALI"), s("DEMIR"));
+    const qint64 id = identityRecord({{s("ADI"), s("AYŞE")}, {s("SOYADI"), s("KAYA")}});
+    store.reset();
+    database.reset();
+
+    ProcessRunner::Result listed = cli({s("hotel-list"), s("--date"), s("14.03.2026")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out.trimmed().split(QLatin1Char('\n')).size(), 1);
+    EXPECT_TRUE(listed.out.startsWith(s("101\t1\tAYSE\tKAYA\t7\tR\t2026-03-14 00:00:00")));
+    listed = cli({s("hotel-list"), s("--date"), s("14.03.2026"), s("--status"), QString()});
+    EXPECT_EQ(listed.out.trimmed().split(QLatin1Char('\n')).size(), 2) << listed.err.toStdString();
+
+    const QStringList transferArgs = {s("hotel-transfer"), QString::number(id), person.personId};
+    ProcessRunner::Result declined = cli(transferArgs);
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_TRUE(declined.err.contains(s("Aktarım İptal Edildi")));
+    ProcessRunner::Result done = cli(transferArgs + QStringList{s("--yes")});
+    ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_EQ(done.out.trimmed(), s("500"));
+    EXPECT_EQ(hotelScalar(s("SELECT AD FROM MISAFIR WHERE MID=500")).toString(), s("AYŞE"));
+
+    ProcessRunner::Result checkIn = cli({s("checkin"), s("7")});
+    EXPECT_EQ(checkIn.exitCode, 0) << checkIn.err.toStdString();
+    EXPECT_EQ(hotelScalar(s("SELECT DURUM FROM RES WHERE KNO=7")).toString(), s("I"));
+    checkIn = cli({s("checkin"), s("7")});
+    EXPECT_EQ(checkIn.exitCode, 1);
+    EXPECT_TRUE(checkIn.err.contains(s("Rezervasyon Durumu R Olmadan CheckIn Yapılamaz  !")));
+    EXPECT_EQ(cli({s("checkin"), s("yedi")}).exitCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HotelCliTest,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

@@ -1,0 +1,66 @@
+#include "GuestCardMapping.h"
+#include "GuestCardTransfer.h"
+#include "HotelStatements.h"
+#include "ReservationList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(HotelStatementsTest, SqlServerTakesTheCounterInOneStatement)
+{
+    const SqlDialect server(SqlDialect::SqlServer);
+    EXPECT_EQ(HotelStatements::takeCardNumber(server),
+              s("UPDATE SAYACLAR SET SIRANO = ISNULL(SIRANO,0) + 1 OUTPUT deleted.SIRANO "
+                "WHERE [TABLENAME] = 'MISAFIR'"));
+    EXPECT_EQ(HotelStatements::widenImageColumns(server),
+              (QStringList{s("ALTER TABLE MISAFIR ALTER COLUMN KIMLIKON NVARCHAR(250)"),
+                           s("ALTER TABLE MISAFIR ALTER COLUMN KIMLIKARKA NVARCHAR(250)")}));
+    EXPECT_EQ(HotelStatements::checkIn(),
+              s("UPDATE RES SET DURUM='I' WHERE DURUM='R' AND COALESCE(ODANO,'')<>'' AND KNO=?"));
+}
+
+TEST(HotelStatementsTest, ListingKeepsEveryTypedValueOutOfTheText)
+{
+    ReservationFilter filter;
+    filter.arrival = QDate(2026, 3, 14);
+    filter.room = s("1");
+    filter.name = s("D'AR");
+    filter.surname = s("O'N");
+    filter.status = s("R");
+    const ReservationList::Statement listing =
+        ReservationList::statement(filter, SqlDialect(SqlDialect::SqlServer));
+    EXPECT_FALSE(listing.text.contains(QLatin1Char('\'')));
+    EXPECT_EQ(listing.text.count(QLatin1Char('?')), 5);
+    EXPECT_EQ(listing.values.mid(1),
+              (QVariantList{s("1%"), s("D'AR%"), s("O'N%"), s("R")}));
+    EXPECT_EQ(listing.values.first().toDateTime(), QDateTime(filter.arrival, QTime(0, 0)));
+    EXPECT_TRUE(listing.text.endsWith(s("ORDER BY RES.ODANO, REZKISI.AD, REZKISI.SOYAD")));
+
+    const ReservationList::Statement bare =
+        ReservationList::statement(ReservationFilter{filter.arrival, {}, {}, {}, {}},
+                                   SqlDialect(SqlDialect::SqlServer));
+    EXPECT_EQ(bare.values.size(), 1);
+}
+
+TEST(GuestCardMappingTest, SexCodesAreTranslatedExactly)
+{
+    const char *cases[][2] = {{"M", "E"}, {"F", "K"}, {"E", "E"}, {"K", "K"}, {"m", "m"}, {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(GuestCardMapping::sexCode(s(c[0])), s(c[1])) << c[0];
+}
+
+TEST(GuestCardMappingTest, NameLineJoinsPersonsInEitherOrder)
+{
+    const QList<QPair<QString, QString>> persons = {{s("AYSE"), s("KAYA")}, {s("ALI"), s("KAYA")}};
+    EXPECT_EQ(GuestCardTransfer::nameLine(persons, true), s("KAYA AYSE / KAYA ALI"));
+    EXPECT_EQ(GuestCardTransfer::nameLine(persons, false), s("AYSE KAYA / ALI KAYA"));
+    EXPECT_EQ(GuestCardTransfer::nameLine({}, true), QString());
+}
