@@ -84,15 +84,16 @@ int transferRecord(const QStringList &arguments)
     if (!args.ok() || !recordId || !personId)
         return badUsage(args.ok() ? QStringLiteral("Kayıt ve kişi numarası gerekli") : args.error(),
                         kTransferUsage);
+    const qint64 personNumber = personId.value_or(0);
     CliContext cli(args.flag(QStringLiteral("--yes")));
     KeychainSecretStore secrets;
     IdentityDatabase database(&secrets);
     IdentityStore store(database, cli.context());
     HotelConnection hotel(&secrets);
     hotel.open();
-    const std::optional<Reservation> person = ReservationList::person(hotel.connection(), *personId);
+    const std::optional<Reservation> person = ReservationList::person(hotel.connection(), personNumber);
     if (!person)
-        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") + QString::number(*personId));
+        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") + QString::number(personNumber));
     GuestCardTransfer transfer(hotel.connection(), store, cli.prompts());
     CliIo::out(QString::number(transfer.transfer(*person, *recordId)));
     return CliExit::Done;
