@@ -4,6 +4,7 @@
 
 #include <tesseract/resultiterator.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -65,4 +66,22 @@ void ReadLayout(ResultIterator &it, RecognisedLayout &layout)
         } while (!it.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_SYMBOL) &&
                  it.Next(tesseract::RIL_PARA));
     } while (it.Next(tesseract::RIL_BLOCK));
+}
+
+double ReadingQuality(ResultIterator &it)
+{
+    it.Begin();
+    double weighted = 0;
+    long characters = 0;
+    do {
+        if (it.Empty(tesseract::RIL_WORD))
+            continue;
+        std::unique_ptr<char[]> text(it.GetUTF8Text(tesseract::RIL_WORD));
+        const long length = text ? static_cast<long>(std::strlen(text.get())) : 0;
+        if (length < 3)
+            continue;
+        weighted += it.Confidence(tesseract::RIL_WORD) * length;
+        characters += length;
+    } while (it.Next(tesseract::RIL_WORD));
+    return characters > 0 ? weighted / characters : 0;
 }

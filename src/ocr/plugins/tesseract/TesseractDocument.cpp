@@ -12,7 +12,13 @@ TesseractPage::~TesseractPage()
 bool TesseractPage::detectOrientation(int &rotationCode) noexcept
 {
     try {
-        return m_engine.detectOrientation(m_pix, rotationCode);
+        PageReading reading;
+        int code = 0;
+        if (!m_engine.readUpright(m_pix, code, reading))
+            return false;
+        m_reading = std::move(reading);
+        rotationCode = code;
+        return true;
     } catch (const std::exception &e) {
         return m_engine.fail(std::string("Orientation detection failed: ") + e.what());
     }
@@ -20,10 +26,14 @@ bool TesseractPage::detectOrientation(int &rotationCode) noexcept
 
 bool TesseractPage::process(std::string &text)
 {
-    RecognisedLayout layout;
-    if (!m_engine.recognise(m_pix, layout, text))
-        return false;
-    m_layout = std::move(layout);
+    if (!m_reading) {
+        PageReading reading;
+        if (!m_engine.recognise(m_pix, reading))
+            return false;
+        m_reading = std::move(reading);
+    }
+    m_processed = true;
+    text += m_reading->text;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OcrEngine.h"
-#include "RecognisedText.h"
+#include "PageReading.h"
 
 #include <memory>
 #include <optional>
@@ -21,14 +21,20 @@ public:
     TesseractPage &operator=(const TesseractPage &) = delete;
 
     bool detectOrientation(int &rotationCode) noexcept override;
-    const OcrLayout *layout() const noexcept override { return m_layout ? &*m_layout : nullptr; }
+    const OcrLayout *layout() const noexcept override
+    {
+        return m_processed && m_reading ? &m_reading->layout : nullptr;
+    }
 
     bool process(std::string &text);
 
 private:
     TesseractEngine &m_engine;
     Pix *m_pix;
-    std::optional<RecognisedLayout> m_layout;
+    // Filled by detectOrientation(), which reads the page to tell how it
+    // lies, or else by process(); the layout is shown only once processed.
+    std::optional<PageReading> m_reading;
+    bool m_processed = false;
 };
 
 /// An image file opened by Leptonica: one page, or each page of a multi-page TIFF.

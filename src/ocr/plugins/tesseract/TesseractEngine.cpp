@@ -1,6 +1,7 @@
 #include "TesseractEngine.h"
 
-#include "RecognisedText.h"
+#include "PageOrientation.h"
+#include "PageReading.h"
 #include "ResultReader.h"
 #include "TesseractDocument.h"
 
@@ -18,6 +19,10 @@ namespace {
 // Images without a usable resolution are taken as scans at this one;
 // Tesseract's own guess (70 dpi) would spoil its line finding.
 constexpr int kAssumedResolution = 300;
+
+// A reading at least this sure (see ReadingQuality) is taken to be the right
+// way up; upside-down readings of identity documents stay below 40.
+constexpr double kSureReading = 60;
 
 int resolutionOf(Pix *pix)
 {
@@ -185,7 +190,7 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
     }
 }
 
-bool TesseractEngine::recognise(Pix *pix, RecognisedLayout &layout, std::string &text)
+bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
     if (!ensureStarted())
         return false;
@@ -197,58 +202,47 @@ bool TesseractEngine::recognise(Pix *pix, RecognisedLayout &layout, std::string 
         return fail("Tesseract could not recognise the image");
     }
     std::unique_ptr<char[]> utf8(m_api->GetUTF8Text());
-    text += utf8 ? utf8.get() : "";
+    reading.text = utf8 ? utf8.get() : "";
     std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
-    if (iterator)
-        ReadLayout(*iterator, layout);
+    if (iterator) {
+        ReadLayout(*iterator, reading.layout);
+        reading.quality = ReadingQuality(*iterator);
+    }
     m_api->Clear();
     return true;
 }
 
-bool TesseractEngine::detectOrientation(Pix *pix, int &rotationCode)
+bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &reading)
 {
-    if (!m_orientation && !m_orientationFailed) {
-        m_orientation = std::make_unique<tesseract::TessBaseAPI>();
-        if (m_orientation->Init(nullptr, "osd", tesseract::OEM_TESSERACT_ONLY) != 0) {
-            // Without the osd data every page counts as upright.
-            m_orientation.reset();
-            m_orientationFailed = true;
-        } else {
-            m_orientation->SetPageSegMode(tesseract::PSM_OSD_ONLY);
-        }
-    }
-    if (!m_orientation)
+    Pix *turned = TurnedByCode(pix, rotationCode);
+    if (!turned)
+        return fail("Can't turn the page");
+    const bool read = recognise(turned, reading);
+    pixDestroy(&turned);
+    return read;
+}
+
+bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &reading)
+{
+    // Tesseract's own orientation detector takes rows of "<<<" for another
+    // script and upright cards for upside down ones, and costs a pass of its
+    // own. The page is read instead the likelier way up, judged by the
+    // direction its lines run; only a reading Tesseract is unsure of is
+    // tried again the other way round, and the surer reading is kept.
+    const bool across = TextRunsAcross(pix, resolutionOf(pix));
+    const int likely = across ? 0 : 1;
+    const int other = across ? 3 : 2;
+    if (!recogniseTurned(pix, likely, reading))
         return false;
-    m_orientation->SetImage(pix);
-    m_orientation->SetSourceResolution(resolutionOf(pix));
-    int degrees = 0;
-    float confidence = 0;
-    const char *script = nullptr;
-    float scriptConfidence = 0;
-    const bool found =
-        m_orientation->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
-    m_orientation->Clear();
-    // Identity documents are printed in these scripts. Anything else means the
-    // detector was misled, as rows of "<<<" in a machine-readable zone do:
-    // upright passports come out "Bengali" and upside down.
-    const std::string scriptName = script ? script : "";
-    if (!found || (scriptName != "Latin" && scriptName != "Cyrillic" && scriptName != "Greek"))
+    rotationCode = likely;
+    if (reading.quality >= kSureReading)
+        return true;
+    PageReading second;
+    if (!recogniseTurned(pix, other, second))
         return false;
-    // Tesseract reports how far the page is turned clockwise; the codes say
-    // which turn brings it back (1: 90° counter-clockwise, 2: 90° clockwise).
-    switch (degrees) {
-    case 90:
-        rotationCode = 1;
-        break;
-    case 180:
-        rotationCode = 3;
-        break;
-    case 270:
-        rotationCode = 2;
-        break;
-    default:
-        rotationCode = 0;
-        break;
+    if (second.quality > reading.quality) {
+        reading = std::move(second);
+        rotationCode = other;
     }
     return true;
 }

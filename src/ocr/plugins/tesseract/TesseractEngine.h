@@ -6,7 +6,7 @@
 #include <string>
 
 struct Pix;
-class RecognisedLayout;
+struct PageReading;
 namespace tesseract {
 class TessBaseAPI;
 }
@@ -31,13 +31,17 @@ public:
 
     /// Used by the language settings: "tur", "eng".
     void setLanguageCode(std::string code) { m_language = std::move(code); }
-    /// Used by the pages: recognition and orientation of one image.
-    bool recognise(Pix *pix, RecognisedLayout &layout, std::string &text);
-    bool detectOrientation(Pix *pix, int &rotationCode);
+    /// Used by the pages: recognition of one image as it lies.
+    bool recognise(Pix *pix, PageReading &reading);
+    /// Reads the page the right way up: the rotation code that brings it
+    /// upright and what was read on the page so turned (coordinates of the
+    /// turned image). False when recognition failed.
+    bool readUpright(Pix *pix, int &rotationCode, PageReading &reading);
     bool fail(const std::string &text);
 
 private:
     bool ensureStarted();
+    bool recogniseTurned(Pix *pix, int rotationCode, PageReading &reading);
     void startLog(tesseract::TessBaseAPI &api);
 
     std::string m_pluginFolder;
@@ -50,6 +54,4 @@ private:
     std::uint64_t m_parentWindow = 0;
     std::string m_lastError;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
-    std::unique_ptr<tesseract::TessBaseAPI> m_orientation;
-    bool m_orientationFailed = false;
 };

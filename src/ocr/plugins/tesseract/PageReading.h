@@ -1,0 +1,13 @@
+#pragma once
+
+#include "RecognisedText.h"
+
+#include <string>
+
+/// What one recognition of a page gave.
+struct PageReading {
+    RecognisedLayout layout;
+    std::string text;
+    /// See ReadingQuality().
+    double quality = 0;
+};
