@@ -1,6 +1,7 @@
 #include "ResultReader.h"
 
 #include "RecognisedText.h"
+#include "ZoneLineReader.h"
 
 #include <tesseract/resultiterator.h>
 
@@ -38,19 +39,27 @@ void readWord(ResultIterator &it, RecognisedParagraph &paragraph)
         paragraph.addWord(symbols);
 }
 
-// The iterator stands at the start of a paragraph; leaves it on its last character.
-void readParagraph(ResultIterator &it, RecognisedParagraph &paragraph)
+bool leftOut(ResultIterator &it, const WordFilter &leaveOut)
+{
+    OcrCharParams box;
+    return leaveOut &&
+           it.BoundingBox(tesseract::RIL_WORD, &box.left, &box.top, &box.right, &box.bottom) &&
+           leaveOut(box);
+}
+
+// The iterator stands at the start of a paragraph; leaves it in its last word.
+void readParagraph(ResultIterator &it, RecognisedParagraph &paragraph, const WordFilter &leaveOut)
 {
     do {
-        if (!it.Empty(tesseract::RIL_WORD))
+        if (!it.Empty(tesseract::RIL_WORD) && !leftOut(it, leaveOut))
             readWord(it, paragraph);
-    } while (!it.IsAtFinalElement(tesseract::RIL_PARA, tesseract::RIL_SYMBOL) &&
+    } while (!it.IsAtFinalElement(tesseract::RIL_PARA, tesseract::RIL_WORD) &&
              it.Next(tesseract::RIL_WORD));
 }
 
 } // namespace
 
-void ReadLayout(ResultIterator &it, RecognisedLayout &layout)
+void ReadLayout(ResultIterator &it, RecognisedLayout &layout, const WordFilter &leaveOut)
 {
     it.Begin();
     if (it.Empty(tesseract::RIL_BLOCK))
@@ -62,8 +71,8 @@ void ReadLayout(ResultIterator &it, RecognisedLayout &layout)
         do {
             if (it.Empty(tesseract::RIL_PARA))
                 continue;
-            readParagraph(it, block.text().addParagraph());
-        } while (!it.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_SYMBOL) &&
+            readParagraph(it, block.text().addParagraph(), leaveOut);
+        } while (!it.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_PARA) &&
                  it.Next(tesseract::RIL_PARA));
     } while (it.Next(tesseract::RIL_BLOCK));
 }
@@ -84,4 +93,21 @@ double ReadingQuality(ResultIterator &it)
         characters += length;
     } while (it.Next(tesseract::RIL_WORD));
     return characters > 0 ? weighted / characters : 0;
+}
+
+void AddZoneLines(const std::vector<ZoneLine> &lines, RecognisedLayout &layout, std::string &text)
+{
+    if (lines.empty())
+        return;
+    RecognisedBlock &block = layout.addBlock(OcrBlock::Text);
+    for (const ZoneLine &line : lines) {
+        std::vector<std::pair<std::string, OcrCharParams>> symbols;
+        for (std::size_t k = 0; k < line.text.size(); ++k) {
+            const PixelRect &r = line.characters[k];
+            symbols.emplace_back(std::string(1, line.text[k]),
+                                 OcrCharParams{r.left, r.top, r.right, r.bottom});
+        }
+        block.text().addParagraph().addWord(symbols);
+        text += line.text + "\n";
+    }
 }

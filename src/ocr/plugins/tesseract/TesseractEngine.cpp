@@ -4,11 +4,13 @@
 #include "PageReading.h"
 #include "ResultReader.h"
 #include "TesseractDocument.h"
+#include "ZoneLineReader.h"
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -205,11 +207,37 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
     reading.text = utf8 ? utf8.get() : "";
     std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
     if (iterator) {
-        ReadLayout(*iterator, reading.layout);
+        const std::vector<ZoneLine> zone = readZone(pix, *iterator);
+        // The zone lines as read again replace whatever the page's reading
+        // made of them: pieces of lines, runs of "<<<" as words of their own.
+        ReadLayout(*iterator, reading.layout, [&zone](const OcrCharParams &word) {
+            return std::any_of(zone.begin(), zone.end(), [&word](const ZoneLine &line) {
+                return line.box.contains((word.left + word.right) / 2,
+                                         (word.top + word.bottom) / 2);
+            });
+        });
+        AddZoneLines(zone, reading.layout, reading.text);
         reading.quality = ReadingQuality(*iterator);
     }
     m_api->Clear();
     return true;
+}
+
+std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultIterator &iterator)
+{
+    const PixelRect band = FindZoneBand(iterator, pixGetWidth(pix), pixGetHeight(pix));
+    if (band.isEmpty())
+        return {};
+    if (!m_zoneReader)
+        m_zoneReader = std::make_unique<ZoneLineReader>();
+    std::vector<ZoneLine> lines = m_zoneReader->read(pix, band, resolutionOf(pix));
+    // A line's box also takes in what the page's reading put just above or
+    // below it, and the whole band's width.
+    for (ZoneLine &line : lines) {
+        const int slack = (line.box.bottom - line.box.top) / 2;
+        line.box = PixelRect{band.left, line.box.top - slack, band.right, line.box.bottom + slack};
+    }
+    return lines;
 }
 
 bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &reading)

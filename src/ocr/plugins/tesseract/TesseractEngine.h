@@ -4,10 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Pix;
 struct PageReading;
+struct ZoneLine;
+class ZoneLineReader;
 namespace tesseract {
+class ResultIterator;
 class TessBaseAPI;
 }
 
@@ -41,6 +45,7 @@ public:
 
 private:
     bool ensureStarted();
+    std::vector<ZoneLine> readZone(Pix *pix, tesseract::ResultIterator &iterator);
     bool recogniseTurned(Pix *pix, int rotationCode, PageReading &reading);
     void startLog(tesseract::TessBaseAPI &api);
 
@@ -54,4 +59,5 @@ private:
     std::uint64_t m_parentWindow = 0;
     std::string m_lastError;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    std::unique_ptr<ZoneLineReader> m_zoneReader;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ZoneBand.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Pix;
+namespace tesseract {
+class TessBaseAPI;
+}
+
+/// One line of a machine-readable zone as read character by character.
+struct ZoneLine {
+    /// 30, 36 or 44 characters of A-Z, 0-9 and "<".
+    std::string text;
+    /// The line's rectangle and each character's, in pixels of the page.
+    PixelRect box;
+    std::vector<PixelRect> characters;
+};
+
+/// Reads the lines of a machine-readable zone again, apart from the page.
+///
+/// Tesseract's line model reads long runs of the filler "<" poorly in the
+/// OCR-B font: it drops them, merges them or reads them as "K". The zone is
+/// printed at a fixed pitch, though, and every position holds a character,
+/// so this reader finds the characters as shapes, places them on the line's
+/// grid, tells the fillers by their chevron outline, and has Tesseract read
+/// only the other characters, restricted to the zone's character set.
+class ZoneLineReader
+{
+public:
+    ZoneLineReader();
+    ~ZoneLineReader();
+    ZoneLineReader(const ZoneLineReader &) = delete;
+    ZoneLineReader &operator=(const ZoneLineReader &) = delete;
+
+    /// The zone lines found in `band` of the upright page, top to bottom;
+    /// empty when none is found or Tesseract cannot start.
+    std::vector<ZoneLine> read(Pix *page, const PixelRect &band, int resolution);
+
+private:
+    bool ensureStarted();
+
+    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    bool m_failed = false;
+};
