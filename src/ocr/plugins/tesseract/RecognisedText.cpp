@@ -1,5 +1,7 @@
 #include "RecognisedText.h"
 
+#include <algorithm>
+
 namespace {
 
 // Length of a UTF-8 text in UTF-16 code units: one per code point, two for
@@ -88,4 +90,22 @@ const OcrTableBlock *RecognisedBlock::asTableBlock() const noexcept
 const OcrBlock *RecognisedLayout::block(int index) const noexcept
 {
     return itemAt(m_blocks, index);
+}
+
+void RecognisedParagraph::replaceCharacter(char from, char to)
+{
+    for (Word &word : m_words)
+        std::replace(word.text.begin(), word.text.end(), from, to);
+}
+
+void RecognisedTextBlock::replaceCharacter(char from, char to)
+{
+    for (RecognisedParagraph &paragraph : m_paragraphs)
+        paragraph.replaceCharacter(from, to);
+}
+
+void RecognisedLayout::replaceCharacter(char from, char to)
+{
+    for (RecognisedBlock &block : m_blocks)
+        block.text().replaceCharacter(from, to);
 }

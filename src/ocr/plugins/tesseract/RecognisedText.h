@@ -14,6 +14,8 @@ class RecognisedParagraph final : public OcrParagraph
 public:
     /// Adds a word; `symbols` are its characters with one box each.
     void addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols);
+    /// Puts one ASCII character for another in every word.
+    void replaceCharacter(char from, char to);
 
     int wordCount() const noexcept override { return static_cast<int>(m_words.size()); }
     std::string wordText(int word) const noexcept override;
@@ -36,6 +38,7 @@ class RecognisedTextBlock final : public OcrTextBlock
 {
 public:
     RecognisedParagraph &addParagraph() { return m_paragraphs.emplace_back(); }
+    void replaceCharacter(char from, char to);
     int paragraphCount() const noexcept override { return static_cast<int>(m_paragraphs.size()); }
     const OcrParagraph *paragraph(int index) const noexcept override;
 
@@ -79,6 +82,8 @@ class RecognisedLayout final : public OcrLayout
 {
 public:
     RecognisedBlock &addBlock(int kind) { return m_blocks.emplace_back(kind); }
+    /// Puts one ASCII character for another in every word of the page.
+    void replaceCharacter(char from, char to);
     int blockCount() const noexcept override { return static_cast<int>(m_blocks.size()); }
     const OcrBlock *block(int index) const noexcept override;
 

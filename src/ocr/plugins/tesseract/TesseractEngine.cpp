@@ -217,6 +217,12 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
             });
         });
         AddZoneLines(zone, reading.layout, reading.text);
+        // The Turkish model knows no "+" and reads it as "*", which no
+        // identity document prints; blood groups ("A Rh+") need the "+".
+        if (m_startedLanguage == "tur") {
+            reading.layout.replaceCharacter('*', '+');
+            std::replace(reading.text.begin(), reading.text.end(), '*', '+');
+        }
         reading.quality = ReadingQuality(*iterator);
     }
     m_api->Clear();
@@ -245,8 +251,15 @@ bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &r
     Pix *turned = TurnedByCode(pix, rotationCode);
     if (!turned)
         return fail("Can't turn the page");
-    const bool read = recognise(turned, reading);
+    // A card laid a little askew on the glass tilts its lines; the readers
+    // place fields by rows a few millimetres apart, so the page is levelled
+    // first and the words are given where they stand on the level page.
+    Pix *level = pixDeskew(turned, 0);
     pixDestroy(&turned);
+    if (!level)
+        return fail("Can't level the page");
+    const bool read = recognise(level, reading);
+    pixDestroy(&level);
     return read;
 }
 

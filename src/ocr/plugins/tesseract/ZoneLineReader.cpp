@@ -1,5 +1,6 @@
 #include "ZoneLineReader.h"
 
+#include "ZoneCharacterRules.h"
 #include "ZoneGlyphs.h"
 
 #include <leptonica/allheaders.h>
@@ -33,23 +34,12 @@ struct LevelBand {
         pixDestroy(&binary);
     }
 
-    // A point of the level band in pixels of the page.
-    void toPage(double x, double y, int &px, int &py) const
-    {
-        const double cx = pixGetWidth(grey) / 2.0, cy = pixGetHeight(grey) / 2.0;
-        const double dx = x - cx, dy = y - cy;
-        const double c = std::cos(angle), s = std::sin(angle);
-        px = onPage.left + static_cast<int>(std::lround(cx + dx * c + dy * s));
-        py = onPage.top + static_cast<int>(std::lround(cy - dx * s + dy * c));
-    }
-
+    // A shape of the level band on the page: moved back, not turned back,
+    // so that a zone line keeps the height of its characters.
     PixelRect toPage(const Glyph &g) const
     {
-        PixelRect r;
-        toPage(g.left, g.top, r.left, r.top);
-        r.right = r.left + g.width() - 1;
-        r.bottom = r.top + g.height() - 1;
-        return r;
+        return PixelRect{onPage.left + g.left, onPage.top + g.top, onPage.left + g.right,
+                         onPage.top + g.bottom};
     }
 };
 
@@ -257,6 +247,7 @@ ZoneLine assemble(const LevelBand &level, const LineWork &work)
     for (int k = 0; k < work.grid.length; ++k) {
         const bool letter = !work.filler[k] && work.letters[k] != 0;
         line.text += letter ? work.letters[k] : '<';
+        line.confidence.push_back(letter ? work.confidence[k] : 100);
         const PixelRect r = level.toPage(placeRect(work, k));
         line.characters.push_back(r);
         if (k == 0) {
@@ -296,5 +287,14 @@ std::vector<ZoneLine> ZoneLineReader::read(Pix *page, const PixelRect &band, int
         readLine(*m_api, level, resolution, work);
         result.push_back(assemble(level, work));
     }
+    std::vector<std::string> texts;
+    std::vector<std::vector<float>> confidence;
+    for (const ZoneLine &line : result) {
+        texts.push_back(line.text);
+        confidence.push_back(line.confidence);
+    }
+    ApplyZoneRules(texts, confidence);
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i].text = texts[i];
     return result;
 }

@@ -18,6 +18,8 @@ struct ZoneLine {
     /// The line's rectangle and each character's, in pixels of the page.
     PixelRect box;
     std::vector<PixelRect> characters;
+    /// How sure the reader is of each character (0-100).
+    std::vector<float> confidence;
 };
 
 /// Reads the lines of a machine-readable zone again, apart from the page.
