@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,8 @@ protected:
 
 } // namespace
 
-// Known shortfall, kept visible: Tesseract's LSTM reads long runs of OCR-B
-// fillers as "K" or drops them, so the first zone line comes apart and the
-// passport falls below the minimum score (see docs/ACCURACY.md). Run with
-// --gtest_also_run_disabled_tests to see where it stands.
-TEST_F(ReadCli, DISABLED_PassportZone)
+// Long runs of fillers are where Tesseract's line model fails on its own.
+TEST_F(ReadCli, PassportZone)
 {
     const QJsonObject o = read(RenderedDocuments::zonePage(
         QStringLiteral("UTOPIA PASSPORT"),
@@ -86,9 +84,9 @@ TEST_F(ReadCli, GermanCard)
                      {"PASS_UYRUK", QStringLiteral("DEU")}});
 }
 
-// Same shortfall as the passport: the trailing fillers of line 1 are lost and
-// the aligner moves the name (SOYADI "________IDD").
-TEST_F(ReadCli, DISABLED_GermanCardName)
+// The trailing fillers of line 1 must all be there, or the aligner moves the
+// name (SOYADI "________IDD").
+TEST_F(ReadCli, GermanCardName)
 {
     const QJsonObject o = read(RenderedDocuments::zonePage(
         QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
@@ -96,6 +94,35 @@ TEST_F(ReadCli, DISABLED_GermanCardName)
          QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4")},
         true));
     expectFields(o, {{"SOYADI", QStringLiteral("MUSTERMANN")}, {"ADI", QStringLiteral("ERIKA")}});
+}
+
+// A passport laid turned or a little askew on the glass reads as one laid
+// straight: the page is read the right way up and levelled first.
+TEST_F(ReadCli, TurnedAndSkewedPassports)
+{
+    const QImage page = RenderedDocuments::zonePage(
+        QStringLiteral("UTOPIA PASSPORT"),
+        {QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+         QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")},
+        false);
+    const struct {
+        qreal degrees;
+    } cases[] = {{90}, {180}, {270}, {0.8}, {-0.8}};
+    for (const auto &c : cases) {
+        QImage turned = page.transformed(QTransform().rotate(c.degrees), Qt::SmoothTransformation);
+        if (turned.hasAlphaChannel()) { // the corners a skew brings in are white glass
+            QImage glass(turned.size(), QImage::Format_RGB32);
+            glass.fill(Qt::white);
+            QPainter(&glass).drawImage(0, 0, turned);
+            turned = glass;
+        }
+        const QJsonObject o = read(turned);
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("PASAPORT"));
+        expectFields(o, {{"SOYADI", QStringLiteral("ERIKSSON")},
+                         {"ADI", QStringLiteral("ANNA MARIA")},
+                         {"PASS_NO", QStringLiteral("L898902C3")}});
+    }
 }
 
 TEST_F(ReadCli, BelgianCard)

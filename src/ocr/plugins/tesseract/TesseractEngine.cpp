@@ -167,6 +167,8 @@ bool TesseractEngine::ensureStarted()
         }
         if (!m_logPath.empty())
             startLog(*m_api);
+        if (!m_zoneReader)
+            m_zoneReader = std::make_unique<ZoneLineReader>();
         m_startedLanguage = m_language;
         m_startedProfile = m_profilePath;
         return true;
@@ -234,8 +236,6 @@ std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultItera
     const PixelRect band = FindZoneBand(iterator, pixGetWidth(pix), pixGetHeight(pix));
     if (band.isEmpty())
         return {};
-    if (!m_zoneReader)
-        m_zoneReader = std::make_unique<ZoneLineReader>();
     std::vector<ZoneLine> lines = m_zoneReader->read(pix, band, resolutionOf(pix));
     // A line's box also takes in what the page's reading put just above or
     // below it, and the whole band's width.

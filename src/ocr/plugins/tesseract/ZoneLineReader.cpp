@@ -125,27 +125,41 @@ Glyph placeRect(const LineWork &work, int place)
 
 } // namespace
 
-ZoneLineReader::ZoneLineReader() = default;
-ZoneLineReader::~ZoneLineReader() = default;
+namespace {
 
-bool ZoneLineReader::ensureStarted()
+std::unique_ptr<tesseract::TessBaseAPI> startZoneModel()
 {
-    if (m_api)
-        return true;
-    if (m_failed)
-        return false;
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     // Zone text is no language: no word lists may pull a reading towards words.
     std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg"};
     std::vector<std::string> values = {"0", "0"};
     if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) !=
-        0) {
-        m_failed = true;
-        return false;
-    }
+        0)
+        return nullptr;
     api->SetVariable("tessedit_char_whitelist", kZoneLetters);
-    m_api = std::move(api);
-    return true;
+    return api;
+}
+
+} // namespace
+
+ZoneLineReader::ZoneLineReader()
+    // Loading the model takes about as long as reading a card; it loads on a
+    // thread of its own while the page is read.
+    : m_starting(std::async(std::launch::async, startZoneModel))
+{
+}
+
+ZoneLineReader::~ZoneLineReader()
+{
+    if (m_starting.valid())
+        m_starting.wait();
+}
+
+bool ZoneLineReader::ensureStarted()
+{
+    if (m_starting.valid())
+        m_api = m_starting.get();
+    return m_api != nullptr;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ZoneBand.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct ZoneLine {
 class ZoneLineReader
 {
 public:
+    /// Starts loading the zone model in the background.
     ZoneLineReader();
     ~ZoneLineReader();
     ZoneLineReader(const ZoneLineReader &) = delete;
@@ -45,6 +47,6 @@ public:
 private:
     bool ensureStarted();
 
+    std::future<std::unique_ptr<tesseract::TessBaseAPI>> m_starting;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
-    bool m_failed = false;
 };

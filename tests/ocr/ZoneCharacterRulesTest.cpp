@@ -1,0 +1,91 @@
+#include "ZoneCharacterRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Case {
+    const char *what;
+    Lines read;
+    Lines expected;
+    std::vector<std::vector<float>> confidence;
+};
+
+} // namespace
+
+TEST(ZoneCharacterRules, SettlesLookAlikesByPositionAndCheckDigit)
+{
+    const Case cases[] = {
+        {"digits in names and letters in dates of a passport",
+         {"P<UT0ER1KSS0N<<ANNA<MAR1A<<<<<<<<<<<<<<<<<<<", "L898902C36UT07408I22F12O4159ZE184226B<<<<<1O"},
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {}},
+        {"the number of a card of three lines",
+         {"IDBEL59O330101085020100200<<<<", "85O2016F0901015BEL<<<<<<<<<<<8", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {"IDBEL590330101085020100200<<<<", "8502016F0901015BEL<<<<<<<<<<<8", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {}},
+        {"a number that passes its check stays as read",
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {}},
+        {"lines of another length are no zone",
+         {"P<UT0ER1KSS0N", "L898902C36"},
+         {"P<UT0ER1KSS0N", "L898902C36"},
+         {}},
+        {"a zone with a line missing is left alone",
+         {"IDBEL59O330101085020100200<<<<", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {"IDBEL59O330101085020100200<<<<", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        Lines lines = c.read;
+        ApplyZoneRules(lines, c.confidence);
+        EXPECT_EQ(lines, c.expected) << c.what;
+    }
+}
+
+TEST(ZoneCharacterRules, TwoEquallyGoodNumbersAreToldApartOnlyBySureness)
+{
+    // A number whose first "Z" was read as "2"; the check digit is the one
+    // printed for the true number.
+    const std::string truth = "Z89218241";
+    const char check = static_cast<char>('0' + ZoneCheckDigit(truth));
+    const std::string names = "P<TURINCE<<SULEYMAN<<<<<<<<<<<<<<<<<<<<<<<<<";
+    const std::string tail = "TUR9811049M310811467403491408<<<40";
+    const std::string misread = "289218241";
+    // Every single look-alike change that passes the check competes.
+    int passing = 0;
+    for (std::size_t k = 0; k < misread.size(); ++k) {
+        std::string candidate = misread;
+        const char c = candidate[k];
+        candidate[k] = c == '2' ? 'Z' : c == '8' ? 'B' : c == '1' ? 'I' : c;
+        if (candidate != misread && ZoneCheckDigit(candidate) == check - '0')
+            ++passing;
+    }
+    ASSERT_GE(passing, 1);
+
+    std::vector<float> sure(44, 99.0f);
+    sure[0] = 40.0f; // the reader doubted the first character
+    Lines lines = {names, misread + check + tail};
+    ApplyZoneRules(lines, {std::vector<float>(44, 99.0f), sure});
+    EXPECT_EQ(lines[1].substr(0, 9), truth);
+
+    if (passing > 1) {
+        // Without a doubted character no change is clearly better.
+        lines = {names, misread + check + tail};
+        ApplyZoneRules(lines, {std::vector<float>(44, 99.0f), std::vector<float>(44, 99.0f)});
+        EXPECT_EQ(lines[1].substr(0, 9), misread);
+    }
+}
+
+TEST(ZoneCharacterRules, CheckDigitsFollowTheWeights)
+{
+    EXPECT_EQ(ZoneCheckDigit("L898902C3"), 6);
+    EXPECT_EQ(ZoneCheckDigit("740812"), 2);
+    EXPECT_EQ(ZoneCheckDigit("<<<<<<"), 0);
+}
