@@ -4,6 +4,9 @@
 #include "IniFile.h"
 #include "SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 TemplateStore::TemplateStore(QString path) : m_path(std::move(path))
 {
 }
@@ -27,5 +30,8 @@ QList<QPair<QString, QString>> TemplateStore::entries(const QString &name) const
 void TemplateStore::record(const QString &name, const QString &box,
                            const QString &coordinates) const
 {
+    // Start-up makes the Config folder; a folder removed since is made again
+    // rather than losing the clerk's recording.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     WriteSetting(m_path, name, box, coordinates);
 }

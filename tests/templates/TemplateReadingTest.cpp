@@ -168,13 +168,13 @@ TEST_F(TemplateOcr, DropOnOwnBoxSetsTheTextRunsItsCheckAndRecordsInDefineMode)
     session.setDefineMode(true);
     session.choose(kName, TemplateSession::FrontSide);
 
-    // The surname's rectangle dropped on the number box: letters there are doubtful.
+    // The surname's rectangle dropped on the series number box: letters there are doubtful.
     reader.SecimiKaydet(card, fields[0].rect);
     session.frontSelected(fields[0].rect);
-    RegionDrop::OwnTarget own{true, QStringLiteral("EDIT_TCNO"), {}};
+    RegionDrop::OwnTarget own{true, QStringLiteral("EDIT_SERINO"), {}};
     EXPECT_EQ(drop.released(QPoint(5, 5), own), RegionDrop::Outcome::IdentityBox);
-    EXPECT_EQ(form.text(QStringLiteral("EDIT_TCNO")), QStringLiteral("KARAKAYA"));
-    EXPECT_TRUE(form.warning(QStringLiteral("EDIT_TCNO")));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_SERINO")), QStringLiteral("KARAKAYA"));
+    EXPECT_TRUE(form.warning(QStringLiteral("EDIT_SERINO")));
     EXPECT_EQ(store.entries(kName + QStringLiteral("-Ön Yüz")).value(0).second,
               CoordinateText::format(fields[0].rect));
 
