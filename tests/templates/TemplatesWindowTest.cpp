@@ -111,7 +111,7 @@ TEST_F(TemplatesWindow, DefineByDrawingAndDraggingOntoABox)
     EXPECT_FALSE(session->SonSecimKoordinat().isEmpty());
 
     auto *box = window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"));
-    const QPoint target = box->mapTo(front, box->rect().center());
+    const QPoint target = front->mapFromGlobal(box->mapToGlobal(box->rect().center()));
     const QPoint inside = widgetPointOf(front, fields[0].rect.center());
     QTest::mousePress(front, Qt::LeftButton, {}, inside);
     QTest::mouseMove(front, target);
