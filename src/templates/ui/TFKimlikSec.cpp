@@ -25,6 +25,15 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
     m_combo->setCurrentIndex(m_combo->count() > 0 ? 0 : -1);
     m_combo->setMinimumWidth(280);
     column->addWidget(m_combo);
+    if (use == Use::Read && m_combo->count() == 0) {
+        // Otherwise the clerk faces an empty list with no way on.
+        auto *hint = new QLabel(QStringLiteral("Tanımlı kimlik yok. Yeni bir kimliği \"Tanıtma Aktif\" "
+                                               "ile tanımlayabilirsiniz."),
+                                this);
+        hint->setObjectName(QStringLiteral("LBosListe"));
+        hint->setWordWrap(true);
+        column->addWidget(hint);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

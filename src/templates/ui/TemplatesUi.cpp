@@ -117,8 +117,11 @@ void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
         return;
     auto click = [&window, &state, define] {
         state.session.setDefineMode(define->isChecked());
-        if (define->isChecked())
-            state.chooseTemplate(window, TFKimlikSec::Use::Define);
+        // Says what to do next, which the check box alone does not.
+        if (define->isChecked() && state.chooseTemplate(window, TFKimlikSec::Use::Define))
+            window.showStatus(state.session.SeciliTanim()
+                              + QStringLiteral(" tanımlanıyor: alanı ön yüz resminde seçip "
+                                               "kutusuna sürükleyiniz."));
     };
     QObject::connect(define, &QCheckBox::clicked, &window, click);
     if (accurate)
