@@ -62,7 +62,9 @@ TFKimlikTanit::TFKimlikTanit(QString configFolder, QStringList boxNames, UserPro
     m_list->setHorizontalHeaderLabels(
         {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
     m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(22);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     middle->addWidget(m_list, 1);
     m_pages = new QTabWidget(this);
