@@ -129,6 +129,21 @@ TEST_F(TemplatesWindow, DefineByDrawingAndDraggingOntoABox)
     EXPECT_TRUE(prompts.errors.isEmpty()) << qPrintable(prompts.errors.join(u'\n'));
 }
 
+TEST_F(TemplatesWindow, AccurateReadingClickOpensTheChoiceOnlyInDefineMode)
+{
+    auto *define = window->findChild<QCheckBox *>(QStringLiteral("CBTanit"));
+    auto *accurate = window->findChild<QCheckBox *>(QStringLiteral("cbHassas"));
+    accurate->click(); // define mode off: no dialog (an unexpected one would block here)
+    answerChoice(QStringLiteral("Ehliyet"));
+    define->click();
+    answerChoice(QStringLiteral("Pasaport"));
+    accurate->click();
+    EXPECT_EQ(session->SeciliTanim(), QStringLiteral("Pasaport-Ön Yüz"));
+    define->click(); // unchecking keeps the template
+    EXPECT_FALSE(session->defineMode());
+    EXPECT_EQ(session->SeciliTanim(), QStringLiteral("Pasaport-Ön Yüz"));
+}
+
 TEST_F(TemplatesWindow, OneSelectionAtATimeAndTheRightButtonClears)
 {
     const QImage card = UnknownCard::render(UnknownCard::sample(0));
