@@ -24,7 +24,7 @@ void TemplateSession::choose(const QString &typed, const QString &activePageCapt
     m_chosen = withSide(typed, activePageCaption);
 }
 
-void TemplateSession::frontSelected(const QRect &rect)
+void TemplateSession::selected(const QRect &rect)
 {
     m_pending = CoordinateText::format(rect);
 }

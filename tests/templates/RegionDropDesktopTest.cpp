@@ -43,7 +43,7 @@ TEST(RegionDropDesktop, DropFillsAnEntryOfAnotherProgramAndRecordsNothing)
     reader.SecimiKaydet(UnknownCard::render(fields), fields[0].rect);
     session.setDefineMode(true);
     session.choose(QStringLiteral("Üyelik"), TemplateSession::FrontSide);
-    session.frontSelected(fields[0].rect);
+    session.selected(fields[0].rect);
 
     const QPoint entry = target.centre(QStringLiteral("soyadi"));
     drop.moved(entry, false);

@@ -170,7 +170,7 @@ TEST_F(TemplateOcr, DropOnOwnBoxSetsTheTextRunsItsCheckAndRecordsInDefineMode)
 
     // The surname's rectangle dropped on the series number box: letters there are doubtful.
     reader.SecimiKaydet(card, fields[0].rect);
-    session.frontSelected(fields[0].rect);
+    session.selected(fields[0].rect);
     RegionDrop::OwnTarget own{true, QStringLiteral("EDIT_SERINO"), {}};
     EXPECT_EQ(drop.released(QPoint(5, 5), own), RegionDrop::Outcome::IdentityBox);
     EXPECT_EQ(form.text(QStringLiteral("EDIT_SERINO")), QStringLiteral("KARAKAYA"));
@@ -199,7 +199,7 @@ TEST_F(TemplateOcr, DropOnAnotherProgramsEditSetsItsTextAndRecordsNothing)
     session.setDefineMode(true);
     session.choose(kName, TemplateSession::FrontSide);
     reader.SecimiKaydet(card, fields[2].rect);
-    session.frontSelected(fields[2].rect);
+    session.selected(fields[2].rect);
 
     // The highlight follows the pointer and goes at the release.
     drop.moved(QPoint(1020, 20), false);
@@ -227,7 +227,7 @@ TEST_F(TemplateOcr, NothingRecognisedLeavesTheBoxAndSaysSo)
     session.choose(kName, TemplateSession::FrontSide);
     const QRect blank(QPoint(900, 690), QPoint(1200, 760)); // white corner of the card
     reader.SecimiKaydet(card, blank);
-    session.frontSelected(blank);
+    session.selected(blank);
     try {
         drop.released(QPoint(5, 5), RegionDrop::OwnTarget{true, QStringLiteral("EDIT_ADI"), {}});
         ADD_FAILURE() << "no error";

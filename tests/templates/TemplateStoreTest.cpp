@@ -93,7 +93,7 @@ TEST(TemplateSession, EachFrontSelectionIsRecordedOnceWithItsStatus)
     TemplateSession session(store, status);
     session.setDefineMode(true);
     session.choose(QStringLiteral("Ehliyet"), TemplateSession::FrontSide);
-    session.frontSelected(QRect(QPoint(412, 188), QPoint(905, 236)));
+    session.selected(QRect(QPoint(412, 188), QPoint(905, 236)));
     EXPECT_EQ(session.SonSecimKoordinat(), QStringLiteral("412,188,905,236"));
 
     EXPECT_TRUE(session.recordDrop(QStringLiteral("EDIT_ADI")));
@@ -131,7 +131,7 @@ TEST(TemplateSession, RecordsOnlyOwnBoxesInDefineModeWithATemplateAndASelection)
         if (c.chosen)
             session.choose(QStringLiteral("Ehliyet"), TemplateSession::FrontSide);
         if (c.selected)
-            session.frontSelected(QRect(1, 2, 30, 40));
+            session.selected(QRect(1, 2, 30, 40));
         EXPECT_FALSE(session.recordDrop(QString::fromLatin1(c.box)));
         EXPECT_TRUE(store.names().isEmpty());
         EXPECT_TRUE(status.texts.isEmpty());

@@ -153,13 +153,15 @@ TEST_F(TemplatesWindow, OneSelectionAtATimeAndTheRightButtonClears)
     ImageView *back = window->backView();
 
     back->select(QRect(QPoint(10, 10), QPoint(99, 49)));
-    EXPECT_TRUE(session->SonSecimKoordinat().isEmpty()); // back selections give no coordinates
+    EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("10,10,99,49"));
     front->select(QRect(QPoint(20, 30), QPoint(219, 89)));
     EXPECT_FALSE(back->hasSelection());
     EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("20,30,219,89"));
     EXPECT_EQ(QImage(home.file(QStringLiteral("temp/selection.tiff"))).size(), QSize(200, 60));
     back->select(QRect(QPoint(10, 10), QPoint(99, 49)));
     EXPECT_FALSE(front->hasSelection());
+    // A drag from the back records the back rectangle, never the older front one.
+    EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("10,10,99,49"));
     EXPECT_EQ(QImage(home.file(QStringLiteral("temp/selection.tiff"))).size(), QSize(90, 40));
 
     QTest::mouseClick(back, Qt::RightButton, {}, back->rect().center());

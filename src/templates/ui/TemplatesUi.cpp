@@ -69,17 +69,18 @@ void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
     ImageView *back = window.backView();
     front->setSelectable(true);
     back->setSelectable(true);
-    // At most one of the two views shows a selection; only front selections
-    // give coordinates to record.
+    // At most one of the two views shows a selection, and its coordinates
+    // are the ones a drop in define mode records.
     QObject::connect(front, &ImageView::selectionChanged, &window,
                      [&state, front, back](const QRect &rect) {
                          state.reader.SecimiKaydet(front->image(), rect);
-                         state.session.frontSelected(rect);
+                         state.session.selected(rect);
                          back->clearSelection();
                      });
     QObject::connect(back, &ImageView::selectionChanged, &window,
                      [&state, front, back](const QRect &rect) {
                          state.reader.SecimiKaydet(back->image(), rect);
+                         state.session.selected(rect);
                          front->clearSelection();
                      });
     new RegionDragger(state.drop, window.form(), front, back, &state);
