@@ -35,10 +35,22 @@ TEST(TemplateCli, ReadsAnUnknownCardThroughTheNamedTemplate)
     for (const UnknownCard::Field &f : next)
         EXPECT_EQ(fields.value(f.box.mid(5)).toString(), f.value) << qPrintable(f.box);
 
-    // The back side has no template: said so, nothing read.
-    const auto back = ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--no-save"),
-                                               QStringLiteral("--template"), QStringLiteral("Üyelik"),
-                                               QStringLiteral("--side"), QStringLiteral("back"), image});
-    EXPECT_EQ(back.exitCode, 1);
-    EXPECT_TRUE(back.err.contains(QStringLiteral("Üyelik-Arka Yüz"))) << qPrintable(back.err);
+    // The back side has no template yet: said so, nothing read.
+    const QStringList backRead{QStringLiteral("read"),     QStringLiteral("--json"),
+                               QStringLiteral("--no-save"), QStringLiteral("--template"),
+                               QStringLiteral("Üyelik"),   QStringLiteral("--side"),
+                               QStringLiteral("back"),     image};
+    const auto missing = ProcessRunner::run(cli, backRead);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Üyelik-Arka Yüz"))) << qPrintable(missing.err);
+
+    // With one, the back is read through it alone.
+    store.record(QStringLiteral("Üyelik-Arka Yüz"), QStringLiteral("EDIT_NKO_IL"),
+                 CoordinateText::format(defined[4].rect));
+    const auto back = ProcessRunner::run(cli, backRead, 120000);
+    ASSERT_EQ(back.exitCode, 0) << qPrintable(back.err);
+    const QJsonObject backFields =
+        QJsonDocument::fromJson(back.out.toUtf8()).object().value(QStringLiteral("fields")).toObject();
+    EXPECT_EQ(backFields.value(QStringLiteral("NKO_IL")).toString(), QStringLiteral("KONYA"));
+    EXPECT_EQ(backFields.value(QStringLiteral("SOYADI")).toString(), QString());
 }
