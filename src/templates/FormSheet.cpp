@@ -68,6 +68,7 @@ void FormSheet::load(const QString &tnmPath)
         if (i == lines.size() - 1 && lines[i].isEmpty())
             break; // the last line's ending
         const int eq = lines[i].indexOf(QLatin1Char('='));
-        m_rows.append(eq < 0 ? Row(lines[i], QString()) : Row(lines[i].left(eq), lines[i].mid(eq + 1)));
+        m_rows.append(eq < 0 ? Row(lines[i], QString())
+                             : Row(lines[i].left(eq), lines[i].mid(eq + 1)));
     }
 }

@@ -8,8 +8,8 @@
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
-TemplateReading::TemplateReading(AppContext context, TemplateStore &store,
-                                 TemplateSession &session, RegionReader &reader, ImageSet &images,
+TemplateReading::TemplateReading(AppContext context, TemplateStore &store, TemplateSession &session,
+                                 RegionReader &reader, ImageSet &images,
                                  std::function<bool()> choose,
                                  std::function<bool()> frontPageActive)
     : m_ctx(context), m_store(store), m_session(session), m_reader(reader), m_images(images),

@@ -34,9 +34,9 @@ bool TemplateSession::recordDrop(const QString &ownBox)
     if (!m_defining || m_pending.isEmpty() || m_chosen.isEmpty() || ownBox.isEmpty())
         return false;
     m_store.record(m_chosen, ownBox, m_pending);
-    m_status.showStatus(m_chosen + QStringLiteral(" formunda ") + ownBox
-                        + QStringLiteral(" alanı koordinatları ") + m_pending
-                        + QStringLiteral(" olarak ayarlandı."));
+    m_status.showStatus(m_chosen + QStringLiteral(" formunda ") + ownBox +
+                        QStringLiteral(" alanı koordinatları ") + m_pending +
+                        QStringLiteral(" olarak ayarlandı."));
     m_pending.clear();
     return true;
 }

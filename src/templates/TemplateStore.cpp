@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TemplateStore::TemplateStore(QString path) : m_path(std::move(path))
-{
-}
+TemplateStore::TemplateStore(QString path) : m_path(std::move(path)) {}
 
 QStringList TemplateStore::names() const
 {

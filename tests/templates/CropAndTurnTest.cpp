@@ -65,7 +65,8 @@ TEST(Crop, SavesTheCutOverTheArchiveFileInItsFormat)
     ImageSet images;
     images.setImage(ImageSet::Slot::Front, side);
 
-    ImageTools::crop(images, ImageSet::Slot::Front, QRect(QPoint(20, 30), QPoint(119, 79)), archive);
+    ImageTools::crop(images, ImageSet::Slot::Front, QRect(QPoint(20, 30), QPoint(119, 79)),
+                     archive);
 
     EXPECT_EQ(images.image(ImageSet::Slot::Front).size(), QSize(100, 50));
     QImageReader stored(archive);
@@ -128,7 +129,8 @@ TEST(FormSheet, KeysFromBoxNamesRoundTripAndOldCodePage)
 
     const QString base = FormSheet::basePath(home.path(), QStringLiteral("Öğrenci"));
     sheet.save(base);
-    EXPECT_EQ(home.readFile(QStringLiteral("Öğrenci.tnm")), QByteArray("=\r\nTCNO=\r\nODANO=\r\nPASS_NO=\r\n"));
+    EXPECT_EQ(home.readFile(QStringLiteral("Öğrenci.tnm")),
+              QByteArray("=\r\nTCNO=\r\nODANO=\r\nPASS_NO=\r\n"));
     FormSheet loaded;
     loaded.load(base + QStringLiteral(".tnm"));
     EXPECT_EQ(loaded.rows(), sheet.rows());

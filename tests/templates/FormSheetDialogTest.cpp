@@ -6,9 +6,9 @@
 #include "ScriptedPrompts.h"
 #include "TFKimlikSec.h"
 #include "TFKimlikTanit.h"
+#include "TempHome.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
-#include "TempHome.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -93,7 +93,8 @@ TEST(ChoiceDialog, DefineUseTakesATypedNameReadingUseOnlyTheList)
 {
     TempHome home;
     TemplateStore store(home.file(QStringLiteral("KimlikTanim.cfg")));
-    store.record(QStringLiteral("Ehliyet-Arka Yüz"), QStringLiteral("EDIT_ADI"), QStringLiteral("1,1,9,9"));
+    store.record(QStringLiteral("Ehliyet-Arka Yüz"), QStringLiteral("EDIT_ADI"),
+                 QStringLiteral("1,1,9,9"));
     RecordingStatus status;
     TemplateSession session(store, status);
 

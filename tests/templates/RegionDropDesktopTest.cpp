@@ -12,9 +12,9 @@
 #include "RegionDrop.h"
 #include "RegionReader.h"
 #include "TargetForm.h"
+#include "TempHome.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
-#include "TempHome.h"
 #include "UnknownCard.h"
 
 #include <QJsonObject>

@@ -2,8 +2,8 @@
 
 #include "CoordinateText.h"
 #include "ProcessRunner.h"
-#include "TemplateStore.h"
 #include "TempHome.h"
+#include "TemplateStore.h"
 #include "UnknownCard.h"
 
 #include <QJsonDocument>
@@ -24,9 +24,10 @@ TEST(TemplateCli, ReadsAnUnknownCardThroughTheNamedTemplate)
     ASSERT_TRUE(UnknownCard::render(next).save(image));
 
     const QString cli = ProcessRunner::program(QStringLiteral("vesikon-cli"));
-    const auto r = ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--json"),
-                                            QStringLiteral("--no-save"), QStringLiteral("--template"),
-                                            QStringLiteral("Üyelik"), image},
+    const auto r = ProcessRunner::run(cli,
+                                      {QStringLiteral("read"), QStringLiteral("--json"),
+                                       QStringLiteral("--no-save"), QStringLiteral("--template"),
+                                       QStringLiteral("Üyelik"), image},
                                       120000);
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
@@ -36,10 +37,10 @@ TEST(TemplateCli, ReadsAnUnknownCardThroughTheNamedTemplate)
         EXPECT_EQ(fields.value(f.box.mid(5)).toString(), f.value) << qPrintable(f.box);
 
     // The back side has no template yet: said so, nothing read.
-    const QStringList backRead{QStringLiteral("read"),     QStringLiteral("--json"),
+    const QStringList backRead{QStringLiteral("read"),      QStringLiteral("--json"),
                                QStringLiteral("--no-save"), QStringLiteral("--template"),
-                               QStringLiteral("Üyelik"),   QStringLiteral("--side"),
-                               QStringLiteral("back"),     image};
+                               QStringLiteral("Üyelik"),    QStringLiteral("--side"),
+                               QStringLiteral("back"),      image};
     const auto missing = ProcessRunner::run(cli, backRead);
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Üyelik-Arka Yüz"))) << qPrintable(missing.err);
@@ -49,8 +50,10 @@ TEST(TemplateCli, ReadsAnUnknownCardThroughTheNamedTemplate)
                  CoordinateText::format(defined[4].rect));
     const auto back = ProcessRunner::run(cli, backRead, 120000);
     ASSERT_EQ(back.exitCode, 0) << qPrintable(back.err);
-    const QJsonObject backFields =
-        QJsonDocument::fromJson(back.out.toUtf8()).object().value(QStringLiteral("fields")).toObject();
+    const QJsonObject backFields = QJsonDocument::fromJson(back.out.toUtf8())
+                                       .object()
+                                       .value(QStringLiteral("fields"))
+                                       .toObject();
     EXPECT_EQ(backFields.value(QStringLiteral("NKO_IL")).toString(), QStringLiteral("KONYA"));
     EXPECT_EQ(backFields.value(QStringLiteral("SOYADI")).toString(), QString());
 }

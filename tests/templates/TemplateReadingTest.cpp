@@ -3,8 +3,10 @@
 // value stops with what was read kept, a drop fills the program's own box
 // (its checks run, define mode records) or another program's edit control.
 
+#include "TemplateReading.h"
 #include "AppContext.h"
 #include "AppValues.h"
+#include "CoordinateText.h"
 #include "EException.h"
 #include "EngineLoader.h"
 #include "EngineStartup.h"
@@ -17,12 +19,10 @@
 #include "RegionReader.h"
 #include "ScriptedPrompts.h"
 #include "SimulatedWindowSystem.h"
-#include "TemplateReading.h"
+#include "TempHome.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
-#include "TempHome.h"
 #include "UnknownCard.h"
-#include "CoordinateText.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ protected:
             [&] {
                 if (typed.isEmpty())
                     return false; // "Vazgeç"
-                session.choose(typed, front ? TemplateSession::FrontSide : TemplateSession::BackSide);
+                session.choose(typed,
+                               front ? TemplateSession::FrontSide : TemplateSession::BackSide);
                 return true;
             },
             [front] { return front; });
@@ -88,7 +89,8 @@ TEST_F(TemplateOcr, TemplateFillsExactlyItsBoxes)
 {
     const auto fields = UnknownCard::sample(0);
     writeTemplate(kName + QStringLiteral("-Ön Yüz"), fields);
-    store.record(kName + QStringLiteral("-Ön Yüz"), QStringLiteral("EDIT_YOKBOYLE"), QStringLiteral("0,0,99,99"));
+    store.record(kName + QStringLiteral("-Ön Yüz"), QStringLiteral("EDIT_YOKBOYLE"),
+                 QStringLiteral("0,0,99,99"));
     images.setImage(ImageSet::Slot::Front, UnknownCard::render(fields));
     images.setImage(ImageSet::Slot::Back, QImage(50, 50, QImage::Format_RGB32));
     form.setText(QStringLiteral("EDIT_KANGRUBU"), QStringLiteral("0 Rh+"));
@@ -100,8 +102,9 @@ TEST_F(TemplateOcr, TemplateFillsExactlyItsBoxes)
     ASSERT_TRUE(readBy(kName, true));
 
     EXPECT_EQ(textsOf(form), expected);
-    EXPECT_EQ(status.texts, (QStringList{kName + QStringLiteral("-Ön Yüz tanımına göre okunuyor..."),
-                                         kName + QStringLiteral("-Ön Yüz tanımına göre okuma tamamlandı.")}));
+    EXPECT_EQ(status.texts,
+              (QStringList{kName + QStringLiteral("-Ön Yüz tanımına göre okunuyor..."),
+                           kName + QStringLiteral("-Ön Yüz tanımına göre okuma tamamlandı.")}));
     EXPECT_EQ(images.image(ImageSet::Slot::Front).size(), QSize(1240, 780)); // the side stays whole
 }
 
@@ -153,7 +156,8 @@ struct OtherProgram {
     WindowHandle top = windows.addTopLevel(QStringLiteral("Misafir Kayıt"), QStringLiteral("hotel"),
                                            QRect(1000, 0, 400, 300));
     WindowHandle edit = windows.addChild(top, QStringLiteral("text"), QRect(1010, 10, 200, 30));
-    WindowHandle button = windows.addChild(top, QStringLiteral("push button"), QRect(1010, 60, 80, 30));
+    WindowHandle button =
+        windows.addChild(top, QStringLiteral("push button"), QRect(1010, 60, 80, 30));
 };
 
 } // namespace

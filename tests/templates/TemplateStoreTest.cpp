@@ -3,13 +3,13 @@
 // name only when it has none, each front selection recorded once and only
 // into the program's own boxes in define mode.
 
+#include "TemplateStore.h"
 #include "CoordinateText.h"
 #include "Cp1254.h"
 #include "EException.h"
 #include "RecordingStatus.h"
-#include "TemplateSession.h"
-#include "TemplateStore.h"
 #include "TempHome.h"
+#include "TemplateSession.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ TEST(TemplateStore, RoundTripKeepsTurkishNamesAndTheFileEncoding)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         TempHome home;
-        const QString existing = QStringLiteral("; eski tanımlar\r\n[Öğrenci-Arka Yüz]\r\nEDIT_ADI=1,2,3,4\r\n");
+        const QString existing =
+            QStringLiteral("; eski tanımlar\r\n[Öğrenci-Arka Yüz]\r\nEDIT_ADI=1,2,3,4\r\n");
         home.writeFile(QStringLiteral("KimlikTanim.cfg"),
                        c.windows1254 ? Cp1254::encode(existing) : existing.toUtf8());
         TemplateStore store(home.file(QStringLiteral("KimlikTanim.cfg")));
@@ -47,8 +48,10 @@ TEST(TemplateStore, RoundTripKeepsTurkishNamesAndTheFileEncoding)
         const auto entries = store.entries(kFront);
         ASSERT_EQ(entries.size(), 2);
         // A key recorded again keeps its place and takes the new value.
-        EXPECT_EQ(entries[0], qMakePair(QStringLiteral("EDIT_SOYADI"), QStringLiteral("12,22,302,62")));
-        EXPECT_EQ(entries[1], qMakePair(QStringLiteral("EDIT_ADI"), QStringLiteral("10,80,300,120")));
+        EXPECT_EQ(entries[0],
+                  qMakePair(QStringLiteral("EDIT_SOYADI"), QStringLiteral("12,22,302,62")));
+        EXPECT_EQ(entries[1],
+                  qMakePair(QStringLiteral("EDIT_ADI"), QStringLiteral("10,80,300,120")));
         EXPECT_EQ(store.entries(QStringLiteral("öğrenci-arka yüz")).size(), 1);
     }
 }
@@ -103,7 +106,8 @@ TEST(TemplateSession, EachFrontSelectionIsRecordedOnceWithItsStatus)
     // The same rectangle dropped again records nothing.
     EXPECT_FALSE(session.recordDrop(QStringLiteral("EDIT_SOYADI")));
     EXPECT_EQ(store.entries(kFront),
-              (QList<QPair<QString, QString>>{{QStringLiteral("EDIT_ADI"), QStringLiteral("412,188,905,236")}}));
+              (QList<QPair<QString, QString>>{
+                  {QStringLiteral("EDIT_ADI"), QStringLiteral("412,188,905,236")}}));
     EXPECT_EQ(status.texts.size(), 1);
 }
 
@@ -144,7 +148,8 @@ TEST(CoordinateText, ReadsFourIntegersAndRefusesAnythingElse)
     EXPECT_EQ(CoordinateText::parse(QStringLiteral("412,188,905,236")),
               QRect(QPoint(412, 188), QPoint(905, 236)));
     EXPECT_EQ(CoordinateText::format(QRect(QPoint(0, 5), QPoint(9, 5))), QStringLiteral("0,5,9,5"));
-    const char *malformed[] = {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "1;2;3;4", "1.5,2,3,4", "1,,3,4"};
+    const char *malformed[] = {"",        "1,2,3",     "1,2,3,4,5", "1,2,x,4",
+                               "1;2;3;4", "1.5,2,3,4", "1,,3,4"};
     for (const char *value : malformed) {
         try {
             CoordinateText::parse(QString::fromLatin1(value));

@@ -16,10 +16,10 @@
 #include "SimulatedWindowSystem.h"
 #include "TFKimlikSec.h"
 #include "TFKimlikTara2.h"
+#include "TempHome.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 #include "TemplatesUi.h"
-#include "TempHome.h"
 #include "UnknownCard.h"
 
 #include <QAbstractButton>
@@ -43,7 +43,8 @@ protected:
         SettingsStore::setPrompts(&prompts);
         window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
         OcrWiring::install(*window, loader, prompts);
-        RecognitionDriver &driver = RecognizeUi::install(*window, loader, tables, [this] { ++saves; });
+        RecognitionDriver &driver =
+            RecognizeUi::install(*window, loader, tables, [this] { ++saves; });
         session = &TemplatesUi::install(*window, loader, windows, driver, {});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -69,7 +70,8 @@ protected:
     {
         const QRect shown = view->imageRect();
         const double scale = double(shown.width()) / view->image().width();
-        return shown.topLeft() + QPoint(int((imagePixel.x() + 0.5) * scale), int((imagePixel.y() + 0.5) * scale));
+        return shown.topLeft() +
+               QPoint(int((imagePixel.x() + 0.5) * scale), int((imagePixel.y() + 0.5) * scale));
     }
 
     QAbstractButton *button(const char *name)

@@ -10,9 +10,9 @@
 namespace UnknownCard {
 
 struct Field {
-    QString box;   // identity box the value belongs to
+    QString box; // identity box the value belongs to
     QString value;
-    QRect rect;    // where the value lies, with a margin, in image pixels
+    QRect rect; // where the value lies, with a margin, in image pixels
 };
 
 /// The card's fields with the given values (box → value, in order).

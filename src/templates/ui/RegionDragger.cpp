@@ -58,7 +58,8 @@ void RegionDragger::frameOwn(QLineEdit *edit)
     }
     if (!m_frame)
         m_frame = new QRubberBand(QRubberBand::Rectangle);
-    m_frame->setGeometry(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).adjusted(-2, -2, 2, 2));
+    m_frame->setGeometry(
+        QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).adjusted(-2, -2, 2, 2));
     m_frame->show();
 }
 

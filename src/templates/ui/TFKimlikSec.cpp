@@ -16,7 +16,8 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
     setObjectName(QStringLiteral("TFKimlikSec"));
     setWindowTitle(QStringLiteral("Kimlik Seçimi"));
     auto *column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Lütfen okunacak kimliği seçiniz veya yazınız"), this));
+    column->addWidget(
+        new QLabel(QStringLiteral("Lütfen okunacak kimliği seçiniz veya yazınız"), this));
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("cbKimlik"));
     m_combo->setEditable(use == Use::Define);
@@ -27,9 +28,10 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
     column->addWidget(m_combo);
     if (use == Use::Read && m_combo->count() == 0) {
         // Otherwise the clerk faces an empty list with no way on.
-        auto *hint = new QLabel(QStringLiteral("Tanımlı kimlik yok. Yeni bir kimliği \"Tanıtma Aktif\" "
-                                               "ile tanımlayabilirsiniz."),
-                                this);
+        auto *hint =
+            new QLabel(QStringLiteral("Tanımlı kimlik yok. Yeni bir kimliği \"Tanıtma Aktif\" "
+                                      "ile tanımlayabilirsiniz."),
+                       this);
         hint->setObjectName(QStringLiteral("LBosListe"));
         hint->setWordWrap(true);
         column->addWidget(hint);

@@ -146,8 +146,8 @@ void TFKimlikTanit::loadSheet(const QString &tnmPath)
 
 void TFKimlikTanit::SBLoadClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_configFolder,
-                                                      QStringLiteral("*.tnm"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), m_configFolder, QStringLiteral("*.tnm"));
     if (!path.isEmpty() && QFileInfo::exists(path))
         loadSheet(path);
 }
@@ -184,7 +184,8 @@ void TFKimlikTanit::loadIntoActivePage(const QString &imagePath)
 void TFKimlikTanit::DosyadanYukleClick()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("Resimler (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)"));
+        this, QString(), QString(),
+        QStringLiteral("Resimler (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)"));
     if (!path.isEmpty() && QFileInfo::exists(path))
         loadIntoActivePage(path);
 }

@@ -25,13 +25,13 @@ class TemplatesState : public QObject
 {
 public:
     TemplatesState(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows)
-        : QObject(&window), store(window.values().templateFile),
-          session(store, window),
+        : QObject(&window), store(window.values().templateFile), session(store, window),
           reader(loader, window.images(), window.values().tempFolder),
           drop(window.form(), windows, reader, session),
-          reading(window.context(), store, session, reader, window.images(),
-                  [this, w = &window] { return chooseTemplate(*w, TFKimlikSec::Use::Read); },
-                  [w = &window] { return w->pages()->currentIndex() == 0; })
+          reading(
+              window.context(), store, session, reader, window.images(),
+              [this, w = &window] { return chooseTemplate(*w, TFKimlikSec::Use::Read); },
+              [w = &window] { return w->pages()->currentIndex() == 0; })
     {
     }
 
@@ -49,8 +49,7 @@ public:
     TemplateReading reading;
 };
 
-template <typename T>
-T *child(TFKimlikTara2 &window, const char *name)
+template <typename T> T *child(TFKimlikTara2 &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name));
 }
@@ -106,8 +105,10 @@ void wireImageTools(TFKimlikTara2 &window)
         front->fit();
         back->fit();
     });
-    onButton(window, "SBRotateOn", [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
-    onButton(window, "SBRotate", [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
+    onButton(window, "SBRotateOn",
+             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
+    onButton(window, "SBRotate",
+             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
 }
 
 void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
@@ -120,9 +121,9 @@ void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
         state.session.setDefineMode(define->isChecked());
         // Says what to do next, which the check box alone does not.
         if (define->isChecked() && state.chooseTemplate(window, TFKimlikSec::Use::Define))
-            window.showStatus(state.session.SeciliTanim()
-                              + QStringLiteral(" tanımlanıyor: alanı ön yüz resminde seçip "
-                                               "kutusuna sürükleyiniz."));
+            window.showStatus(state.session.SeciliTanim() +
+                              QStringLiteral(" tanımlanıyor: alanı ön yüz resminde seçip "
+                                             "kutusuna sürükleyiniz."));
     };
     QObject::connect(define, &QCheckBox::clicked, &window, click);
     if (accurate)
