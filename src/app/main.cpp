@@ -34,6 +34,7 @@
 #include "RecognitionDriver.h"
 #include "ScanDriver.h"
 #include "ui/RecognizeUi.h"
+#include "ui/TemplatesUi.h"
 
 #include <cstdio>
 
@@ -90,6 +91,11 @@ int main(int argc, char **argv)
     AtspiWindowSystem desktopWindows(&frameOverlay);
     SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
     scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
+    TemplatesUi::install(window, engineLoader, desktopWindows, recognition, [&scanDriver, &window] {
+        return scanDriver.ScanIntoView(ImageSet::Slot::Working)
+                   ? window.images().image(ImageSet::Slot::Working)
+                   : QImage();
+    });
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();

@@ -6,6 +6,10 @@
 #include "EngineStartup.h"
 #include "ImageSet.h"
 #include "RecognitionDriver.h"
+#include "RegionReader.h"
+#include "TemplateReading.h"
+#include "TemplateSession.h"
+#include "TemplateStore.h"
 #include "ScanDriver.h"
 #include "WordExtraction.h"
 
@@ -103,6 +107,21 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     IdentityForm &form = cli.form();
     if (m_options.save && m_save)
         hooks.saveRecord = [this, context = cli.context()] { m_save(context); };
+
+    // An unknown layout is read through the named template of the active side.
+    TemplateStore store(values.templateFile);
+    TemplateSession session(store, cli.status());
+    RegionReader regions(m_loader, images, values.tempFolder);
+    TemplateReading byTemplate(
+        cli.context(), store, session, regions, images,
+        [this, &session, &frontPage] {
+            session.choose(m_options.templateName,
+                           frontPage ? TemplateSession::FrontSide : TemplateSession::BackSide);
+            return true;
+        },
+        [&frontPage] { return frontPage; });
+    if (!m_options.templateName.isEmpty())
+        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.BilinmeyenKimlikOku(); };
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {

@@ -19,6 +19,7 @@ struct ReadOptions {
     bool front = true;                ///< the active page an unknown layout lands on
     bool accurate = false;            ///< the careful OCR profile ("Hassas Oku")
     bool verbose = false;             ///< status texts on stderr
+    QString templateName;             ///< reads an unknown layout through this template
 };
 
 /// Reads images through the recognition driver as the window reads a scan,

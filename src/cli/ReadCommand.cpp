@@ -1,9 +1,12 @@
 #include "ReadCommand.h"
 
 #include "CliArguments.h"
+#include "CliContext.h"
 #include "CliIo.h"
 #include "DocumentReading.h"
 #include "RecordSaving.h"
+#include "TemplateSession.h"
+#include "TemplateStore.h"
 
 namespace {
 
@@ -15,6 +18,19 @@ int badUsage(const QString &message)
 {
     CliIo::err(message + QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
     return CliExit::BadUsage;
+}
+
+// The template must exist for the side read, or the reading would quietly fill nothing.
+QString MissingTemplate(const ReadOptions &options)
+{
+    CliContext cli;
+    const TemplateStore store(cli.values().templateFile);
+    const QString name = TemplateSession::withSide(
+        options.templateName, options.front ? TemplateSession::FrontSide : TemplateSession::BackSide);
+    if (store.names().contains(name, Qt::CaseInsensitive))
+        return QString();
+    return QStringLiteral("Şablon bulunamadı: \"%1\" (%2). Tanımlı şablonlar: %3")
+        .arg(name, store.path(), store.names().join(QStringLiteral(", ")));
 }
 
 int run(const QStringList &arguments)
@@ -30,9 +46,14 @@ int run(const QStringList &arguments)
     std::optional<ReadOptions> options = ReadOptionsFrom(args);
     if (!options)
         return badUsage(QStringLiteral("--resolution takes a positive number, --side front or back."));
-    if (args.value(QStringLiteral("--template")))
-        CliIo::err(QStringLiteral("--template: reading by template is not available yet; an unknown "
-                                  "layout keeps its type KIMLIK."));
+    options->templateName = args.value(QStringLiteral("--template")).value_or(QString()).trimmed();
+    if (!options->templateName.isEmpty()) {
+        const QString problem = MissingTemplate(*options);
+        if (!problem.isEmpty()) {
+            CliIo::err(problem);
+            return CliExit::Unreadable;
+        }
+    }
 
     DocumentReading reading(*options, RecordSaving::saver());
     const QString problem = reading.startEngine();

@@ -41,6 +41,9 @@ public:
     /// "Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır" without a front image.
     void SBSadeceOCRClick();
 
+    /// The hooks, for subsystems wired after the driver (the reading by template).
+    RecognitionHooks &hooks() { return m_hooks; }
+
     /// The working file "lastimage" in the temp folder, without extension.
     QString workingFilePath() const;
 

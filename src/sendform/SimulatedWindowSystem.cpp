@@ -189,3 +189,14 @@ void SimulatedWindowSystem::sendCharacters(WindowHandle control, const QString &
     for (QChar c : text)
         record(QStringLiteral("char %1 %2").arg(control).arg(c));
 }
+
+bool SimulatedWindowSystem::isEditControl(WindowHandle control)
+{
+    const Node *n = node(control);
+    return n && (n->className == QLatin1String("Edit") || n->className == QLatin1String("text"));
+}
+
+void SimulatedWindowSystem::setText(WindowHandle control, const QString &text)
+{
+    record(QStringLiteral("settext %1 %2").arg(control).arg(text));
+}

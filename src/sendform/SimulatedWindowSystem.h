@@ -11,7 +11,8 @@
 /// mapping and sending can be exercised without another program.
 ///
 /// Messages are recorded as short texts: "top 1", "focus 1 5", "down Delete 5",
-/// "up Delete 5", "char 5 A" (one per character).
+/// "up Delete 5", "char 5 A" (one per character), "settext 5 Ali Veli".
+/// Controls of class "Edit" or "text" are edit boxes.
 class SimulatedWindowSystem : public WindowSystem
 {
 public:
@@ -52,6 +53,8 @@ public:
     void keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
     void sendCharacters(WindowHandle control, const QString &text) override;
+    bool isEditControl(WindowHandle control) override;
+    void setText(WindowHandle control, const QString &text) override;
     bool stoppedAnswering() override { return m_answersLeft == 0; }
 
 private:

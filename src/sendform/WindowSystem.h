@@ -62,6 +62,12 @@ public:
     /// Types the characters one after the other, each as one keyboard character.
     virtual void sendCharacters(WindowHandle control, const QString &text) = 0;
 
+    /// Whether `control` is an edit box (of any toolkit): a text entry whose
+    /// text can be set.
+    virtual bool isEditControl(WindowHandle control) = 0;
+    /// Replaces the whole text of an edit box.
+    virtual void setText(WindowHandle control, const QString &text) = 0;
+
     /// True once the program last talked to did not answer within the call
     /// time limit; cleared by the next window lookup.
     virtual bool stoppedAnswering() = 0;

@@ -182,9 +182,9 @@ QWidget *TFKimlikTara2::buildFrontTab()
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    viewButton(tab, bar, "SBKesOn", QStringLiteral("Kes"));
-    viewButton(tab, bar, "SBFitOn", QStringLiteral("Fit"));
-    viewButton(tab, bar, "SBDonderOn", QStringLiteral("Döndür"));
+    viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
+    viewButton(tab, bar, "SBZoom", QStringLiteral("Fit"));
+    viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndür"));
     viewColumn->addLayout(bar);
     m_frontView = new ImageView(tab);
     m_frontView->setObjectName(QStringLiteral("IMAGE_ON"));
@@ -207,8 +207,8 @@ QWidget *TFKimlikTara2::buildBackTab()
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ARKAYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    viewButton(tab, bar, "SBKesArka", QStringLiteral("Kes"));
-    viewButton(tab, bar, "SBDonderArka", QStringLiteral("Döndür"));
+    viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
+    viewButton(tab, bar, "SBRotate", QStringLiteral("Döndür"));
     viewColumn->addLayout(bar);
     m_backView = new ImageView(tab);
     m_backView->setObjectName(QStringLiteral("IMAGE_ARKA"));

@@ -492,3 +492,38 @@ void AtspiWindowSystem::sendCharacters(WindowHandle control, const QString &text
     atspi_generate_keyboard_event(0, utf8.constData(), ATSPI_KEY_STRING, &error);
     note(error);
 }
+
+bool AtspiWindowSystem::isEditControl(WindowHandle control)
+{
+    m_callClock.restart();
+    AtspiAccessible *a = accessible(control);
+    if (!a)
+        return false;
+    GError *error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(a, &error);
+    note(error);
+    // Entries of every toolkit, single- and multi-line, as long as their text
+    // can be set; a read-only label with the text role does not qualify.
+    const bool entryRole = role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY
+                           || role == ATSPI_ROLE_PASSWORD_TEXT;
+    if (!entryRole)
+        return false;
+    AtspiEditableText *edit = atspi_accessible_get_editable_text_iface(a);
+    if (!edit)
+        return false;
+    g_object_unref(edit);
+    return true;
+}
+
+void AtspiWindowSystem::setText(WindowHandle control, const QString &text)
+{
+    m_callClock.restart();
+    AtspiAccessible *a = accessible(control);
+    AtspiEditableText *edit = a ? atspi_accessible_get_editable_text_iface(a) : nullptr;
+    if (!edit)
+        return;
+    GError *error = nullptr;
+    atspi_editable_text_set_text_contents(edit, text.toUtf8().constData(), &error);
+    note(error);
+    g_object_unref(edit);
+}

@@ -42,6 +42,8 @@ public:
     void keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
     void sendCharacters(WindowHandle control, const QString &text) override;
+    bool isEditControl(WindowHandle control) override;
+    void setText(WindowHandle control, const QString &text) override;
     bool stoppedAnswering() override { return m_stopped; }
 
 private:

@@ -1,0 +1,67 @@
+#include "RegionReader.h"
+
+#include "EException.h"
+#include "EngineLoader.h"
+#include "ImageSet.h"
+#include "OcrEngine.h"
+
+#include <QDir>
+
+namespace {
+
+QString engineError(const OcrEngine &engine, const QString &fallback)
+{
+    const QString text = QString::fromStdString(engine.lastError());
+    return text.isEmpty() ? fallback : text;
+}
+
+// A box holds one line: the engine's line breaks become single blanks.
+QString oneLine(const QString &text)
+{
+    return text.simplified();
+}
+
+} // namespace
+
+RegionReader::RegionReader(const EngineLoader &loader, ImageSet &images, QString tempFolder)
+    : m_loader(loader), m_images(images), m_tempFolder(std::move(tempFolder))
+{
+}
+
+QString RegionReader::selectionFile() const
+{
+    return QDir(m_tempFolder).filePath(QStringLiteral("selection.tiff"));
+}
+
+void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
+{
+    const QRect cut = rect.normalized().intersected(image.rect());
+    m_lastCutEmpty = cut.isEmpty();
+    // An empty cut still replaces the file, so that nothing older is read.
+    const QImage part = m_lastCutEmpty ? QImage(1, 1, QImage::Format_Grayscale8) : image.copy(cut);
+    m_images.setImage(ImageSet::Slot::Working, part);
+    QDir().mkpath(m_tempFolder);
+    if (!part.save(selectionFile(), "TIFF"))
+        RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + selectionFile());
+}
+
+QString RegionReader::SecimiOku() const
+{
+    OcrEngine *engine = m_loader.engine();
+    if (!engine)
+        RaiseError(QStringLiteral("OCR motoru yüklü değil."));
+    if (m_lastCutEmpty)
+        return QString();
+    const QByteArray path = QFile::encodeName(selectionFile());
+    OcrDocument *document = engine->openImageDocument(path.constData());
+    if (!document)
+        RaiseError(engineError(*engine, QStringLiteral("Seçim dosyası açılamadı.")));
+    if (!document->process()) {
+        const QString error = engineError(*engine, QStringLiteral("Seçim okunamadı."));
+        document->close();
+        RaiseError(error);
+    }
+    const QString text = QString::fromStdString(document->plainText());
+    document->close();
+    return oneLine(text);
+}

@@ -1,0 +1,39 @@
+#include "TemplateReading.h"
+
+#include "CoordinateText.h"
+#include "IdentityForm.h"
+#include "ImageSet.h"
+#include "RegionReader.h"
+#include "StatusSink.h"
+#include "TemplateSession.h"
+#include "TemplateStore.h"
+
+TemplateReading::TemplateReading(AppContext context, TemplateStore &store, TemplateSession &session,
+                                 RegionReader &reader, ImageSet &images,
+                                 std::function<bool()> choose,
+                                 std::function<bool()> frontPageActive)
+    : m_ctx(context), m_store(store), m_session(session), m_reader(reader), m_images(images),
+      m_choose(std::move(choose)), m_frontPageActive(std::move(frontPageActive))
+{
+}
+
+bool TemplateReading::BilinmeyenKimlikOku()
+{
+    if (!m_choose || !m_choose())
+        return false;
+    const QString name = m_session.SeciliTanim();
+    m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okunuyor..."));
+    const bool front = !m_frontPageActive || m_frontPageActive();
+    const auto side = front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
+    for (const auto &[key, value] : m_store.entries(name)) {
+        const QRect rect = CoordinateText::parse(value);
+        // The side image is taken again for each rectangle: the cut goes to
+        // the working image, never back into the side.
+        m_reader.SecimiKaydet(m_images.image(side), rect);
+        const QString text = m_reader.SecimiOku();
+        if (m_ctx.form.contains(key))
+            m_ctx.form.setText(key, text);
+    }
+    m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okuma tamamlandı."));
+    return true;
+}

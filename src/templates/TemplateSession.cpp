@@ -1,0 +1,42 @@
+#include "TemplateSession.h"
+
+#include "CoordinateText.h"
+#include "StatusSink.h"
+#include "TemplateStore.h"
+
+const QString TemplateSession::FrontSide = QStringLiteral("Ön Yüz");
+const QString TemplateSession::BackSide = QStringLiteral("Arka Yüz");
+
+TemplateSession::TemplateSession(TemplateStore &store, StatusSink &status)
+    : m_store(store), m_status(status)
+{
+}
+
+QString TemplateSession::withSide(const QString &typed, const QString &activePageCaption)
+{
+    if (typed.contains(FrontSide) || typed.contains(BackSide))
+        return typed;
+    return typed + QLatin1Char('-') + activePageCaption;
+}
+
+void TemplateSession::choose(const QString &typed, const QString &activePageCaption)
+{
+    m_chosen = withSide(typed, activePageCaption);
+}
+
+void TemplateSession::selected(const QRect &rect)
+{
+    m_pending = CoordinateText::format(rect);
+}
+
+bool TemplateSession::recordDrop(const QString &ownBox)
+{
+    if (!m_defining || m_pending.isEmpty() || m_chosen.isEmpty() || ownBox.isEmpty())
+        return false;
+    m_store.record(m_chosen, ownBox, m_pending);
+    m_status.showStatus(m_chosen + QStringLiteral(" formunda ") + ownBox +
+                        QStringLiteral(" alanı koordinatları ") + m_pending +
+                        QStringLiteral(" olarak ayarlandı."));
+    m_pending.clear();
+    return true;
+}

@@ -1,0 +1,168 @@
+#include "TemplatesUi.h"
+
+#include "ImageTools.h"
+#include "ImageView.h"
+#include "RecognitionDriver.h"
+#include "RegionDragger.h"
+#include "RegionDrop.h"
+#include "RegionReader.h"
+#include "TFKimlikSec.h"
+#include "TFKimlikTanit.h"
+#include "TFKimlikTara2.h"
+#include "TemplateReading.h"
+#include "TemplateSession.h"
+#include "TemplateStore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace {
+
+// The logic objects, owned by the window.
+class TemplatesState : public QObject
+{
+public:
+    TemplatesState(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows)
+        : QObject(&window), store(window.values().templateFile), session(store, window),
+          reader(loader, window.images(), window.values().tempFolder),
+          drop(window.form(), windows, reader, session),
+          reading(
+              window.context(), store, session, reader, window.images(),
+              [this, w = &window] { return chooseTemplate(*w, TFKimlikSec::Use::Read); },
+              [w = &window] { return w->pages()->currentIndex() == 0; })
+    {
+    }
+
+    bool chooseTemplate(TFKimlikTara2 &window, TFKimlikSec::Use use)
+    {
+        QTabWidget *pages = window.pages();
+        TFKimlikSec dialog(use, store, session, pages->tabText(pages->currentIndex()), &window);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    TemplateStore store;
+    TemplateSession session;
+    RegionReader reader;
+    RegionDrop drop;
+    TemplateReading reading;
+};
+
+template <typename T> T *child(TFKimlikTara2 &window, const char *name)
+{
+    return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+void onButton(TFKimlikTara2 &window, const char *name, std::function<void()> action)
+{
+    if (auto *button = child<QAbstractButton>(window, name)) {
+        button->setEnabled(true);
+        QObject::connect(button, &QAbstractButton::clicked, &window, std::move(action));
+    }
+}
+
+void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
+{
+    ImageView *front = window.frontView();
+    ImageView *back = window.backView();
+    front->setSelectable(true);
+    back->setSelectable(true);
+    // At most one of the two views shows a selection, and its coordinates
+    // are the ones a drop in define mode records.
+    QObject::connect(front, &ImageView::selectionChanged, &window,
+                     [&state, front, back](const QRect &rect) {
+                         state.reader.SecimiKaydet(front->image(), rect);
+                         state.session.selected(rect);
+                         back->clearSelection();
+                     });
+    QObject::connect(back, &ImageView::selectionChanged, &window,
+                     [&state, front, back](const QRect &rect) {
+                         state.reader.SecimiKaydet(back->image(), rect);
+                         state.session.selected(rect);
+                         front->clearSelection();
+                     });
+    new RegionDragger(state.drop, window.form(), front, back, &state);
+}
+
+void wireImageTools(TFKimlikTara2 &window)
+{
+    ImageSet &images = window.images();
+    ImageView *front = window.frontView();
+    ImageView *back = window.backView();
+    IdentityForm &form = window.form();
+    onButton(window, "SBKes", [&images, &form, front] {
+        if (front->hasSelection())
+            ImageTools::crop(images, ImageSet::Slot::Front, front->selection(),
+                             form.text(QStringLiteral("EDIT_ONYUZ")));
+    });
+    onButton(window, "SBArkaKes", [&images, &form, back] {
+        if (back->hasSelection())
+            ImageTools::crop(images, ImageSet::Slot::Back, back->selection(),
+                             form.text(QStringLiteral("EDIT_ARKAYUZ")));
+    });
+    onButton(window, "SBZoom", [front, back] {
+        front->fit();
+        back->fit();
+    });
+    onButton(window, "SBRotateOn",
+             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
+    onButton(window, "SBRotate",
+             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
+}
+
+void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
+{
+    auto *define = child<QCheckBox>(window, "CBTanit");
+    auto *accurate = child<QCheckBox>(window, "cbHassas");
+    if (!define)
+        return;
+    auto click = [&window, &state, define] {
+        state.session.setDefineMode(define->isChecked());
+        // Says what to do next, which the check box alone does not.
+        if (define->isChecked() && state.chooseTemplate(window, TFKimlikSec::Use::Define))
+            window.showStatus(state.session.SeciliTanim() +
+                              QStringLiteral(" tanımlanıyor: alanı ön yüz resminde seçip "
+                                             "kutusuna sürükleyiniz."));
+    };
+    QObject::connect(define, &QCheckBox::clicked, &window, click);
+    if (accurate)
+        QObject::connect(accurate, &QCheckBox::clicked, &window, click);
+}
+
+void wireFormSheets(TFKimlikTara2 &window, std::function<QImage()> scan)
+{
+    auto *item = child<QAction>(window, "KimlikTanit1");
+    if (!item)
+        return;
+    item->setEnabled(true);
+    QObject::connect(item, &QAction::triggered, &window, [&window, scan] {
+        QStringList boxes;
+        for (const IdentityForm::Box &box : window.form().boxes())
+            if (box.shown && !box.label.isEmpty())
+                boxes.append(box.name);
+        TFKimlikTanit dialog(window.values().configFolder, boxes, window.context().prompts, scan,
+                             &window);
+        dialog.exec();
+    });
+}
+
+} // namespace
+
+namespace TemplatesUi {
+
+TemplateSession &install(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows,
+                         RecognitionDriver &recognition, std::function<QImage()> scan)
+{
+    auto *state = new TemplatesState(window, loader, windows);
+    wireSelections(window, *state);
+    wireImageTools(window);
+    wireDefineMode(window, *state);
+    wireFormSheets(window, std::move(scan));
+    recognition.hooks().readUnknownLayout = [state](const SWords &) {
+        state->reading.BilinmeyenKimlikOku();
+    };
+    return state->session;
+}
+
+} // namespace TemplatesUi
