@@ -95,6 +95,11 @@ RecognitionResult RecognitionDriver::ImageOCRFillForm()
     if (branch == Branch::Unknown) {
         status(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
         const bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive();
+        // A new front side is a new guest, as with the known layouts: left
+        // filled, the previous guest's record number would make the save
+        // overwrite that guest's record with this card.
+        if (front)
+            clearIfWanted();
         frameBranch(branch, front, result.archivePath);
         if (m_hooks.readUnknownLayout)
             m_hooks.readUnknownLayout(words);

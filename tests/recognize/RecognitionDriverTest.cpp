@@ -120,7 +120,9 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         {"german", germanPage(), "Alman Kimliği", true, true, nullptr},
         {"front", turkishFront(420, 310), "NÜFUS CUZDANI", true, true, nullptr},
         {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr},
-        {"unknown", SWords(), "KIMLIK", true, false, "Bilinmeyen Kimlik Formati ..."},
+        // An unknown front clears too: the previous guest's record number
+        // would otherwise be saved over.
+        {"unknown", SWords(), "KIMLIK", true, true, "Bilinmeyen Kimlik Formati ..."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
