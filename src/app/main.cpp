@@ -34,6 +34,8 @@
 #include "RecognitionDriver.h"
 #include "ScanDriver.h"
 #include "ui/RecognizeUi.h"
+#include "HotelConnection.h"
+#include "ui/HotelUi.h"
 
 #include <cstdio>
 
@@ -90,6 +92,11 @@ int main(int argc, char **argv)
     AtspiWindowSystem desktopWindows(&frameOverlay);
     SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
     scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
+    HotelConnection hotelConnection(&secrets); // dbPelinta: open only while TFAktar is shown
+    HotelUi::install(window, hotelConnection);
+    sendForm.sender().setHotelTransfer([&window, &hotelConnection, &identityStore] {
+        HotelUi::openHotelTransfer(&window, hotelConnection, identityStore, window.context());
+    });
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
     window.show();
