@@ -2,6 +2,7 @@
 
 #include "EException.h"
 #include "HotelConnection.h"
+#include "IdentityStore.h"
 #include "TFAktar.h"
 #include "TFKimlikTara2.h"
 #include "TFOtelBaglanti.h"
@@ -48,4 +49,20 @@ void HotelUi::openHotelTransfer(QWidget *parent, HotelConnection &hotel, Identit
         dialog.exec();
     }
     hotel.close();
+    showTransferCounts(store, context.prompts);
+}
+
+void HotelUi::showTransferCounts(IdentityStore &store, UserPrompts &prompts)
+{
+    // Transfers raised AKTARILDI: search again so the colours and counts show
+    // it, keeping the clerk's row.
+    RecordList &list = store.list();
+    const std::optional<qint64> current = list.currentId();
+    try {
+        list.open();
+        if (current)
+            list.selectId(*current);
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
 }

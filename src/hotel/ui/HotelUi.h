@@ -23,4 +23,7 @@ public:
     /// reported and the dialog does not open.
     static void openHotelTransfer(QWidget *parent, HotelConnection &hotel, IdentityStore &store,
                                   AppContext context);
+
+private:
+    static void showTransferCounts(IdentityStore &store, UserPrompts &prompts);
 };

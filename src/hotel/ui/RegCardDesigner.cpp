@@ -72,6 +72,9 @@ RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path,
     auto *saveButton = new QPushButton(QStringLiteral("&Kaydet"), this);
     auto *close = new QPushButton(QStringLiteral("Ka&pat"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
+    // Enter finishes a cell's edit; it must not add a box or close the designer.
+    for (QPushButton *b : {add, remove, saveButton, close})
+        b->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &RegCardDesigner::addBox);
     connect(remove, &QPushButton::clicked, this, &RegCardDesigner::removeBox);
     connect(saveButton, &QPushButton::clicked, this, [this] {

@@ -92,6 +92,8 @@ void TFAktar::buildControls()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->verticalHeader()->hide();
+    // The narrow last column (MID) takes the room left, so card numbers show whole.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < ReservationTableModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, ReservationTableModel::columnWidth(c));
     m_transferButton = button(this, "SBAktar", QStringLiteral("Aktar"),
@@ -268,9 +270,9 @@ void TFAktar::SBAktarClick()
             RaiseError(QStringLiteral("Aktarılacak kimlik kaydı seçili değil ; önce kaydı "
                                       "kimlik listesinden seçiniz."));
         GuestCardTransfer transfer(m_hotel, m_store, m_context.prompts);
+        transfer.setWrittenHook([this, &person] { list(person->personId); });
         transfer.transfer(*person, *recordId);
         m_lastTransferred = recordId;
-        list(person->personId);
     });
 }
 
