@@ -2,6 +2,9 @@
 
 #include "DesignRequest.h"
 #include "HomeFolder.h"
+#include "HotelConnection.h"
+#include "HotelUi.h"
+#include "TFOtelBaglanti.h"
 #include "ReservationTableModel.h"
 #include "TFAktar.h"
 
@@ -24,16 +27,19 @@ QString s(const char *text)
 
 const QString kToday = QStringLiteral("2026-03-14 00:00:00"); // the fixture clock's day
 
-// Closes the next modal dialog that opens and remembers its objectName.
+// Closes every modal dialog that opens (after `act` on it, when given) and
+// remembers their objectNames.
 class ModalCloser
 {
 public:
-    ModalCloser()
+    explicit ModalCloser(std::function<void(QWidget *)> act = {})
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, act] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 seen.append(modal->objectName());
+                if (act)
+                    act(modal);
                 modal->close();
             }
         });
@@ -189,6 +195,65 @@ TEST_P(HotelDialogTest, CtrlBeforeYazdirOpensTheDesignerOnce)
               (QStringList{s("RegCardDesigner"), s("RegCardPreview"), s("RegCardPreview")}));
     EXPECT_TRUE(QFileInfo::exists(HomeFolder::file(s("Forms/RegCard.json"))));
     EXPECT_FALSE(DesignRequest::isSet());
+}
+
+TEST_P(HotelDialogTest, ConnectionSettingsTestForRealAndStoreOnlyAResult)
+{
+    const QString unreachable = s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=otel;"
+                                  "User ID=clerk;Password=gizli-123");
+    TFOtelBaglanti dialog(prompts);
+    dialog.findChild<QLineEdit *>(s("EConnectionString"))->setText(hotel->connectionString());
+    EXPECT_TRUE(dialog.testConnection());
+    EXPECT_EQ(prompts.messages, QStringList{s("Bağlantı başarılı.")});
+    dialog.findChild<QLineEdit *>(s("EConnectionString"))->setText(unreachable);
+    EXPECT_FALSE(dialog.testConnection());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_FALSE(prompts.errors.first().contains(s("gizli-123"))) << "the password was shown";
+
+    // The menu's dialog starts empty; cancelled or left empty, nothing is stored.
+    HotelConnection connection(nullptr);
+    connection.setConnectionString(unreachable);
+    QStringList startTexts;
+    {
+        ModalCloser closer([&](QWidget *modal) {
+            for (QLineEdit *box : modal->findChildren<QLineEdit *>())
+                startTexts.append(box->text());
+            static_cast<QDialog *>(modal)->accept();
+        });
+        HotelUi::editConnection(nullptr, connection, prompts);
+    }
+    EXPECT_EQ(startTexts.join(QString()), QString());
+    EXPECT_EQ(connection.connectionString(), unreachable);
+    {
+        ModalCloser closer([&](QWidget *modal) {
+            modal->findChild<QLineEdit *>(s("EConnectionString"))->setText(hotel->connectionString());
+            static_cast<QDialog *>(modal)->accept();
+        });
+        HotelUi::editConnection(nullptr, connection, prompts);
+    }
+    EXPECT_EQ(connection.connectionString(), hotel->connectionString());
+}
+
+TEST_P(HotelDialogTest, OpenHotelTransferShowsTheDialogOnlyOverAnOpenConnection)
+{
+    addReservation(1, s("101"), s("R"), kToday, s("AYSE"), s("KAYA"));
+    HotelConnection connection(nullptr);
+    const AppContext context{form, values, prompts, status, clock};
+    connection.setConnectionString(
+        s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=otel;User ID=clerk;Password=x"));
+    ModalCloser closer([](QWidget *modal) {
+        if (auto *dialog = qobject_cast<TFAktar *>(modal))
+            EXPECT_EQ(dialog->model().rowCount(), 1);
+    });
+    HotelUi::openHotelTransfer(nullptr, connection, *store, context);
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(closer.seen.isEmpty());
+    EXPECT_FALSE(connection.isOpen());
+
+    connection.setConnectionString(hotel->connectionString());
+    HotelUi::openHotelTransfer(nullptr, connection, *store, context);
+    EXPECT_EQ(closer.seen, QStringList{s("TFAktar")});
+    EXPECT_FALSE(connection.isOpen()) << "the hotel connection stays open only while the dialog is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HotelDialogTest,
