@@ -4,6 +4,8 @@
 #include "HomeFolder.h"
 #include "HotelConnection.h"
 #include "HotelUi.h"
+#include "RegCardDesigner.h"
+#include "RegCardTemplate.h"
 #include "TFOtelBaglanti.h"
 #include "ReservationTableModel.h"
 #include "TFAktar.h"
@@ -12,7 +14,10 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -254,6 +259,35 @@ TEST_P(HotelDialogTest, OpenHotelTransferShowsTheDialogOnlyOverAnOpenConnection)
     HotelUi::openHotelTransfer(nullptr, connection, *store, context);
     EXPECT_EQ(closer.seen, QStringList{s("TFAktar")});
     EXPECT_FALSE(connection.isOpen()) << "the hotel connection stays open only while the dialog is shown";
+}
+
+TEST_P(HotelDialogTest, DesignerMovesEditsAndSavesToTheSameFile)
+{
+    const QString path = RegCardTemplate::ensureFile();
+    RegCardDesigner designer(RegCardTemplate::load(path), path, {}, prompts);
+    designer.show();
+    QApplication::processEvents();
+    // Drag the title 10 mm to the right and 4 mm down on the preview (2 dots a millimetre).
+    auto *preview = designer.findChild<QLabel *>(s("designPreview"));
+    const double left = (preview->width() - 210 * 2.0) / 2.0;
+    const QPointF grab(left + (10 + 95) * 2.0, (10 + 9) * 2.0);
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, preview->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(preview, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPointF(20, 8), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPointF(20, 8), Qt::NoButton);
+    auto *table = designer.findChild<QTableWidget *>(s("boxes"));
+    table->item(0, 2)->setText(s("Kayıt Kartı"));
+    ASSERT_TRUE(designer.save());
+
+    const RegCardTemplate saved = RegCardTemplate::load(path);
+    EXPECT_EQ(saved.boxes.first().text, s("Kayıt Kartı"));
+    EXPECT_DOUBLE_EQ(saved.boxes.first().x, 10);
+    EXPECT_DOUBLE_EQ(saved.boxes.first().y, 9);
+    EXPECT_EQ(saved.boxes.size(), RegCardTemplate::builtIn().boxes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HotelDialogTest,

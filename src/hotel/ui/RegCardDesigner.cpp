@@ -6,12 +6,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr double kPreviewDotsPerMm = 2.0;
 
 enum Col { Name, Kind, Text, X, Y, Width, Height, FontPixels, Bold, Centred, Underline, Count };
 
@@ -66,6 +69,8 @@ RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path,
     m_preview->setObjectName(QStringLiteral("designPreview"));
     m_preview->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_preview->setMinimumWidth(430);
+    m_preview->setToolTip(QStringLiteral("Kutuyu sürükleyerek taşıyın; Shift ile sürükleyerek boyutlandırın"));
+    m_preview->installEventFilter(this);
 
     auto *add = new QPushButton(QStringLiteral("Kutu &Ekle"), this);
     auto *remove = new QPushButton(QStringLiteral("Kutu &Sil"), this);
@@ -179,7 +184,7 @@ void RegCardDesigner::removeBox()
 void RegCardDesigner::refreshPreview()
 {
     // Two dots per millimetre: the whole A4 page fits beside the table.
-    const QImage page = RegCardRenderer::image(currentTemplate(), m_values, 2.0);
+    const QImage page = RegCardRenderer::image(currentTemplate(), m_values, kPreviewDotsPerMm);
     m_preview->setPixmap(QPixmap::fromImage(page));
 }
 
@@ -191,5 +196,71 @@ bool RegCardDesigner::save()
     } catch (const EException &e) {
         m_prompts.showError(e.message());
         return false;
+    }
+}
+
+QPointF RegCardDesigner::pageMm(const QPoint &labelPoint) const
+{
+    // The page image is centred at the top of the label; boxes are placed from the margins.
+    const double left = (m_preview->width() - m_card.pageSize.width() * kPreviewDotsPerMm) / 2.0;
+    return QPointF((labelPoint.x() - left) / kPreviewDotsPerMm - m_card.margin,
+                   labelPoint.y() / kPreviewDotsPerMm - m_card.margin);
+}
+
+int RegCardDesigner::boxAt(const QPointF &mm) const
+{
+    const RegCardTemplate card = currentTemplate();
+    // The last box drawn is the one on top.
+    for (int row = int(card.boxes.size()) - 1; row >= 0; --row) {
+        const RegCardTemplate::Box &box = card.boxes.at(row);
+        if (QRectF(box.x, box.y, box.width, box.height).contains(mm))
+            return row;
+    }
+    return -1;
+}
+
+void RegCardDesigner::setCell(int row, int column, double value)
+{
+    m_table->item(row, column)->setText(QString::number(qRound(value * 2) / 2.0));
+}
+
+bool RegCardDesigner::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_preview)
+        return QDialog::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF at = pageMm(mouse->position().toPoint());
+        m_dragRow = boxAt(at);
+        if (m_dragRow >= 0) {
+            const RegCardTemplate::Box box = currentTemplate().boxes.at(m_dragRow);
+            m_dragStart = at;
+            m_dragBox = QRectF(box.x, box.y, box.width, box.height);
+            m_table->selectRow(m_dragRow);
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (m_dragRow < 0 || !(mouse->buttons() & Qt::LeftButton))
+            return true;
+        const QPointF delta = pageMm(mouse->position().toPoint()) - m_dragStart;
+        m_filling = true;
+        if (mouse->modifiers() & Qt::ShiftModifier) {
+            setCell(m_dragRow, Width, qMax(1.0, m_dragBox.width() + delta.x()));
+            setCell(m_dragRow, Height, qMax(1.0, m_dragBox.height() + delta.y()));
+        } else {
+            setCell(m_dragRow, X, m_dragBox.x() + delta.x());
+            setCell(m_dragRow, Y, m_dragBox.y() + delta.y());
+        }
+        m_filling = false;
+        refreshPreview();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragRow = -1;
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
     }
 }

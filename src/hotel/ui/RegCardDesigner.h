@@ -25,7 +25,14 @@ public:
     /// Writes it to the template's file; false (and an error shown) on failure.
     bool save();
 
+protected:
+    /// Dragging a box on the preview moves it; with Shift held it resizes it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QPointF pageMm(const QPoint &labelPoint) const;
+    int boxAt(const QPointF &mm) const;
+    void setCell(int row, int column, double value);
     void fillTable();
     void addBox();
     void removeBox();
@@ -38,4 +45,7 @@ private:
     QTableWidget *m_table;
     QLabel *m_preview;
     bool m_filling = false;
+    int m_dragRow = -1;
+    QPointF m_dragStart; // mm
+    QRectF m_dragBox;    // mm, as the drag began
 };
