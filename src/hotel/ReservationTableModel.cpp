@@ -1,5 +1,6 @@
 #include "ReservationTableModel.h"
 
+#include "DateText.h"
 #include "UserPrompts.h"
 
 #include <QColor>
@@ -21,18 +22,22 @@ const ColumnInfo kColumns[] = {
     {"Durumu", 64}, {"Ayrılış", 105}, {"KNO", 45},  {"MID", 37},
 };
 
-QString dateText(const QDateTime &value)
+QString dateText(const QDateTime &value, const QString &separator)
 {
     if (!value.isValid())
         return QString();
-    return value.time() == QTime(0, 0) ? value.toString(QStringLiteral("dd.MM.yyyy"))
-                                       : value.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString date = DateText::format(value.date(), separator);
+    // A time of day is shown: it is why such a reservation cannot be checked in.
+    return value.time() == QTime(0, 0)
+               ? date
+               : date + QLatin1Char(' ') + value.time().toString(QStringLiteral("HH:mm"));
 }
 
 } // namespace
 
-ReservationTableModel::ReservationTableModel(UserPrompts &prompts, QObject *parent)
-    : QAbstractTableModel(parent), m_prompts(prompts)
+ReservationTableModel::ReservationTableModel(UserPrompts &prompts, QString dateSeparator,
+                                             QObject *parent)
+    : QAbstractTableModel(parent), m_prompts(prompts), m_dateSeparator(std::move(dateSeparator))
 {
 }
 
@@ -65,9 +70,9 @@ QString ReservationTableModel::text(const Reservation &row, int column) const
     case Order: return row.order;
     case Name: return row.name;
     case Surname: return row.surname;
-    case Arrival: return dateText(row.arrival);
+    case Arrival: return dateText(row.arrival, m_dateSeparator);
     case Status: return row.status;
-    case Departure: return dateText(row.departure);
+    case Departure: return dateText(row.departure, m_dateSeparator);
     case Kno: return row.kno;
     case CardId: return row.cardId;
     default: return QString();

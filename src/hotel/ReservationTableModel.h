@@ -18,7 +18,8 @@ class ReservationTableModel : public QAbstractTableModel
 public:
     enum Column { Room, Order, Name, Surname, Arrival, Status, Departure, Kno, CardId, ColumnCount };
 
-    explicit ReservationTableModel(UserPrompts &prompts, QObject *parent = nullptr);
+    /// Dates are shown as dd.mm.yyyy with `dateSeparator`.
+    ReservationTableModel(UserPrompts &prompts, QString dateSeparator, QObject *parent = nullptr);
 
     void setRows(const QList<Reservation> &rows);
     const QList<Reservation> &rows() const { return m_rows; }
@@ -38,5 +39,6 @@ private:
     QString text(const Reservation &row, int column) const;
 
     UserPrompts &m_prompts;
+    QString m_dateSeparator;
     QList<Reservation> m_rows;
 };

@@ -94,6 +94,8 @@ TEST_P(HotelDialogTest, OpensOnTodaysReservedArrivalsAndSearchesQuickly)
     EXPECT_EQ(dialog->windowTitle(), s("Profile Aktar"));
     EXPECT_EQ(child<QComboBox>(*dialog, "EDURUMU")->currentText(), s("R"));
     EXPECT_EQ(listedNames(*dialog), (QStringList{s("AYSE"), s("BURAK")}));
+    EXPECT_EQ(dialog->model().index(0, ReservationTableModel::Arrival).data().toString(),
+              s("14.03.2026"));
 
     // Enter in the surname box moves to the first row beginning with it, any case.
     auto *surname = child<QLineEdit>(*dialog, "ESOYAD");

@@ -51,7 +51,7 @@ QLineEdit *filterBox(QWidget *parent, const char *name)
 TFAktar::TFAktar(DatabaseConnection &hotel, IdentityStore &store, AppContext context,
                  QWidget *parent)
     : QDialog(parent), m_hotel(hotel), m_store(store), m_context(context),
-      m_model(new ReservationTableModel(context.prompts, this))
+      m_model(new ReservationTableModel(context.prompts, context.values.dateSeparator, this))
 {
     setObjectName(QStringLiteral("TFAktar"));
     setWindowTitle(QStringLiteral("Profile Aktar"));
