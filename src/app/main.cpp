@@ -35,6 +35,8 @@
 #include "ScanDriver.h"
 #include "ui/RecognizeUi.h"
 #include "ui/TemplatesUi.h"
+#include "HotelConnection.h"
+#include "ui/HotelUi.h"
 
 #include <cstdio>
 
@@ -95,6 +97,12 @@ int main(int argc, char **argv)
         return scanDriver.ScanIntoView(ImageSet::Slot::Working)
                    ? window.images().image(ImageSet::Slot::Working)
                    : QImage();
+    });
+
+    HotelConnection hotelConnection(&secrets); // dbPelinta: open only while TFAktar is shown
+    HotelUi::install(window, hotelConnection);
+    sendForm.sender().setHotelTransfer([&window, &hotelConnection, &identityStore] {
+        HotelUi::openHotelTransfer(&window, hotelConnection, identityStore, window.context());
     });
 
     instance.listen([&window](const QString &path) { window.receiveHandOff(path); });

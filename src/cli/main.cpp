@@ -15,6 +15,7 @@
 #include "MapCommand.h"
 #include "SendCommand.h"
 #include "HotelCommands.h"
+#include "RegCardCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ QList<CliCommand> commands()
         HotelCommands::list(),
         HotelCommands::transfer(),
         HotelCommands::checkIn(),
+        regCardCommand(),
     };
 }
 

@@ -52,6 +52,8 @@ qint64 GuestCardTransfer::transfer(const Reservation &person, qint64 recordId)
     updatePerson(person, cardNumber, *record);
     if (SettingsStore::readFlag(kOptions, kRebuildNameLine, true))
         rebuildNameLine(person);
+    if (m_written)
+        m_written();
     m_store.raiseTransferCount(recordId);
     m_prompts.showMessage(QStringLiteral("Profil Bilgileri Aktarıldı"));
     return cardNumber;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class DatabaseConnection;
 class IdentityStore;
 class UserPrompts;
@@ -28,6 +30,9 @@ public:
     /// Edildi"; nothing written), when the image columns were widened (the
     /// clerk presses "Aktar" again), and on any database error.
     qint64 transfer(const Reservation &person, qint64 recordId);
+    /// Runs once the hotel rows are written, before the record is counted and
+    /// the clerk told: the dialog shows the reservation list again there.
+    void setWrittenHook(std::function<void()> hook) { m_written = std::move(hook); }
 
     /// The reservation's name line from its persons, in the hotel's order:
     /// "SOYAD AD / SOYAD AD" or, with `surnameFirst` off, "AD SOYAD / …".
@@ -46,4 +51,5 @@ private:
     DatabaseConnection &m_hotel;
     IdentityStore &m_store;
     UserPrompts &m_prompts;
+    std::function<void()> m_written;
 };

@@ -3,6 +3,9 @@
 #include "HotelConnection.h"
 #include "ProcessRunner.h"
 
+#include <QFileInfo>
+#include <QProcess>
+
 namespace {
 
 QString s(const char *text)
@@ -61,6 +64,35 @@ TEST_P(HotelCliTest, ListsTransfersAndChecksIn)
     EXPECT_EQ(checkIn.exitCode, 1);
     EXPECT_TRUE(checkIn.err.contains(s("Rezervasyon Durumu R Olmadan CheckIn Yapılamaz  !")));
     EXPECT_EQ(cli({s("checkin"), s("yedi")}).exitCode, 2);
+}
+
+TEST_P(HotelCliTest, RegcardWritesTheRecordsCardAsPdf)
+{
+    const qint64 id = identityRecord({{s("ADI"), s("AYŞE")},
+                                      {s("SOYADI"), s("O'NEIL")},
+                                      {s("BELGETIPI"), s("KIMLIK")},
+                                      {s("SERINO"), s("A01B23456")},
+                                      {s("DOGUMYERI"), s("İZMİR")},
+                                      {s("DOGUMTARIHI"), s("1990-05-17 00:00:00")}});
+    store.reset();
+    database.reset();
+    const QString pdf = home.path() + s("/card.pdf");
+    const ProcessRunner::Result done = cli({s("regcard"), QString::number(id), s("--pdf"), pdf});
+    ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+    QProcess text;
+    text.start(s("pdftotext"), {pdf, s("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString card = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"Registration Card", "KIMLIKTURU", "SERINO", "SOYADI", "ADI",
+                                 "DOGUMYERI", "DOGUMTARIHI", "KIMLIK", "A01B23456", "O'NEIL",
+                                 "AYŞE", "İZMİR", "17.05.1990"})
+        EXPECT_TRUE(card.contains(s(expected))) << expected << "\n" << card.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home.path() + s("/Forms/RegCard.json")));
+
+    const ProcessRunner::Result missing = cli({s("regcard"), s("999999"), s("--pdf"), pdf});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(s("999999"))) << missing.err.toStdString();
+    EXPECT_EQ(cli({s("regcard"), QString::number(id)}).exitCode, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HotelCliTest,

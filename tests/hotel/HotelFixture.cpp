@@ -2,6 +2,8 @@
 
 #include "ReservationList.h"
 
+#include "TestSql.h"
+
 #include <QSqlError>
 #include <QUuid>
 
@@ -66,18 +68,7 @@ void HotelFixture::createSchema()
 
 QSqlQuery HotelFixture::hotelSql(const QString &statement, const QVariantList &bound)
 {
-    QSqlQuery query(hotel->database());
-    bool ok = false;
-    if (bound.isEmpty()) {
-        ok = query.exec(statement);
-    } else {
-        EXPECT_TRUE(query.prepare(statement)) << query.lastError().text().toStdString();
-        for (const QVariant &v : bound)
-            query.addBindValue(v);
-        ok = query.exec();
-    }
-    EXPECT_TRUE(ok) << statement.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
+    return TestSql::run(hotel->database(), statement, bound);
 }
 
 QVariant HotelFixture::hotelScalar(const QString &statement, const QVariantList &bound)

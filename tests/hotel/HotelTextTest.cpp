@@ -1,5 +1,7 @@
 #include "GuestCardMapping.h"
 #include "GuestCardTransfer.h"
+#include "ConnectionString.h"
+#include "HotelConnectionForm.h"
 #include "HotelStatements.h"
 #include "ReservationList.h"
 
@@ -63,4 +65,41 @@ TEST(GuestCardMappingTest, NameLineJoinsPersonsInEitherOrder)
     EXPECT_EQ(GuestCardTransfer::nameLine(persons, true), s("KAYA AYSE / KAYA ALI"));
     EXPECT_EQ(GuestCardTransfer::nameLine(persons, false), s("AYSE KAYA / ALI KAYA"));
     EXPECT_EQ(GuestCardTransfer::nameLine({}, true), QString());
+}
+
+TEST(HotelConnectionFormTest, BuildsEachProvidersStringWithThePasswordKeptWhole)
+{
+    using P = HotelConnectionForm::Provider;
+    struct Case
+    {
+        P provider;
+        const char *server, *port, *database, *user, *password;
+        const char *provider_, *serverKey, *serverValue, *databaseKey;
+    } cases[] = {
+        {P::SqlServer, "otel-srv", "1433", "PELINTA", "sa", "x;Provider=SQLite", "SQLOLEDB.1",
+         "Data Source", "otel-srv,1433", "Initial Catalog"},
+        {P::PostgreSql, "127.0.0.1", "5432", "otel", "clerk", "p a'ss", "PostgreSQL", "Server",
+         "127.0.0.1", "Database"},
+        {P::SqlServer, "otel-srv", "", "PELINTA", "", "", "SQLOLEDB.1", "Data Source",
+         "otel-srv", "Initial Catalog"},
+    };
+    for (const Case &c : cases) {
+        HotelConnectionForm form{c.provider, s(c.server), s(c.port), s(c.database), s(c.user),
+                                 s(c.password)};
+        const ConnectionString built = ConnectionString::parse(form.toConnectionString());
+        SCOPED_TRACE(form.toConnectionString().toStdString());
+        EXPECT_EQ(built.value(s("Provider")), s(c.provider_));
+        EXPECT_EQ(built.value(s(c.serverKey)), s(c.serverValue));
+        EXPECT_EQ(built.value(s(c.databaseKey)), s(c.database));
+        EXPECT_EQ(built.password(), s(c.password));
+        EXPECT_EQ(built.value(s("User ID")), s(c.user));
+    }
+    HotelConnectionForm file{P::SQLite, QString(), QString(), s("/srv/otel.db"), QString(), QString()};
+    EXPECT_EQ(ConnectionString::parse(file.toConnectionString()).value(s("Data Source")),
+              s("/srv/otel.db"));
+    // Nothing to connect to: nothing is stored.
+    const HotelConnectionForm noDatabase{P::SqlServer, s("srv"), {}, {}, {}, {}};
+    const HotelConnectionForm noFile{P::SQLite, {}, {}, {}, {}, {}};
+    EXPECT_TRUE(noDatabase.toConnectionString().isEmpty());
+    EXPECT_TRUE(noFile.toConnectionString().isEmpty());
 }

@@ -3,6 +3,8 @@
 #include "DatabaseConnection.h"
 #include "SettingsStore.h"
 
+#include "TestSql.h"
+
 #include <QSqlError>
 #include <QUuid>
 
@@ -50,19 +52,7 @@ void StoreFixture::TearDown()
 
 QSqlQuery StoreFixture::sql(const QString &statement, const QVariantList &bound)
 {
-    QSqlQuery query(database->connection().database());
-    // PostgreSQL cannot prepare DDL; statements without values run directly.
-    bool ok = false;
-    if (bound.isEmpty()) {
-        ok = query.exec(statement);
-    } else {
-        EXPECT_TRUE(query.prepare(statement)) << query.lastError().text().toStdString();
-        for (const QVariant &v : bound)
-            query.addBindValue(v);
-        ok = query.exec();
-    }
-    EXPECT_TRUE(ok) << statement.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
+    return TestSql::run(database->connection().database(), statement, bound);
 }
 
 QVariant StoreFixture::scalar(const QString &statement, const QVariantList &bound)

@@ -1,0 +1,58 @@
+#include "RegCardCommand.h"
+
+#include "AppValues.h"
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "CliIo.h"
+#include "EException.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "KeychainSecretStore.h"
+#include "RegCardRenderer.h"
+#include "RegCardTemplate.h"
+#include "RegCardValues.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral("regcard RECORD_ID --pdf FILE");
+
+int writeCard(const QStringList &arguments)
+{
+    const CliArguments args(arguments, {QStringLiteral("--pdf")}, {});
+    bool numeric = false;
+    const qint64 id = args.positional().size() == 1 ? args.positional().first().toLongLong(&numeric)
+                                                    : 0;
+    const QString pdf = args.value(QStringLiteral("--pdf")).value_or(QString());
+    if (!args.ok() || !numeric || pdf.isEmpty()) {
+        CliIo::err((args.ok() ? QStringLiteral("Kayıt numarası ve --pdf FILE gerekli")
+                              : args.error()) +
+                   QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
+        return CliExit::BadUsage;
+    }
+    try {
+        CliContext cli;
+        KeychainSecretStore secrets;
+        IdentityDatabase database(&secrets);
+        IdentityStore store(database, cli.context());
+        const std::optional<QSqlRecord> record = store.record(id);
+        if (!record)
+            RaiseError(QStringLiteral("Kimlik kaydı bulunamadı : ") + QString::number(id));
+        const RegCardTemplate card = RegCardTemplate::load(RegCardTemplate::ensureFile());
+        RegCardRenderer::writePdf(card, RegCardValues::of(*record, AppValues::readDateSeparator()),
+                                  pdf);
+        return CliExit::Done;
+    } catch (const EException &e) {
+        CliIo::err(e.message());
+        return CliExit::Unreadable;
+    }
+}
+
+} // namespace
+
+CliCommand regCardCommand()
+{
+    return {QStringLiteral("regcard"), kUsage,
+            QStringLiteral("Writes the registration card of a stored identity record as a PDF "
+                           "file (template: Forms/RegCard.json in the home folder)."),
+            writeCard};
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CliCommand.h"
+
+/// regcard RECORD_ID --pdf FILE: the registration card of a stored identity
+/// record, drawn with the card template of the home folder, as a PDF file.
+CliCommand regCardCommand();

@@ -1,0 +1,68 @@
+#include "HotelUi.h"
+
+#include "EException.h"
+#include "HotelConnection.h"
+#include "IdentityStore.h"
+#include "TFAktar.h"
+#include "TFKimlikTara2.h"
+#include "TFOtelBaglanti.h"
+#include "UserPrompts.h"
+
+#include <QAction>
+
+void HotelUi::install(TFKimlikTara2 &window, HotelConnection &hotel)
+{
+    auto *action = window.findChild<QAction *>(QStringLiteral("OtelVeritabanBalantAyar1"));
+    if (!action)
+        return;
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window, [&window, &hotel] {
+        editConnection(&window, hotel, window.context().prompts);
+    });
+}
+
+void HotelUi::editConnection(QWidget *parent, HotelConnection &hotel, UserPrompts &prompts)
+{
+    TFOtelBaglanti dialog(prompts, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        hotel.setConnectionString(dialog.connectionString());
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
+}
+
+void HotelUi::openHotelTransfer(QWidget *parent, HotelConnection &hotel, IdentityStore &store,
+                                AppContext context)
+{
+    try {
+        hotel.close();
+        hotel.open();
+    } catch (const EException &e) {
+        hotel.close();
+        context.prompts.showError(e.message());
+        return;
+    }
+    {
+        TFAktar dialog(hotel.connection(), store, context, parent);
+        dialog.exec();
+    }
+    hotel.close();
+    showTransferCounts(store, context.prompts);
+}
+
+void HotelUi::showTransferCounts(IdentityStore &store, UserPrompts &prompts)
+{
+    // Transfers raised AKTARILDI: search again so the colours and counts show
+    // it, keeping the clerk's row.
+    RecordList &list = store.list();
+    const std::optional<qint64> current = list.currentId();
+    try {
+        list.open();
+        if (current)
+            list.selectId(*current);
+    } catch (const EException &e) {
+        prompts.showError(e.message());
+    }
+}
