@@ -19,13 +19,23 @@ wall() { # command... → wall seconds
   /usr/bin/time -o "$work/time" -f '%e %M' "$@" >/dev/null 2>&1
   cat "$work/time"
 }
-run() { # label command...
-  local label=$1; shift
-  : > "$work/runs"
-  for _ in $(seq 1 "$n"); do wall "$@" >> "$work/runs"; done
-  printf '%-34s median %5.2f s   peak %6d KiB\n' "$label" \
-    "$(awk '{ print $1 }' "$work/runs" | median)" "$(awk '{ print $2 }' "$work/runs" | sort -n | tail -1)"
+# The three commands take turns, run after run, so that a busy moment of a
+# shared machine falls on all of them alike; the ratio is taken per round.
+plain=(tesseract "$page" - -l tur)
+speed=(tesseract "$page" - -l tur "$build/bin/ocr-profiles/DocumentArchiving_Speed")
+ours=("$build/bin/vesikon-cli" read --json --no-save "$page")
+: > "$work/plain"; : > "$work/speed"; : > "$work/ours"
+for _ in $(seq 1 "$n"); do
+  wall "${plain[@]}" >> "$work/plain"
+  wall "${speed[@]}" >> "$work/speed"
+  wall "${ours[@]}" >> "$work/ours"
+done
+report() { # label file
+  printf '%-34s median %5.2f s   peak %6d KiB\n' "$1" \
+    "$(awk '{ print $1 }' "$2" | median)" "$(awk '{ print $2 }' "$2" | sort -n | tail -1)"
 }
-run "tesseract PAGE - -l tur" tesseract "$page" - -l tur
-run "tesseract (Speed profile)" tesseract "$page" - -l tur "$build/bin/ocr-profiles/DocumentArchiving_Speed"
-run "vesikon-cli read --json --no-save" "$build/bin/vesikon-cli" read --json --no-save "$page"
+report "tesseract PAGE - -l tur" "$work/plain"
+report "tesseract (Speed profile)" "$work/speed"
+report "vesikon-cli read --json --no-save" "$work/ours"
+printf '%-34s median %5.2f\n' "read / tesseract, per round" \
+  "$(paste "$work/ours" "$work/plain" | awk '{ printf "%.3f\n", $1 / $3 }' | median)"

@@ -196,6 +196,12 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
 
 bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
+    return recognise(pix, reading, nullptr);
+}
+
+bool TesseractEngine::recognise(Pix *pix, PageReading &reading,
+                                std::future<std::vector<ZoneLine>> *early)
+{
     if (!ensureStarted())
         return false;
     fitThreadsToFreeCores();
@@ -209,7 +215,7 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
     reading.text = utf8 ? utf8.get() : "";
     std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
     if (iterator) {
-        const std::vector<ZoneLine> zone = readZone(pix, *iterator);
+        const std::vector<ZoneLine> zone = readZone(pix, *iterator, early);
         // The zone lines as read again replace whatever the page's reading
         // made of them: pieces of lines, runs of "<<<" as words of their own.
         ReadLayout(*iterator, reading.layout, [&zone](const OcrCharParams &word) {
@@ -231,12 +237,21 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
     return true;
 }
 
-std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultIterator &iterator)
+std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultIterator &iterator,
+                                                std::future<std::vector<ZoneLine>> *early)
 {
+    std::vector<ZoneLine> lines = early && early->valid() ? early->get() : std::vector<ZoneLine>();
     const PixelRect band = FindZoneBand(iterator, pixGetWidth(pix), pixGetHeight(pix));
     if (band.isEmpty())
         return {};
-    std::vector<ZoneLine> lines = m_zoneReader->read(pix, band, resolutionOf(pix));
+    // Shapes alone may take a table of figures for a zone; only lines where
+    // the reading saw zone text count.
+    std::erase_if(lines, [&band](const ZoneLine &line) {
+        return !band.contains((line.box.left + line.box.right) / 2,
+                              (line.box.top + line.box.bottom) / 2);
+    });
+    if (lines.empty())
+        lines = m_zoneReader->read(pix, band, resolutionOf(pix));
     // A line's box also takes in what the page's reading put just above or
     // below it, and the whole band's width.
     for (ZoneLine &line : lines) {
@@ -248,6 +263,8 @@ std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultItera
 
 bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &reading)
 {
+    if (!ensureStarted())
+        return false;
     Pix *turned = TurnedByCode(pix, rotationCode);
     if (!turned)
         return fail("Can't turn the page");
@@ -258,7 +275,16 @@ bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &r
     pixDestroy(&turned);
     if (!level)
         return fail("Can't level the page");
-    const bool read = recognise(level, reading);
+    // The zone, when the page's shapes show one, is read on the other core
+    // while Tesseract reads the page; it is waited for before the page goes.
+    const int resolution = resolutionOf(level);
+    std::future<std::vector<ZoneLine>> early = std::async(
+        std::launch::async, [this, level, resolution] {
+            return m_zoneReader->readBandOfShapes(level, resolution);
+        });
+    const bool read = recognise(level, reading, &early);
+    if (early.valid())
+        early.wait();
     pixDestroy(&level);
     return read;
 }

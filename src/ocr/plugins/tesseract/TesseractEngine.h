@@ -2,6 +2,7 @@
 
 #include "OcrEngine.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,12 @@ public:
 
 private:
     bool ensureStarted();
-    std::vector<ZoneLine> readZone(Pix *pix, tesseract::ResultIterator &iterator);
+    /// The zone lines to put in the reading: those read early beside the
+    /// page's reading when they lie where the reading found zone text, else
+    /// the zone read now where the reading found it.
+    std::vector<ZoneLine> readZone(Pix *pix, tesseract::ResultIterator &iterator,
+                                   std::future<std::vector<ZoneLine>> *early);
+    bool recognise(Pix *pix, PageReading &reading, std::future<std::vector<ZoneLine>> *early);
     bool recogniseTurned(Pix *pix, int rotationCode, PageReading &reading);
     void startLog(tesseract::TessBaseAPI &api);
 

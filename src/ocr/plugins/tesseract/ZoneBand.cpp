@@ -1,8 +1,13 @@
 #include "ZoneBand.h"
 
+#include "ZoneGlyphs.h"
+
+#include <leptonica/allheaders.h>
+
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,4 +59,67 @@ PixelRect FindZoneBand(tesseract::ResultIterator &it, int pageWidth, int pageHei
     band.top = std::max(0, band.top - height);
     band.bottom = std::min(pageHeight - 1, band.bottom + height);
     return band;
+}
+
+namespace {
+
+// The rectangle of a line's shapes.
+Glyph lineRect(const std::vector<Glyph> &line)
+{
+    Glyph r = line.front();
+    for (const Glyph &g : line)
+        r.unite(g);
+    return r;
+}
+
+// Binarised page; null on failure.
+Pix *binaryPage(Pix *page)
+{
+    Pix *grey = pixConvertTo8(page, 0);
+    if (!grey)
+        return nullptr;
+    Pix *binary = pixThresholdToBinary(grey, 128);
+    pixDestroy(&grey);
+    return binary;
+}
+
+} // namespace
+
+PixelRect FindZoneBandByShapes(Pix *page)
+{
+    Pix *binary = binaryPage(page);
+    if (!binary)
+        return PixelRect{};
+    const std::vector<std::vector<Glyph>> lines = SplitIntoLines(FindGlyphs(binary));
+    pixDestroy(&binary);
+    // Neighbouring lines that fit one zone size, top to bottom.
+    std::optional<Glyph> band;
+    int length = 0, count = 0;
+    double lastCentre = 0, height = 0;
+    for (const std::vector<Glyph> &line : lines) {
+        const std::optional<ZoneGrid> grid = FitZoneGrid(line);
+        if (!grid)
+            continue;
+        const Glyph r = lineRect(line);
+        const bool continues = band && grid->length == length &&
+                               r.centreY() - lastCentre < 3.5 * height;
+        if (!continues) {
+            if (band && count >= 2)
+                break;
+            band = r;
+            length = grid->length;
+            count = 0;
+        }
+        band->unite(r);
+        ++count;
+        lastCentre = r.centreY();
+        height = std::max(1, r.height());
+    }
+    if (!band || count < 2)
+        return PixelRect{};
+    const int w = pixGetWidth(page), h = pixGetHeight(page);
+    const int margin = static_cast<int>(height);
+    return PixelRect{std::max(0, band->left - 2 * margin), std::max(0, band->top - margin),
+                     std::min(w - 1, band->right + 2 * margin),
+                     std::min(h - 1, band->bottom + margin)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+struct Pix;
 namespace tesseract {
 class ResultIterator;
 }
@@ -20,3 +21,8 @@ struct PixelRect {
 /// long words of capitals, digits and "<" only), widened by about a
 /// character. Empty when no word looks like zone text.
 PixelRect FindZoneBand(tesseract::ResultIterator &iterator, int pageWidth, int pageHeight);
+
+/// Where a page's machine-readable zone seems to be, from the page's shapes
+/// alone, before any reading: two or three neighbouring lines of 30, 36 or 44
+/// character-sized shapes at one fixed pitch. Empty when there are none.
+PixelRect FindZoneBandByShapes(Pix *page);

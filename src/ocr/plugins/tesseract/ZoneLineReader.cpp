@@ -312,3 +312,9 @@ std::vector<ZoneLine> ZoneLineReader::read(Pix *page, const PixelRect &band, int
         result[i].text = texts[i];
     return result;
 }
+
+std::vector<ZoneLine> ZoneLineReader::readBandOfShapes(Pix *page, int resolution)
+{
+    const PixelRect band = FindZoneBandByShapes(page);
+    return band.isEmpty() ? std::vector<ZoneLine>() : read(page, band, resolution);
+}

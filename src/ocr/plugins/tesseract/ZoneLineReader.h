@@ -43,6 +43,9 @@ public:
     /// The zone lines found in `band` of the upright page, top to bottom;
     /// empty when none is found or Tesseract cannot start.
     std::vector<ZoneLine> read(Pix *page, const PixelRect &band, int resolution);
+    /// The same for the band the page's shapes show (FindZoneBandByShapes);
+    /// safe to run on a thread of its own beside a reading of the page.
+    std::vector<ZoneLine> readBandOfShapes(Pix *page, int resolution);
 
 private:
     bool ensureStarted();
