@@ -47,11 +47,15 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
 {
     const QString path = pathFor(base);
     try {
-        FileLock lock(path);
-        IniFile ini = IniFile::load(path);
-        const auto stored = ini.value(section, key);
+        // Writes replace the file whole (rename), so a key that is there can
+        // be read without the lock; only writing the default back needs it.
+        const auto stored = IniFile::load(path).value(section, key);
         if (stored && *stored != QLatin1String(Sentinel))
             return *stored;
+        FileLock lock(path);
+        IniFile ini = IniFile::load(path);
+        if (const auto again = ini.value(section, key); again && *again != QLatin1String(Sentinel))
+            return *again;
         ini.setValue(section, key, defaultValue);
         ini.save(path);
         return defaultValue;

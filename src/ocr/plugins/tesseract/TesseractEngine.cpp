@@ -150,10 +150,48 @@ bool TesseractEngine::loadProfile(const char *name) noexcept
     return ensureStarted();
 }
 
+void TesseractEngine::setLanguageCode(std::string code)
+{
+    m_language = std::move(code);
+    if (m_api || m_warming.valid())
+        return;
+    m_warmingLanguage = m_language;
+    m_warming = std::async(std::launch::async, [language = m_language] {
+        auto api = std::make_unique<tesseract::TessBaseAPI>();
+        if (api->Init(nullptr, language.c_str(), tesseract::OEM_LSTM_ONLY) != 0)
+            api.reset();
+        return api;
+    });
+    if (!m_zoneReader)
+        m_zoneReader = std::make_unique<ZoneLineReader>();
+}
+
+void TesseractEngine::takeWarmModel()
+{
+    std::unique_ptr<tesseract::TessBaseAPI> warm = m_warming.get();
+    // A model that failed to load is started again below, which reports why.
+    if (!warm || m_api || m_warmingLanguage != m_language)
+        return;
+    m_api = std::move(warm);
+    m_startedLanguage = m_language;
+    m_startedProfile.clear();
+    if (!m_logPath.empty())
+        startLog(*m_api);
+}
+
 bool TesseractEngine::ensureStarted()
 {
+    if (m_warming.valid())
+        takeWarmModel();
     if (m_api && m_startedLanguage == m_language && m_startedProfile == m_profilePath)
         return true;
+    if (m_api && m_startedLanguage == m_language && m_startedProfile.empty()) {
+        // The model loaded without a profile takes the profile's settings;
+        // its one start-up setting, the LSTM engine, it was started with.
+        m_api->ReadConfigFile(m_profilePath.c_str());
+        m_startedProfile = m_profilePath;
+        return true;
+    }
     try {
         m_api = std::make_unique<tesseract::TessBaseAPI>();
         std::string config = m_profilePath;

@@ -34,8 +34,10 @@ public:
     OcrDocument *openImageDocument(const char *path) noexcept override;
     OcrCharParams createCharParams() const noexcept override { return OcrCharParams{}; }
 
-    /// Used by the language settings: "tur", "eng".
-    void setLanguageCode(std::string code) { m_language = std::move(code); }
+    /// Used by the language settings: "tur", "eng". The first language set
+    /// starts loading its model in the background, so that the first page
+    /// does not wait for it.
+    void setLanguageCode(std::string code);
     /// Used by the pages: recognition of one image as it lies.
     bool recognise(Pix *pix, PageReading &reading);
     /// Reads the page the right way up: the rotation code that brings it
@@ -46,6 +48,7 @@ public:
 
 private:
     bool ensureStarted();
+    void takeWarmModel();
     /// The zone lines to put in the reading: those read early beside the
     /// page's reading when they lie where the reading found zone text, else
     /// the zone read now where the reading found it.
@@ -66,4 +69,7 @@ private:
     std::string m_lastError;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
     std::unique_ptr<ZoneLineReader> m_zoneReader;
+    // A model loading without a profile, for m_warmingLanguage.
+    std::future<std::unique_ptr<tesseract::TessBaseAPI>> m_warming;
+    std::string m_warmingLanguage;
 };
