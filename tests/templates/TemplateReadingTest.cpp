@@ -46,6 +46,16 @@ protected:
             store.record(name, f.box, CoordinateText::format(f.rect));
     }
 
+    // A rectangle of the sample card selected on the front while the
+    // template kName is being defined, as a drag starts from it.
+    void selectWhileDefining(const QRect &rect)
+    {
+        session.setDefineMode(true);
+        session.choose(kName, TemplateSession::FrontSide);
+        reader.SecimiKaydet(UnknownCard::render(UnknownCard::sample(0)), rect);
+        session.selected(rect);
+    }
+
     // The reading as the driver runs it, with the choice answered by `choose`.
     bool readBy(const QString &typed, bool front)
     {
@@ -168,13 +178,9 @@ TEST_F(TemplateOcr, DropOnOwnBoxSetsTheTextRunsItsCheckAndRecordsInDefineMode)
     OtherProgram other;
     RegionDrop drop(form, other.windows, reader, session);
     const auto fields = UnknownCard::sample(0);
-    const QImage card = UnknownCard::render(fields);
-    session.setDefineMode(true);
-    session.choose(kName, TemplateSession::FrontSide);
 
     // The surname's rectangle dropped on the series number box: letters there are doubtful.
-    reader.SecimiKaydet(card, fields[0].rect);
-    session.selected(fields[0].rect);
+    selectWhileDefining(fields[0].rect);
     RegionDrop::OwnTarget own{true, QStringLiteral("EDIT_SERINO"), {}};
     EXPECT_EQ(drop.released(QPoint(5, 5), own), RegionDrop::Outcome::IdentityBox);
     EXPECT_EQ(form.text(QStringLiteral("EDIT_SERINO")), QStringLiteral("KARAKAYA"));
@@ -198,12 +204,7 @@ TEST_F(TemplateOcr, DropOnAnotherProgramsEditSetsItsTextAndRecordsNothing)
 {
     OtherProgram other;
     RegionDrop drop(form, other.windows, reader, session);
-    const auto fields = UnknownCard::sample(0);
-    const QImage card = UnknownCard::render(fields);
-    session.setDefineMode(true);
-    session.choose(kName, TemplateSession::FrontSide);
-    reader.SecimiKaydet(card, fields[2].rect);
-    session.selected(fields[2].rect);
+    selectWhileDefining(UnknownCard::sample(0)[2].rect);
 
     // The highlight follows the pointer and goes at the release.
     drop.moved(QPoint(1020, 20), false);
@@ -225,13 +226,8 @@ TEST_F(TemplateOcr, NothingRecognisedLeavesTheBoxAndSaysSo)
 {
     OtherProgram other;
     RegionDrop drop(form, other.windows, reader, session);
-    const QImage card = UnknownCard::render(UnknownCard::sample(0));
     form.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("SELMA"));
-    session.setDefineMode(true);
-    session.choose(kName, TemplateSession::FrontSide);
-    const QRect blank(QPoint(900, 690), QPoint(1200, 760)); // white corner of the card
-    reader.SecimiKaydet(card, blank);
-    session.selected(blank);
+    selectWhileDefining(QRect(QPoint(900, 690), QPoint(1200, 760))); // white corner of the card
     try {
         drop.released(QPoint(5, 5), RegionDrop::OwnTarget{true, QStringLiteral("EDIT_ADI"), {}});
         ADD_FAILURE() << "no error";

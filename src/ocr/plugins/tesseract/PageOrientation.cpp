@@ -38,13 +38,19 @@ std::vector<Centre> characterCentres(Pix *binary, double pixelsPerMm)
 
 } // namespace
 
-bool TextRunsAcross(Pix *pix, int resolution)
+Pix *InkOf(Pix *page)
 {
-    Pix *grey = pixConvertTo8(pix, 0);
+    Pix *grey = pixConvertTo8(page, 0);
     if (!grey)
-        return true;
+        return nullptr;
     Pix *binary = pixThresholdToBinary(grey, 128);
     pixDestroy(&grey);
+    return binary;
+}
+
+bool TextRunsAcross(Pix *pix, int resolution)
+{
+    Pix *binary = InkOf(pix);
     if (!binary)
         return true;
     // Half the resolution is plenty for the shapes and a quarter of the work.

@@ -2,6 +2,10 @@
 
 struct Pix;
 
+/// The page's ink as a binary image (1 = ink): darker than mid-grey, as
+/// print on a scan is. A new image the caller destroys; null on failure.
+Pix *InkOf(Pix *page);
+
 /// How text runs on a page, judged from the shapes on it alone (no
 /// recognition): true when its lines run across the image, as on a page that
 /// lies upright or upside down; false when they run up or down, as on a page

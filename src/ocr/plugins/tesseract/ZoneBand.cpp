@@ -1,5 +1,6 @@
 #include "ZoneBand.h"
 
+#include "PageOrientation.h"
 #include "ZoneGlyphs.h"
 
 #include <leptonica/allheaders.h>
@@ -72,22 +73,11 @@ Glyph lineRect(const std::vector<Glyph> &line)
     return r;
 }
 
-// Binarised page; null on failure.
-Pix *binaryPage(Pix *page)
-{
-    Pix *grey = pixConvertTo8(page, 0);
-    if (!grey)
-        return nullptr;
-    Pix *binary = pixThresholdToBinary(grey, 128);
-    pixDestroy(&grey);
-    return binary;
-}
-
 } // namespace
 
 PixelRect FindZoneBandByShapes(Pix *page)
 {
-    Pix *binary = binaryPage(page);
+    Pix *binary = InkOf(page);
     if (!binary)
         return PixelRect{};
     const std::vector<std::vector<Glyph>> lines = SplitIntoLines(FindGlyphs(binary));
