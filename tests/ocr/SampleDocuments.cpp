@@ -93,7 +93,7 @@ SampleDocument passportPage(int dpi)
         {QStringLiteral("Geçerlilik tarihi Date of expiry"), 40, 55, 6, sans},
         {QStringLiteral("01 OCA/JAN 2030"), 40, 60, 9, sans},
         {QStringLiteral("P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<"), 5, 75, 10, ocrb},
-        {QStringLiteral("U123456783TUR8501012F3001015<<<<<<<<<<<<<<06"), 5, 82, 10, ocrb},
+        {QStringLiteral("U123456784TUR8501019F3001019<<<<<<<<<<<<<<04"), 5, 82, 10, ocrb},
     };
     return draw(lines, QSizeF(125, 88), dpi);
 }

@@ -33,6 +33,11 @@ TEST(ZoneCharacterRules, SettlesLookAlikesByPositionAndCheckDigit)
          {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
          {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
          {}},
+        {"a misread check digit does not turn a clean number into look-alikes",
+         // "U1Z34S67B" would pass the check digit 3 with three changes.
+         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<", "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
+         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<", "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
+         {}},
         {"lines of another length are no zone",
          {"P<UT0ER1KSS0N", "L898902C36"},
          {"P<UT0ER1KSS0N", "L898902C36"},

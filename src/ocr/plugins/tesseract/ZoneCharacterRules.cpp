@@ -75,6 +75,9 @@ void applyRun(std::vector<std::string> &lines, const Run &run)
 // many, the one whose changed characters were read less surely, by a clear
 // margin.
 constexpr float kClearMargin = 5;
+// One check digit cannot vouch for more: with three changes allowed, one
+// misread check digit turns a well-read number into a mix of look-alikes.
+constexpr int kMostChanges = 2;
 
 struct Candidate {
     std::string text;
@@ -105,7 +108,7 @@ void settleNumber(std::string &line, int from, const std::vector<float> &confide
                                   ? confidence[from + doubtful[i]]
                                   : 100;
             }
-        if (ZoneCheckDigit(c.text) == check - '0')
+        if (c.changes <= kMostChanges && ZoneCheckDigit(c.text) == check - '0')
             passing.push_back(std::move(c));
     }
     if (passing.empty())
