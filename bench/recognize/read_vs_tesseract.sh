@@ -11,8 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export VESIKON_HOME="$work/home" OMP_THREAD_LIMIT=${OMP_THREAD_LIMIT:-1}
 mkdir -p "$VESIKON_HOME"
-"$build/bin/ocr_render_samples" "$work" >/dev/null
-page="$work/passport.png"
+# A clean passport page of the fixture set: the same layout the accuracy
+# measurement reads, so that the time is that of a read that finds the
+# passport, not of one that gives up.
+"$build/bin/vesikon-fixtures" --out "$work/set" --kinds PASS --variants clean \
+  --count 1 --no-turns --seed "${SEED:-1}" >/dev/null 2>&1
+page=$(ls "$work"/set/pass-*-clean.png | head -1)
+"$build/bin/vesikon-cli" read --json --no-save "$page" 2>/dev/null | grep -q '"type":"PASAPORT"' ||
+  { echo "read_vs_tesseract: $page is not read as a passport" >&2; exit 1; }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 wall() { # command... → wall seconds
