@@ -141,6 +141,15 @@ bool ScanDriver::LoadImageIfExists(const QString &path)
 
 QImage ScanDriver::readImage(const QString &path)
 {
+    // Trusting the file's suffix first spares loading and asking every image
+    // plugin Qt has, which costs more than reading a scan; a file whose
+    // suffix lies is still read by its contents.
+    QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    bySuffix.setAutoTransform(true);
+    QImage image = bySuffix.read();
+    if (!image.isNull())
+        return image;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read();

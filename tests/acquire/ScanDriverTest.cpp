@@ -10,6 +10,7 @@
 #include "EException.h"
 #include "sane/SaneScanner.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -171,6 +172,13 @@ TEST(ScanDriver, ChooserPaths)
     EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
     EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
     EXPECT_EQ(run.calls.count(QStringLiteral("recognize")), 1);
+
+    // A picture whose suffix lies is still read, by its contents.
+    chosen = run.home.file(QStringLiteral("kart.tif"));
+    ASSERT_TRUE(QFile::copy(picture, chosen));
+    run.driver().TaraAlgila(QString());
+    EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
+    EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
 }
 
 TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
