@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 namespace {
@@ -156,14 +157,21 @@ void TesseractEngine::setLanguageCode(std::string code)
     if (m_api || m_warming.valid())
         return;
     m_warmingLanguage = m_language;
-    m_warming = std::async(std::launch::async, [language = m_language] {
+    // The page's model is needed first; the zone model waits for it, so that
+    // on a two-core desk computer the two do not halve each other's speed
+    // while the image is being prepared. The zone is read beside the page,
+    // which leaves its model time enough to load.
+    auto loaded = std::make_shared<std::promise<void>>();
+    std::shared_future<void> pageModelLoaded = loaded->get_future().share();
+    m_warming = std::async(std::launch::async, [language = m_language, loaded] {
         auto api = std::make_unique<tesseract::TessBaseAPI>();
         if (api->Init(nullptr, language.c_str(), tesseract::OEM_LSTM_ONLY) != 0)
             api.reset();
+        loaded->set_value();
         return api;
     });
     if (!m_zoneReader)
-        m_zoneReader = std::make_unique<ZoneLineReader>();
+        m_zoneReader = std::make_unique<ZoneLineReader>(pageModelLoaded);
 }
 
 void TesseractEngine::takeWarmModel()

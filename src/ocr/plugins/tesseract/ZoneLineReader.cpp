@@ -142,10 +142,14 @@ std::unique_ptr<tesseract::TessBaseAPI> startZoneModel()
 
 } // namespace
 
-ZoneLineReader::ZoneLineReader()
+ZoneLineReader::ZoneLineReader(std::shared_future<void> after)
     // Loading the model takes about as long as reading a card; it loads on a
     // thread of its own while the page is read.
-    : m_starting(std::async(std::launch::async, startZoneModel))
+    : m_starting(std::async(std::launch::async, [after] {
+          if (after.valid())
+              after.wait();
+          return startZoneModel();
+      }))
 {
 }
 

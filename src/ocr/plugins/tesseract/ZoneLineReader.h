@@ -34,8 +34,9 @@ struct ZoneLine {
 class ZoneLineReader
 {
 public:
-    /// Starts loading the zone model in the background.
-    ZoneLineReader();
+    /// Starts loading the zone model in the background, once `after` (when
+    /// given) is ready.
+    explicit ZoneLineReader(std::shared_future<void> after = {});
     ~ZoneLineReader();
     ZoneLineReader(const ZoneLineReader &) = delete;
     ZoneLineReader &operator=(const ZoneLineReader &) = delete;
