@@ -1,7 +1,7 @@
 #include "ResultReader.h"
 
 #include "RecognisedText.h"
-#include "ZoneLineReader.h"
+#include "ZoneReader.h"
 
 #include <tesseract/resultiterator.h>
 

@@ -4,7 +4,7 @@
 #include "PageReading.h"
 #include "ResultReader.h"
 #include "TesseractDocument.h"
-#include "ZoneLineReader.h"
+#include "ZoneReader.h"
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
@@ -26,6 +26,10 @@ constexpr int kAssumedResolution = 300;
 // A reading at least this sure (see ReadingQuality) is taken to be the right
 // way up; upside-down readings of identity documents stay below 40.
 constexpr double kSureReading = 60;
+
+// How far either way a page may lie askew (degrees): a document
+// photographed by hand, or laid on the glass in a hurry.
+constexpr float kLevelSweep = 12;
 
 int resolutionOf(Pix *pix)
 {
@@ -157,21 +161,20 @@ void TesseractEngine::setLanguageCode(std::string code)
     if (m_api || m_warming.valid())
         return;
     m_warmingLanguage = m_language;
-    // The page's model is needed first; the zone model waits for it, so that
-    // on a two-core desk computer the two do not halve each other's speed
-    // while the image is being prepared. The zone is read beside the page,
-    // which leaves its model time enough to load.
-    auto loaded = std::make_shared<std::promise<void>>();
-    std::shared_future<void> pageModelLoaded = loaded->get_future().share();
-    m_warming = std::async(std::launch::async, [language = m_language, loaded] {
+    m_warming = std::async(std::launch::async, [language = m_language] {
         auto api = std::make_unique<tesseract::TessBaseAPI>();
         if (api->Init(nullptr, language.c_str(), tesseract::OEM_LSTM_ONLY) != 0)
             api.reset();
-        loaded->set_value();
         return api;
     });
-    if (!m_zoneReader)
-        m_zoneReader = std::make_unique<ZoneLineReader>(pageModelLoaded);
+}
+
+bool TesseractEngine::loadZoneModel()
+{
+    if (m_zoneModel.isLoaded())
+        return true;
+    const std::string path = m_pluginFolder + "/ocr-models/" + ZoneGlyphModel::kFileName;
+    return m_zoneModel.load(path) || fail(m_zoneModel.error());
 }
 
 void TesseractEngine::takeWarmModel()
@@ -189,6 +192,8 @@ void TesseractEngine::takeWarmModel()
 
 bool TesseractEngine::ensureStarted()
 {
+    if (!loadZoneModel())
+        return false;
     if (m_warming.valid())
         takeWarmModel();
     if (m_api && m_startedLanguage == m_language && m_startedProfile == m_profilePath)
@@ -213,8 +218,6 @@ bool TesseractEngine::ensureStarted()
         }
         if (!m_logPath.empty())
             startLog(*m_api);
-        if (!m_zoneReader)
-            m_zoneReader = std::make_unique<ZoneLineReader>();
         m_startedLanguage = m_language;
         m_startedProfile = m_profilePath;
         return true;
@@ -242,11 +245,20 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
 
 bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
-    return recognise(pix, reading, nullptr);
+    // A page read as it lies: its zone is read beside it all the same.
+    std::future<ZoneReading> zone = std::async(std::launch::async, [this, pix] {
+        return ZoneReader(m_zoneModel).read(pix);
+    });
+    const bool read = recognise(pix, reading, [&zone] {
+        ZoneReading z = zone.get();
+        return z.upsideDown ? std::vector<ZoneLine>() : z.lines;
+    });
+    if (zone.valid())
+        zone.wait();
+    return read;
 }
 
-bool TesseractEngine::recognise(Pix *pix, PageReading &reading,
-                                std::future<std::vector<ZoneLine>> *early)
+bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource &zoneSource)
 {
     if (!ensureStarted())
         return false;
@@ -261,13 +273,17 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading,
     reading.text = utf8 ? utf8.get() : "";
     std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
     if (iterator) {
-        const std::vector<ZoneLine> zone = readZone(pix, *iterator, early);
-        // The zone lines as read again replace whatever the page's reading
-        // made of them: pieces of lines, runs of "<<<" as words of their own.
+        const std::vector<ZoneLine> zone = zoneSource ? zoneSource() : std::vector<ZoneLine>();
+        // The zone lines as the zone reader read them replace whatever the
+        // page's reading made of them: pieces of lines, runs of "<<<" as
+        // words of their own.
         ReadLayout(*iterator, reading.layout, [&zone](const OcrCharParams &word) {
             return std::any_of(zone.begin(), zone.end(), [&word](const ZoneLine &line) {
-                return line.box.contains((word.left + word.right) / 2,
-                                         (word.top + word.bottom) / 2);
+                const int slack = (line.box.bottom - line.box.top) / 2;
+                const PixelRect around{line.box.left - 2 * slack, line.box.top - slack,
+                                       line.box.right + 2 * slack, line.box.bottom + slack};
+                return around.contains((word.left + word.right) / 2,
+                                       (word.top + word.bottom) / 2);
             });
         });
         AddZoneLines(zone, reading.layout, reading.text);
@@ -283,79 +299,72 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading,
     return true;
 }
 
-std::vector<ZoneLine> TesseractEngine::readZone(Pix *pix, tesseract::ResultIterator &iterator,
-                                                std::future<std::vector<ZoneLine>> *early)
-{
-    std::vector<ZoneLine> lines = early && early->valid() ? early->get() : std::vector<ZoneLine>();
-    const PixelRect band = FindZoneBand(iterator, pixGetWidth(pix), pixGetHeight(pix));
-    if (band.isEmpty())
-        return {};
-    // Shapes alone may take a table of figures for a zone; only lines where
-    // the reading saw zone text count.
-    std::erase_if(lines, [&band](const ZoneLine &line) {
-        return !band.contains((line.box.left + line.box.right) / 2,
-                              (line.box.top + line.box.bottom) / 2);
-    });
-    if (lines.empty())
-        lines = m_zoneReader->read(pix, band, resolutionOf(pix));
-    // A line's box also takes in what the page's reading put just above or
-    // below it, and the whole band's width.
-    for (ZoneLine &line : lines) {
-        const int slack = (line.box.bottom - line.box.top) / 2;
-        line.box = PixelRect{band.left, line.box.top - slack, band.right, line.box.bottom + slack};
-    }
-    return lines;
-}
-
-bool TesseractEngine::recogniseTurned(Pix *pix, int rotationCode, PageReading &reading)
+bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &reading,
+                                 ZoneReading &zone)
 {
     if (!ensureStarted())
         return false;
     Pix *turned = TurnedByCode(pix, rotationCode);
     if (!turned)
         return fail("Can't turn the page");
-    // A card laid a little askew on the glass tilts its lines; the readers
-    // place fields by rows a few millimetres apart, so the page is levelled
-    // first and the words are given where they stand on the level page.
-    Pix *level = pixDeskew(turned, 0);
+    // A card laid askew on the glass, or photographed so, tilts its lines;
+    // the readers place fields by rows a few millimetres apart, so the page
+    // is levelled first and the words are given where they stand on the
+    // level page.
+    Pix *level = pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr);
     pixDestroy(&turned);
     if (!level)
         return fail("Can't level the page");
-    // The zone, when the page's shapes show one, is read on the other core
-    // while Tesseract reads the page; it is waited for before the page goes.
-    const int resolution = resolutionOf(level);
-    std::future<std::vector<ZoneLine>> early = std::async(
-        std::launch::async, [this, level, resolution] {
-            return m_zoneReader->readBandOfShapes(level, resolution);
-        });
-    const bool read = recognise(level, reading, &early);
-    if (early.valid())
-        early.wait();
+    // The zone is read on the other core while Tesseract reads the page.
+    std::future<ZoneReading> early = std::async(std::launch::async, [this, level] {
+        return ZoneReader(m_zoneModel).read(level);
+    });
+    bool zoneTaken = false;
+    bool read = recognise(level, reading, [&] {
+        zone = early.get();
+        zoneTaken = true;
+        return zone.upsideDown ? std::vector<ZoneLine>() : zone.lines;
+    });
+    if (!zoneTaken)
+        zone = early.get();
+    if (read && zone.upsideDown) {
+        // The zone reads only the other way up: so does the page.
+        Pix *round = pixRotate180(nullptr, level);
+        TurnZoneHalfRound(zone, pixGetWidth(level), pixGetHeight(level));
+        PageReading again;
+        read = round && recognise(round, again, [&zone] { return zone.lines; });
+        if (read)
+            reading = std::move(again);
+        pixDestroy(&round);
+    }
     pixDestroy(&level);
     return read;
 }
 
 bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &reading)
 {
-    // Tesseract's own orientation detector takes rows of "<<<" for another
-    // script and upright cards for upside down ones, and costs a pass of its
-    // own. The page is read instead the likelier way up, judged by the
-    // direction its lines run; only a reading Tesseract is unsure of is
-    // tried again the other way round, and the surer reading is kept.
+    // A zone settles which way up the page is: it reads with its check
+    // digits holding only the right way up. Without one, the page is read
+    // the likelier way up, judged by the direction its lines run (Tesseract's
+    // own orientation detector takes rows of "<<<" for another script and
+    // upright cards for upside down ones); only a reading Tesseract is unsure
+    // of is tried again the other way round, and the surer reading is kept.
     const bool across = TextRunsAcross(pix, resolutionOf(pix));
     const int likely = across ? 0 : 1;
     const int other = across ? 3 : 2;
-    if (!recogniseTurned(pix, likely, reading))
+    ZoneReading zone;
+    if (!readTurned(pix, likely, reading, zone))
         return false;
-    rotationCode = likely;
-    if (reading.quality >= kSureReading)
+    rotationCode = zone.found() && zone.upsideDown ? other : likely;
+    if (zone.found() || reading.quality >= kSureReading)
         return true;
     PageReading second;
-    if (!recogniseTurned(pix, other, second))
+    ZoneReading secondZone;
+    if (!readTurned(pix, other, second, secondZone))
         return false;
-    if (second.quality > reading.quality) {
+    if (secondZone.found() || second.quality > reading.quality) {
         reading = std::move(second);
-        rotationCode = other;
+        rotationCode = secondZone.found() && secondZone.upsideDown ? likely : other;
     }
     return true;
 }

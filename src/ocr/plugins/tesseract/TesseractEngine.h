@@ -1,7 +1,9 @@
 #pragma once
 
 #include "OcrEngine.h"
+#include "ZoneGlyphModel.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -10,7 +12,7 @@
 struct Pix;
 struct PageReading;
 struct ZoneLine;
-class ZoneLineReader;
+struct ZoneReading;
 namespace tesseract {
 class ResultIterator;
 class TessBaseAPI;
@@ -47,15 +49,16 @@ public:
     bool fail(const std::string &text);
 
 private:
+    /// Gives the zone lines of the page being read, once Tesseract has read
+    /// the page; they replace what Tesseract made of them.
+    using ZoneSource = std::function<std::vector<ZoneLine>()>;
+
     bool ensureStarted();
+    bool loadZoneModel();
     void takeWarmModel();
-    /// The zone lines to put in the reading: those read early beside the
-    /// page's reading when they lie where the reading found zone text, else
-    /// the zone read now where the reading found it.
-    std::vector<ZoneLine> readZone(Pix *pix, tesseract::ResultIterator &iterator,
-                                   std::future<std::vector<ZoneLine>> *early);
-    bool recognise(Pix *pix, PageReading &reading, std::future<std::vector<ZoneLine>> *early);
-    bool recogniseTurned(Pix *pix, int rotationCode, PageReading &reading);
+    bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone);
+    /// The page read at `rotationCode` and levelled; the zone read beside it.
+    bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone);
     void startLog(tesseract::TessBaseAPI &api);
 
     std::string m_pluginFolder;
@@ -68,7 +71,7 @@ private:
     std::uint64_t m_parentWindow = 0;
     std::string m_lastError;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
-    std::unique_ptr<ZoneLineReader> m_zoneReader;
+    ZoneGlyphModel m_zoneModel;
     // A model loading without a profile, for m_warmingLanguage.
     std::future<std::unique_ptr<tesseract::TessBaseAPI>> m_warming;
     std::string m_warmingLanguage;

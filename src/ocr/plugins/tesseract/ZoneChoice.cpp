@@ -1,0 +1,217 @@
+#include "ZoneChoice.h"
+
+#include "ZoneLayout.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace {
+
+// An alternative is worth trying when it fits nearly as well as the best.
+constexpr float kAlternativeMargin = 0.12f;
+// Two passing readings closer than this in lost fit are a tie.
+constexpr float kClearMargin = 0.015f;
+// Below this no character fits at all (a ruled-out position).
+constexpr float kNoFit = -0.99f;
+// Where letters and digits may both stand (document numbers, optional
+// data), "0" is taken for an "O" that fits barely better: the two differ by
+// a pixel or two of width in OCR-B, numbers hold far more noughts than
+// O's, and a check digit cannot always tell them apart.
+constexpr float kNoughtPreference = 0.08f;
+
+struct Change {
+    int line;
+    int position;
+    char to;
+    float cost;
+};
+
+struct Candidate {
+    std::vector<Change> changes;
+    float cost = 0;
+};
+
+class Chooser
+{
+public:
+    Chooser(const std::vector<std::vector<ZoneCellScores>> &cells, const ZoneLayout &layout)
+        : m_cells(cells), m_layout(layout)
+    {
+    }
+
+    ZoneChoice choose();
+
+private:
+    char bestAllowed(int line, int position) const;
+    float scoreOf(int line, int position, char c) const
+    {
+        return m_cells[line][position].score[ZoneAlphabetIndex(c)];
+    }
+    std::vector<Change> alternativesAt(int line, int position) const;
+    std::optional<Candidate> settle(const ZoneCheck &check, const std::set<std::pair<int, int>> &open);
+    bool holdsWith(const ZoneCheck &check, const std::vector<Change> &changes);
+
+    const std::vector<std::vector<ZoneCellScores>> &m_cells;
+    const ZoneLayout &m_layout;
+    std::vector<std::string> m_lines;
+};
+
+char Chooser::bestAllowed(int line, int position) const
+{
+    const ZoneCellScores &cell = m_cells[line][position];
+    int best = -1, bestAny = 0;
+    for (int i = 0; i < static_cast<int>(kZoneAlphabet.size()); ++i) {
+        if (cell.score[i] > cell.score[bestAny])
+            bestAny = i;
+        if (cell.score[i] > kNoFit &&
+            (!m_layout.isKnown() || m_layout.allows(line, position, kZoneAlphabet[i])) &&
+            (best < 0 || cell.score[i] > cell.score[best]))
+            best = i;
+    }
+    const char chosen = kZoneAlphabet[best >= 0 ? best : bestAny];
+    if (chosen == 'O' && m_layout.isKnown() &&
+        m_layout.classAt(line, position) == ZoneClass::LetterOrDigit &&
+        cell.score[ZoneAlphabetIndex('0')] >= cell.score[best] - kNoughtPreference)
+        return '0';
+    return chosen;
+}
+
+std::vector<Change> Chooser::alternativesAt(int line, int position) const
+{
+    std::vector<Change> result;
+    const char current = m_lines[line][position];
+    const float best = scoreOf(line, position, current);
+    for (int i = 0; i < static_cast<int>(kZoneAlphabet.size()); ++i) {
+        const char c = kZoneAlphabet[i];
+        const float s = m_cells[line][position].score[i];
+        if (c != current && s > kNoFit && s >= best - kAlternativeMargin &&
+            m_layout.allows(line, position, c))
+            result.push_back({line, position, c, best - s});
+    }
+    return result;
+}
+
+bool Chooser::holdsWith(const ZoneCheck &check, const std::vector<Change> &changes)
+{
+    std::vector<char> before;
+    for (const Change &c : changes) {
+        before.push_back(m_lines[c.line][c.position]);
+        m_lines[c.line][c.position] = c.to;
+    }
+    const bool holds = ZoneCheckHolds(check, m_lines);
+    for (std::size_t i = changes.size(); i-- > 0;)
+        m_lines[changes[i].line][changes[i].position] = before[i];
+    return holds;
+}
+
+// The cheapest change of one position, or else of two, among `open`
+// positions that makes the check hold; nothing when none does or two are
+// about as cheap.
+std::optional<Candidate> Chooser::settle(const ZoneCheck &check,
+                                         const std::set<std::pair<int, int>> &open)
+{
+    std::vector<std::vector<Change>> alternatives;
+    for (const auto &[line, position] : open)
+        alternatives.push_back(alternativesAt(line, position));
+    for (int size = 1; size <= 2; ++size) {
+        std::vector<Candidate> passing;
+        for (std::size_t a = 0; a < alternatives.size(); ++a) {
+            for (const Change &first : alternatives[a]) {
+                if (size == 1) {
+                    if (holdsWith(check, {first}))
+                        passing.push_back({{first}, first.cost});
+                    continue;
+                }
+                for (std::size_t b = a + 1; b < alternatives.size(); ++b)
+                    for (const Change &second : alternatives[b])
+                        if (holdsWith(check, {first, second}))
+                            passing.push_back({{first, second}, first.cost + second.cost});
+            }
+        }
+        if (passing.empty())
+            continue;
+        std::sort(passing.begin(), passing.end(),
+                  [](const Candidate &x, const Candidate &y) { return x.cost < y.cost; });
+        if (passing.size() > 1 && passing[1].cost - passing[0].cost < kClearMargin)
+            return std::nullopt;
+        return passing.front();
+    }
+    return std::nullopt;
+}
+
+ZoneChoice Chooser::choose()
+{
+    ZoneChoice choice;
+    for (std::size_t line = 0; line < m_cells.size(); ++line) {
+        m_lines.emplace_back();
+        for (std::size_t k = 0; k < m_cells[line].size(); ++k)
+            m_lines.back() += bestAllowed(static_cast<int>(line), static_cast<int>(k));
+    }
+    if (m_layout.isKnown()) {
+        // Positions under a check digit of their own are settled by it; the
+        // composite digit may change only what no other digit covers.
+        std::set<std::pair<int, int>> ownCheck;
+        for (const ZoneCheck &check : m_layout.checks())
+            if (!check.composite) {
+                for (const ZoneSpan &span : check.covered)
+                    for (int k = span.from; k < span.to; ++k)
+                        ownCheck.insert({span.line, k});
+                ownCheck.insert({check.line, check.position});
+            }
+        for (const ZoneCheck &check : m_layout.checks()) {
+            ++choice.checkCount;
+            if (ZoneCheckHolds(check, m_lines)) {
+                ++choice.checksPassed;
+                continue;
+            }
+            std::set<std::pair<int, int>> open;
+            for (const ZoneSpan &span : check.covered)
+                for (int k = span.from; k < span.to; ++k)
+                    if (!check.composite || !ownCheck.count({span.line, k}))
+                        open.insert({span.line, k});
+            open.insert({check.line, check.position});
+            if (const std::optional<Candidate> settled = settle(check, open)) {
+                for (const Change &c : settled->changes)
+                    m_lines[c.line][c.position] = c.to;
+                choice.changes += static_cast<int>(settled->changes.size());
+                ++choice.checksPassed;
+            }
+        }
+    }
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        choice.confidence.emplace_back();
+        for (std::size_t k = 0; k < m_lines[line].size(); ++k) {
+            const float s = scoreOf(static_cast<int>(line), static_cast<int>(k), m_lines[line][k]);
+            choice.confidence.back().push_back(std::clamp(s, 0.0f, 1.0f) * 100.0f);
+        }
+    }
+    choice.lines = m_lines;
+    return choice;
+}
+
+} // namespace
+
+int ZoneAlphabetIndex(char c)
+{
+    const std::size_t i = kZoneAlphabet.find(c);
+    return i == std::string_view::npos ? -1 : static_cast<int>(i);
+}
+
+ZoneChoice ChooseZoneReading(const std::vector<std::vector<ZoneCellScores>> &cells)
+{
+    int length = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    for (const auto &line : cells)
+        if (static_cast<int>(line.size()) != length)
+            length = -1;
+    const int lineCount = static_cast<int>(cells.size());
+    // A visa's document code is "V"; its zone has no composite digit.
+    bool visa = false;
+    if (length > 0) {
+        const ZoneCellScores &first = cells.front().front();
+        const auto best = std::max_element(first.score.begin(), first.score.end());
+        visa = kZoneAlphabet[best - first.score.begin()] == 'V';
+    }
+    const ZoneLayout layout(lineCount, length, visa);
+    return Chooser(cells, layout).choose();
+}

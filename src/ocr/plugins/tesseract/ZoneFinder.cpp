@@ -1,0 +1,217 @@
+#include "ZoneFinder.h"
+
+#include <leptonica/allheaders.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Bar {
+    PixelRect box; // page pixels
+    double height = 0;
+    double centreY() const { return (box.top + box.bottom) / 2.0; }
+    double width() const { return box.right - box.left + 1; }
+};
+
+int otsuOf(Pix *grey)
+{
+    NUMA *histogram = pixGetGrayHistogram(grey, 1);
+    if (!histogram)
+        return 128;
+    double total = 0, sum = 0;
+    const int n = numaGetCount(histogram);
+    for (int i = 0; i < n; ++i) {
+        l_float32 v = 0;
+        numaGetFValue(histogram, i, &v);
+        total += v;
+        sum += i * v;
+    }
+    double weightB = 0, sumB = 0, best = -1;
+    int threshold = 128;
+    for (int t = 0; t < n; ++t) {
+        l_float32 v = 0;
+        numaGetFValue(histogram, t, &v);
+        weightB += v;
+        if (weightB == 0 || weightB == total)
+            continue;
+        sumB += t * v;
+        const double mB = sumB / weightB, mF = (sum - sumB) / (total - weightB);
+        const double between = weightB * (total - weightB) * (mB - mF) * (mB - mF);
+        if (between > best) {
+            best = between;
+            threshold = t;
+        }
+    }
+    numaDestroy(&histogram);
+    return threshold;
+}
+
+// A rectangle of the reduced page.
+struct Glyphs {
+    int left, top, right, bottom;
+};
+
+// Pieces of one row joined where the gap between them is no wider than
+// their height: a line of characters broken where a faint character or a
+// wide gap split it.
+std::vector<Glyphs> joinAlongRows(std::vector<Glyphs> pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Glyphs &a, const Glyphs &b) { return a.left < b.left; });
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t i = 0; i < pieces.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < pieces.size() && !joined; ++j) {
+                Glyphs &a = pieces[i], &b = pieces[j];
+                const int ha = a.bottom - a.top + 1, hb = b.bottom - b.top + 1;
+                const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+                const int gap = b.left - a.right;
+                if (gap > std::max(ha, hb) * 1.2)
+                    break; // sorted by left: the rest lie further off
+                if (overlap >= 0.6 * std::min(ha, hb) && std::abs(ha - hb) <= 0.5 * std::max(ha, hb)) {
+                    a = Glyphs{std::min(a.left, b.left), std::min(a.top, b.top),
+                               std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+                    pieces.erase(pieces.begin() + j);
+                    joined = true;
+                }
+            }
+    }
+    return pieces;
+}
+
+// The long bars that lines of characters make once the gaps between the
+// characters are closed, at one reduction of the page.
+std::vector<Bar> barsAt(Pix *grey, double longSide)
+{
+    std::vector<Bar> bars;
+    const int w = pixGetWidth(grey), h = pixGetHeight(grey);
+    const double scale = std::min(4.0, longSide / std::max(w, h));
+    Pix *small = pixScale(grey, static_cast<float>(scale), static_cast<float>(scale));
+    if (!small)
+        return bars;
+    // Dark strokes narrower than the kernel, whatever lies under them.
+    Pix *strokes = pixTophat(small, 15, 15, L_TOPHAT_BLACK);
+    pixDestroy(&small);
+    if (!strokes)
+        return bars;
+    const int threshold = std::max(12, otsuOf(strokes));
+    pixInvert(strokes, strokes);
+    Pix *ink = pixThresholdToBinary(strokes, 256 - threshold);
+    pixDestroy(&strokes);
+    if (!ink)
+        return bars;
+    Pix *closed = pixCloseBrick(nullptr, ink, 11, 1);
+    pixDestroy(&ink);
+    // Thin rules (a table's lines, a card's edge) are no line of characters.
+    Pix *bands = closed ? pixOpenBrick(nullptr, closed, 1, 3) : nullptr;
+    pixDestroy(&closed);
+    if (!bands)
+        return bars;
+    if (getenv("ZONE_DEBUG")) { pixWrite((std::string(getenv("ZONE_DEBUG"))+"/bands"+std::to_string(int(longSide))+".png").c_str(), bands, IFF_PNG); }
+    const int sw = pixGetWidth(bands), sh = pixGetHeight(bands);
+    BOXA *boxes = pixConnCompBB(bands, 8);
+    pixDestroy(&bands);
+    std::vector<Glyphs> pieces;
+    const int count = boxes ? boxaGetCount(boxes) : 0;
+    for (int i = 0; i < count; ++i) {
+        l_int32 x = 0, y = 0, bw = 0, bh = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &bw, &bh);
+        if (bh >= 4 && bw >= bh)
+            pieces.push_back({x, y, x + bw - 1, y + bh - 1});
+    }
+    boxaDestroy(&boxes);
+    for (const Glyphs &r : joinAlongRows(pieces)) {
+        const int bw = r.right - r.left + 1, bh = r.bottom - r.top + 1;
+        if (getenv("ZONE_DEBUG") && bw > 100) fprintf(stderr, "bar %d %d %d %d\n", r.left, r.top, bw, bh);
+        if (bw < 12 * bh || bw > 90 * bh)
+            continue;
+        if (r.left <= 1 || r.right >= sw - 2 || r.top <= 0 || r.bottom >= sh - 1)
+            continue; // runs into the edge: cut off
+        Bar bar;
+        bar.box = PixelRect{static_cast<int>(r.left / scale), static_cast<int>(r.top / scale),
+                            static_cast<int>(r.right / scale), static_cast<int>(r.bottom / scale)};
+        bar.height = bh / scale;
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+// Whether `next` can be the line below `line` in one zone.
+bool follows(const Bar &line, const Bar &next)
+{
+    const double h = std::max(line.height, next.height);
+    const double gap = next.centreY() - line.centreY();
+    return std::abs(line.height - next.height) <= 0.4 * h &&
+           std::abs(line.width() - next.width()) <= 0.15 * std::max(line.width(), next.width()) &&
+           std::abs(line.box.left - next.box.left) <= 2 * h && gap >= 1.1 * h && gap <= 3.2 * h;
+}
+
+bool sameCandidate(const ZoneCandidate &a, const ZoneCandidate &b)
+{
+    if (a.lines.size() != b.lines.size())
+        return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const PixelRect &x = a.lines[i].box, &y = b.lines[i].box;
+        const double h = a.lines[i].capHeight;
+        if (std::abs((x.top + x.bottom) / 2.0 - (y.top + y.bottom) / 2.0) > 0.5 * h ||
+            std::abs(x.left - y.left) > 2 * h)
+            return false;
+    }
+    return true;
+}
+
+ZoneCandidate candidateOf(const std::vector<Bar> &bars)
+{
+    ZoneCandidate c;
+    double ratio = 0;
+    for (const Bar &bar : bars) {
+        c.lines.push_back({bar.box, bar.height});
+        ratio += bar.width() / bar.height / bars.size();
+    }
+    if (bars.size() == 3)
+        c.lengths = {30};
+    else // the likelier length first: 44 characters make the longer line
+        c.lengths = ratio > 41 ? std::vector<int>{44, 36} : std::vector<int>{36, 44};
+    return c;
+}
+
+} // namespace
+
+std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
+{
+    std::vector<ZoneCandidate> threes, twos;
+    // Two reductions: small print on a large page and large print on a
+    // small one both come out as bars at one of them.
+    for (const double longSide : {1600.0, 1000.0, 640.0, 400.0}) {
+        std::vector<Bar> bars = barsAt(grey, longSide);
+        std::sort(bars.begin(), bars.end(),
+                  [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            for (std::size_t j = i + 1; j < bars.size(); ++j) {
+                if (!follows(bars[i], bars[j]))
+                    continue;
+                twos.push_back(candidateOf({bars[i], bars[j]}));
+                for (std::size_t k = j + 1; k < bars.size(); ++k)
+                    if (follows(bars[j], bars[k]))
+                        threes.push_back(candidateOf({bars[i], bars[j], bars[k]}));
+            }
+    }
+    // Zones stand low on a passport's page and on a card's back: lower first.
+    auto lower = [](const ZoneCandidate &a, const ZoneCandidate &b) {
+        return a.lines.back().box.bottom > b.lines.back().box.bottom;
+    };
+    std::stable_sort(threes.begin(), threes.end(), lower);
+    std::stable_sort(twos.begin(), twos.end(), lower);
+    std::vector<ZoneCandidate> result;
+    for (auto *list : {&threes, &twos})
+        for (const ZoneCandidate &c : *list)
+            if (std::none_of(result.begin(), result.end(),
+                             [&c](const ZoneCandidate &r) { return sameCandidate(r, c); }))
+                result.push_back(c);
+    return result;
+}

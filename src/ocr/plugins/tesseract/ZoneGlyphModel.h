@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ZoneChoice.h"
+
+#include <string>
+#include <vector>
+
+struct NormalisedLine;
+
+/// The zone characters as the OCR-B font draws them, in a few stroke
+/// weights, at the scale of a NormalisedLine: a character cell of the
+/// model's width, capitals from row kCapTop to kBaseline. Reads a line by
+/// placing the zone's fixed-pitch grid on it and measuring how well each
+/// character fits each position (normalised cross-correlation), so that
+/// characters that touch or break apart are read like any other.
+class ZoneGlyphModel
+{
+public:
+    /// The model's file name, beside the engine plugin in "ocr-models".
+    static constexpr const char *kFileName = "ocrb-zone.glyphs";
+
+    /// Loads the model written by vesikon-zone-model; false with error().
+    bool load(const std::string &path);
+    bool isLoaded() const { return !m_templates.empty(); }
+    const std::string &error() const { return m_error; }
+
+    /// How well every zone character fits each of the `length` positions of
+    /// the line, and where each position was found (its centre column).
+    std::vector<ZoneCellScores> read(const NormalisedLine &line, int length,
+                                     std::vector<double> *centres = nullptr) const;
+
+    int cellWidth() const { return m_width; }
+
+private:
+    struct Template {
+        std::vector<float> pixels; // mean 0, norm 1, over the rows compared
+    };
+    struct Fits {
+        std::array<float, 37> best{};
+        int bestClass = 0;
+    };
+    Fits fitsAt(const NormalisedLine &line, int centre, int dy, bool allWeights) const;
+    std::vector<double> placeGrid(const NormalisedLine &line, int length) const;
+
+    int m_width = 0;
+    int m_weights = 0;
+    double m_inkWidth = 0; // a character's usual ink width, in columns
+    // m_templates[character][weight]
+    std::vector<std::vector<Template>> m_templates;
+    std::string m_error;
+};

@@ -1,0 +1,173 @@
+#include "ZoneReader.h"
+
+#include "ZoneChoice.h"
+#include "ZoneFinder.h"
+#include "ZoneLineImage.h"
+
+#include <leptonica/allheaders.h>
+
+#include <algorithm>
+#include <numeric>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// Only so many candidates are read; the likeliest come first.
+constexpr std::size_t kMostCandidates = 8;
+// A reading whose characters fit this poorly on average is no zone.
+constexpr float kLeastMeanFit = 55;
+// A reading with all check digits holding and fitting this well ends the
+// search.
+constexpr float kConclusiveFit = 75;
+constexpr double kCheckWeight = 10;
+constexpr double kChangeWeight = 1;
+
+struct Attempt {
+    ZoneChoice choice;
+    std::vector<NormalisedLine> lines;
+    std::vector<std::vector<double>> centres;
+    bool upsideDown = false;
+    double meanFit = 0;
+
+    // How good a reading is: mostly how well the characters fit, since a
+    // reading the wrong way up or at the wrong length can be made to pass
+    // some check digits; then the check digits that hold.
+    double merit() const
+    {
+        const double share =
+            choice.checkCount ? double(choice.checksPassed) / choice.checkCount : 0;
+        return meanFit + kCheckWeight * share - kChangeWeight * choice.changes;
+    }
+    bool betterThan(const Attempt &other) const
+    {
+        if (acceptable() != other.acceptable())
+            return acceptable();
+        return merit() > other.merit();
+    }
+    // Check digits alone prove little where nothing fits well: with two
+    // changes allowed per field, noise can be made to pass them.
+    bool acceptable() const
+    {
+        return meanFit >= kLeastMeanFit && choice.checksPassed * 2 >= choice.checkCount &&
+               choice.checksPassed > 0;
+    }
+    // Good enough to stop looking.
+    bool conclusive() const
+    {
+        return acceptable() && choice.valid() && meanFit >= kConclusiveFit;
+    }
+};
+
+double meanOf(const std::vector<std::vector<float>> &confidence)
+{
+    double sum = 0;
+    std::size_t n = 0;
+    for (const auto &line : confidence) {
+        sum += std::accumulate(line.begin(), line.end(), 0.0);
+        n += line.size();
+    }
+    return n ? sum / n : 0;
+}
+
+Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright,
+               int length, bool upsideDown)
+{
+    Attempt a;
+    a.upsideDown = upsideDown;
+    a.lines = upright;
+    if (upsideDown) {
+        std::reverse(a.lines.begin(), a.lines.end());
+        for (NormalisedLine &line : a.lines)
+            line = line.turned();
+    }
+    std::vector<std::vector<ZoneCellScores>> cells;
+    for (const NormalisedLine &line : a.lines) {
+        a.centres.emplace_back();
+        cells.push_back(model.read(line, length, &a.centres.back()));
+    }
+    a.choice = ChooseZoneReading(cells);
+    a.meanFit = meanOf(a.choice.confidence);
+    return a;
+}
+
+ZoneReading resultOf(const Attempt &a)
+{
+    ZoneReading reading;
+    reading.checksPassed = a.choice.checksPassed;
+    reading.checkCount = a.choice.checkCount;
+    reading.upsideDown = a.upsideDown;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        ZoneLine line;
+        line.text = a.choice.lines[i];
+        line.confidence = a.choice.confidence[i];
+        const std::vector<double> &c = a.centres[i];
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const double half =
+                0.45 * (c.size() > 1 ? (c.back() - c.front()) / (c.size() - 1) : 10.0);
+            line.characters.push_back(a.lines[i].onPage(c[k] - half, c[k] + half));
+        }
+        line.box = line.characters.front();
+        for (const PixelRect &r : line.characters) {
+            line.box.left = std::min(line.box.left, r.left);
+            line.box.top = std::min(line.box.top, r.top);
+            line.box.right = std::max(line.box.right, r.right);
+            line.box.bottom = std::max(line.box.bottom, r.bottom);
+        }
+        reading.lines.push_back(std::move(line));
+    }
+    return reading;
+}
+
+} // namespace
+
+ZoneReading ZoneReader::read(Pix *page) const
+{
+    if (!m_model.isLoaded() || !page)
+        return {};
+    Pix *grey = pixConvertTo8(page, 0);
+    if (!grey)
+        return {};
+    std::vector<ZoneCandidate> candidates = FindZoneCandidates(grey);
+    if (candidates.size() > kMostCandidates)
+        candidates.resize(kMostCandidates);
+    std::optional<Attempt> best;
+    for (const ZoneCandidate &candidate : candidates) {
+        std::vector<NormalisedLine> lines(candidate.lines.size());
+        bool cut = true;
+        for (std::size_t i = 0; i < lines.size() && cut; ++i)
+            cut = CutOutLine(grey, candidate.lines[i].box, candidate.lines[i].capHeight, lines[i]);
+        if (!cut)
+            continue;
+        for (const int length : candidate.lengths)
+            for (const bool upsideDown : {false, true}) {
+                if (best && best->conclusive())
+                    break;
+                Attempt a = readAs(m_model, lines, length, upsideDown);
+                if (getenv("ZONE_DEBUG")) { fprintf(stderr, "attempt %d %d: %d/%d fit %.1f\n", length, upsideDown, a.choice.checksPassed, a.choice.checkCount, a.meanFit); for (auto &l : a.choice.lines) fprintf(stderr, "   %s\n", l.c_str()); }
+                if (!best || a.betterThan(*best))
+                    best = std::move(a);
+            }
+        if (best && best->conclusive())
+            break;
+    }
+    pixDestroy(&grey);
+    if (!best || !best->acceptable())
+        return {};
+    return resultOf(*best);
+}
+
+void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight)
+{
+    auto turn = [pageWidth, pageHeight](PixelRect &r) {
+        r = PixelRect{pageWidth - 1 - r.right, pageHeight - 1 - r.bottom, pageWidth - 1 - r.left,
+                      pageHeight - 1 - r.top};
+    };
+    for (ZoneLine &line : reading.lines) {
+        turn(line.box);
+        for (PixelRect &r : line.characters)
+            turn(r);
+    }
+    reading.upsideDown = !reading.upsideDown;
+}

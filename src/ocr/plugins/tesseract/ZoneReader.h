@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PixelRect.h"
+#include "ZoneGlyphModel.h"
+
+#include <string>
+#include <vector>
+
+struct Pix;
+
+/// One line of a machine-readable zone as read.
+struct ZoneLine {
+    /// 30, 36 or 44 characters of A-Z, 0-9 and "<".
+    std::string text;
+    /// The line's rectangle and each character's, in pixels of the page.
+    PixelRect box;
+    std::vector<PixelRect> characters;
+    /// How sure the reader is of each character (0-100).
+    std::vector<float> confidence;
+};
+
+/// What the zone reader found on a page.
+struct ZoneReading {
+    /// Top to bottom as the zone reads; empty when the page shows no zone.
+    std::vector<ZoneLine> lines;
+    int checksPassed = 0;
+    int checkCount = 0;
+    /// The zone reads the right way up only with the page turned half round.
+    bool upsideDown = false;
+
+    bool found() const { return !lines.empty(); }
+    /// Every check digit holds.
+    bool valid() const { return found() && checkCount > 0 && checksPassed == checkCount; }
+};
+
+/// Reads the machine-readable zone of a page: finds its lines in the
+/// image (FindZoneCandidates), straightens each (CutOutLine), reads them
+/// with the glyph model both ways up and lets the check digits choose
+/// (ChooseZoneReading). Needs no OCR engine, so it can run beside one.
+class ZoneReader
+{
+public:
+    explicit ZoneReader(const ZoneGlyphModel &model) : m_model(model) {}
+
+    /// `page` is level to within a degree or two, upright or upside down.
+    ZoneReading read(Pix *page) const;
+
+private:
+    const ZoneGlyphModel &m_model;
+};
+
+/// The zone's rectangles on the same page turned half round.
+void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight);
