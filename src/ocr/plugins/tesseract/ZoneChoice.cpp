@@ -1,5 +1,6 @@
 #include "ZoneChoice.h"
 
+#include "IcaoStateCodes.h"
 #include "ZoneLayout.h"
 
 #include <algorithm>
@@ -19,6 +20,29 @@ constexpr float kNoFit = -0.99f;
 // a pixel or two of width in OCR-B, numbers hold far more noughts than
 // O's, and a check digit cannot always tell them apart.
 constexpr float kNoughtPreference = 0.08f;
+// The same holds, less strongly, for the other digits and their look-alike
+// letters.
+constexpr float kDigitPreference = 0.04f;
+// A character that fits far better than any the position allows is taken
+// as printed (a specimen's altered field, a misprint): the field is then
+// wrong for its class, which its checks show, rather than made up.
+constexpr float kOutOfClassMargin = 0.15f;
+// A state code from the list is taken when it fits, over its three
+// positions, this little worse than the best letters.
+constexpr float kStateCodeMargin = 0.2f;
+
+char digitLookAlike(char letter)
+{
+    switch (letter) {
+    case 'O': return '0';
+    case 'I': return '1';
+    case 'Z': return '2';
+    case 'S': return '5';
+    case 'G': return '6';
+    case 'B': return '8';
+    default: return 0;
+    }
+}
 
 struct Change {
     int line;
@@ -49,6 +73,7 @@ private:
         return m_cells[line][position].score[ZoneAlphabetIndex(c)];
     }
     std::vector<Change> alternativesAt(int line, int position) const;
+    void settleStateCodes();
     std::optional<Candidate> settle(const ZoneCheck &check, const std::set<std::pair<int, int>> &open);
     bool holdsWith(const ZoneCheck &check, const std::vector<Change> &changes);
 
@@ -69,12 +94,46 @@ char Chooser::bestAllowed(int line, int position) const
             (best < 0 || cell.score[i] > cell.score[best]))
             best = i;
     }
-    const char chosen = kZoneAlphabet[best >= 0 ? best : bestAny];
-    if (chosen == 'O' && m_layout.isKnown() &&
-        m_layout.classAt(line, position) == ZoneClass::LetterOrDigit &&
-        cell.score[ZoneAlphabetIndex('0')] >= cell.score[best] - kNoughtPreference)
-        return '0';
+    if (best < 0 || cell.score[best] < cell.score[bestAny] - kOutOfClassMargin)
+        return kZoneAlphabet[bestAny];
+    const char chosen = kZoneAlphabet[best];
+    if (m_layout.isKnown() && m_layout.classAt(line, position) == ZoneClass::LetterOrDigit) {
+        const char digit = digitLookAlike(chosen);
+        const float margin = chosen == 'O' ? kNoughtPreference : kDigitPreference;
+        if (digit && cell.score[ZoneAlphabetIndex(digit)] >= cell.score[best] - margin)
+            return digit;
+    }
     return chosen;
+}
+
+// The state codes take the listed code that fits best when the letters read
+// are no code and that one fits nearly as well.
+void Chooser::settleStateCodes()
+{
+    for (int line = 0; line < m_layout.lineCount(); ++line)
+        for (int from = 0; from + 3 <= m_layout.length(); ++from) {
+            if (!m_layout.isStateCode(line, from) || (from > 0 && m_layout.isStateCode(line, from - 1)))
+                continue;
+            const std::string read = m_lines[line].substr(from, 3);
+            if (IsIcaoStateCode(read))
+                continue;
+            float readFit = 0;
+            for (int k = 0; k < 3; ++k)
+                readFit += scoreOf(line, from + k, read[k]);
+            std::string_view bestCode;
+            float bestFit = -10;
+            for (const std::string_view code : IcaoStateCodes()) {
+                float fit = 0;
+                for (int k = 0; k < 3; ++k)
+                    fit += scoreOf(line, from + k, code[k]);
+                if (fit > bestFit) {
+                    bestFit = fit;
+                    bestCode = code;
+                }
+            }
+            if (bestFit >= readFit - kStateCodeMargin)
+                m_lines[line].replace(from, 3, bestCode);
+        }
 }
 
 std::vector<Change> Chooser::alternativesAt(int line, int position) const
@@ -149,6 +208,7 @@ ZoneChoice Chooser::choose()
             m_lines.back() += bestAllowed(static_cast<int>(line), static_cast<int>(k));
     }
     if (m_layout.isKnown()) {
+        settleStateCodes();
         // Positions under a check digit of their own are settled by it; the
         // composite digit may change only what no other digit covers.
         std::set<std::pair<int, int>> ownCheck;

@@ -24,10 +24,13 @@ std::vector<ZoneClass> numbersLine(int length)
     return line;
 }
 
-// The names line of two-line zones: document code, state, names.
+// The names line of two-line zones: document code, state, names. The
+// second character of the document code is the issuer's to choose.
 std::vector<ZoneClass> namesLine(int length)
 {
     std::vector<ZoneClass> line(length, C::Letter);
+    line[0] = C::DocumentCode;
+    line[1] = C::LetterOrDigit;
     return line;
 }
 
@@ -41,8 +44,9 @@ ZoneLayout::ZoneLayout(int lineCount, int length, bool visa)
         m_checks.push_back({{{1, 0, 9}}, 1, 9});
         m_checks.push_back({{{1, 13, 19}}, 1, 19});
         m_checks.push_back({{{1, 21, 27}}, 1, 27});
+        m_stateCodes = {{0, 2, 5}, {1, 10, 13}};
         if (length == 44 && !visa) {
-            m_classes[1][42] = C::Digit;
+            m_classes[1][42] = C::DigitOrFiller;
             m_classes[1][43] = C::Digit;
             m_checks.push_back({{{1, 28, 42}}, 1, 42, true});
             m_checks.push_back({{{1, 0, 10}, {1, 13, 20}, {1, 21, 43}}, 1, 43, false, true});
@@ -52,7 +56,8 @@ ZoneLayout::ZoneLayout(int lineCount, int length, bool visa)
         }
     } else if (lineCount == 3 && length == 30) {
         std::vector<ZoneClass> first(30, C::LetterOrDigit);
-        fill(first, 0, 5, C::Letter);
+        fill(first, 0, 1, C::DocumentCode);
+        fill(first, 2, 5, C::Letter);
         fill(first, 14, 15, C::Digit);
         std::vector<ZoneClass> second(30, C::LetterOrDigit);
         fill(second, 0, 7, C::Digit);
@@ -61,6 +66,7 @@ ZoneLayout::ZoneLayout(int lineCount, int length, bool visa)
         fill(second, 15, 18, C::Letter);
         fill(second, 29, 30, C::Digit);
         m_classes = {first, second, std::vector<ZoneClass>(30, C::Letter)};
+        m_stateCodes = {{0, 2, 5}, {1, 15, 18}};
         m_checks.push_back({{{0, 5, 14}}, 0, 14});
         m_checks.push_back({{{1, 0, 6}}, 1, 6});
         m_checks.push_back({{{1, 8, 14}}, 1, 14});
@@ -74,6 +80,13 @@ ZoneClass ZoneLayout::classAt(int line, int position) const
     return m_classes[line][position];
 }
 
+bool ZoneLayout::isStateCode(int line, int position) const
+{
+    return std::any_of(m_stateCodes.begin(), m_stateCodes.end(), [&](const ZoneSpan &s) {
+        return s.line == line && position >= s.from && position < s.to;
+    });
+}
+
 bool ZoneLayout::allows(int line, int position, char c) const
 {
     const bool digit = c >= '0' && c <= '9';
@@ -81,6 +94,13 @@ bool ZoneLayout::allows(int line, int position, char c) const
     switch (classAt(line, position)) {
     case C::Digit:
         return digit;
+    case C::DigitOrFiller:
+        return digit || c == '<';
+    case C::DocumentCode:
+        // Passports "P", visas "V", identity cards "I", "A" or "C".
+        if (m_length == 44)
+            return c == 'P' || c == 'V';
+        return c == 'I' || c == 'A' || c == 'C' || (m_length == 36 && c == 'V');
     case C::Letter:
         return letter || c == '<';
     case C::LetterOrDigit:

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-/// What one position of a zone may hold; every class but Digit also "<".
-enum class ZoneClass { Letter, Digit, LetterOrDigit, Sex };
+/// What one position of a zone may hold; every class but Digit and
+/// DocumentCode also "<".
+enum class ZoneClass { Letter, Digit, DigitOrFiller, LetterOrDigit, Sex, DocumentCode };
 
 /// A stretch of one line: positions [from, to).
 struct ZoneSpan {
@@ -46,11 +47,14 @@ public:
 
     /// True when `c` may stand at the position.
     bool allows(int line, int position, char c) const;
+    /// True when the position holds an issuing state or a nationality.
+    bool isStateCode(int line, int position) const;
 
 private:
     int m_lineCount = 0;
     int m_length = 0;
     std::vector<std::vector<ZoneClass>> m_classes;
+    std::vector<ZoneSpan> m_stateCodes;
     std::vector<ZoneCheck> m_checks;
 };
 
