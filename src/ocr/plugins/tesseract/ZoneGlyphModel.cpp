@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+
 
 namespace {
 
@@ -14,8 +14,15 @@ constexpr int kFirstRow = NormalisedLine::kCapTop - 4;
 constexpr int kLastRow = NormalisedLine::kBaseline + 3;
 constexpr int kRows = kLastRow - kFirstRow + 1;
 
-// A fit this good places a grid position with confidence.
-constexpr float kPlacingFit = 0.5f;
+// Neighbouring grid positions stand this many pitches apart at least and
+// at most; a step off the pitch costs kStepPenalty times its square (in
+// pitches) against the characters' fit.
+constexpr double kLeastStep = 0.8;
+constexpr double kMostStep = 1.2;
+constexpr double kStepPenalty = 2.0;
+// The first and last position stand this close (in pitches) to where the
+// line's ink begins and ends.
+constexpr double kEndReach = 0.3;
 
 } // namespace
 
@@ -119,84 +126,64 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     return fits;
 }
 
-// The centre column of every grid position: first spread evenly between the
-// line's ends, then each position moved to where a character fits best, and
-// a smooth curve through those (a line seen a little from the side has its
-// pitch change along it).
+// The centre column of every grid position: the positions, one pitch
+// apart give or take a fifth, between the line's first and last character,
+// where the characters fit best on the whole (dynamic programming over the
+// columns). The pitch is fixed on paper, but a line seen a little from the
+// side, or printed by a writer whose fillers stand a little wider than its
+// letters, drifts from an even grid by more than a character's width.
 std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int length) const
 {
+    const double pitch = m_width;
     const double first = line.inkLeft + m_inkWidth / 2.0;
     const double last = line.inkRight - m_inkWidth / 2.0;
-    const double pitch = (last - first) / (length - 1);
-    std::vector<double> ks, found;
-    const int reach = std::max(2, static_cast<int>(std::lround(0.25 * pitch)));
-    for (int k = 0; k < length; ++k) {
-        const int centre = static_cast<int>(std::lround(first + k * pitch));
-        float best = kPlacingFit;
-        int bestShift = 0;
-        bool placed = false;
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const Fits f = fitsAt(line, centre + dx, 0, false);
-            if (f.best[f.bestClass] > best) {
-                best = f.best[f.bestClass];
-                bestShift = dx;
-                placed = true;
-            }
-        }
-        if (placed) {
-            ks.push_back(k);
-            found.push_back(centre + bestShift);
-        }
+    const int from = std::max(0, static_cast<int>(first - 0.4 * pitch));
+    const int to = std::min(line.width - 1, static_cast<int>(last + 0.4 * pitch));
+    if (to - from < length)
+        return std::vector<double>(length, first);
+    std::vector<float> fit(to - from + 1);
+    for (int x = from; x <= to; ++x) {
+        const Fits f = fitsAt(line, x, 0, false);
+        fit[x - from] = f.best[f.bestClass];
     }
-    std::vector<double> centres(length);
-    for (int k = 0; k < length; ++k)
-        centres[k] = first + k * pitch;
-    if (ks.size() < 6)
-        return centres;
-    // centre = a + b k + c k², by least squares over the placed positions,
-    // once more without those far off the curve.
-    auto fit = [](const std::vector<double> &k, const std::vector<double> &x) {
-        double s[5] = {0, 0, 0, 0, 0}, t[3] = {0, 0, 0};
-        for (std::size_t i = 0; i < k.size(); ++i) {
-            double p = 1;
-            for (int j = 0; j < 5; ++j) {
-                s[j] += p;
-                if (j < 3)
-                    t[j] += p * x[i];
-                p *= k[i];
+    const int nearest = static_cast<int>(std::floor(kLeastStep * pitch));
+    const int furthest = static_cast<int>(std::ceil(kMostStep * pitch));
+    const float none = -1e9f;
+    // total[k][x]: the best sum of fits for positions 0..k with k at x.
+    std::vector<std::vector<float>> total(length, std::vector<float>(fit.size(), none));
+    std::vector<std::vector<int>> previous(length, std::vector<int>(fit.size(), -1));
+    for (int x = 0; x < static_cast<int>(fit.size()); ++x)
+        if (std::abs(from + x - first) <= kEndReach * pitch)
+            total[0][x] = fit[x];
+    for (int k = 1; k < length; ++k)
+        for (int x = 0; x < static_cast<int>(fit.size()); ++x) {
+            for (int step = nearest; step <= furthest && step <= x; ++step) {
+                const float before = total[k - 1][x - step];
+                if (before == none)
+                    continue;
+                const double off = (step - pitch) / pitch;
+                const float sum = before + fit[x] - static_cast<float>(kStepPenalty * off * off);
+                if (sum > total[k][x]) {
+                    total[k][x] = sum;
+                    previous[k][x] = x - step;
+                }
             }
         }
-        // Normal equations of the quadratic, by Cramer's rule.
-        const double m[3][3] = {{s[0], s[1], s[2]}, {s[1], s[2], s[3]}, {s[2], s[3], s[4]}};
-        auto det = [](const double a[3][3]) {
-            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-                   a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-                   a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-        };
-        const double d = det(m);
-        std::array<double, 3> r{0, 0, 0};
-        if (std::abs(d) < 1e-9)
-            return r;
-        for (int col = 0; col < 3; ++col) {
-            double a[3][3];
-            for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3; ++j)
-                    a[i][j] = j == col ? t[i] : m[i][j];
-            r[col] = det(a) / d;
-        }
-        return r;
-    };
-    std::array<double, 3> q = fit(ks, found);
-    std::vector<double> k2, f2;
-    for (std::size_t i = 0; i < ks.size(); ++i)
-        if (std::abs(q[0] + q[1] * ks[i] + q[2] * ks[i] * ks[i] - found[i]) <= 0.12 * pitch) {
-            k2.push_back(ks[i]);
-            f2.push_back(found[i]);
-        }
-    if (k2.size() >= 6)
-        q = fit(k2, f2);
-    for (int k = 0; k < length; ++k)
-        centres[k] = q[0] + q[1] * k + q[2] * k * k;
+    int end = -1;
+    for (int x = 0; x < static_cast<int>(fit.size()); ++x)
+        if (std::abs(from + x - last) <= kEndReach * pitch && total[length - 1][x] != none &&
+            (end < 0 || total[length - 1][x] > total[length - 1][end]))
+            end = x;
+    std::vector<double> centres(length);
+    if (end < 0) {
+        for (int k = 0; k < length; ++k)
+            centres[k] = first + k * (last - first) / (length - 1);
+        return centres;
+    }
+    for (int k = length - 1, x = end; k >= 0; --k) {
+        centres[k] = from + x;
+        x = previous[k][x];
+    }
     return centres;
 }
 
