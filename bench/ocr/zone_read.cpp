@@ -47,7 +47,7 @@ void debugCandidates(const ZoneGlyphModel &model, Pix *page, const char *dir, in
             pixWrite(name.c_str(), out, IFF_PNG);
             pixDestroy(&out);
             for (const int length : candidates[c].lengths) {
-                const std::vector<ZoneCellScores> cells = model.read(line, length);
+                const std::vector<ZoneCellScores> cells = model.read(line, length, 0);
                 std::string text;
                 for (const ZoneCellScores &cell : cells) {
                     int best = 0;

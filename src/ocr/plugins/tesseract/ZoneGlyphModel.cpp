@@ -20,8 +20,8 @@ constexpr int kRows = kLastRow - kFirstRow + 1;
 constexpr double kLeastStep = 0.8;
 constexpr double kMostStep = 1.2;
 constexpr double kStepPenalty = 2.0;
-// The first and last position stand this close (in pitches) to where the
-// line's ink begins and ends.
+// The first position stands no further (in pitches) past where the line's
+// ink begins, or could begin for its length.
 constexpr double kEndReach = 0.3;
 
 } // namespace
@@ -152,8 +152,11 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
     // total[k][x]: the best sum of fits for positions 0..k with k at x.
     std::vector<std::vector<float>> total(length, std::vector<float>(fit.size(), none));
     std::vector<std::vector<int>> previous(length, std::vector<int>(fit.size(), -1));
+    // The line starts where it fits best: ink just before or after it (a
+    // mark, a frame, a cut-off character) is left out by the fit.
+    const double latestStart = std::max(first, last - (length - 1) * kLeastStep * pitch);
     for (int x = 0; x < static_cast<int>(fit.size()); ++x)
-        if (std::abs(from + x - first) <= kEndReach * pitch)
+        if (from + x <= latestStart + kEndReach * pitch)
             total[0][x] = fit[x];
     for (int k = 1; k < length; ++k)
         for (int x = 0; x < static_cast<int>(fit.size()); ++x) {
@@ -171,7 +174,7 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
         }
     int end = -1;
     for (int x = 0; x < static_cast<int>(fit.size()); ++x)
-        if (std::abs(from + x - last) <= kEndReach * pitch && total[length - 1][x] != none &&
+        if (total[length - 1][x] != none &&
             (end < 0 || total[length - 1][x] > total[length - 1][end]))
             end = x;
     std::vector<double> centres(length);
@@ -187,8 +190,13 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
     return centres;
 }
 
+double ZoneGlyphModel::pitchOf(const NormalisedLine &line, int length) const
+{
+    return (line.inkRight - line.inkLeft - m_inkWidth) / (length - 1);
+}
+
 std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int length,
-                                                 std::vector<double> *centres) const
+                                                 double pitch, std::vector<double> *centres) const
 {
     std::vector<ZoneCellScores> cells(length);
     if (!isLoaded() || length < 2)
@@ -196,7 +204,8 @@ std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int 
     // The pitch says how wide the characters are more surely than the
     // capitals' height says (a light print looks smaller): the line is
     // stretched to the model's pitch first.
-    const double pitch = (cut.inkRight - cut.inkLeft - m_inkWidth) / (length - 1);
+    if (pitch <= 0)
+        pitch = pitchOf(cut, length);
     const double factor = pitch > 0 ? m_width / pitch : 1.0;
     const NormalisedLine line = std::abs(factor - 1) > 0.02 ? cut.stretched(factor) : cut;
     const std::vector<double> grid = placeGrid(line, length);

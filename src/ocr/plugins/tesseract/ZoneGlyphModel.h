@@ -26,8 +26,12 @@ public:
 
     /// How well every zone character fits each of the `length` positions of
     /// the line, and where each position was found (its centre column).
-    std::vector<ZoneCellScores> read(const NormalisedLine &line, int length,
+    /// `pitch` is the distance of the characters in the line's columns; 0
+    /// takes it from the line's ends.
+    std::vector<ZoneCellScores> read(const NormalisedLine &line, int length, double pitch = 0,
                                      std::vector<double> *centres = nullptr) const;
+    /// The pitch of a line of `length` characters, from its ends.
+    double pitchOf(const NormalisedLine &line, int length) const;
 
     int cellWidth() const { return m_width; }
 

@@ -82,10 +82,17 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
         for (NormalisedLine &line : a.lines)
             line = line.turned();
     }
+    // The lines of a zone share one pitch. A line's ends may take in a mark
+    // beside it, which only lengthens it: the shortest line's pitch holds.
+    double pagePitch = 0;
+    for (const NormalisedLine &line : a.lines) {
+        const double p = model.pitchOf(line, length) / line.m_scale;
+        pagePitch = pagePitch > 0 ? std::min(pagePitch, p) : p;
+    }
     std::vector<std::vector<ZoneCellScores>> cells;
     for (const NormalisedLine &line : a.lines) {
         a.centres.emplace_back();
-        cells.push_back(model.read(line, length, &a.centres.back()));
+        cells.push_back(model.read(line, length, pagePitch * line.m_scale, &a.centres.back()));
     }
     a.choice = ChooseZoneReading(cells);
     a.meanFit = meanOf(a.choice.confidence);
