@@ -121,7 +121,8 @@ std::vector<Bar> barsAt(Pix *grey, double longSide)
     for (int i = 0; i < count; ++i) {
         l_int32 x = 0, y = 0, bw = 0, bh = 0;
         boxaGetBoxGeometry(boxes, i, &x, &y, &bw, &bh);
-        if (bh >= 4 && bw >= bh)
+        // Narrow pieces too: an "I", a "1" or a filler standing alone.
+        if (bh >= 4 && bh <= 80)
             pieces.push_back({x, y, x + bw - 1, y + bh - 1});
     }
     boxaDestroy(&boxes);
