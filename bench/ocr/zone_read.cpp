@@ -14,6 +14,7 @@
 
 #include <leptonica/allheaders.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,15 @@ void debugCandidates(const ZoneGlyphModel &model, Pix *page, const char *dir, in
                     text += kZoneAlphabet[best];
                 }
                 std::fprintf(stderr, "    %d: %s\n", length, text.c_str());
+                if (std::getenv("ZONE_DEBUG_SCORES"))
+                    for (std::size_t k = 0; k < cells.size(); ++k) {
+                        std::vector<std::pair<float, char>> s;
+                        for (int c = 0; c < 37; ++c)
+                            s.push_back({cells[k].score[c], kZoneAlphabet[c]});
+                        std::sort(s.rbegin(), s.rend());
+                        std::fprintf(stderr, "      %zu: %c %.2f %c %.2f %c %.2f\n", k, s[0].second,
+                                     s[0].first, s[1].second, s[1].first, s[2].second, s[2].first);
+                    }
             }
         }
     }

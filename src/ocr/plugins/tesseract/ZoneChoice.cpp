@@ -19,7 +19,7 @@ constexpr float kNoFit = -0.99f;
 // data), "0" is taken for an "O" that fits barely better: the two differ by
 // a pixel or two of width in OCR-B, numbers hold far more noughts than
 // O's, and a check digit cannot always tell them apart.
-constexpr float kNoughtPreference = 0.08f;
+constexpr float kNoughtPreference = 0.12f;
 // The same holds, less strongly, for the other digits and their look-alike
 // letters.
 constexpr float kDigitPreference = 0.04f;

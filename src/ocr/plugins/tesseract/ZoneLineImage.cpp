@@ -9,6 +9,10 @@
 namespace {
 
 constexpr double kCap = NormalisedLine::kCapHeight;
+// Of the capitals' rows, about a fifth is ink; the darkest tenth is surely
+// ink and the brightest two fifths surely paper.
+constexpr double kInkShare = 0.1;
+constexpr double kPaperShare = 0.6;
 
 struct Fit {
     double at0 = 0;
@@ -155,6 +159,28 @@ std::pair<double, double> mainRun(const std::vector<Column> &columns, double gap
     return best;
 }
 
+// Ink to 0 and paper to 1 over the capitals' rows: a faint stroke (the
+// bottom bar of an "E" on a light print) then weighs as much as a dark one.
+void stretchContrast(NormalisedLine &line)
+{
+    std::vector<float> values;
+    for (int v = NormalisedLine::kCapTop; v < NormalisedLine::kBaseline; ++v)
+        for (int u = 0; u < line.width; ++u)
+            values.push_back(line.pixels[v * line.width + u]);
+    if (values.size() < 20)
+        return;
+    auto at = [&values](double share) {
+        auto k = values.begin() + static_cast<long>(share * (values.size() - 1));
+        std::nth_element(values.begin(), k, values.end());
+        return *k;
+    };
+    const float ink = at(kInkShare), paper = at(kPaperShare);
+    if (paper - ink < 0.05f)
+        return;
+    for (float &p : line.pixels)
+        p = std::clamp((p - ink) / (paper - ink), 0.0f, 1.0f);
+}
+
 } // namespace
 
 PixelRect NormalisedLine::onPage(double from, double to) const
@@ -265,6 +291,7 @@ bool CutOutLine(Pix *grey, const PixelRect &lineBox, double capHeight, Normalise
             line.pixels[v * line.width + u] = e.at(x, y);
         }
     }
+    stretchContrast(line);
     line.inkLeft = (runLeft - left) * g;
     line.inkRight = (runRight - left) * g;
     // The way back: line column u lies at cut-out x = left + u / g, which is
