@@ -31,6 +31,14 @@ constexpr double kSureReading = 60;
 // photographed by hand, or laid on the glass in a hurry.
 constexpr float kLevelSweep = 12;
 
+// A page whose zone shows its print larger or smaller than its stated
+// resolution by more than this share is read again scaled to it: the
+// readers place fields by distances on paper, and Tesseract reads small
+// print better enlarged. Scaling stays within these bounds.
+constexpr double kScaleTolerance = 0.2;
+constexpr double kLeastScale = 0.5;
+constexpr double kMostScale = 4.0;
+
 int resolutionOf(Pix *pix)
 {
     const int dpi = pixGetXRes(pix);
@@ -88,6 +96,36 @@ public:
 private:
     TesseractEngine &m_engine;
 };
+
+double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
+{
+    // The zone's characters stand a tenth of an inch apart on every
+    // document: their pitch in pixels is the true resolution of the page.
+    const ZoneLine &line = zone.lines.front();
+    if (line.characters.size() < 2)
+        return 1.0;
+    const PixelRect &a = line.characters.front(), &b = line.characters.back();
+    const double pitch =
+        ((b.left + b.right) - (a.left + a.right)) / 2.0 / (line.characters.size() - 1);
+    const double trueResolution = pitch * 10.0;
+    if (trueResolution <= 0)
+        return 1.0;
+    const double factor = std::clamp(statedResolution / trueResolution, kLeastScale, kMostScale);
+    return std::abs(factor - 1.0) > kScaleTolerance ? factor : 1.0;
+}
+
+void ScaleZone(ZoneReading &zone, double factor)
+{
+    auto scale = [factor](PixelRect &r) {
+        r = PixelRect{static_cast<int>(r.left * factor), static_cast<int>(r.top * factor),
+                      static_cast<int>(r.right * factor), static_cast<int>(r.bottom * factor)};
+    };
+    for (ZoneLine &line : zone.lines) {
+        scale(line.box);
+        for (PixelRect &r : line.characters)
+            scale(r);
+    }
+}
 
 } // namespace
 
@@ -327,15 +365,34 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
     });
     if (!zoneTaken)
         zone = early.get();
-    if (read && zone.upsideDown) {
-        // The zone reads only the other way up: so does the page.
-        Pix *round = pixRotate180(nullptr, level);
-        TurnZoneHalfRound(zone, pixGetWidth(level), pixGetHeight(level));
-        PageReading again;
-        read = round && recognise(round, again, [&zone] { return zone.lines; });
-        if (read)
-            reading = std::move(again);
-        pixDestroy(&round);
+    if (read && zone.found()) {
+        // The zone tells how the page should lie and how large its print
+        // is: read again the right way up and at the stated resolution.
+        Pix *better = pixClone(level);
+        if (zone.upsideDown) {
+            Pix *round = pixRotate180(nullptr, better);
+            pixDestroy(&better);
+            better = round;
+            TurnZoneHalfRound(zone, pixGetWidth(level), pixGetHeight(level));
+        }
+        const double factor = better ? ScaleToStatedResolution(zone, resolutionOf(level)) : 1.0;
+        if (better && factor != 1.0) {
+            Pix *scaled = pixScale(better, static_cast<float>(factor), static_cast<float>(factor));
+            pixDestroy(&better);
+            better = scaled;
+            if (better)
+                pixSetResolution(better, resolutionOf(level), resolutionOf(level));
+            ScaleZone(zone, factor);
+        }
+        if (!better)
+            read = fail("Can't turn the page");
+        else if (zone.upsideDown || factor != 1.0) {
+            PageReading again;
+            read = recognise(better, again, [&zone] { return zone.lines; });
+            if (read)
+                reading = std::move(again);
+        }
+        pixDestroy(&better);
     }
     pixDestroy(&level);
     return read;

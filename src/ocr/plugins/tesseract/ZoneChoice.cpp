@@ -114,7 +114,23 @@ void Chooser::settleStateCodes()
         for (int from = 0; from + 3 <= m_layout.length(); ++from) {
             if (!m_layout.isStateCode(line, from) || (from > 0 && m_layout.isStateCode(line, from - 1)))
                 continue;
-            const std::string read = m_lines[line].substr(from, 3);
+            std::string read = m_lines[line].substr(from, 3);
+            // Printed out of its class as a whole (an altered specimen's
+            // digits): kept as printed, for the checks to show.
+            std::string printed;
+            float printedFit = 0, readFitNow = 0;
+            for (int k = 0; k < 3; ++k) {
+                const ZoneCellScores &cell = m_cells[line][from + k];
+                const int best = static_cast<int>(
+                    std::max_element(cell.score.begin(), cell.score.end()) - cell.score.begin());
+                printed += kZoneAlphabet[best];
+                printedFit += cell.score[best];
+                readFitNow += scoreOf(line, from + k, read[k]);
+            }
+            if (printed != read && printedFit > readFitNow + kOutOfClassMargin * 2) {
+                m_lines[line].replace(from, 3, printed);
+                continue;
+            }
             if (IsIcaoStateCode(read))
                 continue;
             float readFit = 0;

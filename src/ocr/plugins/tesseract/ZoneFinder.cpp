@@ -60,26 +60,36 @@ struct Glyphs {
 // wide gap split it.
 std::vector<Glyphs> joinAlongRows(std::vector<Glyphs> pieces)
 {
-    std::sort(pieces.begin(), pieces.end(),
-              [](const Glyphs &a, const Glyphs &b) { return a.left < b.left; });
     bool joined = true;
     while (joined) {
         joined = false;
-        for (std::size_t i = 0; i < pieces.size() && !joined; ++i)
-            for (std::size_t j = i + 1; j < pieces.size() && !joined; ++j) {
-                Glyphs &a = pieces[i], &b = pieces[j];
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const Glyphs &a, const Glyphs &b) { return a.left < b.left; });
+        std::vector<bool> taken(pieces.size(), false);
+        std::vector<Glyphs> result;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (taken[i])
+                continue;
+            Glyphs a = pieces[i];
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                if (taken[j])
+                    continue;
+                const Glyphs &b = pieces[j];
                 const int ha = a.bottom - a.top + 1, hb = b.bottom - b.top + 1;
-                const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
-                const int gap = b.left - a.right;
-                if (gap > std::max(ha, hb) * 1.2)
+                if (b.left - a.right > std::max(ha, hb) * 1.2)
                     break; // sorted by left: the rest lie further off
-                if (overlap >= 0.6 * std::min(ha, hb) && std::abs(ha - hb) <= 0.5 * std::max(ha, hb)) {
+                const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+                if (overlap >= 0.6 * std::min(ha, hb) &&
+                    std::abs(ha - hb) <= 0.5 * std::max(ha, hb)) {
                     a = Glyphs{std::min(a.left, b.left), std::min(a.top, b.top),
                                std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-                    pieces.erase(pieces.begin() + j);
+                    taken[j] = true;
                     joined = true;
                 }
             }
+            result.push_back(a);
+        }
+        pieces = std::move(result);
     }
     return pieces;
 }

@@ -115,10 +115,13 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     const int last = allWeights ? m_weights - 1 : m_weights / 2;
     for (std::size_t c = 0; c < m_templates.size(); ++c)
         for (int w = first; w <= last; ++w) {
-            const std::vector<float> &t = m_templates[c][w].pixels;
+            const float *t = m_templates[c][w].pixels.data();
+            const float *win = window.data();
+            const int n = static_cast<int>(window.size());
             float dot = 0;
-            for (std::size_t i = 0; i < t.size(); ++i)
-                dot += t[i] * window[i];
+#pragma omp simd reduction(+ : dot)
+            for (int i = 0; i < n; ++i)
+                dot += t[i] * win[i];
             fits.best[c] = std::max(fits.best[c], dot * scale);
         }
     fits.bestClass = static_cast<int>(std::max_element(fits.best.begin(), fits.best.end()) -
@@ -141,11 +144,15 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
     const int to = std::min(line.width - 1, static_cast<int>(last + 0.4 * pitch));
     if (to - from < length)
         return std::vector<double>(length, first);
-    std::vector<float> fit(to - from + 1);
-    for (int x = from; x <= to; ++x) {
+    // The fit between two measured columns is near the better of them:
+    // every second column is measured.
+    std::vector<float> fit(to - from + 1, -1.0f);
+    for (int x = from; x <= to; x += 2) {
         const Fits f = fitsAt(line, x, 0, false);
         fit[x - from] = f.best[f.bestClass];
     }
+    for (int x = from + 1; x < to; x += 2)
+        fit[x - from] = std::max(fit[x - from - 1], fit[x - from + 1]);
     const int nearest = static_cast<int>(std::floor(kLeastStep * pitch));
     const int furthest = static_cast<int>(std::ceil(kMostStep * pitch));
     const float none = -1e9f;
@@ -213,7 +220,7 @@ std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int 
         cells[k].score.fill(-1.0f);
         const int centre = static_cast<int>(std::lround(grid[k]));
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
+            for (int dx = -1; dx <= 1; ++dx) {
                 const Fits f = fitsAt(line, centre + dx, dy, true);
                 for (std::size_t c = 0; c < f.best.size(); ++c)
                     cells[k].score[c] = std::max(cells[k].score[c], f.best[c]);

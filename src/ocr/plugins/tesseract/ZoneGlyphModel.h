@@ -34,6 +34,8 @@ public:
     double pitchOf(const NormalisedLine &line, int length) const;
 
     int cellWidth() const { return m_width; }
+    /// A character's usual ink width, in the model's columns.
+    double inkWidth() const { return m_inkWidth; }
 
 private:
     struct Template {

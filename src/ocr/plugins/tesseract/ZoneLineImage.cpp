@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -125,13 +126,16 @@ struct Column {
     double bottom;
 };
 
-// The ink of each column between rows [from, to], at the threshold.
-std::vector<Column> inkColumns(const Evened &e, int from, int to, float threshold)
+// The ink of each column between the rows `from` and `to` give there, at the
+// threshold.
+std::vector<Column> inkColumns(const Evened &e, const Fit &from, const Fit &to, float threshold)
 {
     std::vector<Column> columns;
     for (int x = 0; x < e.width; ++x) {
         int top = -1, bottom = -1;
-        for (int y = std::max(0, from); y <= std::min(e.height - 1, to); ++y)
+        const int first = std::max(0, static_cast<int>(from(x)));
+        const int last = std::min(e.height - 1, static_cast<int>(to(x)));
+        for (int y = first; y <= last; ++y)
             if (e.v[y * e.width + x] < threshold) {
                 if (top < 0)
                     top = y;
@@ -179,6 +183,48 @@ void stretchContrast(NormalisedLine &line)
         return;
     for (float &p : line.pixels)
         p = std::clamp((p - ink) / (paper - ink), 0.0f, 1.0f);
+}
+
+struct LineRows {
+    Fit top;
+    Fit bottom;
+    double cap = 0;
+    std::vector<Column> columns;
+};
+
+// The cap line and baseline through the ink columns. Capitals and digits
+// reach from the one to the other; the filler and specks do not, so only
+// the tallest columns place the line.
+std::optional<LineRows> findRows(std::vector<Column> columns)
+{
+    if (columns.size() < 10)
+        return std::nullopt;
+    std::vector<double> heights;
+    for (const Column &col : columns)
+        heights.push_back(col.bottom - col.top);
+    std::sort(heights.begin(), heights.end());
+    const double tall = 0.8 * heights[heights.size() * 9 / 10];
+    std::vector<double> xs, tops, bottoms;
+    for (const Column &col : columns)
+        if (col.bottom - col.top >= tall) {
+            xs.push_back(col.x);
+            tops.push_back(col.top);
+            bottoms.push_back(col.bottom);
+        }
+    if (xs.size() < 5)
+        return std::nullopt;
+    LineRows rows;
+    rows.top = fitLine(xs, tops);
+    rows.bottom = fitLine(xs, bottoms);
+    std::vector<double> caps;
+    for (const double x : xs)
+        caps.push_back(rows.bottom(x) - rows.top(x));
+    std::nth_element(caps.begin(), caps.begin() + caps.size() / 2, caps.end());
+    rows.cap = caps[caps.size() / 2];
+    if (rows.cap < 4)
+        return std::nullopt;
+    rows.columns = std::move(columns);
+    return rows;
 }
 
 } // namespace
@@ -242,41 +288,29 @@ bool CutOutLine(Pix *grey, const PixelRect &lineBox, double capHeight, Normalise
     Evened e;
     if (!evenOut(grey, region, scale, e))
         return false;
-    // The line's own rows: the box, a little wider.
-    const int bandTop = static_cast<int>((lineBox.top - region.top - 0.35 * c) * scale);
-    const int bandBottom = static_cast<int>((lineBox.bottom - region.top + 0.35 * c) * scale);
+    // The line's own rows: first the box, a little wider; then, once the
+    // line's cap line and baseline are known, along them. Zone lines stand
+    // closer than a capital's height, so a wider band would take in the
+    // next line.
+    const Fit boxTop{(lineBox.top - region.top - 0.2 * c) * scale, 0};
+    const Fit boxBottom{(lineBox.bottom - region.top + 0.2 * c) * scale, 0};
     std::vector<double> histogram(256, 0);
-    for (int y = std::max(0, bandTop); y <= std::min(e.height - 1, bandBottom); ++y)
+    for (int y = std::max(0, static_cast<int>(boxTop.at0));
+         y <= std::min(e.height - 1, static_cast<int>(boxBottom.at0)); ++y)
         for (int x = 0; x < e.width; ++x)
             histogram[static_cast<int>(e.v[y * e.width + x] * 255)] += 1;
     const float threshold = (otsu(histogram) + 0.5f) / 255.0f;
-    const std::vector<Column> columns = inkColumns(e, bandTop, bandBottom, threshold);
-    if (columns.size() < 10)
+    std::optional<LineRows> rows = findRows(inkColumns(e, boxTop, boxBottom, threshold));
+    if (!rows)
         return false;
-    // Capitals and digits reach from the cap line to the baseline; the
-    // filler and specks do not, so only the tallest columns place the line.
-    std::vector<double> heights;
-    for (const Column &col : columns)
-        heights.push_back(col.bottom - col.top);
-    std::sort(heights.begin(), heights.end());
-    const double tall = 0.8 * heights[heights.size() * 9 / 10];
-    std::vector<double> xs, tops, bottoms;
-    for (const Column &col : columns)
-        if (col.bottom - col.top >= tall) {
-            xs.push_back(col.x);
-            tops.push_back(col.top);
-            bottoms.push_back(col.bottom);
-        }
-    if (xs.size() < 5)
+    const double margin = 0.25 * kCap;
+    rows = findRows(inkColumns(e, Fit{rows->top.at0 - margin, rows->top.slope},
+                               Fit{rows->bottom.at0 + margin, rows->bottom.slope}, threshold));
+    if (!rows)
         return false;
-    const Fit top = fitLine(xs, tops), bottom = fitLine(xs, bottoms);
-    std::vector<double> caps;
-    for (const double x : xs)
-        caps.push_back(bottom(x) - top(x));
-    std::nth_element(caps.begin(), caps.begin() + caps.size() / 2, caps.end());
-    const double cap = caps[caps.size() / 2];
-    if (cap < 4)
-        return false;
+    const Fit top = rows->top, bottom = rows->bottom;
+    const std::vector<Column> &columns = rows->columns;
+    const double cap = rows->cap;
     const double g = kCap / cap; // the cut-out's pixels to the line's
 
     const auto [runLeft, runRight] = mainRun(columns, 1.2 * cap);

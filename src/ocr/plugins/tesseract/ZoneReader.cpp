@@ -22,6 +22,8 @@ constexpr float kLeastMeanFit = 55;
 // search.
 constexpr float kConclusiveFit = 75;
 constexpr double kCheckWeight = 10;
+// The share of a line's ink its grid must span.
+constexpr double kLeastCoverage = 0.9;
 constexpr double kChangeWeight = 1;
 
 struct Attempt {
@@ -30,6 +32,7 @@ struct Attempt {
     std::vector<std::vector<double>> centres;
     bool upsideDown = false;
     double meanFit = 0;
+    bool spansLine = true;
 
     // How good a reading is: mostly how well the characters fit, since a
     // reading the wrong way up or at the wrong length can be made to pass
@@ -50,8 +53,8 @@ struct Attempt {
     // changes allowed per field, noise can be made to pass them.
     bool acceptable() const
     {
-        return meanFit >= kLeastMeanFit && choice.checksPassed * 2 >= choice.checkCount &&
-               choice.checksPassed > 0;
+        return spansLine && meanFit >= kLeastMeanFit &&
+               choice.checksPassed * 2 >= choice.checkCount && choice.checksPassed > 0;
     }
     // Good enough to stop looking.
     bool conclusive() const
@@ -96,6 +99,16 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
     }
     a.choice = ChooseZoneReading(cells);
     a.meanFit = meanOf(a.choice.confidence);
+    // A grid of the wrong length can fit the first characters of a longer
+    // line well (a visa's 36 first characters hold what its 44 do): the
+    // grid must span the line's ink.
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const NormalisedLine &line = a.lines[i];
+        const double ink = line.inkRight - line.inkLeft - model.inkWidth() * line.m_stretch;
+        const double grid = a.centres[i].back() - a.centres[i].front();
+        if (ink > 0 && grid < kLeastCoverage * ink)
+            a.spansLine = false;
+    }
     return a;
 }
 
