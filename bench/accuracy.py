@@ -228,6 +228,21 @@ def reader_zone_fields(fields):
             "expiry": reader_date(fields.get("PASS_EXPIRE", ""))}
 
 
+def engine_words(cli, image, env, timeout):
+    """The words the engine gives the readers (`vesikon-cli words`), as a set."""
+    try:
+        out = subprocess.run([cli, "words", image], capture_output=True, text=True, env=env,
+                             timeout=timeout).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return set()
+    words = set()
+    for line in out.splitlines():
+        head, dot, text = line.partition(". ")
+        if dot and head.isdigit():
+            words.add(text.strip())
+    return words
+
+
 def measure_specimens(args, cli, env, misses):
     truth_path = os.path.join(args.specimens, "truth.jsonl")
     if not os.path.isfile(truth_path):
@@ -243,6 +258,17 @@ def measure_specimens(args, cli, env, misses):
 
     tallies = defaultdict(Tally)
     zone_exact = defaultdict(lambda: [0.0, 0.0])
+    # The zone lines the engine hands the readers, before any reader's rules.
+    engine_exact = defaultdict(float)
+    engine_missed = []
+    for t, path in zip(truth, images):
+        words = engine_words(cli, path, env, args.timeout)
+        read_all = all(l.replace("Ñ", "N") in words for l in t["mrz"])
+        if not read_all:
+            engine_missed.append(t["file"])
+        for label, weight in (("all images", 1.0), ("distinct zones", 1.0 / copies[tuple(t["mrz"])])):
+            for fmt in (t["format"], "ALL"):
+                engine_exact[(label, fmt)] += weight * read_all
     for t, path in zip(truth, images):
         obj, wall, error = results[path]
         want_type = SPECIMEN_TYPE[t["format"]]
@@ -268,8 +294,9 @@ def measure_specimens(args, cli, env, misses):
                 zone_exact[(label, fmt)][0] += weight * exact
                 zone_exact[(label, fmt)][1] += weight
 
-    lines = [TABLE_HEAD.replace("| Seconds per document |", "| Seconds per document | Zone lines exact |")
-             .replace("|---|---|---|---|---|---|---|", "|---|---|---|---|---|---|---|---|")]
+    lines = [TABLE_HEAD.replace("| Seconds per document |",
+                                "| Seconds per document | Zone lines exact | Zone lines read exact |")
+             .replace("|---|---|---|---|---|---|---|", "|---|---|---|---|---|---|---|---|---|")]
     for label in ("all images", "distinct zones"):
         for fmt in ("TD3", "MRVA", "TD2", "MRVB", "TD1", "ALL"):
             if (label, fmt) not in tallies:
@@ -277,7 +304,15 @@ def measure_specimens(args, cli, env, misses):
             z = zone_exact[(label, fmt)]
             kind = "%s → %s" % (fmt, SPECIMEN_TYPE[fmt]) if fmt != "ALL" else "all formats"
             lines.append(tallies[(label, fmt)].row("specimens, " + label, kind) +
-                         " %.1f %% |" % (100.0 * z[0] / z[1]))
+                         " %.1f %% | %.1f %% |" % (100.0 * z[0] / z[1],
+                                                   100.0 * engine_exact[(label, fmt)] / z[1]))
+    hundreds = [t["file"] for t in truth if t["file"].startswith("100_")]
+    lines.append("")
+    lines.append("Zone lines read exact by the engine: %d of %d images, %d of %d named 100_*; "
+                 "not read exact: %s." % (
+                     len(truth) - len(engine_missed), len(truth),
+                     len(hundreds) - len([f for f in engine_missed if f in hundreds]), len(hundreds),
+                     ", ".join(engine_missed) or "none"))
     return "\n".join(lines), len(truth)
 
 

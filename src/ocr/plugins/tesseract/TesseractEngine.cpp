@@ -114,6 +114,12 @@ double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
     return std::abs(factor - 1.0) > kScaleTolerance ? factor : 1.0;
 }
 
+// The rotation code of the same page turned half round more.
+int HalfRoundFrom(int rotationCode)
+{
+    return 3 - rotationCode;
+}
+
 void ScaleZone(ZoneReading &zone, double factor)
 {
     auto scale = [factor](PixelRect &r) {
@@ -408,13 +414,27 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
     // of is tried again the other way round, and the surer reading is kept.
     const bool across = TextRunsAcross(pix, resolutionOf(pix));
     const int likely = across ? 0 : 1;
-    const int other = across ? 3 : 2;
     ZoneReading zone;
     if (!readTurned(pix, likely, reading, zone))
         return false;
-    rotationCode = zone.found() && zone.upsideDown ? other : likely;
+    rotationCode = zone.found() && zone.upsideDown ? HalfRoundFrom(likely) : likely;
     if (zone.found() || reading.quality >= kSureReading)
         return true;
+    // Unsure, and no zone: a photographed page may have misled the line
+    // direction; a zone found a quarter turn away settles it.
+    const int across90 = across ? 1 : 0;
+    if (zoneAt(pix, across90).found()) {
+        PageReading turned;
+        ZoneReading turnedZone;
+        if (!readTurned(pix, across90, turned, turnedZone))
+            return false;
+        if (turnedZone.found()) {
+            reading = std::move(turned);
+            rotationCode = turnedZone.upsideDown ? HalfRoundFrom(across90) : across90;
+            return true;
+        }
+    }
+    const int other = HalfRoundFrom(likely);
     PageReading second;
     ZoneReading secondZone;
     if (!readTurned(pix, other, second, secondZone))
@@ -424,4 +444,17 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
         rotationCode = secondZone.found() && secondZone.upsideDown ? likely : other;
     }
     return true;
+}
+
+ZoneReading TesseractEngine::zoneAt(Pix *pix, int rotationCode) const
+{
+    Pix *turned = TurnedByCode(pix, rotationCode);
+    Pix *level = turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr)
+                        : nullptr;
+    pixDestroy(&turned);
+    if (!level)
+        return {};
+    ZoneReading zone = ZoneReader(m_zoneModel).read(level);
+    pixDestroy(&level);
+    return zone;
 }

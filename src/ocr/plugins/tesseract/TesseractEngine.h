@@ -57,6 +57,8 @@ private:
     bool loadZoneModel();
     void takeWarmModel();
     bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone);
+    /// The zone of the page turned by `rotationCode` and levelled.
+    ZoneReading zoneAt(Pix *pix, int rotationCode) const;
     /// The page read at `rotationCode` and levelled; the zone read beside it.
     bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone);
     void startLog(tesseract::TessBaseAPI &api);
