@@ -106,9 +106,9 @@ int main(int argc, char **argv)
         for (const ZoneLine &line : zone.lines)
             lines += (lines.empty() ? "\"" : ", \"") + line.text + "\"";
         std::printf("{\"file\": \"%s\", \"lines\": [%s], \"checks\": \"%d/%d\", "
-                    "\"upside_down\": %s, \"ms\": %lld}\n",
+                    "\"upside_down\": %s, \"fit\": %.1f, \"ms\": %lld}\n",
                     argv[i], lines.c_str(), zone.checksPassed, zone.checkCount,
-                    zone.upsideDown ? "true" : "false", static_cast<long long>(ms));
+                    zone.upsideDown ? "true" : "false", zone.meanFit, static_cast<long long>(ms));
         pixDestroy(&level);
         pixDestroy(&pix);
     }

@@ -43,8 +43,9 @@ def main():
             exact100 += ok
         ms.append(r.get("ms", 0))
         mark = "ok  " if ok else "MISS"
-        print("%s %-22s %-5s checks %-5s %4d ms%s" % (mark, t["file"], t["format"], r.get("checks", "-"),
-                                                  r.get("ms", 0), "  upside down" if r.get("upside_down") else ""))
+        print("%s %-22s %-5s checks %-5s fit %4.1f %4d ms%s" % (
+            mark, t["file"], t["format"], r.get("checks", "-"), r.get("fit", 0), r.get("ms", 0),
+            "  upside down" if r.get("upside_down") else ""))
         if not ok and args.verbose:
             for i, w in enumerate(want):
                 g = got[i] if i < len(got) else ""

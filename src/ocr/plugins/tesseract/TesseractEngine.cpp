@@ -375,7 +375,8 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         // The zone tells how the page should lie and how large its print
         // is: read again the right way up and at the stated resolution.
         Pix *better = pixClone(level);
-        if (zone.upsideDown) {
+        const bool turnRound = zone.upsideDown;
+        if (turnRound) {
             Pix *round = pixRotate180(nullptr, better);
             pixDestroy(&better);
             better = round;
@@ -392,7 +393,7 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         }
         if (!better)
             read = fail("Can't turn the page");
-        else if (zone.upsideDown || factor != 1.0) {
+        else if (turnRound || factor != 1.0) {
             PageReading again;
             read = recognise(better, again, [&zone] { return zone.lines; });
             if (read)

@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
-#include <string>
 
 namespace {
 
 struct Bar {
     PixelRect box; // page pixels
-    double height = 0;
-    double centreY() const { return (box.top + box.bottom) / 2.0; }
+    double height = 0; // of its characters
+    double centre = 0;
+    double centreY() const { return centre; }
     double width() const { return box.right - box.left + 1; }
 };
 
@@ -53,6 +51,7 @@ int otsuOf(Pix *grey)
 // A rectangle of the reduced page.
 struct Glyphs {
     int left, top, right, bottom;
+    double ink; // pixels
 };
 
 // Pieces of one row joined where the gap between them is no wider than
@@ -82,7 +81,8 @@ std::vector<Glyphs> joinAlongRows(std::vector<Glyphs> pieces)
                 if (overlap >= 0.6 * std::min(ha, hb) &&
                     std::abs(ha - hb) <= 0.5 * std::max(ha, hb)) {
                     a = Glyphs{std::min(a.left, b.left), std::min(a.top, b.top),
-                               std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+                               std::max(a.right, b.right), std::max(a.bottom, b.bottom),
+                               a.ink + b.ink};
                     taken[j] = true;
                     joined = true;
                 }
@@ -122,24 +122,31 @@ std::vector<Bar> barsAt(Pix *grey, double longSide)
     pixDestroy(&closed);
     if (!bands)
         return bars;
-    if (getenv("ZONE_DEBUG")) { pixWrite((std::string(getenv("ZONE_DEBUG"))+"/bands"+std::to_string(int(longSide))+".png").c_str(), bands, IFF_PNG); }
     const int sw = pixGetWidth(bands), sh = pixGetHeight(bands);
-    BOXA *boxes = pixConnCompBB(bands, 8);
+    PIXA *shapes = nullptr;
+    BOXA *boxes = pixConnComp(bands, &shapes, 8);
     pixDestroy(&bands);
     std::vector<Glyphs> pieces;
     const int count = boxes ? boxaGetCount(boxes) : 0;
     for (int i = 0; i < count; ++i) {
-        l_int32 x = 0, y = 0, bw = 0, bh = 0;
+        l_int32 x = 0, y = 0, bw = 0, bh = 0, ink = 0;
         boxaGetBoxGeometry(boxes, i, &x, &y, &bw, &bh);
         // Narrow pieces too: an "I", a "1" or a filler standing alone.
-        if (bh >= 4 && bh <= 80)
-            pieces.push_back({x, y, x + bw - 1, y + bh - 1});
+        if (bh < 4 || bh > 80)
+            continue;
+        Pix *shape = pixaGetPix(shapes, i, L_CLONE);
+        pixCountPixels(shape, &ink, nullptr);
+        pixDestroy(&shape);
+        pieces.push_back({x, y, x + bw - 1, y + bh - 1, static_cast<double>(ink)});
     }
     boxaDestroy(&boxes);
+    pixaDestroy(&shapes);
     for (const Glyphs &r : joinAlongRows(pieces)) {
-        const int bw = r.right - r.left + 1, bh = r.bottom - r.top + 1;
-        if (getenv("ZONE_DEBUG") && bw > 100) fprintf(stderr, "bar %d %d %d %d\n", r.left, r.top, bw, bh);
-        if (bw < 12 * bh || bw > 90 * bh)
+        const int bw = r.right - r.left + 1;
+        // A line a little aslant, or seen from the side, makes a taller box
+        // than its characters: its thickness is its ink over its length.
+        const double bh = r.ink / bw;
+        if (bh < 3 || bw < 12 * bh || bw > 90 * bh)
             continue;
         if (r.left <= 1 || r.right >= sw - 2 || r.top <= 0 || r.bottom >= sh - 1)
             continue; // runs into the edge: cut off
@@ -147,6 +154,7 @@ std::vector<Bar> barsAt(Pix *grey, double longSide)
         bar.box = PixelRect{static_cast<int>(r.left / scale), static_cast<int>(r.top / scale),
                             static_cast<int>(r.right / scale), static_cast<int>(r.bottom / scale)};
         bar.height = bh / scale;
+        bar.centre = (r.top + r.bottom) / 2.0 / scale;
         bars.push_back(bar);
     }
     return bars;

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -17,7 +15,7 @@ namespace {
 // Only so many candidates are read; the likeliest come first.
 constexpr std::size_t kMostCandidates = 8;
 // A reading whose characters fit this poorly on average is no zone.
-constexpr float kLeastMeanFit = 55;
+constexpr float kLeastMeanFit = 70;
 // A reading with all check digits holding and fitting this well ends the
 // search.
 constexpr float kConclusiveFit = 75;
@@ -118,6 +116,7 @@ ZoneReading resultOf(const Attempt &a)
     reading.checksPassed = a.choice.checksPassed;
     reading.checkCount = a.choice.checkCount;
     reading.upsideDown = a.upsideDown;
+    reading.meanFit = a.meanFit;
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
         ZoneLine line;
         line.text = a.choice.lines[i];
@@ -165,7 +164,6 @@ ZoneReading ZoneReader::read(Pix *page) const
                 if (best && best->conclusive())
                     break;
                 Attempt a = readAs(m_model, lines, length, upsideDown);
-                if (getenv("ZONE_DEBUG")) { fprintf(stderr, "attempt %d %d: %d/%d fit %.1f\n", length, upsideDown, a.choice.checksPassed, a.choice.checkCount, a.meanFit); for (auto &l : a.choice.lines) fprintf(stderr, "   %s\n", l.c_str()); }
                 if (!best || a.betterThan(*best))
                     best = std::move(a);
             }
@@ -189,5 +187,4 @@ void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight)
         for (PixelRect &r : line.characters)
             turn(r);
     }
-    reading.upsideDown = !reading.upsideDown;
 }

@@ -25,6 +25,8 @@ struct ZoneReading {
     std::vector<ZoneLine> lines;
     int checksPassed = 0;
     int checkCount = 0;
+    /// How well the characters fit on average (0-100).
+    double meanFit = 0;
     /// The zone reads the right way up only with the page turned half round.
     bool upsideDown = false;
 
@@ -49,5 +51,6 @@ private:
     const ZoneGlyphModel &m_model;
 };
 
-/// The zone's rectangles on the same page turned half round.
+/// The zone's rectangles on the same page turned half round (upsideDown
+/// still tells how the page lay before).
 void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight);

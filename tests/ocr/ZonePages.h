@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+/// Pages with a machine-readable zone in OCR-B, drawn at 300 dpi as a
+/// document would print them (ten characters to the inch), and the same
+/// pages as a desk camera or a cheap scanner captures them.
+namespace ZonePages {
+
+/// A data page (or, for three lines, a card) with some printed text above
+/// the zone; `lines` at the bottom, one pitch apart.
+QImage page(const QStringList &lines);
+
+struct Capture {
+    /// How much narrower the far edge of the page looks (0.05: 5 %).
+    double perspective = 0;
+    /// Turned by this many degrees.
+    double degrees = 0;
+    /// The capture's resolution (the page is drawn at 300).
+    int dpi = 300;
+    /// JPEG quality; 0 keeps the image lossless.
+    int jpegQuality = 0;
+    /// Lay the page on a grained, unevenly lit desk.
+    bool desk = false;
+};
+
+/// The page as captured; `path` receives the file (PNG or JPEG).
+void capture(const QImage &page, const Capture &how, const QString &path);
+
+} // namespace ZonePages

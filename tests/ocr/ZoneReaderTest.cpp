@@ -1,0 +1,253 @@
+// The engine plugin's zone reader on drawn pages as scanners and desk
+// cameras capture them, and its choice of reading by the check digits.
+
+#include "TempHome.h"
+#include "ZoneChoice.h"
+#include "ZoneGlyphModel.h"
+#include "ZonePages.h"
+#include "ZoneReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <leptonica/allheaders.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QStringList kPassport = {QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+                               QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")};
+const QStringList kCard = {QStringLiteral("IDBEL5903358014<<<<<<<<<<<<<<<"),
+                           QStringLiteral("8512017F2901019BEL<<<<<<<<<<<0"),
+                           QStringLiteral("VAN<DER<VELDEN<<GREET<HILDE<<<")};
+
+class ZoneReaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string model = qEnvironmentVariable("VESIKON_BIN_DIR").toStdString() +
+                                  "/ocr-models/" + ZoneGlyphModel::kFileName;
+        ASSERT_TRUE(m_model.load(model)) << m_model.error();
+    }
+
+    ZoneReading read(const QString &path) const
+    {
+        Pix *pix = pixRead(path.toLocal8Bit().constData());
+        EXPECT_NE(pix, nullptr) << qPrintable(path);
+        if (!pix)
+            return {};
+        // Levelled first, as the engine does before it looks for the zone.
+        Pix *level = pixDeskewGeneral(pix, 0, 12, 0, 0, 0, nullptr, nullptr);
+        const ZoneReading zone = ZoneReader(m_model).read(level ? level : pix);
+        pixDestroy(&level);
+        pixDestroy(&pix);
+        return zone;
+    }
+
+    static std::vector<std::string> textOf(const ZoneReading &zone)
+    {
+        std::vector<std::string> lines;
+        for (const ZoneLine &line : zone.lines)
+            lines.push_back(line.text);
+        return lines;
+    }
+
+    static std::vector<std::string> textOf(const QStringList &lines)
+    {
+        std::vector<std::string> text;
+        for (const QString &line : lines)
+            text.push_back(line.toStdString());
+        return text;
+    }
+
+    TempHome m_home;
+    ZoneGlyphModel m_model;
+};
+
+} // namespace
+
+TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
+{
+    const struct Case {
+        const char *what;
+        QStringList lines;
+        ZonePages::Capture how;
+        bool upsideDown;
+    } cases[] = {
+        {"a clean scan", kPassport, {}, false},
+        {"a scan upside down", kPassport, {0, 180, 300, 0, false}, true},
+        {"a card at 200 dpi", kCard, {0, 0, 200, 0, false}, false},
+        {"a photograph: desk, 5 % perspective, 150 dpi, JPEG 60", kPassport, {0.05, 0, 150, 60, true},
+         false},
+        {"a photograph, a little askew and upside down", kPassport, {0.03, 181.2, 160, 70, true},
+         true},
+        {"a card photographed at 120 dpi", kCard, {0.04, 0.8, 120, 75, true}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_home.file(QStringLiteral("page.") +
+                                         (c.how.jpegQuality ? QStringLiteral("jpg") : QStringLiteral("png")));
+        ZonePages::capture(ZonePages::page(c.lines), c.how, path);
+        // For a look at the captures: VESIKON_KEEP_RENDERED=/some/folder.
+        if (const QByteArray keep = qgetenv("VESIKON_KEEP_RENDERED"); !keep.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(keep) + QLatin1Char('/') +
+                                  QString::fromLatin1(c.what).left(24) + QStringLiteral(".") +
+                                  QFileInfo(path).suffix());
+        const ZoneReading zone = read(path);
+        EXPECT_EQ(textOf(zone), textOf(c.lines));
+        EXPECT_TRUE(zone.valid());
+        EXPECT_EQ(zone.upsideDown, c.upsideDown);
+        // The characters' rectangles follow the reading: left to right on
+        // the page as it lies, or right to left on a page upside down.
+        for (const ZoneLine &line : zone.lines)
+            for (std::size_t k = 1; k < line.characters.size(); ++k)
+                EXPECT_EQ(line.characters[k].left > line.characters[k - 1].left, !c.upsideDown) << k;
+    }
+}
+
+TEST_F(ZoneReaderTest, NoWholeZoneNoReading)
+{
+    const QImage passport = ZonePages::page(kPassport);
+    QImage blank(1476, 1039, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const struct {
+        const char *what;
+        QImage image;
+    } cases[] = {
+        {"a blank page", blank},
+        {"a page without a zone", ZonePages::page({})},
+        {"half a zone: its names line alone", ZonePages::page({kPassport.front()})},
+        {"a zone cut by the image's edge", passport.copy(0, 0, 900, passport.height())},
+        {"a zone cut below its first line", passport.copy(0, 0, passport.width(), 975)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_home.file(QStringLiteral("page.png"));
+        ASSERT_TRUE(c.image.save(path));
+        EXPECT_FALSE(read(path).found());
+    }
+}
+
+namespace {
+
+// A line read with every character clearly (0.9) and nothing else close,
+// but for the alternatives given: {line, position, character, fit}.
+struct Alternative {
+    int line;
+    int position;
+    char character;
+    float fit;
+};
+
+std::vector<std::vector<ZoneCellScores>> cellsOf(const std::vector<std::string> &lines,
+                                                 const std::vector<Alternative> &alternatives)
+{
+    std::vector<std::vector<ZoneCellScores>> cells;
+    for (const std::string &line : lines) {
+        cells.emplace_back();
+        for (const char c : line) {
+            ZoneCellScores cell;
+            cell.score.fill(0.3f);
+            cell.score[ZoneAlphabetIndex(c)] = 0.9f;
+            cells.back().push_back(cell);
+        }
+    }
+    for (const Alternative &a : alternatives)
+        cells[a.line][a.position].score[ZoneAlphabetIndex(a.character)] = a.fit;
+    return cells;
+}
+
+const std::string kNames = "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<";
+const std::string kNumbers = "L898902C36UTO7408122F1204159ZE184226B<<<<<10";
+
+} // namespace
+
+TEST(ZoneChoiceTest, CheckDigitsChooseTheReading)
+{
+    const struct Case {
+        const char *what;
+        std::vector<std::string> read; // the best fit of every position
+        std::vector<Alternative> alternatives;
+        std::vector<std::string> expected;
+        bool valid;
+    } cases[] = {
+        {"a clear zone stays as read", {kNames, kNumbers}, {}, {kNames, kNumbers}, true},
+        {"a look-alike in the number: B fits a little better than 8",
+         {kNames, "LB98902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {{1, 1, '8', 0.86f}},
+         {kNames, kNumbers},
+         true},
+        {"noughts read as O in a number (a check digit cannot tell them apart)",
+         {kNames, "XA0OO00148NLD7110195F0604121123456782<<<<<02"},
+         {{1, 3, '0', 0.84f}, {1, 4, '0', 0.83f}},
+         {kNames, "XA00000148NLD7110195F0604121123456782<<<<<02"},
+         true},
+        // "LB98902C3" would pass the misread 5, but the number was read
+        // surely and the check digit was not.
+        {"a misread check digit does not correct a good number",
+         {kNames, "L898902C35UTO7408122F1204159ZE184226B<<<<<10"},
+         {{1, 9, '6', 0.85f}, {1, 1, 'B', 0.79f}},
+         {kNames, kNumbers},
+         true},
+        {"a date digit that no close alternative mends is kept, and the zone is not valid",
+         {kNames, "L898902C36UTO7408132F1204159ZE184226B<<<<<10"},
+         {},
+         {kNames, "L898902C36UTO7408132F1204159ZE184226B<<<<<10"},
+         false},
+        {"letters where the layout has digits take their look-alike digit",
+         {kNames, "L898902C36UTO74O8122F12O4159ZE184226B<<<<<1O"},
+         {{1, 15, '0', 0.85f}, {1, 23, '0', 0.85f}, {1, 43, '0', 0.85f}},
+         {kNames, kNumbers},
+         true},
+        {"a state code that is no code takes the listed one that fits nearly as well",
+         {kNames, "L898902C36UTD7408122F1204159ZE184226B<<<<<10"},
+         {{1, 12, 'O', 0.85f}},
+         {kNames, kNumbers},
+         true},
+        {"a line with a filler too few is no zone of a known size: nothing is checked",
+         {kNames, "L898902C36UTO7408122F1204159ZE184226B<<<<10"},
+         {},
+         {kNames, "L898902C36UTO7408122F1204159ZE184226B<<<<10"},
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoneChoice choice = ChooseZoneReading(cellsOf(c.read, c.alternatives));
+        EXPECT_EQ(choice.lines, c.expected);
+        EXPECT_EQ(choice.valid(), c.valid);
+    }
+}
+
+TEST(ZoneChoiceTest, TwoEquallyGoodCorrectionsLeaveTheFieldAsRead)
+{
+    // The document number's check digit fails; changing the "8" at 1 or the
+    // "9" at 3 would each make it hold, at the same loss of fit.
+    std::string numbers = kNumbers;
+    numbers[9] = '0';
+    std::vector<Alternative> both;
+    for (const char c : std::string("0123456789"))
+        if (c != '8') {
+            both.push_back({1, 1, c, 0.85f});
+            both.push_back({1, 3, c, 0.85f});
+        }
+    const ZoneChoice choice = ChooseZoneReading(cellsOf({kNames, numbers}, both));
+    EXPECT_EQ(choice.lines[1].substr(0, 10), numbers.substr(0, 10));
+    EXPECT_FALSE(choice.valid());
+}
+
+TEST(ZoneChoiceTest, VisasHaveNoCompositeDigit)
+{
+    const std::string names = "VIUSATRAVELER<<HAPPYPERSON<<<<<<<<<<<<<<<<<<";
+    const std::string numbers = "555123ABC6GBR6502056F0412236IFLND00AMS803085";
+    const ZoneChoice choice = ChooseZoneReading(cellsOf({names, numbers}, {}));
+    EXPECT_EQ(choice.checkCount, 3);
+    EXPECT_TRUE(choice.valid());
+    EXPECT_EQ(choice.lines[1], numbers);
+}
