@@ -2,11 +2,15 @@
 
 #include "EException.h"
 #include "EngineLoader.h"
+#include "OcrEngine.h"
 #include "SampleDocuments.h"
 #include "TempHome.h"
 #include "WordExtraction.h"
+#include "ZonePages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTransform>
 
@@ -166,4 +170,81 @@ TEST_F(TesseractPlugin, ReadsEveryPageOfAMultiPageTiff)
         << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("İKİNCİ SAYFA")))
         << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The zone reader's glyph model ships beside the plugin: in the build tree,
+// where the plugin is built, and where it is installed.
+TEST(TesseractPluginZoneModel, FoundBesideThePluginInTheBuildTree)
+{
+    const QString model = qEnvironmentVariable("VESIKON_BIN_DIR") +
+                          QStringLiteral("/ocr-models/ocrb-zone.glyphs");
+    EXPECT_TRUE(QFileInfo(model).isFile()) << qPrintable(model);
+}
+
+TEST(TesseractPluginZoneModel, AMissingModelGivesAClearMessage)
+{
+    TempHome home;
+    // The plugin and its profiles, without the model.
+    const QString bin = qEnvironmentVariable("VESIKON_BIN_DIR");
+    const QString plugin = home.file(QStringLiteral("vesikon-ocr-tesseract.so"));
+    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/vesikon-ocr-tesseract.so"), plugin));
+    QDir().mkpath(home.file(QStringLiteral("ocr-profiles")));
+    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/ocr-profiles/") + kFast,
+                            home.file(QStringLiteral("ocr-profiles/")) + kFast));
+    EngineLoader loader;
+    loader.LoadEngine(plugin);
+    ASSERT_TRUE(loader.isLoaded());
+    loader.setUpLanguage(QStringLiteral("English"));
+    EXPECT_FALSE(loader.engine()->loadProfile(kFast.toUtf8().constData()));
+    const QString error = QString::fromStdString(loader.engine()->lastError());
+    EXPECT_TRUE(error.contains(home.file(QStringLiteral("ocr-models/ocrb-zone.glyphs"))) &&
+                error.contains(QStringLiteral("missing")))
+        << qPrintable(error);
+}
+
+TEST(TesseractPluginZoneModel, InstalledBesideTheInstalledPlugin)
+{
+    TempHome home;
+    const QString prefix = home.file(QStringLiteral("prefix"));
+    const QString build = QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR")).absolutePath();
+    QProcess install;
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), build,
+                                            QStringLiteral("--prefix"), prefix});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().constData();
+    // The installed tool finds the installed plugin and its model and reads a zone.
+    const QString page = home.file(QStringLiteral("passport.png"));
+    ASSERT_TRUE(ZonePages::page({QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+                                 QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")})
+                    .save(page));
+    QProcess read;
+    read.start(prefix + QStringLiteral("/bin/vesikon-cli"),
+               {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), page});
+    ASSERT_TRUE(read.waitForFinished(120000));
+    EXPECT_EQ(read.exitCode(), 0) << read.readAllStandardError().constData();
+    EXPECT_TRUE(read.readAllStandardOutput().contains("\"type\":\"PASAPORT\""));
+}
+
+// A passport photographed on a desk, seen a little from the side and held
+// at any quarter turn or askew, reads through `vesikon-cli read` as one
+// scanned straight: the zone settles the turn.
+TEST(TesseractPluginZone, PhotographedPassportsAtAnyTurn)
+{
+    TempHome home;
+    const QImage page =
+        ZonePages::page({QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+                         QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")});
+    for (const double degrees : {0.0, 90.0, 180.0, 270.0, 8.0, -8.0}) {
+        SCOPED_TRACE(degrees);
+        const QString path = home.file(QStringLiteral("photo.jpg"));
+        ZonePages::capture(page, {0.04, degrees, 160, 70, true}, path);
+        QProcess read;
+        read.start(qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-cli"),
+                   {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), path});
+        ASSERT_TRUE(read.waitForFinished(120000));
+        const QByteArray out = read.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("\"type\":\"PASAPORT\"")) << out.left(400).constData();
+        EXPECT_TRUE(out.contains("\"PASS_NO\":\"L898902C3\"")) << out.left(400).constData();
+        EXPECT_TRUE(out.contains("\"SOYADI\":\"ERIKSSON\"")) << out.left(400).constData();
+    }
 }

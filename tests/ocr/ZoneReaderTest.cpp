@@ -89,6 +89,8 @@ TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
         {"a photograph, a little askew and upside down", kPassport, {0.03, 181.2, 160, 70, true},
          true},
         {"a card photographed at 120 dpi", kCard, {0.04, 0.8, 120, 75, true}, false},
+        {"8 degrees askew", kPassport, {0.04, 8, 160, 70, true}, false},
+        {"-8 degrees askew", kPassport, {0.04, -8, 160, 70, true}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

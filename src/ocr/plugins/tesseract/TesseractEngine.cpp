@@ -30,6 +30,7 @@ constexpr double kSureReading = 60;
 // How far either way a page may lie askew (degrees): a document
 // photographed by hand, or laid on the glass in a hurry.
 constexpr float kLevelSweep = 12;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // A page whose zone shows its print larger or smaller than its stated
 // resolution by more than this share is read again scaled to it: the
@@ -374,7 +375,10 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
     if (read && zone.found()) {
         // The zone tells how the page should lie and how large its print
         // is: read again the right way up and at the stated resolution.
-        Pix *better = pixClone(level);
+        Pix *better = zone.tilt != 0
+                          ? pixRotate(level, static_cast<float>(zone.tilt * kRadiansPerDegree),
+                                      L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0)
+                          : pixClone(level);
         const bool turnRound = zone.upsideDown;
         if (turnRound) {
             Pix *round = pixRotate180(nullptr, better);
@@ -393,7 +397,7 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         }
         if (!better)
             read = fail("Can't turn the page");
-        else if (turnRound || factor != 1.0) {
+        else if (turnRound || factor != 1.0 || zone.tilt != 0) {
             PageReading again;
             read = recognise(better, again, [&zone] { return zone.lines; });
             if (read)

@@ -201,12 +201,12 @@ ZoneCandidate candidateOf(const std::vector<Bar> &bars)
 
 } // namespace
 
-std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
+namespace {
+
+std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides)
 {
     std::vector<ZoneCandidate> threes, twos;
-    // Two reductions: small print on a large page and large print on a
-    // small one both come out as bars at one of them.
-    for (const double longSide : {1600.0, 1000.0, 640.0, 400.0}) {
+    for (const double longSide : longSides) {
         std::vector<Bar> bars = barsAt(grey, longSide);
         std::sort(bars.begin(), bars.end(),
                   [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
@@ -233,4 +233,18 @@ std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
                              [&c](const ZoneCandidate &r) { return sameCandidate(r, c); }))
                 result.push_back(c);
     return result;
+}
+
+} // namespace
+
+std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
+{
+    // Several reductions: small print on a large page and large print on a
+    // small one both come out as bars at one of them.
+    return candidatesAt(grey, {1600.0, 1000.0, 640.0, 400.0});
+}
+
+bool ShowsZoneLines(Pix *grey)
+{
+    return !candidatesAt(grey, {640.0}).empty();
 }

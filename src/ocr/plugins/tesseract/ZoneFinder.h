@@ -28,3 +28,8 @@ struct ZoneCandidate {
 /// candidates come first; a line that runs into the image's edge is no
 /// candidate, since a cut-off zone cannot be read whole.
 std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey);
+
+/// Whether the page shows zone-like lines at all, judged quickly on a small
+/// copy: to find out at which tilt a page that was not levelled (a desk's
+/// grain can mislead the levelling) holds its zone.
+bool ShowsZoneLines(Pix *grey);

@@ -14,6 +14,12 @@ namespace {
 
 // Only so many candidates are read; the likeliest come first.
 constexpr std::size_t kMostCandidates = 8;
+// Tilts (degrees) tried when the page as given shows no zone, in steps, and
+// the size of the copy they are tried on.
+constexpr double kMostTilt = 12;
+constexpr double kTiltStep = 2;
+constexpr float kProbeSide = 800;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 // A reading whose characters fit this poorly on average is no zone.
 constexpr float kLeastMeanFit = 70;
 // A reading with all check digits holding and fitting this well ends the
@@ -139,6 +145,33 @@ ZoneReading resultOf(const Attempt &a)
     return reading;
 }
 
+// The middle of the longest run of tilts at which zone lines show; 0 when
+// none does.
+double probeTilt(Pix *grey)
+{
+    const float longSide = static_cast<float>(std::max(pixGetWidth(grey), pixGetHeight(grey)));
+    Pix *small = pixScale(grey, kProbeSide / longSide, kProbeSide / longSide);
+    if (!small)
+        return 0;
+    double bestFrom = 0, bestTo = -1, from = 0;
+    bool inRun = false;
+    for (double tilt = -kMostTilt; tilt <= kMostTilt + 1e-9; tilt += kTiltStep) {
+        Pix *probe = pixRotate(small, static_cast<float>(tilt * kRadiansPerDegree),
+                               L_ROTATE_SAMPLING, L_BRING_IN_WHITE, 0, 0);
+        const bool shows = probe && ShowsZoneLines(probe);
+        pixDestroy(&probe);
+        if (shows && !inRun)
+            from = tilt;
+        inRun = shows;
+        if (shows && tilt - from > bestTo - bestFrom) {
+            bestFrom = from;
+            bestTo = tilt;
+        }
+    }
+    pixDestroy(&small);
+    return bestTo >= bestFrom ? (bestFrom + bestTo) / 2 : 0;
+}
+
 } // namespace
 
 ZoneReading ZoneReader::read(Pix *page) const
@@ -148,6 +181,27 @@ ZoneReading ZoneReader::read(Pix *page) const
     Pix *grey = pixConvertTo8(page, 0);
     if (!grey)
         return {};
+    ZoneReading zone = readLevel(grey);
+    if (!zone.found()) {
+        // Tilted further than the page's levelling saw (a desk's grain can
+        // mislead it): the tilts at which a small copy shows zone lines
+        // bracket the zone's own; the middle of them is read in full.
+        const double tilt = probeTilt(grey);
+        Pix *turned = tilt != 0 ? pixRotate(grey, static_cast<float>(tilt * kRadiansPerDegree),
+                                            L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0)
+                                : nullptr;
+        if (turned)
+            zone = readLevel(turned);
+        pixDestroy(&turned);
+        if (zone.found())
+            zone.tilt = tilt;
+    }
+    pixDestroy(&grey);
+    return zone;
+}
+
+ZoneReading ZoneReader::readLevel(Pix *grey) const
+{
     std::vector<ZoneCandidate> candidates = FindZoneCandidates(grey);
     if (candidates.size() > kMostCandidates)
         candidates.resize(kMostCandidates);
@@ -170,7 +224,6 @@ ZoneReading ZoneReader::read(Pix *page) const
         if (best && best->conclusive())
             break;
     }
-    pixDestroy(&grey);
     if (!best || !best->acceptable())
         return {};
     return resultOf(*best);

@@ -29,6 +29,9 @@ struct ZoneReading {
     double meanFit = 0;
     /// The zone reads the right way up only with the page turned half round.
     bool upsideDown = false;
+    /// The page had to be turned by this many degrees (clockwise) for its
+    /// zone to lie level; the rectangles are those of the page so turned.
+    double tilt = 0;
 
     bool found() const { return !lines.empty(); }
     /// Every check digit holds.
@@ -44,10 +47,14 @@ class ZoneReader
 public:
     explicit ZoneReader(const ZoneGlyphModel &model) : m_model(model) {}
 
-    /// `page` is level to within a degree or two, upright or upside down.
+    /// `page` is upright or upside down, and level to within a degree or
+    /// two; else, tilted up to about ten degrees, it is levelled by the
+    /// zone's own lines.
     ZoneReading read(Pix *page) const;
 
 private:
+    ZoneReading readLevel(Pix *grey) const;
+
     const ZoneGlyphModel &m_model;
 };
 
