@@ -2,6 +2,7 @@
 
 #include "EException.h"
 #include "HomeFolder.h"
+#include "SqliteTurkishFold.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -170,6 +171,11 @@ void DatabaseConnection::prepareEmbedded()
     QSqlQuery query(database());
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Every search folds names through it; without it no list could open.
+    if (!SqliteTurkishFold::install(database())) {
+        close();
+        RaiseError(QStringLiteral("Veritabanı açılamadı (SQLite) : arama işlevi kurulamadı."));
+    }
 }
 
 void DatabaseConnection::close()

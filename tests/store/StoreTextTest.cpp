@@ -154,8 +154,9 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     const SearchStatement server =
         SearchStatement::build(c, SqlDialect(SqlDialect::SqlServer), s("ADI"), 11);
     EXPECT_EQ(server.sql,
-              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI LIKE ? "
-                "AND PASS_NO LIKE ? AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
+              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI COLLATE "
+                "Turkish_CI_AS LIKE ? ESCAPE '!' AND PASS_NO LIKE ? ESCAPE '!' AND AKTARILDI=0  "
+                "AND (ISNULL(SILINDI,0)=0) "
                 "ORDER BY TARIH DESC, KIMLIKID DESC"));
     ASSERT_EQ(server.values.size(), 4);
     EXPECT_EQ(server.values[2].toString(), s("%O'Brien%"));
@@ -163,10 +164,46 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     c.withDeleted = true;
     const SearchStatement pg =
         SearchStatement::build(c, SqlDialect(SqlDialect::PostgreSql), s("ADI"), 11);
-    EXPECT_TRUE(pg.sql.contains(s("SOYADI ILIKE ?")));
+    EXPECT_TRUE(pg.sql.contains(s("upper(translate(SOYADI, ")));
+    EXPECT_TRUE(pg.sql.contains(s("PASS_NO ILIKE ? ESCAPE '!'")));
     EXPECT_FALSE(pg.sql.contains(s("SILINDI")));
     EXPECT_TRUE(pg.sql.endsWith(s(" LIMIT 11")));
     EXPECT_EQ(pg.values[0].toString(), s("2011-05-01 00:00:00"));
+}
+
+TEST(SqlDialectTest, LikeLiteralEscapesWildcardsPerDialect)
+{
+    struct Case {
+        SqlDialect::Kind kind;
+        const char *typed;
+        const char *pattern;
+    } cases[] = {
+        {SqlDialect::Embedded, "%", "!%"},
+        {SqlDialect::Embedded, "a_b", "a!_b"},
+        {SqlDialect::Embedded, "50!%", "50!!!%"},
+        {SqlDialect::Embedded, "[ab]", "[ab]"},
+        {SqlDialect::PostgreSql, "%_", "!%!_"},
+        {SqlDialect::PostgreSql, "\\x", "\\x"},
+        {SqlDialect::PostgreSql, "[ab]", "[ab]"},
+        {SqlDialect::SqlServer, "[ab]", "![ab]"},
+        {SqlDialect::SqlServer, "a[^b]%", "a![^b]!%"},
+        {SqlDialect::SqlServer, "ş_İ!", "ş!_İ!!"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SqlDialect(c.kind).likeLiteral(s(c.typed)), s(c.pattern)) << c.typed;
+}
+
+TEST(SqlDialectTest, FoldedConditionsWrapOnlyTheColumnAndTheValue)
+{
+    EXPECT_EQ(SqlDialect(SqlDialect::Embedded).foldedLikeCondition(s("ADI")),
+              s("TRFOLD(ADI) LIKE TRFOLD(?) ESCAPE '!'"));
+    EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).foldedLikeCondition(s("ADI")),
+              s("ADI COLLATE Turkish_CI_AS LIKE ? ESCAPE '!'"));
+    const QString pg = SqlDialect(SqlDialect::PostgreSql).foldedLikeCondition(s("ADI"));
+    EXPECT_EQ(pg, s("upper(translate(ADI, 'iıçğöşüâîû', 'İIÇĞÖŞÜÂÎÛ')) LIKE "
+                    "upper(translate(?, 'iıçğöşüâîû', 'İIÇĞÖŞÜÂÎÛ')) ESCAPE '!'"));
+    EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).containsCondition(s("TCNO")),
+              s("TCNO LIKE ? ESCAPE '!'"));
 }
 
 TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
