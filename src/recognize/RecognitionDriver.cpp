@@ -134,8 +134,8 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
 {
     const QString duration = QTime(0, 0).addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
                                  .toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ")
-           + plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
+    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ") +
+           plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
 }
 
 void RecognitionDriver::writeWorkingFile(double resolution)

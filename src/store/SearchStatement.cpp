@@ -19,8 +19,8 @@ SearchStatement SearchStatement::build(const SearchCriteria &criteria, const Sql
         bool folded; // names and rooms; numbers keep the plain case rule
     };
     const Part parts[] = {
-        {"ADI", criteria.name, true},     {"SOYADI", criteria.surname, true},
-        {"ODANO", criteria.room, true},   {"TCNO", criteria.tcNo, false},
+        {"ADI", criteria.name, true},        {"SOYADI", criteria.surname, true},
+        {"ODANO", criteria.room, true},      {"TCNO", criteria.tcNo, false},
         {"PASS_NO", criteria.passNo, false},
     };
     for (const Part &part : parts) {

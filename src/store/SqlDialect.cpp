@@ -86,7 +86,8 @@ QString postgresFold(const QString &operand)
 QString SqlDialect::containsCondition(const QString &column) const
 {
     // The clerk types numbers in any case; PostgreSQL's LIKE would not match them.
-    return column + (m_kind == PostgreSql ? QStringLiteral(" ILIKE ?") : QStringLiteral(" LIKE ?")) +
+    return column +
+           (m_kind == PostgreSql ? QStringLiteral(" ILIKE ?") : QStringLiteral(" LIKE ?")) +
            kEscapeClause;
 }
 
@@ -97,8 +98,8 @@ QString SqlDialect::foldedLikeCondition(const QString &column) const
         return QStringLiteral("TRFOLD(") + column + QStringLiteral(") LIKE TRFOLD(?)") +
                kEscapeClause;
     case PostgreSql:
-        return postgresFold(column) + QStringLiteral(" LIKE ") +
-               postgresFold(QStringLiteral("?")) + kEscapeClause;
+        return postgresFold(column) + QStringLiteral(" LIKE ") + postgresFold(QStringLiteral("?")) +
+               kEscapeClause;
     case SqlServer:
         // The Turkish collation pairs i/İ and ı/I and ignores case otherwise.
         return column + QStringLiteral(" COLLATE Turkish_CI_AS LIKE ?") + kEscapeClause;

@@ -68,6 +68,10 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
 
     EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi")));
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner=test:1\n")));
+    // Vendor and model find the scanner again under a new USB name.
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner Vendor=Noname\n")));
+    EXPECT_TRUE(
+        home.settingsText().contains(QStringLiteral("Default Scanner Model=frontend-tester\n")));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("LStatu"))->text(),
               QStringLiteral("Seçili Tarayıcı : test:1 Çözünürlük : 600"));
 }

@@ -41,8 +41,7 @@ TEST(HotelStatementsTest, ListingKeepsEveryTypedValueOutOfTheText)
         ReservationList::statement(filter, SqlDialect(SqlDialect::SqlServer));
     EXPECT_FALSE(listing.text.contains(QLatin1Char('\'')));
     EXPECT_EQ(listing.text.count(QLatin1Char('?')), 5);
-    EXPECT_EQ(listing.values.mid(1),
-              (QVariantList{s("1%"), s("D'AR%"), s("O'N!_!%%"), s("R")}));
+    EXPECT_EQ(listing.values.mid(1), (QVariantList{s("1%"), s("D'AR%"), s("O'N!_!%%"), s("R")}));
     EXPECT_TRUE(listing.text.contains(s("REZKISI.SOYAD COLLATE Turkish_CI_AS LIKE ? ESCAPE '!'")));
     EXPECT_TRUE(listing.text.contains(s("RES.ODANO LIKE ? ESCAPE '!'")));
     EXPECT_EQ(listing.values.first().toDateTime(), QDateTime(filter.arrival, QTime(0, 0)));

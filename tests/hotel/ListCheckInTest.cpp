@@ -100,7 +100,8 @@ TEST_P(ListCheckInTest, NameBeginningsTakeTheTurkishFoldAndNoWildcards)
         {ReservationList::Column::Surname, "a_", "3:AYŞE", 2},
         {ReservationList::Column::Surname, "%", "", -1},
     };
-    const QList<Reservation> rows = ReservationList::read(*hotel, ReservationList::openingFilter(kDay));
+    const QList<Reservation> rows =
+        ReservationList::read(*hotel, ReservationList::openingFilter(kDay));
     for (const Case &c : cases) {
         ReservationFilter filter;
         filter.arrival = kDay;

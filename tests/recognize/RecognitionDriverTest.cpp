@@ -12,11 +12,11 @@
 #include "TempHome.h"
 #include "WordExtraction.h"
 
-#include <QLocale>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QImageReader>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 

@@ -90,10 +90,17 @@ TEST_P(ListTest, NamesAndRoomsMatchUnderTheTurkishFoldAndLiterally)
         const char *room;
     };
     const Row rows[] = {
-        {"ÖZTÜRK", "İSMAİL", "101"},   {"ŞAHİN", "ISMAIL", "BAHÇE-2"}, {"KILIÇ", "AYŞE", "ÇATI-İ1"},
-        {"IŞIK", "ÜMİT", "Ğ3"},        {"DOĞAN", "GÜLŞEN", "204"},     {"müller", "hans", "ıı5"},
-        {"YÜZDE%50", "A", "1"},        {"A_B", "A", "1"},              {"AXB", "A", "1"},
-        {"A!B", "A", "1"},             {"A[B]", "A", "1"},
+        {"ÖZTÜRK", "İSMAİL", "101"},
+        {"ŞAHİN", "ISMAIL", "BAHÇE-2"},
+        {"KILIÇ", "AYŞE", "ÇATI-İ1"},
+        {"IŞIK", "ÜMİT", "Ğ3"},
+        {"DOĞAN", "GÜLŞEN", "204"},
+        {"müller", "hans", "ıı5"},
+        {"YÜZDE%50", "A", "1"},
+        {"A_B", "A", "1"},
+        {"AXB", "A", "1"},
+        {"A!B", "A", "1"},
+        {"A[B]", "A", "1"},
     };
     clock.set(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
     for (const Row &row : rows) {
@@ -110,18 +117,14 @@ TEST_P(ListTest, NamesAndRoomsMatchUnderTheTurkishFoldAndLiterally)
         const char *found; // surnames, comma-separated, in saving order
     };
     const Case cases[] = {
-        {Surname, "öztürk", "ÖZTÜRK"}, {Surname, "Öztürk", "ÖZTÜRK"},
-        {Surname, "ÖZTÜRK", "ÖZTÜRK"}, {Surname, "şahin", "ŞAHİN"},
-        {Surname, "kılıç", "KILIÇ"},   {Surname, "kiliç", ""},
-        {Surname, "ışık", "IŞIK"},     {Surname, "işık", ""},
-        {Surname, "doğ", "DOĞAN"},     {Surname, "MÜLLER", "müller"},
-        {Name, "ismail", "ÖZTÜRK"},    {Name, "ısmaıl", "ŞAHİN"},
-        {Name, "ayşe", "KILIÇ"},       {Name, "ümit", "IŞIK"},
-        {Name, "gülşen", "DOĞAN"},     {Room, "bahçe", "ŞAHİN"},
-        {Room, "çatı-i", "KILIÇ"},     {Room, "ğ", "IŞIK"},
-        {Room, "II", "müller"},        {Surname, "%", "YÜZDE%50"},
-        {Surname, "_", "A_B"},         {Surname, "A_B", "A_B"},
-        {Surname, "!", "A!B"},         {Surname, "[", "A[B]"},
+        {Surname, "öztürk", "ÖZTÜRK"}, {Surname, "Öztürk", "ÖZTÜRK"}, {Surname, "ÖZTÜRK", "ÖZTÜRK"},
+        {Surname, "şahin", "ŞAHİN"},   {Surname, "kılıç", "KILIÇ"},   {Surname, "kiliç", ""},
+        {Surname, "ışık", "IŞIK"},     {Surname, "işık", ""},         {Surname, "doğ", "DOĞAN"},
+        {Surname, "MÜLLER", "müller"}, {Name, "ismail", "ÖZTÜRK"},    {Name, "ısmaıl", "ŞAHİN"},
+        {Name, "ayşe", "KILIÇ"},       {Name, "ümit", "IŞIK"},        {Name, "gülşen", "DOĞAN"},
+        {Room, "bahçe", "ŞAHİN"},      {Room, "çatı-i", "KILIÇ"},     {Room, "ğ", "IŞIK"},
+        {Room, "II", "müller"},        {Surname, "%", "YÜZDE%50"},    {Surname, "_", "A_B"},
+        {Surname, "A_B", "A_B"},       {Surname, "!", "A!B"},         {Surname, "[", "A[B]"},
         {Surname, "[B]", "A[B]"},      {Surname, "%50", "YÜZDE%50"},
     };
     for (const Case &c : cases) {

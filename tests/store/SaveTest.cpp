@@ -128,7 +128,8 @@ TEST_P(SaveTest, DuplicateCheckYesWritesTheNewScanOverTheFoundRow)
     EXPECT_EQ(stored.value(s("ONYUZ")).toString(), s("/arsiv/kimlik2.jpg"));
     EXPECT_EQ(stored.value(s("PASS_NO")).toString(), s("U123"));
     EXPECT_EQ(storedDateTime(stored.value(s("CITARIHI")))->date(), QDate(2026, 3, 14));
-    EXPECT_EQ(stored.value(s("EMAIL")).toString(), s("eski@posta.tr")) << "an empty box clears nothing";
+    EXPECT_EQ(stored.value(s("EMAIL")).toString(), s("eski@posta.tr"))
+        << "an empty box clears nothing";
     // The form shows the row as stored, under its number.
     EXPECT_EQ(form.text(s("Edit_ODANO")), s("305"));
     EXPECT_EQ(form.text(s("EDIT_ONYUZ")), s("/arsiv/kimlik2.jpg"));

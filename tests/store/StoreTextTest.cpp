@@ -224,10 +224,37 @@ TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
          "ClientCharset=UTF-8"},
         {"Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q",
          "Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q"},
+        // A named instance: its port is looked up, so none is given.
+        {"Provider=SQLOLEDB.1;Data Source=OTELSRV\\SQLEXPRESS;Initial Catalog=OTEL;User ID=sa;"
+         "Password=p",
+         "Driver={FreeTDS};Server=OTELSRV\\SQLEXPRESS;Database=OTEL;UID=sa;PWD=p;"
+         "TDS_Version=7.4;ClientCharset=UTF-8"},
+        // An instance with its port: the port decides.
+        {"Provider=SQLNCLI11;Data Source=10.0.0.9\\OTEL,49172;Initial Catalog=OTEL;User ID=sa;"
+         "Password=p",
+         "Driver={FreeTDS};Server=10.0.0.9;Port=49172;Database=OTEL;UID=sa;PWD=p;"
+         "TDS_Version=7.4;ClientCharset=UTF-8"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DatabaseConnection::odbcStringFor(ConnectionString::parse(s(c.in))), s(c.out))
             << c.in;
+}
+
+TEST(DatabaseConnectionTest, WindowsLoginIsExplainedWhenTheConnectionFails)
+{
+    const char *windows[] = {"Integrated Security=SSPI", "Integrated Security=true",
+                             "integrated security=Yes"};
+    for (const char *login : windows) {
+        const QString note = DatabaseConnection::windowsLoginNote(ConnectionString::parse(
+            s("Provider=SQLOLEDB.1;Data Source=OTELSRV\\SQLEXPRESS;Initial Catalog=OTEL;") +
+            s(login)));
+        EXPECT_TRUE(note.contains(s("Linux'ta kullanılamaz"))) << login;
+        EXPECT_TRUE(note.contains(s("User ID ve Password"))) << login;
+    }
+    EXPECT_TRUE(DatabaseConnection::windowsLoginNote(
+                    ConnectionString::parse(s("Provider=SQLOLEDB.1;Data Source=s;User ID=u;"
+                                              "Password=p;Integrated Security=False")))
+                    .isEmpty());
 }
 
 TEST(DatabaseConnectionTest, RelativeEmbeddedPathIsInTheHomeFolder)
