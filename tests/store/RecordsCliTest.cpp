@@ -83,7 +83,7 @@ TEST_P(RecordsCliTest, TurkishLowerCaseFindsAndWildcardsDoNot)
         const char *typed;
         int rows;
     } cases[] = {{"--surname", "öztürk", 1}, {"--surname", "Öztürk", 1}, {"--surname", "kılıç", 1},
-                 {"--name", "ismail", 1},    {"--name", "%", 0},          {"--name", "_", 0},
+                 {"--name", "ismail", 1},    {"--name", "%", 0},         {"--name", "_", 0},
                  {"--surname", "ÖZTÜRK", 1}};
     for (const auto &c : cases) {
         const auto result = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"),
