@@ -93,7 +93,10 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
         RaiseError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
     WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
                  chosenDevice);
-    // Vendor and model find the scanner again when its USB name changes.
+    // Vendor and model find the scanner again when its USB name changes;
+    // without a scanner they mean nothing (a scan asks for one first).
+    if (chosenDevice.isEmpty())
+        return;
     ScannerSource chosen;
     for (const ScannerSource &source : m_listed)
         if (source.name == chosenDevice)

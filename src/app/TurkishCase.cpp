@@ -16,14 +16,13 @@ QString TurkishCase::fold(const QString &text)
         const char16_t u = c.unicode();
         if (u < 0x80) {
             // Most stored names are plain ASCII capitals: keep this path cheap.
-            result.append(u == u'i' ? QChar(kDottedCapitalI)
-                                    : QChar(u >= u'a' && u <= u'z' ? u - 32 : u));
-        } else if (u == kDotlessSmallI) {
+            result.append(QChar(u >= u'a' && u <= u'z' ? u - 32 : u));
+        } else if (u == kDotlessSmallI || u == kDottedCapitalI) {
             result.append(QLatin1Char('I'));
         } else if (u == kCombiningDotAbove && !result.isEmpty() &&
-                   (result.back() == QLatin1Char('I') || result.back() == kDottedCapitalI)) {
+                   result.back() == QLatin1Char('I')) {
             // "İ" lower-cased outside Turkish comes as i + U+0307: one letter.
-            result.back() = QChar(kDottedCapitalI);
+            continue;
         } else {
             result.append(c.toUpper());
         }

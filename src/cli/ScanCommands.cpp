@@ -73,7 +73,8 @@ int scanOnce(const QStringList &args)
                                   "[--output FILE | --read [--json] [--no-save] [--side front|back]]"));
         return CliExit::BadUsage;
     }
-    CliContext cli;
+    // --verbose shows the status line, as the window's would read.
+    CliContext cli(false, a.flag(QStringLiteral("--verbose")));
     const QString device = a.value(QStringLiteral("--device")).value_or(cli.values().scannerName);
     bool numeric = true;
     const int dpi = a.value(QStringLiteral("--resolution"))

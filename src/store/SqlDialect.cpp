@@ -72,13 +72,23 @@ namespace {
 
 const QString kEscapeClause = QStringLiteral(" ESCAPE '!'");
 
-// PostgreSQL's upper() follows the database's character type, which may be
-// "C" or a non-Turkish locale: the Turkish small letters go first by name.
+// TurkishCase::fold in PostgreSQL: its upper() follows the database's
+// character type, which may be "C" or a non-Turkish locale, so the Turkish
+// letters go first by name (i, ı and İ all to I).
 QString postgresFold(const QString &operand)
 {
     return QStringLiteral("upper(translate(") + operand +
-           QStringLiteral(", 'i\u0131\u00E7\u011F\u00F6\u015F\u00FC\u00E2\u00EE\u00FB', "
-                          "'\u0130I\u00C7\u011E\u00D6\u015E\u00DC\u00C2\u00CE\u00DB'))");
+           QStringLiteral(", 'i\u0131\u0130\u00E7\u011F\u00F6\u015F\u00FC\u00E2\u00EE\u00FB', "
+                          "'III\u00C7\u011E\u00D6\u015E\u00DC\u00C2\u00CE\u00DB'))");
+}
+
+// The same in SQL Server: the three I's replaced in a case-sensitive Turkish
+// collation (whatever the column's own), then its Turkish upper case.
+QString sqlServerFold(const QString &operand)
+{
+    return QStringLiteral("UPPER(REPLACE(REPLACE(REPLACE(") + operand +
+           QStringLiteral(" COLLATE Turkish_100_CS_AS, N'i', N'I'), N'\u0131', N'I'), "
+                          "N'\u0130', N'I'))");
 }
 
 } // namespace
@@ -101,8 +111,8 @@ QString SqlDialect::foldedLikeCondition(const QString &column) const
         return postgresFold(column) + QStringLiteral(" LIKE ") + postgresFold(QStringLiteral("?")) +
                kEscapeClause;
     case SqlServer:
-        // The Turkish collation pairs i/İ and ı/I and ignores case otherwise.
-        return column + QStringLiteral(" COLLATE Turkish_CI_AS LIKE ?") + kEscapeClause;
+        return sqlServerFold(column) + QStringLiteral(" LIKE ") +
+               sqlServerFold(QStringLiteral("?")) + kEscapeClause;
     }
     return QString();
 }

@@ -28,21 +28,26 @@ TEST_P(TurkishFoldTest, FoldsToTurkishCapitals)
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, TurkishFoldTest,
-    ::testing::Values(FoldCase{"ismail", "İSMAİL"}, FoldCase{"ısmaıl", "ISMAIL"},
-                      FoldCase{"İSMAİL", "İSMAİL"}, FoldCase{"ISMAIL", "ISMAIL"},
+    // Dotted and dotless I are one letter for search: every I comes out plain.
+    ::testing::Values(FoldCase{"ismail", "ISMAIL"}, FoldCase{"ısmaıl", "ISMAIL"},
+                      FoldCase{"İSMAİL", "ISMAIL"}, FoldCase{"ISMAIL", "ISMAIL"},
                       FoldCase{"öztürk", "ÖZTÜRK"}, FoldCase{"Öztürk", "ÖZTÜRK"},
-                      FoldCase{"şahin", "ŞAHİN"}, FoldCase{"kılıç", "KILIÇ"},
+                      FoldCase{"şahin", "ŞAHIN"}, FoldCase{"kılıç", "KILIÇ"},
                       FoldCase{"ığdır", "IĞDIR"}, FoldCase{"çağrı", "ÇAĞRI"},
                       FoldCase{"âşık", "ÂŞIK"}, FoldCase{"oda-12b", "ODA-12B"},
+                      FoldCase{"smith", "SMITH"},
                       // "İ" lower-cased by a non-Turkish rule: i and a combining dot.
-                      FoldCase{"i\u0307zmir", "İZMİR"}, FoldCase{"I\u0307", "İ"},
+                      FoldCase{"i\u0307zmir", "IZMIR"}, FoldCase{"I\u0307", "I"},
                       FoldCase{"%_!", "%_!"}, FoldCase{"", ""}));
 
-TEST(TurkishCaseTest, StartsWithPairsDottedAndDotlessI)
+TEST(TurkishCaseTest, StartsWithFindsTurkishAndForeignNamesButKeepsTheLettersApart)
 {
     EXPECT_TRUE(TurkishCase::startsWith(s("İSMAİL"), s("ismail")));
+    EXPECT_TRUE(TurkishCase::startsWith(s("ISMAIL"), s("ismail"))) << "a passport's zone";
     EXPECT_TRUE(TurkishCase::startsWith(s("IŞIK"), s("ışık")));
-    EXPECT_FALSE(TurkishCase::startsWith(s("IŞIK"), s("işik"))) << "i is not the capital of I";
-    EXPECT_FALSE(TurkishCase::startsWith(s("İSMAİL"), s("ısmaıl")));
+    EXPECT_TRUE(TurkishCase::startsWith(s("SMITH"), s("smi")));
     EXPECT_TRUE(TurkishCase::startsWith(s("Şahin"), s("ŞA")));
+    EXPECT_FALSE(TurkishCase::startsWith(s("ŞAHİN"), s("sa"))) << "Ş is not S";
+    EXPECT_FALSE(TurkishCase::startsWith(s("ÖZTÜRK"), s("oz"))) << "Ö is not O";
+    EXPECT_FALSE(TurkishCase::startsWith(s("ÇELİK"), s("ce"))) << "Ç is not C";
 }

@@ -91,11 +91,12 @@ TEST_P(ListCheckInTest, NameBeginningsTakeTheTurkishFoldAndNoWildcards)
         const char *listed; // rooms listed by the filter
         int quick;          // row the quick search stands on
     } cases[] = {
-        {ReservationList::Column::Name, "ismail", "1:İSMAİL", 0},
-        {ReservationList::Column::Name, "ısmaıl", "2:ISMAIL", 1},
+        {ReservationList::Column::Name, "ismail", "1:İSMAİL,2:ISMAIL", 0},
+        {ReservationList::Column::Name, "ısmaıl", "1:İSMAİL,2:ISMAIL", 0},
         {ReservationList::Column::Surname, "ışık", "1:İSMAİL", 0},
-        {ReservationList::Column::Surname, "işık", "", -1},
+        {ReservationList::Column::Surname, "isik", "", -1},
         {ReservationList::Column::Surname, "öztürk", "2:ISMAIL", 1},
+        {ReservationList::Column::Surname, "ozturk", "", -1},
         {ReservationList::Column::Name, "ayşe", "3:AYŞE", 2},
         {ReservationList::Column::Surname, "a_", "3:AYŞE", 2},
         {ReservationList::Column::Surname, "%", "", -1},

@@ -117,15 +117,39 @@ TEST_P(ListTest, NamesAndRoomsMatchUnderTheTurkishFoldAndLiterally)
         const char *found; // surnames, comma-separated, in saving order
     };
     const Case cases[] = {
-        {Surname, "öztürk", "ÖZTÜRK"}, {Surname, "Öztürk", "ÖZTÜRK"}, {Surname, "ÖZTÜRK", "ÖZTÜRK"},
-        {Surname, "şahin", "ŞAHİN"},   {Surname, "kılıç", "KILIÇ"},   {Surname, "kiliç", ""},
-        {Surname, "ışık", "IŞIK"},     {Surname, "işık", ""},         {Surname, "doğ", "DOĞAN"},
-        {Surname, "MÜLLER", "müller"}, {Name, "ismail", "ÖZTÜRK"},    {Name, "ısmaıl", "ŞAHİN"},
-        {Name, "ayşe", "KILIÇ"},       {Name, "ümit", "IŞIK"},        {Name, "gülşen", "DOĞAN"},
-        {Room, "bahçe", "ŞAHİN"},      {Room, "çatı-i", "KILIÇ"},     {Room, "ğ", "IŞIK"},
-        {Room, "II", "müller"},        {Surname, "%", "YÜZDE%50"},    {Surname, "_", "A_B"},
-        {Surname, "A_B", "A_B"},       {Surname, "!", "A!B"},         {Surname, "[", "A[B]"},
-        {Surname, "[B]", "A[B]"},      {Surname, "%50", "YÜZDE%50"},
+        {Surname, "öztürk", "ÖZTÜRK"},
+        {Surname, "Öztürk", "ÖZTÜRK"},
+        {Surname, "ÖZTÜRK", "ÖZTÜRK"},
+        {Surname, "şahin", "ŞAHİN"},
+        {Surname, "kılıç", "KILIÇ"},
+        {Surname, "ışık", "IŞIK"},
+        {Surname, "doğ", "DOĞAN"},
+        {Surname, "MÜLLER", "müller"},
+        // Ş, Ö, Ğ and Ç are letters of their own, not S, O, G and C.
+        {Surname, "sahin", ""},
+        {Surname, "ozturk", ""},
+        {Surname, "dog", ""},
+        {Surname, "kilic", ""},
+        // Dotted or not, one I: a passport's zone writes İSMAİL as ISMAIL.
+        {Name, "ismail", "ÖZTÜRK,ŞAHİN"},
+        {Name, "ısmaıl", "ÖZTÜRK,ŞAHİN"},
+        {Surname, "kiliç", "KILIÇ"},
+        {Name, "hans", "müller"},
+        {Name, "ayşe", "KILIÇ"},
+        {Name, "ümit", "IŞIK"},
+        {Name, "gülşen", "DOĞAN"},
+        {Room, "bahçe", "ŞAHİN"},
+        {Room, "çatı-i", "KILIÇ"},
+        {Room, "ğ", "IŞIK"},
+        {Room, "II", "müller"},
+        // The characters a pattern would otherwise take as wildcards.
+        {Surname, "%", "YÜZDE%50"},
+        {Surname, "_", "A_B"},
+        {Surname, "A_B", "A_B"},
+        {Surname, "!", "A!B"},
+        {Surname, "[", "A[B]"},
+        {Surname, "[B]", "A[B]"},
+        {Surname, "%50", "YÜZDE%50"},
     };
     for (const Case &c : cases) {
         search([&](SearchCriteria &criteria) {

@@ -154,9 +154,11 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     const SearchStatement server =
         SearchStatement::build(c, SqlDialect(SqlDialect::SqlServer), s("ADI"), 11);
     EXPECT_EQ(server.sql,
-              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI COLLATE "
-                "Turkish_CI_AS LIKE ? ESCAPE '!' AND PASS_NO LIKE ? ESCAPE '!' AND AKTARILDI=0  "
-                "AND (ISNULL(SILINDI,0)=0) "
+              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND "
+                "UPPER(REPLACE(REPLACE(REPLACE(SOYADI COLLATE Turkish_100_CS_AS, N'i', N'I'), "
+                "N'ı', N'I'), N'İ', N'I')) LIKE UPPER(REPLACE(REPLACE(REPLACE(? COLLATE "
+                "Turkish_100_CS_AS, N'i', N'I'), N'ı', N'I'), N'İ', N'I')) ESCAPE '!' AND PASS_NO "
+                "LIKE ? ESCAPE '!' AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
                 "ORDER BY TARIH DESC, KIMLIKID DESC"));
     ASSERT_EQ(server.values.size(), 4);
     EXPECT_EQ(server.values[2].toString(), s("%O'Brien%"));
@@ -198,10 +200,12 @@ TEST(SqlDialectTest, FoldedConditionsWrapOnlyTheColumnAndTheValue)
     EXPECT_EQ(SqlDialect(SqlDialect::Embedded).foldedLikeCondition(s("ADI")),
               s("TRFOLD(ADI) LIKE TRFOLD(?) ESCAPE '!'"));
     EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).foldedLikeCondition(s("ADI")),
-              s("ADI COLLATE Turkish_CI_AS LIKE ? ESCAPE '!'"));
+              s("UPPER(REPLACE(REPLACE(REPLACE(ADI COLLATE Turkish_100_CS_AS, N'i', N'I'), N'ı', "
+                "N'I'), N'İ', N'I')) LIKE UPPER(REPLACE(REPLACE(REPLACE(? COLLATE "
+                "Turkish_100_CS_AS, N'i', N'I'), N'ı', N'I'), N'İ', N'I')) ESCAPE '!'"));
     const QString pg = SqlDialect(SqlDialect::PostgreSql).foldedLikeCondition(s("ADI"));
-    EXPECT_EQ(pg, s("upper(translate(ADI, 'iıçğöşüâîû', 'İIÇĞÖŞÜÂÎÛ')) LIKE "
-                    "upper(translate(?, 'iıçğöşüâîû', 'İIÇĞÖŞÜÂÎÛ')) ESCAPE '!'"));
+    EXPECT_EQ(pg, s("upper(translate(ADI, 'iıİçğöşüâîû', 'IIIÇĞÖŞÜÂÎÛ')) LIKE "
+                    "upper(translate(?, 'iıİçğöşüâîû', 'IIIÇĞÖŞÜÂÎÛ')) ESCAPE '!'"));
     EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).containsCondition(s("TCNO")),
               s("TCNO LIKE ? ESCAPE '!'"));
 }
