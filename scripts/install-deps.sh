@@ -14,7 +14,7 @@ PACKAGES=(
   # scanning
   libsane-dev libsane1 sane-utils
   # databases: PostgreSQL server for tests, FreeTDS ODBC for SQL Server
-  postgresql postgresql-client tdsodbc unixodbc-dev sqlite3
+  postgresql postgresql-client tdsodbc unixodbc-dev sqlite3 libsqlite3-dev
   # desktop: accessibility bus for sending to other programs
   libatspi2.0-dev at-spi2-core dbus-x11
   # tests and benchmarks

@@ -3,7 +3,7 @@
 // one save, and the memory the list takes when a search matches every row.
 //
 // The database is built once into $VESIKON_BENCH_DIR (default
-// /tmp/vesikon-store-bench) and reused by later runs.
+// /tmp/vesikon-store-bench-tr) and reused by later runs.
 #include "AppContext.h"
 #include "AppValues.h"
 #include "IdentityDatabase.h"
@@ -46,9 +46,10 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2021, 6, 15), QTime::currentTime()); }
 };
 
-const char *kSurnames[] = {"YILMAZ", "KAYA",   "DEMIR",    "SAHIN",   "CELIK", "YILDIZ", "YILDIRIM",
-                           "OZTURK", "AYDIN",  "OZDEMIR",  "ARSLAN",  "DOGAN", "KILIC",  "ASLAN",
-                           "CETIN",  "KARA",   "KOC",      "KURT",    "OZKAN", "SIMSEK", "MULLER",
+// Turkish surnames as the cards print them, and a few foreign ones.
+const char *kSurnames[] = {"YILMAZ", "KAYA",   "DEMİR",    "ŞAHİN",   "ÇELİK", "YILDIZ", "YILDIRIM",
+                           "ÖZTÜRK", "AYDIN",  "ÖZDEMİR",  "ARSLAN",  "DOĞAN", "KILIÇ",  "ASLAN",
+                           "ÇETİN",  "KARA",   "KOÇ",      "KURT",    "ÖZKAN", "ŞİMŞEK", "MÜLLER",
                            "SMITH",  "PETERS", "JANSSENS", "O'BRIEN", "ROSSI", "GARCIA", "IVANOV"};
 
 long peakKb()
@@ -68,8 +69,8 @@ struct Bench {
 
     Bench()
     {
-        const QString dir =
-            qEnvironmentVariable("VESIKON_BENCH_DIR", QStringLiteral("/tmp/vesikon-store-bench"));
+        const QString dir = qEnvironmentVariable("VESIKON_BENCH_DIR",
+                                                 QStringLiteral("/tmp/vesikon-store-bench-tr"));
         QDir().mkpath(dir);
         qputenv("VESIKON_HOME", dir.toUtf8());
         WriteSetting(kSettingsBase, QStringLiteral("Kimlik Veritabani"),
@@ -104,7 +105,7 @@ struct Bench {
             insert.addBindValue(QStringLiteral("T.C. KIMLIK KARTI"));
             insert.addBindValue(QString::number(10000000000LL + i));
             insert.addBindValue(
-                QString::fromLatin1(kSurnames[random.bounded(int(std::size(kSurnames)))]));
+                QString::fromUtf8(kSurnames[random.bounded(int(std::size(kSurnames)))]));
             insert.addBindValue(QStringLiteral("AD%1").arg(i % 500));
             insert.addBindValue(QStringLiteral("U%1").arg(i, 8, 10, QLatin1Char('0')));
             insert.addBindValue(
@@ -142,6 +143,46 @@ void BM_OpenListOneDayWithSurname(benchmark::State &state)
     state.counters["rows"] = list.rowCount();
 }
 BENCHMARK(BM_OpenListOneDayWithSurname)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The clerk types the name in lower case: every name of the day goes through
+// the Turkish fold on both sides.
+void BM_OpenListOneDayWithLowerCaseTurkishSurname(benchmark::State &state)
+{
+    RecordList &list = bench().store->list();
+    SearchCriteria criteria;
+    criteria.first = criteria.last = QDate(2019, 4, 17);
+    criteria.surname = QStringLiteral("öztürk");
+    list.setCriteria(criteria);
+    for (auto _ : state) {
+        list.open();
+        benchmark::DoNotOptimize(list.rowCount());
+    }
+    state.counters["rows"] = list.rowCount();
+}
+BENCHMARK(BM_OpenListOneDayWithLowerCaseTurkishSurname)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same over a month, where the fold runs on about 8,300 rows.
+void BM_OpenListOneMonthWithLowerCaseTurkishName(benchmark::State &state)
+{
+    RecordList &list = bench().store->list();
+    SearchCriteria criteria;
+    criteria.first = QDate(2019, 4, 1);
+    criteria.last = QDate(2019, 4, 30);
+    criteria.surname = QStringLiteral("şahin");
+    list.setCriteria(criteria);
+    for (auto _ : state) {
+        list.open();
+        benchmark::DoNotOptimize(list.rowCount());
+    }
+    state.counters["rows"] = list.rowCount();
+}
+BENCHMARK(BM_OpenListOneMonthWithLowerCaseTurkishName)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

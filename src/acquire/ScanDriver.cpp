@@ -8,6 +8,7 @@
 #include "ImageOps.h"
 #include "ResolutionRule.h"
 #include "Scanner.h"
+#include "ScannerChoice.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "UserPrompts.h"
@@ -77,33 +78,104 @@ bool ScanDriver::ScanIntoView(ImageSet::Slot slot)
             m_hooks.openScannerSettings();
         return false;
     }
+    const int configured = SettingsStore::readInt(QStringLiteral("Scanner"),
+                                                  QStringLiteral("Default Resolution"), 300);
+    return scanConfigured(name, configured, slot);
+}
+
+bool ScanDriver::scanConfigured(const QString &name, int configuredDpi, ImageSet::Slot slot)
+{
+    // The configured device is opened directly: listing every device costs
+    // seconds per scan, and is only needed when the name no longer answers.
+    m_note.clear();
+    QString device = name;
+    QList<double> offered = m_scanner.resolutions(device);
+    if (m_scanner.lastOutcome() == Scanner::Outcome::NotFound) {
+        const std::optional<QString> other = standIn(name);
+        if (!other)
+            return false;
+        device = *other;
+        offered = m_scanner.resolutions(device);
+    }
+    if (m_scanner.lastOutcome() != Scanner::Outcome::Done) {
+        reportFailure();
+        return false;
+    }
+    return scanWith(device, offered, configuredDpi, slot);
+}
+
+std::optional<QString> ScanDriver::standIn(const QString &name)
+{
     const QList<ScannerSource> sources = m_scanner.sources();
     if (sources.isEmpty())
         RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
-    // The last source of that exact name is the one used.
-    QString selected;
-    for (const ScannerSource &source : sources)
-        if (source.name == name)
-            selected = source.name;
-    if (selected != name) {
-        m_ctx.prompts.showMessage(name + QStringLiteral(" Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz."));
-        return false;
+    const QString vendor = ReadSetting(kSettingsBase, QStringLiteral("Common"),
+                                       QStringLiteral("Default Scanner Vendor"), QString());
+    const QString model = ReadSetting(kSettingsBase, QStringLiteral("Common"),
+                                      QStringLiteral("Default Scanner Model"), QString());
+    const ScannerChoice::Result choice = ScannerChoice::replacement(sources, name, vendor, model);
+    const QString chosen = choice.source.name;
+    switch (choice.reason) {
+    case ScannerChoice::Reason::None:
+        m_ctx.prompts.showMessage(
+            name + QStringLiteral(" Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz."));
+        return std::nullopt;
+    case ScannerChoice::Reason::SameName:
+        // Listed, yet it would not open: its own reason is the one to show.
+        return chosen;
+    case ScannerChoice::Reason::SameModel:
+        // The same scanner under a new USB number: remembered, so that the
+        // next scan opens it directly again.
+        WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
+                     chosen);
+        m_note = QStringLiteral("Tarayıcı yeni adıyla kullanılıyor : ") + chosen;
+        break;
+    case ScannerChoice::Reason::OnlyOne:
+        m_note = name + QStringLiteral(" bulunamadı, bağlı tek tarayıcı kullanılıyor : ") + chosen;
+        break;
     }
-    const int configured = SettingsStore::readInt(QStringLiteral("Scanner"),
-                                                  QStringLiteral("Default Resolution"), 300);
-    return scanFrom(name, configured, slot);
+    m_ctx.values.scannerName = chosen;
+    m_ctx.status.showStatus(m_note);
+    return chosen;
+}
+
+void ScanDriver::reportFailure()
+{
+    // A cancel is the clerk's own doing (or the device's button): no reason to give.
+    if (m_scanner.lastOutcome() == Scanner::Outcome::Cancelled)
+        m_ctx.status.showStatus(QStringLiteral("Tarama iptal edildi."));
+    else
+        m_ctx.status.showStatus(QStringLiteral("Tarama yapılamadı : ") + m_scanner.lastError());
 }
 
 bool ScanDriver::scanFrom(const QString &device, int configuredDpi, ImageSet::Slot slot)
 {
-    m_ctx.values.scanResolution = ResolutionRule::choose(m_scanner.resolutions(device), configuredDpi);
-    const QImage raw = m_scanner.acquire({device, m_ctx.values.scanResolution}, [this](int percent) {
-        m_ctx.status.showStatus(QStringLiteral("Kimlik Taranıyor... %%1").arg(percent));
-        if (m_hooks.scanProgress)
-            m_hooks.scanProgress(percent);
-    });
-    if (raw.isNull())
-        return false; // failed or cancelled: the run ends quietly
+    m_note.clear();
+    const QList<double> offered = m_scanner.resolutions(device);
+    if (m_scanner.lastOutcome() != Scanner::Outcome::Done) {
+        reportFailure();
+        return false;
+    }
+    return scanWith(device, offered, configuredDpi, slot);
+}
+
+bool ScanDriver::scanWith(const QString &device, const QList<double> &offered, int configuredDpi,
+                          ImageSet::Slot slot)
+{
+    m_ctx.values.scanResolution = ResolutionRule::choose(offered, configuredDpi);
+    const QImage raw =
+        m_scanner.acquire({device, m_ctx.values.scanResolution}, [this](int percent) {
+            QString text = QStringLiteral("Kimlik Taranıyor... %%1").arg(percent);
+            if (!m_note.isEmpty())
+                text += QStringLiteral("   ") + m_note;
+            m_ctx.status.showStatus(text);
+            if (m_hooks.scanProgress)
+                m_hooks.scanProgress(percent);
+        });
+    if (raw.isNull()) {
+        reportFailure();
+        return false;
+    }
     m_images.setImage(slot, prepareScan(raw));
     return true;
 }

@@ -4,6 +4,8 @@
 #include "ImageSet.h"
 #include "ScanDriverHooks.h"
 
+#include <optional>
+
 class Scanner;
 
 /// The one entry to reading a document: obtains an image (scanner, chooser
@@ -23,8 +25,14 @@ public:
     /// reported as the clerk expects).
     bool ScanIntoView(ImageSet::Slot slot);
     /// Scans from `device` at the resolution the rule picks for `configuredDpi`
-    /// into `slot`, margin cut and turned; false when failed or cancelled.
+    /// into `slot`, margin cut and turned; false when failed or cancelled
+    /// (the driver's reason on the status line, a cancel without one).
     bool scanFrom(const QString &device, int configuredDpi, ImageSet::Slot slot);
+    /// The same from the configured scanner `name`: opened directly; when that
+    /// name no longer answers, the attached device of the stored vendor and
+    /// model, or the only one attached, said on the status line. Raises
+    /// "Bağlı Tarayıcı Bulunamadı!" when none is attached.
+    bool scanConfigured(const QString &name, int configuredDpi, ImageSet::Slot slot);
     bool ResmiDosyadanYukle();
     bool LoadImageIfExists(const QString &path);
     void ShowInFrontIfEmpty();
@@ -41,10 +49,16 @@ public:
 
 private:
     bool obtainImage(const QString &path);
+    /// The attached device to use when the configured name does not answer.
+    std::optional<QString> standIn(const QString &name);
+    bool scanWith(const QString &device, const QList<double> &offered, int configuredDpi,
+                  ImageSet::Slot slot);
+    void reportFailure();
     bool checked(const std::function<bool()> &hook) const { return hook && hook(); }
 
     AppContext m_ctx;
     Scanner &m_scanner;
     ImageSet &m_images;
     ScanDriverHooks m_hooks;
+    QString m_note; // which device stands in for the configured one
 };

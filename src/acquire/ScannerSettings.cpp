@@ -48,10 +48,10 @@ QString ScannerSettings::loadText() const
 
 QList<ScannerSource> ScannerSettings::refreshList()
 {
-    const QList<ScannerSource> sources = m_scanner.sources();
-    if (sources.isEmpty())
+    m_listed = m_scanner.sources();
+    if (m_listed.isEmpty())
         RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
-    return sources;
+    return m_listed;
 }
 
 int ScannerSettings::indexOfConfigured(const QList<ScannerSource> &sources)
@@ -93,6 +93,18 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
         RaiseError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
     WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
                  chosenDevice);
+    // Vendor and model find the scanner again when its USB name changes;
+    // without a scanner they mean nothing (a scan asks for one first).
+    if (chosenDevice.isEmpty())
+        return;
+    ScannerSource chosen;
+    for (const ScannerSource &source : m_listed)
+        if (source.name == chosenDevice)
+            chosen = source;
+    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner Vendor"),
+                 chosen.vendor);
+    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner Model"),
+                 chosen.model);
 }
 
 QString ScannerSettings::displayName(const ScannerSource &source)

@@ -23,7 +23,7 @@ public:
     static int indexOfConfigured(const QList<ScannerSource> &sources);
     /// Writes `text` over the settings file in the file's own encoding, then
     /// the chosen device as the configured scanner (the list's choice wins
-    /// over a line edited in the text).
+    /// over a line edited in the text) with its vendor and model as listed.
     void save(const QString &text, const QString &chosenDevice) const;
 
     /// "name — vendor model", how the list shows a source.
@@ -31,4 +31,5 @@ public:
 
 private:
     Scanner &m_scanner;
+    QList<ScannerSource> m_listed;
 };

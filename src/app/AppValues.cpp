@@ -5,7 +5,6 @@
 #include "SettingsStore.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace {
 
@@ -89,7 +88,7 @@ void AppValues::rereadAfterSettings()
 
 QString AppValues::scannerStatusText() const
 {
-    // Shortest decimal form with the system's decimal separator: 300 gives "300".
-    const QString dpi = QLocale::system().toString(scanResolution, 'g', 15);
+    // Shortest plain form, whatever the system's language: 1200 gives "1200".
+    const QString dpi = QString::number(scanResolution, 'g', 15);
     return QStringLiteral("Seçili Tarayıcı : ") + scannerName + QStringLiteral(" Çözünürlük : ") + dpi;
 }

@@ -17,16 +17,25 @@ QString HomeFolder::executableDir()
     return QFileInfo(QString::fromLocal8Bit(buffer)).absolutePath();
 }
 
-static QString chooseHome()
+namespace {
+
+bool isOwnFolder(const QString &exeDir)
+{
+    const QDir dir(exeDir);
+    return dir.exists(HomeFolder::portableMarker()) ||
+           dir.exists(QStringLiteral("CMakeCache.txt")) ||
+           dir.exists(QStringLiteral("../CMakeCache.txt"));
+}
+
+} // namespace
+
+QString HomeFolder::homeFor(const QString &exeDir)
 {
     const QString fromEnv = qEnvironmentVariable("VESIKON_HOME");
     if (!fromEnv.isEmpty())
         return QDir(fromEnv).absolutePath();
-
-    const QString exeDir = HomeFolder::executableDir();
-    if (QFileInfo(exeDir).isWritable())
+    if (isOwnFolder(exeDir) && QFileInfo(exeDir).isWritable())
         return exeDir;
-
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
@@ -35,7 +44,7 @@ static QString chooseHome()
 
 QString HomeFolder::path()
 {
-    const QString home = chooseHome();
+    const QString home = homeFor(executableDir());
     QDir().mkpath(home);
     return home;
 }

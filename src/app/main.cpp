@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
-    SupportMenu::install(window, urlOpener);
+    SupportMenu::install(window, urlOpener, prompts);
     OcrWiring::install(window, engineLoader, prompts);
     ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
     IdentityStore identityStore(identityDatabase, window.context());

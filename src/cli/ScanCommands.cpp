@@ -73,7 +73,8 @@ int scanOnce(const QStringList &args)
                                   "[--output FILE | --read [--json] [--no-save] [--side front|back]]"));
         return CliExit::BadUsage;
     }
-    CliContext cli;
+    // --verbose shows the status line, as the window's would read.
+    CliContext cli(false, a.flag(QStringLiteral("--verbose")));
     const QString device = a.value(QStringLiteral("--device")).value_or(cli.values().scannerName);
     bool numeric = true;
     const int dpi = a.value(QStringLiteral("--resolution"))
@@ -88,8 +89,15 @@ int scanOnce(const QStringList &args)
     SaneScanner scanner;
     ImageSet images;
     ScanDriver driver(cli.context(), scanner, images, {});
-    if (!driver.scanFrom(device, dpi, ImageSet::Slot::Working)) {
-        CliIo::err(QStringLiteral("No image from %1: %2").arg(device, scanner.lastError()));
+    // Without --device the desk's own way: the configured scanner, or the one
+    // that stands in for it.
+    const bool named = a.value(QStringLiteral("--device")).has_value();
+    const bool scanned = named ? driver.scanFrom(device, dpi, ImageSet::Slot::Working)
+                               : driver.scanConfigured(device, dpi, ImageSet::Slot::Working);
+    if (!scanned) {
+        // The device that was tried: a stand-in when the configured one was gone.
+        const QString tried = named ? device : cli.values().scannerName;
+        CliIo::err(QStringLiteral("No image from %1: %2").arg(tried, scanner.lastError()));
         return CliExit::Unreadable;
     }
     if (a.flag(QStringLiteral("--read")))

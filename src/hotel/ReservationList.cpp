@@ -2,6 +2,7 @@
 
 #include "DatabaseConnection.h"
 #include "EException.h"
+#include "TurkishCase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,16 +50,19 @@ ReservationList::Statement ReservationList::statement(const ReservationFilter &f
     Statement result;
     result.text = kSelect + QStringLiteral(" WHERE RES.CITARIHI = ?");
     result.values.append(dialect.dateTimeValue(filter.arrival.startOfDay()));
-    // The clerk's "%" and "_" stay wildcards, as the hotel system's own search has them.
-    const auto beginsWith = [&](const QString &column, const QString &value) {
+    // What the clerk types is a literal beginning: "%" and "_" are characters.
+    // Names take the Turkish fold; the room column may be a number in the
+    // hotel's table, which a collation clause would refuse.
+    const auto beginsWith = [&](const QString &column, const QString &value, bool folded) {
         if (value.isEmpty())
             return;
-        result.text += QStringLiteral(" AND ") + column + QStringLiteral(" LIKE ?");
-        result.values.append(QString(value + QLatin1Char('%')));
+        result.text += QStringLiteral(" AND ") + (folded ? dialect.foldedLikeCondition(column)
+                                                         : dialect.containsCondition(column));
+        result.values.append(QString(dialect.likeLiteral(value) + QLatin1Char('%')));
     };
-    beginsWith(QStringLiteral("RES.ODANO"), filter.room);
-    beginsWith(QStringLiteral("REZKISI.AD"), filter.name);
-    beginsWith(QStringLiteral("REZKISI.SOYAD"), filter.surname);
+    beginsWith(QStringLiteral("RES.ODANO"), filter.room, false);
+    beginsWith(QStringLiteral("REZKISI.AD"), filter.name, true);
+    beginsWith(QStringLiteral("REZKISI.SOYAD"), filter.surname, true);
     if (!filter.status.isEmpty()) {
         result.text += QStringLiteral(" AND RES.DURUM = ?");
         result.values.append(filter.status);
@@ -125,7 +129,7 @@ int ReservationList::quickSearch(const QList<Reservation> &rows, Column column,
         const QString &value = column == Column::Room   ? row.room
                                : column == Column::Name ? row.name
                                                         : row.surname;
-        if (value.startsWith(text, Qt::CaseInsensitive))
+        if (TurkishCase::startsWith(value, text))
             return i;
     }
     return -1;

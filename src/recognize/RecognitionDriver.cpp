@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QTime>
 
 namespace {
@@ -26,15 +25,11 @@ using Branch = DocumentDecision::Branch;
 
 constexpr double kInchesPerMetre = 39.3700787;
 
-// Numbers in the status line carry thousands separators; the C locale has
-// none, so it falls back to English grouping.
-QString grouped(double value)
+// Numbers in the status line are plain, whatever the system's language:
+// a Turkish desk would otherwise read "1.100" as one point one.
+QString plain(double value)
 {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(qRound64(value));
+    return QString::number(qRound64(value));
 }
 
 } // namespace
@@ -139,8 +134,8 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
 {
     const QString duration = QTime(0, 0).addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
                                  .toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ")
-           + grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100);
+    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ") +
+           plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
 }
 
 void RecognitionDriver::writeWorkingFile(double resolution)

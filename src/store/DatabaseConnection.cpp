@@ -2,6 +2,7 @@
 
 #include "EException.h"
 #include "HomeFolder.h"
+#include "SqliteTurkishFold.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -66,17 +67,22 @@ QString DatabaseConnection::odbcStringFor(const ConnectionString &connection)
     QString host = connection.value(QStringLiteral("Data Source"));
     if (host.isEmpty())
         host = connection.value(QStringLiteral("Server"));
-    QString port = QStringLiteral("1433");
+    // "HOST\\INSTANCE" without a port: FreeTDS asks the server's browser
+    // service for the instance's port only when none is given.
+    QString port = host.contains(QLatin1Char('\\')) ? QString() : QStringLiteral("1433");
     if (const int comma = host.indexOf(QLatin1Char(',')); comma >= 0) {
         port = host.mid(comma + 1).trimmed();
         host = host.left(comma).trimmed();
+        // With a port the instance name has no say, and would confuse the driver.
+        host = host.left(host.indexOf(QLatin1Char('\\')));
     }
     QString database = connection.value(QStringLiteral("Initial Catalog"));
     if (database.isEmpty())
         database = connection.value(QStringLiteral("Database"));
     QStringList parts = {QStringLiteral("Driver={FreeTDS}"),
-                         QStringLiteral("Server=") + odbcValue(host),
-                         QStringLiteral("Port=") + port};
+                         QStringLiteral("Server=") + odbcValue(host)};
+    if (!port.isEmpty())
+        parts.append(QStringLiteral("Port=") + port);
     if (!database.isEmpty())
         parts.append(QStringLiteral("Database=") + odbcValue(database));
     const QString user = connection.value(QStringLiteral("User ID"));
@@ -158,7 +164,8 @@ void DatabaseConnection::open()
         QDir().mkpath(QFileInfo(filePath()).absolutePath());
     if (!db.open())
         RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
-                                   .arg(m_dialect.name(), db.lastError().text())));
+                                   .arg(m_dialect.name(), db.lastError().text())) +
+                   windowsLoginNote(m_connection));
     if (m_dialect.kind() == SqlDialect::Embedded)
         prepareEmbedded();
 }
@@ -170,6 +177,11 @@ void DatabaseConnection::prepareEmbedded()
     QSqlQuery query(database());
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Every search folds names through it; without it no list could open.
+    if (!SqliteTurkishFold::install(database())) {
+        close();
+        RaiseError(QStringLiteral("Veritabanı açılamadı (SQLite) : arama işlevi kurulamadı."));
+    }
 }
 
 void DatabaseConnection::close()
@@ -185,6 +197,21 @@ void DatabaseConnection::execute(const QString &statement)
     QSqlQuery query(database());
     if (!query.exec(statement))
         RaiseError(safeMessage(query.lastError().text()));
+}
+
+QString DatabaseConnection::windowsLoginNote(const ConnectionString &connection)
+{
+    const QString integrated = connection.value(QStringLiteral("Integrated Security")).trimmed();
+    const bool windowsLogin = integrated.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0 ||
+                              integrated.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                              integrated.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    if (!windowsLogin)
+        return QString();
+    return QStringLiteral(
+               "\nBağlantı dizesi Windows oturumuyla giriş istiyor (Integrated "
+               "Security=%1); bu Linux'ta kullanılamaz. Dizeye SQL Server kullanıcısının "
+               "User ID ve Password değerlerini yazın.")
+        .arg(integrated);
 }
 
 QString DatabaseConnection::safeMessage(const QString &text) const

@@ -41,8 +41,13 @@ public:
     /// A driver error made safe to show: the password never appears.
     QString safeMessage(const QString &text) const;
 
-    /// The FreeTDS ODBC string for an OLE DB SQL Server string.
+    /// The FreeTDS ODBC string for an OLE DB SQL Server string. A source
+    /// naming an instance ("HOST\\SQLEXPRESS") without ",port" gets no port,
+    /// so that FreeTDS looks the instance's port up.
     static QString odbcStringFor(const ConnectionString &connection);
+    /// What to add to a failed opening's message when the string asks for a
+    /// Windows log-in (Integrated Security=SSPI), which cannot work here.
+    static QString windowsLoginNote(const ConnectionString &connection);
     /// The file an embedded string names, relative paths taken in the home folder.
     static QString embeddedPath(const ConnectionString &connection);
 

@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace {
 
 const QString kIdBox = QStringLiteral("EDIT_KIMLIKID");
@@ -32,9 +34,15 @@ IdentityStore::IdentityStore(IdentityDatabase &database, AppContext context, QOb
 
 qint64 IdentityStore::saveForm()
 {
+    m_reloadAfterWrite = false;
     const std::optional<qint64> target = chooseRowToEdit();
     const qint64 id = writeRow(target);
     m_context.form.setText(kIdBox, QString::number(id));
+    if (std::exchange(m_reloadAfterWrite, false)) {
+        // Boxes the new scan left empty show what the row kept.
+        loadRecord(id, m_context.form);
+        Q_EMIT recordLoaded(id);
+    }
     showSavedRow(id);
     Q_EMIT saved(id);
     return id;
@@ -76,12 +84,29 @@ std::optional<qint64> IdentityStore::findDuplicate()
     const std::optional<qint64> found = m_list.currentId();
     if (!found)
         return std::nullopt;
+    // A form loaded from one of the found rows is that guest already: the
+    // clerk's changes go to it without asking again.
+    if (const std::optional<qint64> shown = listedFormRow())
+        return shown;
     if (!m_context.prompts.askYesNo(
             QStringLiteral("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?")))
         return std::nullopt;
-    loadRecord(*found, m_context.form);
-    Q_EMIT recordLoaded(*found);
+    // The form (the new scan, the clerk's changes) goes over the found row;
+    // the save then shows the row as stored.
+    m_reloadAfterWrite = true;
     return found;
+}
+
+std::optional<qint64> IdentityStore::listedFormRow() const
+{
+    bool ok = false;
+    const qint64 shown = m_context.form.text(kIdBox).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    for (int row = 0; row < m_list.rowCount(); ++row)
+        if (m_list.value(row, QStringLiteral("KIMLIKID")).toLongLong() == shown)
+            return shown;
+    return std::nullopt;
 }
 
 qint64 IdentityStore::writeRow(std::optional<qint64> id)

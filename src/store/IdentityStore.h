@@ -28,7 +28,8 @@ public:
     /// The "&Kaydet" save of the context's form, also run after every
     /// recognition and every save-only scan: a new row, the row the form was
     /// loaded from, or (duplicate check on, clerk's Yes) the stored row with the
-    /// same document number. Writes the row's number into EDIT_KIMLIKID and
+    /// same document number, written with the form's values; no question when
+    /// the form was loaded from that row). Writes the row's number into EDIT_KIMLIKID and
     /// returns it. Raises EException when the database refuses the row.
     qint64 saveForm();
     /// Loads the row `id` into `form` (boxes only; images are the caller's).
@@ -53,6 +54,7 @@ Q_SIGNALS:
 private:
     std::optional<qint64> chooseRowToEdit();
     std::optional<qint64> findDuplicate();
+    std::optional<qint64> listedFormRow() const;
     qint64 writeRow(std::optional<qint64> id);
     qint64 insertRow(const QList<FormRecordMapping::ColumnValue> &values);
     bool updateRow(qint64 id, const QList<FormRecordMapping::ColumnValue> &values);
@@ -63,4 +65,5 @@ private:
     AppContext m_context;
     RecordList m_list;
     std::optional<qint64> m_lastSaved;
+    bool m_reloadAfterWrite = false;
 };

@@ -13,16 +13,24 @@ SearchStatement SearchStatement::build(const SearchCriteria &criteria, const Sql
     QString where = QStringLiteral("WHERE TARIH BETWEEN ? AND ?");
     result.values << dialect.dateTimeValue(criteria.first.startOfDay())
                   << dialect.dateTimeValue(criteria.last.startOfDay());
-    const QList<QPair<QString, QString>> parts = {
-        {QStringLiteral("ADI"), criteria.name},       {QStringLiteral("SOYADI"), criteria.surname},
-        {QStringLiteral("ODANO"), criteria.room},     {QStringLiteral("TCNO"), criteria.tcNo},
-        {QStringLiteral("PASS_NO"), criteria.passNo},
+    struct Part {
+        const char *column;
+        const QString &text;
+        bool folded; // names and rooms; numbers keep the plain case rule
     };
-    for (const auto &[column, text] : parts) {
-        if (text.isEmpty())
+    const Part parts[] = {
+        {"ADI", criteria.name, true},        {"SOYADI", criteria.surname, true},
+        {"ODANO", criteria.room, true},      {"TCNO", criteria.tcNo, false},
+        {"PASS_NO", criteria.passNo, false},
+    };
+    for (const Part &part : parts) {
+        if (part.text.isEmpty())
             continue;
-        where += QStringLiteral(" AND ") + dialect.containsCondition(column);
-        result.values << QString(QLatin1Char('%') + text + QLatin1Char('%'));
+        const QString column = QLatin1String(part.column);
+        where += QStringLiteral(" AND ") + (part.folded ? dialect.foldedLikeCondition(column)
+                                                        : dialect.containsCondition(column));
+        result.values << QString(QLatin1Char('%') + dialect.likeLiteral(part.text) +
+                                 QLatin1Char('%'));
     }
     if (criteria.onlyPending)
         where += QStringLiteral(" AND AKTARILDI=0 ");

@@ -68,10 +68,65 @@ QString SqlDialect::notDeletedFilter() const
     return QString();
 }
 
+namespace {
+
+const QString kEscapeClause = QStringLiteral(" ESCAPE '!'");
+
+// TurkishCase::fold in PostgreSQL: its upper() follows the database's
+// character type, which may be "C" or a non-Turkish locale, so the Turkish
+// letters go first by name (i, ı and İ all to I).
+QString postgresFold(const QString &operand)
+{
+    return QStringLiteral("upper(translate(") + operand +
+           QStringLiteral(", 'i\u0131\u0130\u00E7\u011F\u00F6\u015F\u00FC\u00E2\u00EE\u00FB', "
+                          "'III\u00C7\u011E\u00D6\u015E\u00DC\u00C2\u00CE\u00DB'))");
+}
+
+// The same in SQL Server: the three I's replaced in a case-sensitive Turkish
+// collation (whatever the column's own), then its Turkish upper case.
+QString sqlServerFold(const QString &operand)
+{
+    return QStringLiteral("UPPER(REPLACE(REPLACE(REPLACE(") + operand +
+           QStringLiteral(" COLLATE Turkish_100_CS_AS, N'i', N'I'), N'\u0131', N'I'), "
+                          "N'\u0130', N'I'))");
+}
+
+} // namespace
+
 QString SqlDialect::containsCondition(const QString &column) const
 {
-    // The clerk types names in any case; PostgreSQL's LIKE would not match them.
-    return column + (m_kind == PostgreSql ? QStringLiteral(" ILIKE ?") : QStringLiteral(" LIKE ?"));
+    // The clerk types numbers in any case; PostgreSQL's LIKE would not match them.
+    return column +
+           (m_kind == PostgreSql ? QStringLiteral(" ILIKE ?") : QStringLiteral(" LIKE ?")) +
+           kEscapeClause;
+}
+
+QString SqlDialect::foldedLikeCondition(const QString &column) const
+{
+    switch (m_kind) {
+    case Embedded:
+        return QStringLiteral("TRFOLD(") + column + QStringLiteral(") LIKE TRFOLD(?)") +
+               kEscapeClause;
+    case PostgreSql:
+        return postgresFold(column) + QStringLiteral(" LIKE ") + postgresFold(QStringLiteral("?")) +
+               kEscapeClause;
+    case SqlServer:
+        return sqlServerFold(column) + QStringLiteral(" LIKE ") +
+               sqlServerFold(QStringLiteral("?")) + kEscapeClause;
+    }
+    return QString();
+}
+
+QString SqlDialect::likeLiteral(const QString &text) const
+{
+    QString result;
+    result.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'!' || c == u'%' || c == u'_' || (m_kind == SqlServer && c == u'['))
+            result.append(QLatin1Char('!'));
+        result.append(c);
+    }
+    return result;
 }
 
 std::optional<QString> SqlDialect::upgradeType(const KimlikColumn &column) const

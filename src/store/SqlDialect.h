@@ -32,8 +32,16 @@ public:
     /// Condition (with its leading AND) that leaves out rows marked deleted;
     /// a row whose mark was never set counts as not deleted.
     QString notDeletedFilter() const;
-    /// "COLUMN LIKE ?" or its case-insensitive equal.
+    /// "COLUMN LIKE ? ESCAPE '!'", case-insensitive at least for ASCII: for
+    /// numbers, where a Turkish fold would part "i" from "I".
     QString containsCondition(const QString &column) const;
+    /// The same for names and rooms: both sides in the Turkish case fold
+    /// (TurkishCase), so "öztürk" finds ÖZTÜRK and "ismail" İSMAİL. Only the
+    /// named column is wrapped, so an index on the date still serves the list.
+    QString foldedLikeCondition(const QString &column) const;
+    /// `text` as a literal part of a pattern for the conditions above: "%",
+    /// "_", the escape "!" and, on SQL Server, "[" stand for themselves.
+    QString likeLiteral(const QString &text) const;
     /// Column type for the schema upgrade; none for a kind the dialect cannot add.
     std::optional<QString> upgradeType(const KimlikColumn &column) const;
     QString addColumnStatement(const QString &table, const QString &column,

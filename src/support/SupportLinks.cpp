@@ -2,11 +2,12 @@
 
 #include "HomeFolder.h"
 #include "UrlOpener.h"
+#include "UserPrompts.h"
 
 #include <QFileInfo>
 
-SupportLinks::SupportLinks(UrlOpener &opener, VendorInfo vendor)
-    : m_opener(opener), m_vendor(std::move(vendor))
+SupportLinks::SupportLinks(UrlOpener &opener, UserPrompts &prompts, VendorInfo vendor)
+    : m_opener(opener), m_prompts(prompts), m_vendor(std::move(vendor))
 {
 }
 
@@ -70,15 +71,56 @@ QUrl SupportLinks::supportMail() const
 
 void SupportLinks::PDFKlavuz1Click()
 {
-    // No manual installed: nothing visible happens.
-    if (QFileInfo::exists(manualPath()))
+    if (QFileInfo::exists(manualPath())) {
         m_opener.open(QUrl::fromLocalFile(manualPath()));
+        return;
+    }
+    m_prompts.showMessage(QStringLiteral("PDF kullanım kılavuzu bulunamadı.\nAranan dosya : %1\n"
+                                         "Kılavuzu sistem yöneticisi bu adla oraya koyar.")
+                              .arg(manualPath()));
 }
 
-void SupportLinks::Klavuz1Click() { m_opener.open(onlineManual()); }
-void SupportLinks::EitimFilmi1Click() { m_opener.open(trainingVideo()); }
-void SupportLinks::YaplanGncellemeriren1Click() { m_opener.open(updateNotes()); }
-void SupportLinks::OnlineDestekAln1Click() { m_opener.open(onlineSupport()); }
-void SupportLinks::YorumlarnzEPostaleGnderin1Click() { m_opener.open(feedbackMail()); }
-void SupportLinks::openWebSite() { m_opener.open(QUrl(m_vendor.webSite)); }
-void SupportLinks::openSupportMail() { m_opener.open(supportMail()); }
+void SupportLinks::openIfSet(const QString &setting, const char *what, const QUrl &url)
+{
+    if (!setting.trimmed().isEmpty()) {
+        m_opener.open(url);
+        return;
+    }
+    m_prompts.showMessage(QString::fromUtf8(what) + QStringLiteral(" ayarlanmamış.\n") +
+                          VendorInfo::settingsHint());
+}
+
+void SupportLinks::Klavuz1Click()
+{
+    openIfSet(m_vendor.documentationHost, "\"Dokuman Sunucusu\"", onlineManual());
+}
+
+void SupportLinks::EitimFilmi1Click()
+{
+    openIfSet(m_vendor.documentationHost, "\"Dokuman Sunucusu\"", trainingVideo());
+}
+
+void SupportLinks::YaplanGncellemeriren1Click()
+{
+    openIfSet(m_vendor.hotelSystemSite, "\"Otel Sistemi Web Sitesi\"", updateNotes());
+}
+
+void SupportLinks::OnlineDestekAln1Click()
+{
+    openIfSet(m_vendor.hotelSystemSite, "\"Otel Sistemi Web Sitesi\"", onlineSupport());
+}
+
+void SupportLinks::YorumlarnzEPostaleGnderin1Click()
+{
+    openIfSet(m_vendor.feedbackAddress, "\"Yorum EPosta\"", feedbackMail());
+}
+
+void SupportLinks::openWebSite()
+{
+    openIfSet(m_vendor.webSite, "\"Web Sitesi\"", QUrl(m_vendor.webSite));
+}
+
+void SupportLinks::openSupportMail()
+{
+    openIfSet(m_vendor.supportAddress, "\"Destek EPosta\"", supportMail());
+}

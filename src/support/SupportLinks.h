@@ -5,13 +5,16 @@
 #include <QUrl>
 
 class UrlOpener;
+class UserPrompts;
 
 /// The manual, video, update notes, online support and feedback mail of the
 /// "Tanımlamalar" menu, and the two links of the contact dialog.
 class SupportLinks
 {
 public:
-    SupportLinks(UrlOpener &opener, VendorInfo vendor);
+    /// A link whose [Destek] value is unset, or a manual that is missing, is
+    /// explained through `prompts` (where the administrator puts it) instead.
+    SupportLinks(UrlOpener &opener, UserPrompts &prompts, VendorInfo vendor);
 
     void PDFKlavuz1Click();
     void Klavuz1Click();
@@ -37,7 +40,10 @@ public:
 
 private:
     QUrl onHost(const QString &host, const QString &path) const;
+    /// Opens `url` when `setting` holds a value, else says who sets it.
+    void openIfSet(const QString &setting, const char *what, const QUrl &url);
 
     UrlOpener &m_opener;
+    UserPrompts &m_prompts;
     VendorInfo m_vendor;
 };

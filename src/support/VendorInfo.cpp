@@ -15,20 +15,32 @@ QString read(const char *key, const char *defaultValue)
 VendorInfo VendorInfo::fromSettings()
 {
     VendorInfo v;
-    v.companyName = read("Firma Adi", "Vesikon Yazılım");
-    v.documentationHost = read("Dokuman Sunucusu", "https://docs.example.com");
-    v.hotelSystemSite = read("Otel Sistemi Web Sitesi", "https://hotel.example.com");
-    v.webSite = read("Web Sitesi", "https://www.example.com");
-    v.infoAddress = read("Bilgi EPosta", "info@example.com");
-    v.supportAddress = read("Destek EPosta", "destek@example.com");
-    v.feedbackAddress = read("Yorum EPosta", "yorum@example.com");
-    const char *places[] = {"Ofis 1", "Ofis 2", "Ofis 3", "Ofis 4", "Çağrı Merkezi"};
-    const char *defaults[] = {"İstanbul", "Ankara", "İzmir", "Antalya", "Çağrı Merkezi"};
-    for (int i = 0; i < 5; ++i) {
-        const QString key = QString::fromUtf8(places[i]);
-        v.offices.append({read((key + QStringLiteral(" Yeri")).toUtf8().constData(), defaults[i]),
-                          read((key + QStringLiteral(" Tel")).toUtf8().constData(),
-                               "0 000 000 00 00")});
+    v.companyName = read("Firma Adi", "Vesikon");
+    v.documentationHost = read("Dokuman Sunucusu", "");
+    v.hotelSystemSite = read("Otel Sistemi Web Sitesi", "");
+    v.webSite = read("Web Sitesi", "");
+    v.infoAddress = read("Bilgi EPosta", "");
+    v.supportAddress = read("Destek EPosta", "");
+    v.feedbackAddress = read("Yorum EPosta", "");
+    for (const char *office : {"Ofis 1", "Ofis 2", "Ofis 3", "Ofis 4", "Çağrı Merkezi"}) {
+        const QString key = QString::fromUtf8(office);
+        v.offices.append({read((key + QStringLiteral(" Yeri")).toUtf8().constData(), ""),
+                          read((key + QStringLiteral(" Tel")).toUtf8().constData(), "")});
     }
     return v;
+}
+
+bool VendorInfo::contactsComplete() const
+{
+    bool anyPhone = false;
+    for (const Office &office : offices)
+        anyPhone = anyPhone || !office.phone.isEmpty();
+    return anyPhone && !webSite.isEmpty() && !infoAddress.isEmpty() && !supportAddress.isEmpty();
+}
+
+QString VendorInfo::settingsHint()
+{
+    return QStringLiteral("Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] "
+                          "bölümüne girer.")
+        .arg(SettingsStore::pathFor(kSettingsBase));
 }

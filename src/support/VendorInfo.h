@@ -4,8 +4,8 @@
 #include <QString>
 
 /// The vendor's own data (name, hosts, addresses, phone numbers), kept as
-/// settings in [Destek] so that a reseller can put in their own. The defaults
-/// are neutral placeholders.
+/// settings in [Destek] for the administrator to fill in. Unset values stay
+/// empty: a made-up number or address would send the clerk nowhere.
 struct VendorInfo {
     struct Office {
         QString place;
@@ -22,4 +22,8 @@ struct VendorInfo {
     QList<Office> offices;     ///< four regional offices and the call centre
 
     static VendorInfo fromSettings();
+    /// True when every value the contact dialog shows is set.
+    bool contactsComplete() const;
+    /// Where the administrator sets these values, for the clerk.
+    static QString settingsHint();
 };

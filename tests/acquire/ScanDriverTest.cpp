@@ -52,7 +52,10 @@ struct ScanRun {
         hooks.openScannerSettings = [this] { calls << QStringLiteral("settings"); };
         hooks.resetCursor = [this] { calls << QStringLiteral("cursor"); };
     }
-    ScanDriver driver() { return ScanDriver(AppContext{form, values, prompts, status, clock}, scanner(), images, hooks); }
+    ScanDriver driver(Scanner &through = scanner())
+    {
+        return ScanDriver(AppContext{form, values, prompts, status, clock}, through, images, hooks);
+    }
     QString writeImage(const QString &name)
     {
         QImage image(30, 20, QImage::Format_RGB32);
@@ -61,6 +64,44 @@ struct ScanRun {
         return home.file(name);
     }
 };
+
+// The real backend, with a count of the slow device listings.
+class CountingScanner : public Scanner
+{
+public:
+    QList<ScannerSource> sources() override
+    {
+        ++listings;
+        return scanner().sources();
+    }
+    QList<double> resolutions(const QString &device) override
+    {
+        return scanner().resolutions(device);
+    }
+    QImage acquire(const Request &request, const Progress &progress) override
+    {
+        return scanner().acquire(request, progress);
+    }
+    void cancel() override { scanner().cancel(); }
+    QString lastError() const override { return scanner().lastError(); }
+    Outcome lastOutcome() const override { return scanner().lastOutcome(); }
+
+    int listings = 0;
+};
+
+// A separate process, for a SANE configuration of its own.
+ProcessRunner::Result cliScan(const QString &saneConfig, const QString &output)
+{
+    return ProcessRunner::run(
+        ProcessRunner::program(QStringLiteral("vesikon-cli")),
+        {QStringLiteral("scan"), QStringLiteral("--verbose"), QStringLiteral("--output"), output},
+        60000, {QStringLiteral("SANE_CONFIG_DIR=") + saneConfig});
+}
+
+QString saneConfig(const char *folder)
+{
+    return qEnvironmentVariable("VESIKON_SANE_CONFIGS") + QLatin1Char('/') + QLatin1String(folder);
+}
 
 } // namespace
 
@@ -126,6 +167,65 @@ TEST(ScanDriver, UnknownScannerIsReportedByName)
     EXPECT_EQ(other.prompts.messages.size(), 1);
 }
 
+TEST(ScanDriver, ConfiguredScannerIsOpenedWithoutListingEveryDevice)
+{
+    ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=75\n");
+    CountingScanner counting;
+    run.driver(counting).TaraAlgila(QString());
+    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_EQ(counting.listings, 0);
+}
+
+TEST(ScanDriver, RenumberedScannerIsFoundByItsVendorAndModelAndRemembered)
+{
+    // The name the device had before a replug; vendor and model as the list showed them.
+    ScanRun run("[Common]\nDefault Scanner=test:7\nDefault Scanner Vendor=Noname\n"
+                "Default Scanner Model=frontend-tester\n[Scanner]\nDefault Resolution=75\n");
+    CountingScanner counting;
+    run.driver(counting).TaraAlgila(QString());
+    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_TRUE(run.prompts.messages.isEmpty());
+    EXPECT_TRUE(
+        run.status.texts.contains(QStringLiteral("Tarayıcı yeni adıyla kullanılıyor : test:0")));
+    EXPECT_EQ(run.values.scannerName, QStringLiteral("test:0"));
+    EXPECT_TRUE(run.home.settingsText().contains(QStringLiteral("Default Scanner=test:0\n")));
+    EXPECT_EQ(counting.listings, 1);
+    // The next scan opens it directly again.
+    run.driver(counting).TaraAlgila(QString());
+    EXPECT_EQ(counting.listings, 1);
+}
+
+TEST(ScanDriver, OnlyAttachedScannerStandsInForAGoneOne)
+{
+    TempHome home;
+    home.writeFile(QStringLiteral("Vesikon.Ini"),
+                   "[Common]\nDefault Scanner=epson2:libusb:001:004\n[Scanner]\n"
+                   "Default Resolution=75\n");
+    const QString out = home.file(QStringLiteral("x.png"));
+    const auto result = cliScan(saneConfig("one-device-sane-config"), out);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral(
+        "epson2:libusb:001:004 bulunamadı, bağlı tek tarayıcı kullanılıyor : test:0")))
+        << result.err.toStdString();
+    EXPECT_FALSE(QImage(out).isNull());
+    // Another model: the configured name stays for when the scanner comes back.
+    EXPECT_TRUE(
+        home.settingsText().contains(QStringLiteral("Default Scanner=epson2:libusb:001:004")));
+}
+
+TEST(ScanDriver, JammedFeederIsShownWithTheDriversReason)
+{
+    TempHome home;
+    home.writeFile(QStringLiteral("Vesikon.Ini"), "[Common]\nDefault Scanner=test:0\n");
+    const QString out = home.file(QStringLiteral("x.png"));
+    const auto result = cliScan(saneConfig("jammed-sane-config"), out);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(
+        QStringLiteral("Tarama yapılamadı : Kağıt sıkıştı (Document feeder jammed)")))
+        << result.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 TEST(ScanDriver, CancelledScanEndsQuietly)
 {
     ScanRun run("[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=600\n");
@@ -144,6 +244,7 @@ TEST(ScanDriver, CancelledScanEndsQuietly)
     EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
+    EXPECT_EQ(run.status.last(), QStringLiteral("Tarama iptal edildi."));
     // The scanner is usable again afterwards.
     run.hooks.scanProgress = {};
     run.driver().TaraAlgila(QString());

@@ -26,12 +26,17 @@ SaneScanner &scanner()
     return instance;
 }
 
-// Runs `act` on the settings dialog once it is open and modal.
-void whenDialogOpens(const std::function<void(TFImageAyar &)> &act)
+// Runs `act` on the settings dialog once it is open and modal. The window's
+// events go on while the devices are listed, so the dialog may come later.
+void whenDialogOpens(const std::function<void(TFImageAyar &)> &act, int triesLeft = 1000)
 {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(10, [act, triesLeft] {
         auto *dialog = qobject_cast<TFImageAyar *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) {
+            ASSERT_GT(triesLeft, 0) << "the settings dialog never opened";
+            whenDialogOpens(act, triesLeft - 1);
+            return;
+        }
         act(*dialog);
     });
 }
@@ -68,6 +73,10 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
 
     EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi")));
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner=test:1\n")));
+    // Vendor and model find the scanner again under a new USB name.
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner Vendor=Noname\n")));
+    EXPECT_TRUE(
+        home.settingsText().contains(QStringLiteral("Default Scanner Model=frontend-tester\n")));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("LStatu"))->text(),
               QStringLiteral("Seçili Tarayıcı : test:1 Çözünürlük : 600"));
 }

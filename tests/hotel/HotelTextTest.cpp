@@ -35,14 +35,16 @@ TEST(HotelStatementsTest, ListingKeepsEveryTypedValueOutOfTheText)
     filter.arrival = QDate(2026, 3, 14);
     filter.room = s("1");
     filter.name = s("D'AR");
-    filter.surname = s("O'N");
+    filter.surname = s("O'N_%");
     filter.status = s("R");
     const ReservationList::Statement listing =
         ReservationList::statement(filter, SqlDialect(SqlDialect::SqlServer));
-    EXPECT_FALSE(listing.text.contains(QLatin1Char('\'')));
+    EXPECT_FALSE(listing.text.contains(s("D'AR")) || listing.text.contains(s("O'N")));
     EXPECT_EQ(listing.text.count(QLatin1Char('?')), 5);
-    EXPECT_EQ(listing.values.mid(1),
-              (QVariantList{s("1%"), s("D'AR%"), s("O'N%"), s("R")}));
+    EXPECT_EQ(listing.values.mid(1), (QVariantList{s("1%"), s("D'AR%"), s("O'N!_!%%"), s("R")}));
+    EXPECT_TRUE(listing.text.contains(
+        s("UPPER(REPLACE(REPLACE(REPLACE(REZKISI.SOYAD COLLATE Turkish_100_CS_AS, N'i', N'I'), ")));
+    EXPECT_TRUE(listing.text.contains(s("RES.ODANO LIKE ? ESCAPE '!'")));
     EXPECT_EQ(listing.values.first().toDateTime(), QDateTime(filter.arrival, QTime(0, 0)));
     EXPECT_TRUE(listing.text.endsWith(s("ORDER BY RES.ODANO, REZKISI.AD, REZKISI.SOYAD")));
 

@@ -79,6 +79,39 @@ TEST_P(ListCheckInTest, QuickSearchFindsTheFirstBeginningIgnoringCase)
     EXPECT_EQ(ReservationList::quickSearch(rows, ReservationList::Column::Name, s("zz")), -1);
 }
 
+TEST_P(ListCheckInTest, NameBeginningsTakeTheTurkishFoldAndNoWildcards)
+{
+    addReservation(1, s("1"), s("R"), kMidnight, s("İSMAİL"), s("IŞIK"));
+    addReservation(2, s("2"), s("R"), kMidnight, s("ISMAIL"), s("ÖZTÜRK"));
+    addReservation(3, s("3"), s("R"), kMidnight, s("AYŞE"), s("A_B"));
+    addReservation(4, s("4"), s("R"), kMidnight, s("ALİ"), s("AXB"));
+    struct Case {
+        ReservationList::Column column;
+        const char *typed;
+        const char *listed; // rooms listed by the filter
+        int quick;          // row the quick search stands on
+    } cases[] = {
+        {ReservationList::Column::Name, "ismail", "1:İSMAİL,2:ISMAIL", 0},
+        {ReservationList::Column::Name, "ısmaıl", "1:İSMAİL,2:ISMAIL", 0},
+        {ReservationList::Column::Surname, "ışık", "1:İSMAİL", 0},
+        {ReservationList::Column::Surname, "isik", "", -1},
+        {ReservationList::Column::Surname, "öztürk", "2:ISMAIL", 1},
+        {ReservationList::Column::Surname, "ozturk", "", -1},
+        {ReservationList::Column::Name, "ayşe", "3:AYŞE", 2},
+        {ReservationList::Column::Surname, "a_", "3:AYŞE", 2},
+        {ReservationList::Column::Surname, "%", "", -1},
+    };
+    const QList<Reservation> rows =
+        ReservationList::read(*hotel, ReservationList::openingFilter(kDay));
+    for (const Case &c : cases) {
+        ReservationFilter filter;
+        filter.arrival = kDay;
+        (c.column == ReservationList::Column::Name ? filter.name : filter.surname) = s(c.typed);
+        EXPECT_EQ(rooms(filter).join(QLatin1Char(',')), s(c.listed)) << c.typed;
+        EXPECT_EQ(ReservationList::quickSearch(rows, c.column, s(c.typed)), c.quick) << c.typed;
+    }
+}
+
 TEST_P(ListCheckInTest, CheckInMarksTheReservationOnce)
 {
     const Reservation row = addReservation(7, s("101"), s("R"), kMidnight, s("AYSE"), s("KAYA"));

@@ -14,8 +14,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QImageReader>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -185,12 +186,16 @@ TEST_F(RecognitionDriverTest, StatusLineMovesThroughItsTexts)
     EXPECT_EQ(status.last(), QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
 }
 
-TEST_F(RecognitionDriverTest, FinalStatusGroupsThousandsAndRounds)
+TEST_F(RecognitionDriverTest, FinalStatusWritesPlainRoundedNumbersInEveryLanguage)
 {
     // A German card's bonus puts the score above 1000.
-    const QString text = RecognitionDriver::finalStatus(3500, 10.456, 0.654);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Okuma tamamlandı.  Süre : 00:00:03   Score : 1")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Score : 1\\D046 Min : 65$")))) << qPrintable(text);
+    for (const QLocale::Language language : {QLocale::Turkish, QLocale::English, QLocale::German}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(RecognitionDriver::finalStatus(3500, 10.456, 0.654),
+                  QStringLiteral("Okuma tamamlandı.  Süre : 00:00:03   Score : 1046 Min : 65"))
+            << QLocale::languageToString(language).toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(RecognitionDriverTest, HotelDatesAreTodayAndTomorrowInTheProgramsForm)

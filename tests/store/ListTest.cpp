@@ -1,6 +1,7 @@
 // The record list's search, deletion marks and repair, on SQLite and PostgreSQL.
 #include "EException.h"
 #include "RecordList.h"
+#include "SearchStatement.h"
 #include "SqlDialect.h"
 #include "StoreFixture.h"
 
@@ -77,6 +78,109 @@ TEST_P(ListTest, TextCriteriaMatchLiterallyAnywhere)
     });
     EXPECT_EQ(listedSurnames().size(), 2) << "a name typed in lower case still matches";
     EXPECT_EQ(rowCount(), 3);
+}
+
+// One day of guests whose names and rooms hold every Turkish letter, and
+// names with the characters a LIKE pattern would otherwise treat as wildcards.
+TEST_P(ListTest, NamesAndRoomsMatchUnderTheTurkishFoldAndLiterally)
+{
+    struct Row {
+        const char *surname;
+        const char *name;
+        const char *room;
+    };
+    const Row rows[] = {
+        {"ÖZTÜRK", "İSMAİL", "101"},
+        {"ŞAHİN", "ISMAIL", "BAHÇE-2"},
+        {"KILIÇ", "AYŞE", "ÇATI-İ1"},
+        {"IŞIK", "ÜMİT", "Ğ3"},
+        {"DOĞAN", "GÜLŞEN", "204"},
+        {"müller", "hans", "ıı5"},
+        {"YÜZDE%50", "A", "1"},
+        {"A_B", "A", "1"},
+        {"AXB", "A", "1"},
+        {"A!B", "A", "1"},
+        {"A[B]", "A", "1"},
+    };
+    clock.set(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+    for (const Row &row : rows) {
+        form.clear();
+        form.setText(s("EDIT_SOYADI"), s(row.surname));
+        form.setText(s("EDIT_ADI"), s(row.name));
+        form.setText(s("Edit_ODANO"), s(row.room));
+        store->saveForm();
+    }
+    enum Field { Surname, Name, Room };
+    struct Case {
+        Field field;
+        const char *typed;
+        const char *found; // surnames, comma-separated, in saving order
+    };
+    const Case cases[] = {
+        {Surname, "öztürk", "ÖZTÜRK"},
+        {Surname, "Öztürk", "ÖZTÜRK"},
+        {Surname, "ÖZTÜRK", "ÖZTÜRK"},
+        {Surname, "şahin", "ŞAHİN"},
+        {Surname, "kılıç", "KILIÇ"},
+        {Surname, "ışık", "IŞIK"},
+        {Surname, "doğ", "DOĞAN"},
+        {Surname, "MÜLLER", "müller"},
+        // Ş, Ö, Ğ and Ç are letters of their own, not S, O, G and C.
+        {Surname, "sahin", ""},
+        {Surname, "ozturk", ""},
+        {Surname, "dog", ""},
+        {Surname, "kilic", ""},
+        // Dotted or not, one I: a passport's zone writes İSMAİL as ISMAIL.
+        {Name, "ismail", "ÖZTÜRK,ŞAHİN"},
+        {Name, "ısmaıl", "ÖZTÜRK,ŞAHİN"},
+        {Surname, "kiliç", "KILIÇ"},
+        {Name, "hans", "müller"},
+        {Name, "ayşe", "KILIÇ"},
+        {Name, "ümit", "IŞIK"},
+        {Name, "gülşen", "DOĞAN"},
+        {Room, "bahçe", "ŞAHİN"},
+        {Room, "çatı-i", "KILIÇ"},
+        {Room, "ğ", "IŞIK"},
+        {Room, "II", "müller"},
+        // The characters a pattern would otherwise take as wildcards.
+        {Surname, "%", "YÜZDE%50"},
+        {Surname, "_", "A_B"},
+        {Surname, "A_B", "A_B"},
+        {Surname, "!", "A!B"},
+        {Surname, "[", "A[B]"},
+        {Surname, "[B]", "A[B]"},
+        {Surname, "%50", "YÜZDE%50"},
+    };
+    for (const Case &c : cases) {
+        search([&](SearchCriteria &criteria) {
+            criteria = SearchCriteria{};
+            criteria.first = criteria.last = QDate(2026, 3, 14);
+            QString &target = c.field == Surname ? criteria.surname
+                              : c.field == Name  ? criteria.name
+                                                 : criteria.room;
+            target = s(c.typed);
+        });
+        const QString found = listedSurnames().join(QLatin1Char(','));
+        EXPECT_EQ(found, s(c.found)) << "typed " << c.typed;
+    }
+}
+
+// The fold wraps only the name: the day's list still walks the date index.
+TEST_P(ListTest, DayListWithANameStillUsesTheDateIndex)
+{
+    if (GetParam() != Backend::SQLite)
+        GTEST_SKIP() << "the plan is SQLite's";
+    SearchCriteria c;
+    c.first = c.last = QDate(2026, 3, 14);
+    c.surname = s("öz");
+    c.name = s("is");
+    const SearchStatement statement =
+        SearchStatement::build(c, database->connection().dialect(), s("KIMLIKID"), 100);
+    QSqlQuery plan = sql(s("EXPLAIN QUERY PLAN ") + statement.sql, statement.values);
+    QString details;
+    while (plan.next())
+        details += plan.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(details.contains(s("IX_KIMLIK_TARIH"))) << details.toStdString();
 }
 
 TEST_P(ListTest, PendingOnlyLeavesOutTransferredAndUnsetRows)

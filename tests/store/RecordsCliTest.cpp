@@ -68,5 +68,32 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     }
 }
 
+// The clerk's typing as the command line takes it: Turkish lower case, and
+// wildcard characters that are only characters.
+TEST_P(RecordsCliTest, TurkishLowerCaseFindsAndWildcardsDoNot)
+{
+    clock.set(QDateTime(QDate(2026, 3, 10), QTime(9, 5)));
+    fillForm(s("ÖZTÜRK"));
+    form.setText(s("EDIT_ADI"), s("İSMAİL"));
+    store->saveForm();
+    fillForm(s("KILIÇ"));
+    store->saveForm();
+    const struct {
+        const char *option;
+        const char *typed;
+        int rows;
+    } cases[] = {{"--surname", "öztürk", 1}, {"--surname", "Öztürk", 1}, {"--surname", "kılıç", 1},
+                 {"--name", "ismail", 1},    {"--name", "%", 0},         {"--name", "_", 0},
+                 {"--surname", "ÖZTÜRK", 1}};
+    for (const auto &c : cases) {
+        const auto result = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"),
+                                 s(c.option), s(c.typed), s("--json")});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QString out = result.out.trimmed();
+        EXPECT_EQ(out.isEmpty() ? 0 : int(out.split(QLatin1Char('\n')).size()), c.rows)
+            << c.option << " " << c.typed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsCliTest,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

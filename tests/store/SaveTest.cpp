@@ -100,14 +100,21 @@ TEST_P(SaveTest, ColumnRulesCutTextReadDatesAndKeepThePhone)
     EXPECT_THROW(store->loadRecord(id + 1000, loaded), EException);
 }
 
-TEST_P(SaveTest, DuplicateCheckAsksAndYesUpdatesTheStoredRow)
+TEST_P(SaveTest, DuplicateCheckYesWritesTheNewScanOverTheFoundRow)
 {
     setDuplicateCheck(true);
     fillForm(s("YILMAZ"), s("XU1234"));
     form.setText(s("EDIT_ONYUZ"), s("/arsiv/kimlik1.jpg"));
+    form.setText(s("Edit_ODANO"), s("101"));
+    form.setText(s("EDIT_CITARIHI"), s("10.03.2026"));
+    form.setText(s("EDIT_EMAIL"), s("eski@posta.tr"));
     const qint64 first = store->saveForm();
 
-    fillForm(s("YILMAZZ"), s("U123"));
+    // The guest comes back: a new scan, a new room and arrival, no e-mail.
+    fillForm(s("YILMAZ"), s("U123"));
+    form.setText(s("EDIT_ONYUZ"), s("/arsiv/kimlik2.jpg"));
+    form.setText(s("Edit_ODANO"), s("305"));
+    form.setText(s("EDIT_CITARIHI"), s("14.03.2026"));
     prompts.answer(true);
     bool loadedSignal = false;
     QObject::connect(store.get(), &IdentityStore::recordLoaded,
@@ -116,13 +123,36 @@ TEST_P(SaveTest, DuplicateCheckAsksAndYesUpdatesTheStoredRow)
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_EQ(prompts.questions[0], s("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?"));
     EXPECT_TRUE(loadedSignal);
-    // The form shows the stored row, which keeps its values.
-    EXPECT_EQ(form.text(s("EDIT_SOYADI")), s("YILMAZ"));
-    EXPECT_EQ(form.text(s("EDIT_ONYUZ")), s("/arsiv/kimlik1.jpg"));
-    EXPECT_EQ(store->record(first)->value(s("SOYADI")).toString(), s("YILMAZ"));
+    const QSqlRecord stored = *store->record(first);
+    EXPECT_EQ(stored.value(s("ODANO")).toString(), s("305"));
+    EXPECT_EQ(stored.value(s("ONYUZ")).toString(), s("/arsiv/kimlik2.jpg"));
+    EXPECT_EQ(stored.value(s("PASS_NO")).toString(), s("U123"));
+    EXPECT_EQ(storedDateTime(stored.value(s("CITARIHI")))->date(), QDate(2026, 3, 14));
+    EXPECT_EQ(stored.value(s("EMAIL")).toString(), s("eski@posta.tr"))
+        << "an empty box clears nothing";
+    // The form shows the row as stored, under its number.
+    EXPECT_EQ(form.text(s("Edit_ODANO")), s("305"));
+    EXPECT_EQ(form.text(s("EDIT_ONYUZ")), s("/arsiv/kimlik2.jpg"));
+    EXPECT_EQ(form.text(s("EDIT_EMAIL")), s("eski@posta.tr"));
+    EXPECT_EQ(form.text(s("EDIT_KIMLIKID")), QString::number(first));
     EXPECT_EQ(rowCount(), 1);
     // The list stays filtered on the number.
     EXPECT_EQ(store->list().criteria().passNo, s("U123"));
+}
+
+TEST_P(SaveTest, DuplicateCheckDoesNotAskAboutTheRowTheFormWasLoadedFrom)
+{
+    setDuplicateCheck(true);
+    fillForm(s("YILMAZ"), QString(), s("11111111111"));
+    form.setText(s("Edit_ODANO"), s("101"));
+    const qint64 first = store->saveForm();
+    form.clear();
+    store->loadRecord(first, form);
+    form.setText(s("Edit_ODANO"), s("102"));
+    EXPECT_EQ(store->saveForm(), first);
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(store->record(first)->value(s("ODANO")).toString(), s("102"));
+    EXPECT_EQ(rowCount(), 1);
 }
 
 TEST_P(SaveTest, DuplicateCheckNoAddsASecondRow)

@@ -154,8 +154,11 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     const SearchStatement server =
         SearchStatement::build(c, SqlDialect(SqlDialect::SqlServer), s("ADI"), 11);
     EXPECT_EQ(server.sql,
-              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND SOYADI LIKE ? "
-                "AND PASS_NO LIKE ? AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
+              s("SELECT TOP 11 ADI FROM KIMLIK WHERE TARIH BETWEEN ? AND ? AND "
+                "UPPER(REPLACE(REPLACE(REPLACE(SOYADI COLLATE Turkish_100_CS_AS, N'i', N'I'), "
+                "N'ı', N'I'), N'İ', N'I')) LIKE UPPER(REPLACE(REPLACE(REPLACE(? COLLATE "
+                "Turkish_100_CS_AS, N'i', N'I'), N'ı', N'I'), N'İ', N'I')) ESCAPE '!' AND PASS_NO "
+                "LIKE ? ESCAPE '!' AND AKTARILDI=0  AND (ISNULL(SILINDI,0)=0) "
                 "ORDER BY TARIH DESC, KIMLIKID DESC"));
     ASSERT_EQ(server.values.size(), 4);
     EXPECT_EQ(server.values[2].toString(), s("%O'Brien%"));
@@ -163,10 +166,48 @@ TEST(SqlDialectTest, SearchBindsEveryValue)
     c.withDeleted = true;
     const SearchStatement pg =
         SearchStatement::build(c, SqlDialect(SqlDialect::PostgreSql), s("ADI"), 11);
-    EXPECT_TRUE(pg.sql.contains(s("SOYADI ILIKE ?")));
+    EXPECT_TRUE(pg.sql.contains(s("upper(translate(SOYADI, ")));
+    EXPECT_TRUE(pg.sql.contains(s("PASS_NO ILIKE ? ESCAPE '!'")));
     EXPECT_FALSE(pg.sql.contains(s("SILINDI")));
     EXPECT_TRUE(pg.sql.endsWith(s(" LIMIT 11")));
     EXPECT_EQ(pg.values[0].toString(), s("2011-05-01 00:00:00"));
+}
+
+TEST(SqlDialectTest, LikeLiteralEscapesWildcardsPerDialect)
+{
+    struct Case {
+        SqlDialect::Kind kind;
+        const char *typed;
+        const char *pattern;
+    } cases[] = {
+        {SqlDialect::Embedded, "%", "!%"},
+        {SqlDialect::Embedded, "a_b", "a!_b"},
+        {SqlDialect::Embedded, "50!%", "50!!!%"},
+        {SqlDialect::Embedded, "[ab]", "[ab]"},
+        {SqlDialect::PostgreSql, "%_", "!%!_"},
+        {SqlDialect::PostgreSql, "\\x", "\\x"},
+        {SqlDialect::PostgreSql, "[ab]", "[ab]"},
+        {SqlDialect::SqlServer, "[ab]", "![ab]"},
+        {SqlDialect::SqlServer, "a[^b]%", "a![^b]!%"},
+        {SqlDialect::SqlServer, "ş_İ!", "ş!_İ!!"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SqlDialect(c.kind).likeLiteral(s(c.typed)), s(c.pattern)) << c.typed;
+}
+
+TEST(SqlDialectTest, FoldedConditionsWrapOnlyTheColumnAndTheValue)
+{
+    EXPECT_EQ(SqlDialect(SqlDialect::Embedded).foldedLikeCondition(s("ADI")),
+              s("TRFOLD(ADI) LIKE TRFOLD(?) ESCAPE '!'"));
+    EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).foldedLikeCondition(s("ADI")),
+              s("UPPER(REPLACE(REPLACE(REPLACE(ADI COLLATE Turkish_100_CS_AS, N'i', N'I'), N'ı', "
+                "N'I'), N'İ', N'I')) LIKE UPPER(REPLACE(REPLACE(REPLACE(? COLLATE "
+                "Turkish_100_CS_AS, N'i', N'I'), N'ı', N'I'), N'İ', N'I')) ESCAPE '!'"));
+    const QString pg = SqlDialect(SqlDialect::PostgreSql).foldedLikeCondition(s("ADI"));
+    EXPECT_EQ(pg, s("upper(translate(ADI, 'iıİçğöşüâîû', 'IIIÇĞÖŞÜÂÎÛ')) LIKE "
+                    "upper(translate(?, 'iıİçğöşüâîû', 'IIIÇĞÖŞÜÂÎÛ')) ESCAPE '!'"));
+    EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).containsCondition(s("TCNO")),
+              s("TCNO LIKE ? ESCAPE '!'"));
 }
 
 TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
@@ -187,10 +228,37 @@ TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
          "ClientCharset=UTF-8"},
         {"Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q",
          "Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q"},
+        // A named instance: its port is looked up, so none is given.
+        {"Provider=SQLOLEDB.1;Data Source=OTELSRV\\SQLEXPRESS;Initial Catalog=OTEL;User ID=sa;"
+         "Password=p",
+         "Driver={FreeTDS};Server=OTELSRV\\SQLEXPRESS;Database=OTEL;UID=sa;PWD=p;"
+         "TDS_Version=7.4;ClientCharset=UTF-8"},
+        // An instance with its port: the port decides.
+        {"Provider=SQLNCLI11;Data Source=10.0.0.9\\OTEL,49172;Initial Catalog=OTEL;User ID=sa;"
+         "Password=p",
+         "Driver={FreeTDS};Server=10.0.0.9;Port=49172;Database=OTEL;UID=sa;PWD=p;"
+         "TDS_Version=7.4;ClientCharset=UTF-8"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DatabaseConnection::odbcStringFor(ConnectionString::parse(s(c.in))), s(c.out))
             << c.in;
+}
+
+TEST(DatabaseConnectionTest, WindowsLoginIsExplainedWhenTheConnectionFails)
+{
+    const char *windows[] = {"Integrated Security=SSPI", "Integrated Security=true",
+                             "integrated security=Yes"};
+    for (const char *login : windows) {
+        const QString note = DatabaseConnection::windowsLoginNote(ConnectionString::parse(
+            s("Provider=SQLOLEDB.1;Data Source=OTELSRV\\SQLEXPRESS;Initial Catalog=OTEL;") +
+            s(login)));
+        EXPECT_TRUE(note.contains(s("Linux'ta kullanılamaz"))) << login;
+        EXPECT_TRUE(note.contains(s("User ID ve Password"))) << login;
+    }
+    EXPECT_TRUE(DatabaseConnection::windowsLoginNote(
+                    ConnectionString::parse(s("Provider=SQLOLEDB.1;Data Source=s;User ID=u;"
+                                              "Password=p;Integrated Security=False")))
+                    .isEmpty());
 }
 
 TEST(DatabaseConnectionTest, RelativeEmbeddedPathIsInTheHomeFolder)

@@ -1,4 +1,5 @@
 #include "SupportLinks.h"
+#include "ScriptedPrompts.h"
 #include "TFDestek.h"
 #include "TempHome.h"
 #include "UrlOpener.h"
@@ -16,6 +17,12 @@ struct RecordingOpener : UrlOpener {
     QList<QUrl> opened;
 };
 
+// A [Destek] section as an administrator fills it in.
+const char kFilledIn[] =
+    "[Destek]\nWeb Sitesi=https://www.bayi.test\nBilgi EPosta=bilgi@bayi.test\n"
+    "Destek EPosta=destek@bayi.test\nYorum EPosta=yorum@bayi.test\n"
+    "Ofis 1 Yeri=Antalya\nOfis 1 Tel=0 242 555 01 02\n";
+
 } // namespace
 
 TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
@@ -25,7 +32,8 @@ TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
                    "[Destek]\nDokuman Sunucusu=https://docs.otel.test\n"
                    "Otel Sistemi Web Sitesi=https://otel.test\n");
     RecordingOpener opener;
-    SupportLinks links(opener, VendorInfo::fromSettings());
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
     links.Klavuz1Click();
     links.EitimFilmi1Click();
     links.YaplanGncellemeriren1Click();
@@ -43,13 +51,15 @@ TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
 TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
 {
     TempHome home;
+    home.writeFile(QStringLiteral("Vesikon.Ini"), kFilledIn);
     RecordingOpener opener;
-    SupportLinks links(opener, VendorInfo::fromSettings());
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
     links.YorumlarnzEPostaleGnderin1Click();
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl mail = opener.opened.first();
     const QByteArray encoded = mail.toEncoded();
-    EXPECT_TRUE(encoded.startsWith("mailto:yorum@example.com?subject=")) << encoded.constData();
+    EXPECT_TRUE(encoded.startsWith("mailto:yorum@bayi.test?subject=")) << encoded.constData();
     EXPECT_FALSE(encoded.contains(' '));
     EXPECT_FALSE(encoded.contains('\n'));
     const QUrlQuery query(mail);
@@ -59,31 +69,73 @@ TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
               QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
 }
 
-TEST(SupportLinks, ManualOpensOnlyWhenItIsThere)
+TEST(SupportLinks, ManualOpensWhenItIsThereAndSaysWhereItIsLookedForWhenNot)
 {
     TempHome home;
     RecordingOpener opener;
-    SupportLinks links(opener, VendorInfo::fromSettings());
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
     links.PDFKlavuz1Click();
     EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(home.file(QStringLiteral("Klavuz/Klavuz.PDF"))));
     home.writeFile(QStringLiteral("Klavuz/Klavuz.PDF"), "%PDF-1.4");
     links.PDFKlavuz1Click();
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened.first().toLocalFile(), home.file(QStringLiteral("Klavuz/Klavuz.PDF")));
+    EXPECT_EQ(prompts.messages.size(), 1);
 }
 
-TEST(SupportLinks, ContactDialogLinksAndEscape)
+TEST(SupportLinks, UnsetContactsOpenNothingAndSayWhereTheAdministratorSetsThem)
 {
     TempHome home;
     RecordingOpener opener;
-    SupportLinks links(opener, VendorInfo::fromSettings());
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
+    EXPECT_FALSE(links.vendor().contactsComplete());
+    links.openWebSite();
+    links.openSupportMail();
+    links.YorumlarnzEPostaleGnderin1Click();
+    links.OnlineDestekAln1Click();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 4);
+    for (const QString &message : std::as_const(prompts.messages)) {
+        EXPECT_TRUE(message.contains(QStringLiteral("[Destek]")));
+        EXPECT_TRUE(message.contains(home.file(QStringLiteral("Vesikon.Ini"))));
+    }
+    EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("\"Web Sitesi\" ayarlanmamış.")));
+    // No made-up number or address anywhere.
     TFDestek dialog(links);
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("example")))
+            << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QStringLiteral("000 00")))
+            << label->text().toStdString();
+    }
+    const QLabel *hint = dialog.findChild<QLabel *>(QStringLiteral("LDestekAyar"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), VendorInfo::settingsHint());
+}
+
+TEST(SupportLinks, ContactDialogShowsTheSettingsLinksAndEscape)
+{
+    TempHome home;
+    home.writeFile(QStringLiteral("Vesikon.Ini"), kFilledIn);
+    RecordingOpener opener;
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
+    TFDestek dialog(links);
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("LDestekAyar")), nullptr);
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Antalya Tel : 0 242 555 01 02")));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanitim ve Destek"));
     dialog.show();
     QTest::mouseClick(dialog.findChild<QLabel *>(QStringLiteral("Label3")), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
     ASSERT_EQ(opener.opened.size(), 2);
-    EXPECT_EQ(opener.opened[0].toString(), QStringLiteral("https://www.example.com"));
+    EXPECT_EQ(opener.opened[0].toString(), QStringLiteral("https://www.bayi.test"));
     EXPECT_EQ(opener.opened[1].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(QUrlQuery(opener.opened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Vesikon V1.3 Destek Talebi"));

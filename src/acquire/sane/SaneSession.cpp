@@ -100,6 +100,45 @@ QImage toImage(const SANE_Parameters &p, const QByteArray &data, int lines)
     return image;
 }
 
+// The driver's status in the clerk's words, with SANE's own text beside it
+// for whoever looks further.
+QString describe(SANE_Status status)
+{
+    const char *words = nullptr;
+    switch (status) {
+    case SANE_STATUS_JAMMED:
+        words = "Kağıt sıkıştı";
+        break;
+    case SANE_STATUS_NO_DOCS:
+        words = "Besleyicide belge yok";
+        break;
+    case SANE_STATUS_COVER_OPEN:
+        words = "Tarayıcının kapağı açık";
+        break;
+    case SANE_STATUS_DEVICE_BUSY:
+        words = "Tarayıcı meşgul, başka bir program kullanıyor olabilir";
+        break;
+    case SANE_STATUS_ACCESS_DENIED:
+        words = "Tarayıcıya erişim izni yok, USB aygıtının izinlerini denetleyin";
+        break;
+    case SANE_STATUS_IO_ERROR:
+        words = "Tarayıcıyla iletişim kurulamadı";
+        break;
+    case SANE_STATUS_NO_MEM:
+        words = "Bellek yetersiz";
+        break;
+    default:
+        return QString::fromUtf8(sane_strstatus(status));
+    }
+    return QString::fromUtf8(words) + QStringLiteral(" (") +
+           QString::fromUtf8(sane_strstatus(status)) + QLatin1Char(')');
+}
+
+Scanner::Outcome outcomeOf(SANE_Status status)
+{
+    return status == SANE_STATUS_CANCELLED ? Scanner::Outcome::Cancelled : Scanner::Outcome::Failed;
+}
+
 } // namespace
 
 SaneSession::SaneSession(std::atomic<bool> &cancelFlag) : m_cancel(cancelFlag) {}
@@ -123,23 +162,48 @@ void SaneSession::shutdown()
     m_initialised = false;
 }
 
-QList<ScannerSource> SaneSession::listSources()
+void SaneSession::listSources()
 {
     QList<ScannerSource> result;
     const SANE_Device **devices = nullptr;
-    if (!ensureInit() || sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD)
-        return result;
-    for (int i = 0; devices[i]; ++i)
-        result.append({text(devices[i]->name), text(devices[i]->vendor), text(devices[i]->model),
-                       text(devices[i]->type)});
-    return result;
+    if (ensureInit() && sane_get_devices(&devices, SANE_FALSE) == SANE_STATUS_GOOD)
+        for (int i = 0; devices[i]; ++i)
+            result.append({text(devices[i]->name), text(devices[i]->vendor),
+                           text(devices[i]->model), text(devices[i]->type)});
+    Q_EMIT listed(result);
+}
+
+void SaneSession::fail(Scanner::Outcome outcome, const QString &error)
+{
+    m_outcome = outcome;
+    m_error = error;
+}
+
+void *SaneSession::open(const QString &device)
+{
+    m_outcome = Scanner::Outcome::Done;
+    m_error.clear();
+    if (!ensureInit()) {
+        fail(Scanner::Outcome::Failed, QStringLiteral("Tarayıcı sistemi (SANE) başlatılamadı."));
+        return nullptr;
+    }
+    SANE_Handle handle = nullptr;
+    const SANE_Status status = sane_open(device.toUtf8().constData(), &handle);
+    if (status == SANE_STATUS_GOOD)
+        return handle;
+    // A device that is there but refuses is the clerk's to hear about; any
+    // other refusal may be a name that changed with a new USB number.
+    const bool there = status == SANE_STATUS_DEVICE_BUSY || status == SANE_STATUS_ACCESS_DENIED ||
+                       status == SANE_STATUS_NO_MEM;
+    fail(there ? Scanner::Outcome::Failed : Scanner::Outcome::NotFound, describe(status));
+    return nullptr;
 }
 
 QList<double> SaneSession::listResolutions(const QString &device)
 {
     QList<double> result;
-    SANE_Handle handle = nullptr;
-    if (!ensureInit() || sane_open(device.toUtf8().constData(), &handle) != SANE_STATUS_GOOD)
+    SANE_Handle handle = open(device);
+    if (!handle)
         return result;
     const int option = findOption(handle, SANE_NAME_SCAN_X_RESOLUTION) >= 0
                            ? findOption(handle, SANE_NAME_SCAN_X_RESOLUTION)
@@ -172,35 +236,29 @@ void SaneSession::configure(void *handle, double resolution)
 
 void SaneSession::acquire(const QString &device, double resolution)
 {
-    QString error;
     QImage image;
-    SANE_Handle handle = nullptr;
-    if (!ensureInit()) {
-        error = QStringLiteral("SANE could not be started.");
-    } else if (const SANE_Status s = sane_open(device.toUtf8().constData(), &handle);
-               s != SANE_STATUS_GOOD) {
-        error = QString::fromUtf8(sane_strstatus(s));
-    } else {
+    if (SANE_Handle handle = open(device)) {
         configure(handle, resolution);
-        image = scan(handle, error);
+        image = scan(handle);
         sane_close(handle);
     }
-    Q_EMIT finished(image, error);
+    Q_EMIT finished(image, m_error, m_outcome);
 }
 
-QImage SaneSession::scan(void *handle, QString &error)
+QImage SaneSession::scan(void *handle)
 {
     SANE_Status status = sane_start(handle);
     SANE_Parameters p;
     if (status == SANE_STATUS_GOOD)
         status = sane_get_parameters(handle, &p);
     if (status != SANE_STATUS_GOOD) {
-        error = QString::fromUtf8(sane_strstatus(status));
+        fail(outcomeOf(status), describe(status));
         sane_cancel(handle);
         return {};
     }
     if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB) {
-        error = QStringLiteral("The scanner sends its colours in separate passes, which is not supported.");
+        fail(Scanner::Outcome::Failed,
+             QStringLiteral("Tarayıcı renkleri ayrı geçişlerde gönderiyor; bu desteklenmiyor."));
         sane_cancel(handle);
         return {};
     }
@@ -211,7 +269,7 @@ QImage SaneSession::scan(void *handle, QString &error)
     for (;;) {
         if (m_cancel.load()) {
             sane_cancel(handle);
-            error = QStringLiteral("cancelled");
+            fail(Scanner::Outcome::Cancelled, QString());
             return {};
         }
         SANE_Int length = 0;
@@ -219,7 +277,7 @@ QImage SaneSession::scan(void *handle, QString &error)
         if (status == SANE_STATUS_EOF)
             break;
         if (status != SANE_STATUS_GOOD) {
-            error = QString::fromUtf8(sane_strstatus(status));
+            fail(outcomeOf(status), describe(status));
             sane_cancel(handle);
             return {};
         }
@@ -231,7 +289,7 @@ QImage SaneSession::scan(void *handle, QString &error)
     sane_cancel(handle); // ends the scan cycle
     const int lines = p.bytes_per_line > 0 ? int(data.size() / p.bytes_per_line) : 0;
     if (lines == 0) {
-        error = QStringLiteral("The scanner sent no image.");
+        fail(Scanner::Outcome::Failed, QStringLiteral("Tarayıcı görüntü göndermedi."));
         return {};
     }
     return toImage(p, data, lines);

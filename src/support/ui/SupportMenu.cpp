@@ -12,8 +12,8 @@ namespace {
 class LinksHolder : public QObject
 {
 public:
-    LinksHolder(QObject *parent, UrlOpener &opener)
-        : QObject(parent), links(opener, VendorInfo::fromSettings())
+    LinksHolder(QObject *parent, UrlOpener &opener, UserPrompts &prompts)
+        : QObject(parent), links(opener, prompts, VendorInfo::fromSettings())
     {
     }
     SupportLinks links;
@@ -29,9 +29,9 @@ void wire(QMainWindow &window, const char *name, std::function<void()> handler)
 
 } // namespace
 
-void SupportMenu::install(QMainWindow &window, UrlOpener &opener)
+void SupportMenu::install(QMainWindow &window, UrlOpener &opener, UserPrompts &prompts)
 {
-    auto *holder = new LinksHolder(&window, opener);
+    auto *holder = new LinksHolder(&window, opener, prompts);
     SupportLinks *links = &holder->links;
     wire(window, "PDFKlavuz1", [links] { links->PDFKlavuz1Click(); });
     wire(window, "Klavuz1", [links] { links->Klavuz1Click(); });

@@ -5,6 +5,7 @@
 class QMainWindow;
 class SupportLinks;
 class UrlOpener;
+class UserPrompts;
 
 /// Wires the help and support items of the main window's menu.
 class SupportMenu
@@ -12,5 +13,5 @@ class SupportMenu
 public:
     /// Finds the items by name in `window`, enables them and connects them.
     /// The links object lives as long as the window.
-    static void install(QMainWindow &window, UrlOpener &opener);
+    static void install(QMainWindow &window, UrlOpener &opener, UserPrompts &prompts);
 };

@@ -51,8 +51,8 @@ TFDestek::TFDestek(SupportLinks &links, QWidget *parent) : QDialog(parent), m_li
 {
     setObjectName(QStringLiteral("TFDestek"));
     setWindowTitle(QStringLiteral("Tanitim ve Destek"));
-    setFixedSize(261, 259);
     const VendorInfo &vendor = m_links.vendor();
+    const QString unset = QStringLiteral("(ayarlanmamış)");
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
@@ -67,22 +67,43 @@ TFDestek::TFDestek(SupportLinks &links, QWidget *parent) : QDialog(parent), m_li
     auto *offices = new QGroupBox(QStringLiteral("Bölge Ofisleri"), this);
     auto *officeLines = new QVBoxLayout(offices);
     officeLines->setSpacing(1);
-    for (const auto &office : vendor.offices)
-        officeLines->addWidget(
-            new QLabel(office.place + QStringLiteral(" Tel : ") + office.phone, offices));
+    bool anyOffice = false;
+    for (const auto &office : vendor.offices) {
+        if (office.place.isEmpty() && office.phone.isEmpty())
+            continue;
+        anyOffice = true;
+        officeLines->addWidget(new QLabel(office.place + QStringLiteral(" Tel : ") +
+                                              (office.phone.isEmpty() ? unset : office.phone),
+                                          offices));
+    }
+    if (!anyOffice)
+        officeLines->addWidget(new QLabel(QStringLiteral("Telefon ") + unset, offices));
     column->addWidget(offices);
 
     auto *web = new QGroupBox(QStringLiteral("Web"), this);
     auto *webLines = new QVBoxLayout(web);
-    QLabel *site = link(vendor.webSite, true, web);
+    QLabel *site =
+        link(vendor.webSite.isEmpty() ? QStringLiteral("Web sitesi ") + unset : vendor.webSite,
+             true, web);
     site->setObjectName(QStringLiteral("Label3"));
     site->installEventFilter(new ClickFilter(site, [this] { m_links.openWebSite(); }));
-    QLabel *mail = link(vendor.infoAddress, false, web);
+    QLabel *mail =
+        link(vendor.infoAddress.isEmpty() ? QStringLiteral("E-posta ") + unset : vendor.infoAddress,
+             false, web);
     mail->setObjectName(QStringLiteral("Label9"));
     mail->installEventFilter(new ClickFilter(mail, [this] { m_links.openSupportMail(); }));
     webLines->addWidget(site);
     webLines->addWidget(mail);
     column->addWidget(web);
+
+    if (!vendor.contactsComplete()) {
+        auto *hint = new QLabel(VendorInfo::settingsHint(), this);
+        hint->setObjectName(QStringLiteral("LDestekAyar"));
+        hint->setWordWrap(true);
+        column->addWidget(hint);
+    }
+    setFixedWidth(261);
+    setFixedHeight(qMax(259, sizeHint().height()));
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
