@@ -1,11 +1,66 @@
-#include "ZoneCharacterRules.h"
+#include "ZoneChoice.h"
+#include "ZoneLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Look-alike characters as a reader that gives text only reports them:
+// each character read fits at its confidence, its look-alike ("0" and "O",
+// "1" and "I", "2" and "Z", "5" and "S", "8" and "B", "6" and "G") a little
+// less, nothing else at all; the zone choice then settles them by position
+// and check digit.
+constexpr std::pair<char, char> kLookAlikes[] = {
+    {'0', 'O'}, {'1', 'I'}, {'2', 'Z'}, {'5', 'S'}, {'8', 'B'}, {'6', 'G'}};
+
+char lookAlike(char c)
+{
+    for (const auto &[digit, letter] : kLookAlikes) {
+        if (c == digit)
+            return letter;
+        if (c == letter)
+            return digit;
+    }
+    return c;
+}
+
+ZoneCellScores scoresOf(char read, float confidence)
+{
+    ZoneCellScores cell;
+    cell.score.fill(-1.0f);
+    const int index = ZoneAlphabetIndex(read);
+    if (index < 0)
+        return cell;
+    cell.score[index] = confidence / 100.0f;
+    const char other = lookAlike(read);
+    if (other != read)
+        cell.score[ZoneAlphabetIndex(other)] = confidence / 100.0f * 0.95f;
+    return cell;
+}
+
+// The zone as the choice settles it; lines of unequal length are left alone.
+void ApplyZoneRules(std::vector<std::string> &lines,
+                    const std::vector<std::vector<float>> &confidence)
+{
+    for (const std::string &line : lines)
+        if (line.size() != lines.front().size())
+            return;
+    std::vector<std::vector<ZoneCellScores>> cells;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        cells.emplace_back();
+        for (std::size_t k = 0; k < lines[line].size(); ++k) {
+            const bool known = line < confidence.size() && k < confidence[line].size();
+            cells.back().push_back(scoresOf(lines[line][k], known ? confidence[line][k] : 99.0f));
+        }
+    }
+    const ZoneChoice choice = ChooseZoneReading(cells);
+    if (choice.checkCount > 0)
+        lines = choice.lines;
+}
 
 using Lines = std::vector<std::string>;
 
@@ -18,7 +73,7 @@ struct Case {
 
 } // namespace
 
-TEST(ZoneCharacterRules, SettlesLookAlikesByPositionAndCheckDigit)
+TEST(ZoneLookAlikes, SettlesLookAlikesByPositionAndCheckDigit)
 {
     const Case cases[] = {
         {"digits in names and letters in dates of a passport",
@@ -54,7 +109,7 @@ TEST(ZoneCharacterRules, SettlesLookAlikesByPositionAndCheckDigit)
     }
 }
 
-TEST(ZoneCharacterRules, TwoEquallyGoodNumbersAreToldApartOnlyBySureness)
+TEST(ZoneLookAlikes, TwoEquallyGoodNumbersAreToldApartOnlyBySureness)
 {
     // A number whose first "Z" was read as "2"; the check digit is the one
     // printed for the true number.
@@ -88,7 +143,7 @@ TEST(ZoneCharacterRules, TwoEquallyGoodNumbersAreToldApartOnlyBySureness)
     }
 }
 
-TEST(ZoneCharacterRules, CheckDigitsFollowTheWeights)
+TEST(ZoneLookAlikes, CheckDigitsFollowTheWeights)
 {
     EXPECT_EQ(ZoneCheckDigit("L898902C3"), 6);
     EXPECT_EQ(ZoneCheckDigit("740812"), 2);
