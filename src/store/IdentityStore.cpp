@@ -32,12 +32,45 @@ IdentityStore::IdentityStore(IdentityDatabase &database, AppContext context, QOb
 
 qint64 IdentityStore::saveForm()
 {
-    const std::optional<qint64> target = chooseRowToEdit();
-    const qint64 id = writeRow(target);
+    qint64 id = 0;
+    try {
+        refuseUnreadableDates();
+        const std::optional<qint64> target = chooseRowToEdit();
+        id = writeRow(target);
+    } catch (const EException &e) {
+        m_context.status.showStatus(QStringLiteral("Kaydedilemedi : ") + e.message());
+        throw;
+    }
     m_context.form.setText(kIdBox, QString::number(id));
     showSavedRow(id);
+    m_context.status.showStatus(QStringLiteral("Kaydedildi (No %1)").arg(id));
     Q_EMIT saved(id);
     return id;
+}
+
+void IdentityStore::refuseUnreadableDates()
+{
+    const QStringList boxes =
+        FormRecordMapping::unreadableDateBoxes(m_context.form, m_context.values.dateSeparator);
+    if (boxes.isEmpty())
+        return;
+    QStringList named;
+    for (const QString &name : boxes) {
+        const QString label = labelOf(name);
+        named.append((label.isEmpty() ? name : label) + QStringLiteral(" (")
+                     + m_context.form.text(name) + QLatin1Char(')'));
+    }
+    RaiseError(QStringLiteral("Geçersiz tarih : ") + named.join(QStringLiteral(", "))
+               + QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator + QStringLiteral("ay")
+               + m_context.values.dateSeparator + QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
+}
+
+QString IdentityStore::labelOf(const QString &box) const
+{
+    for (const IdentityForm::Box &b : m_context.form.boxes())
+        if (b.name == box)
+            return b.label.trimmed() == QLatin1String(".") ? QString() : b.label.trimmed();
+    return QString();
 }
 
 std::optional<qint64> IdentityStore::chooseRowToEdit()

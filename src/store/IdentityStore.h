@@ -51,6 +51,9 @@ Q_SIGNALS:
     void saved(qint64 id);
 
 private:
+    /// Raises, naming the boxes, when a date box holds no real date.
+    void refuseUnreadableDates();
+    QString labelOf(const QString &box) const;
     std::optional<qint64> chooseRowToEdit();
     std::optional<qint64> findDuplicate();
     qint64 writeRow(std::optional<qint64> id);
