@@ -169,8 +169,13 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     EXPECT_EQ(desk.stored(1, "EDIT_SOYADI"), QStringLiteral("YILMAZER"));
 
     // Tab from the last box of the front page reaches the toolbar's commands.
-    for (int i = 0; i < 30 && desk.focused().startsWith(QLatin1String("EDIT_")); ++i)
+    QStringList visited;
+    for (int i = 0; i < 30 && desk.focused().startsWith(QLatin1String("EDIT_")); ++i) {
         desk.key(Qt::Key_Tab);
+        visited << desk.focused();
+    }
+    EXPECT_EQ(visited.mid(0, 3), (QStringList{QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_DOGUMTARIHI"),
+                                             QStringLiteral("EDIT_PASS_CINSIYET")}));
     EXPECT_EQ(desk.focused(), QStringLiteral("SBTara"));
 
     // Ctrl+Q asks, with unsaved typing named; "Hayır" keeps the program.

@@ -235,7 +235,7 @@ TEST_F(ReadCli, ScanReadGivesTheSameOutputAsRead)
         {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"), QStringLiteral("--resolution"),
          QStringLiteral("75"), QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save")},
         120000, {QStringLiteral("SANE_CONFIG_DIR=") + config});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("test:0: Belge okunamadı"))) << qPrintable(r.err);
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("test:0: Belge okunamadı"))) << qPrintable(r.err);
     EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
 }

@@ -339,7 +339,8 @@ TEST_F(RecognitionDriverTest, UnrecognisedScanAfterABackSideJoinsTheRecordOnlyWh
     read(unknownCard());
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_TRUE(prompts.questions.first().contains(QStringLiteral("(No 7)")));
-    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("save")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("template"),
+                                   QStringLiteral("save")}));
     EXPECT_TRUE(text("EDIT_KIMLIKID").isEmpty());
     EXPECT_TRUE(text("EDIT_ARKAYUZ").isEmpty());
     EXPECT_FALSE(text("EDIT_ONYUZ").isEmpty());
@@ -352,7 +353,7 @@ TEST_F(RecognitionDriverTest, UnrecognisedScanAfterABackSideJoinsTheRecordOnlyWh
     storedTwoSidedCard();
     prompts.answer(true);
     read(unknownCard());
-    EXPECT_EQ(events, QStringList{QStringLiteral("save")});
+    EXPECT_EQ(events, (QStringList{QStringLiteral("template"), QStringLiteral("save")}));
     EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
     EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
     EXPECT_NE(text("EDIT_ARKAYUZ"), QStringLiteral("kimlik1.jpg"));

@@ -212,29 +212,22 @@ QAction *TFKimlikTara2::commandFor(QMenu *menu, QAbstractButton *button, const Q
 
 void TFKimlikTara2::buildTabOrder()
 {
-    // Tab runs through the front page's boxes in the form's order, then the
-    // toolbar's commands; the record list's cells are never in the way.
+    // Tab runs through the boxes in the form's order, then the toolbar's
+    // commands; the record list's cells are never in the way. The boxes of
+    // the page not shown are hidden, so Tab passes them over.
     QList<QWidget *> chain;
-    for (const auto &box : m_form.boxes()) {
-        QLineEdit *edit = m_formView->edit(box.name);
-        if (box.page == IdentityForm::Page::Front && box.shown && !box.readOnly
-            && edit->focusPolicy() != Qt::NoFocus)
-            chain.append(edit);
+    for (const IdentityForm::Page page : {IdentityForm::Page::Front, IdentityForm::Page::Back}) {
+        for (const auto &box : m_form.boxes()) {
+            QLineEdit *edit = m_formView->edit(box.name);
+            if (box.page == page && box.shown && !box.readOnly
+                && edit->focusPolicy() != Qt::NoFocus)
+                chain.append(edit);
+        }
     }
     for (const char *name : {"SBTara", "SBKaydet", "BUTTON_FORMGONDER", "BUTTON_TEMIZLE"})
         chain.append(findChild<QWidget *>(QString::fromLatin1(name)));
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    QList<QWidget *> back;
-    for (const auto &box : m_form.boxes()) {
-        QLineEdit *edit = m_formView->edit(box.name);
-        if (box.page == IdentityForm::Page::Back && box.shown && !box.readOnly)
-            back.append(edit);
-    }
-    for (qsizetype i = 1; i < back.size(); ++i)
-        setTabOrder(back[i - 1], back[i]);
-    if (!back.isEmpty())
-        setTabOrder(back.last(), chain[chain.size() - 4]); // on to "&Tara"
 }
 
 void TFKimlikTara2::fitToScreen()
