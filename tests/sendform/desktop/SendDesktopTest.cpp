@@ -118,8 +118,11 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
         << status.last().toStdString();
     EXPECT_TRUE(form.waitFor(expectedValues()))
         << QJsonDocument(form.values()).toJson().toStdString();
+    // The GTK list takes its entry on its selection; the Tab after it has no
+    // control to go to, and the clerk is told.
     EXPECT_EQ(status.last(), QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
-                                            "formuna  gönderildi."));
+                                            "formuna  gönderildi. Tab/Enter gönderilmedi (liste odak "
+                                            "almıyor) : PASS_UYRUK"));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("1")});
     EXPECT_TRUE(prompts.errors.isEmpty());
 
@@ -159,7 +162,7 @@ TEST_F(SendDesktopTest, AktarInTheMainWindowTypesTheForm)
         << QJsonDocument(form.values()).toJson().toStdString();
     EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("LStatu"))
                     ->text()
-                    .endsWith(QStringLiteral("formuna  gönderildi.")));
+                    .contains(QStringLiteral("formuna  gönderildi.")));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("42")});
     SettingsStore::setPrompts(nullptr);
 }
