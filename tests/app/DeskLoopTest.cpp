@@ -189,6 +189,36 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     EXPECT_TRUE(desk.prompts.errors.isEmpty()) << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
 }
 
+TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    const QString readDate = desk.stored(1, "EDIT_DOGUMTARIHI");
+    ASSERT_EQ(readDate, QStringLiteral("21.06.1979"));
+
+    desk.key(Qt::Key_Tab); // "Adı"
+    desk.key(Qt::Key_Tab); // "Doğum Tarihi"
+    ASSERT_EQ(desk.focused(), QStringLiteral("EDIT_DOGUMTARIHI"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("31.02.1986"));
+    EXPECT_TRUE(desk.window->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    desk.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(desk.prompts.errors.size(), 1);
+    EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Doğum Tarihi (31.02.1986)")))
+        << qPrintable(desk.prompts.errors.first());
+    EXPECT_TRUE(desk.status().startsWith(QStringLiteral("Kaydedilemedi : "))) << qPrintable(desk.status());
+    // The typing stays for the clerk to mend; the record keeps its date.
+    EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("31.02.1986"));
+    EXPECT_EQ(desk.stored(1, "EDIT_DOGUMTARIHI"), readDate);
+}
+
 TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
 {
     Desk desk;

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         frame = ws.addTopLevel(QStringLiteral("Misafir"), QStringLiteral("otel"), {0, 0, 500, 400});
-        const WindowHandle panel = ws.addChild(frame, QStringLiteral("panel"), {0, 0, 500, 400});
+        panel = ws.addChild(frame, QStringLiteral("panel"), {0, 0, 500, 400});
         for (int i = 0; i < 5; ++i)
             controls[i] = ws.addChild(panel, i == 3 ? QStringLiteral("combo box")
                                                    : QStringLiteral("text"),
@@ -73,6 +73,7 @@ protected:
     IdentityForm form;
     MappingList mapping;
     WindowHandle frame = 0;
+    WindowHandle panel = 0;
     WindowHandle controls[5] = {};
 };
 
@@ -225,6 +226,19 @@ TEST_F(FormSenderTest, RowsThatLeadNowhereOrBackToTheTargetAreSkipped)
     EXPECT_EQ(ws.messages, QStringList{QStringLiteral("top %1").arg(frame)});
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("Aktarılamadı ; tanımlı alanlar")))
         << qPrintable(status.last());
+    EXPECT_TRUE(records.counted.isEmpty());
+}
+
+TEST_F(FormSenderTest, ControlsThatVanishedAreNotTypedIntoAndNothingIsCounted)
+{
+    // The target's controls went away (closed page, time-out): every
+    // question about them answers "none".
+    ws.vanish(panel);
+    form.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("ALİ"));
+    form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
+    EXPECT_EQ(send(), FormSender::Result::NothingSent);
+    EXPECT_EQ(ws.messages, QStringList{QStringLiteral("top %1").arg(frame)});
+    EXPECT_FALSE(status.last().contains(QStringLiteral("gönderildi"))) << qPrintable(status.last());
     EXPECT_TRUE(records.counted.isEmpty());
 }
 
