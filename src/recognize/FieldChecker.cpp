@@ -47,6 +47,7 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
              name == QLatin1String("EDIT_NKO_SIRANO"))
         CheckDigitsBox(box);
     else if (name == QLatin1String("EDIT_PASS_EXPIRE") || name == QLatin1String("EDIT_CITARIHI") ||
-             name == QLatin1String("EDIT_COUTTARIHI") || name == QLatin1String("EDIT_C_VERILISTARIHI"))
+             name == QLatin1String("EDIT_COUTTARIHI") ||
+             name == QLatin1String("EDIT_C_VERILISTARIHI"))
         CheckAnyDateBox(box);
 }

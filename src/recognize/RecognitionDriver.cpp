@@ -17,10 +17,10 @@
 #include "ZoneReader.h"
 
 #include <QDir>
-#include <QFile>
-#include <QScopeGuard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTime>
 
 namespace {
@@ -162,9 +162,9 @@ void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 
 QString RecognitionDriver::noDocumentMessage(double best, double minimum)
 {
-    return QStringLiteral("Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ")
-           + grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100)
-           + QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
+    return QStringLiteral("Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ") +
+           grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100) +
+           QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
 }
 
 void RecognitionDriver::readUnknown(const SWords &words, const QString &archivePath)

@@ -125,20 +125,21 @@ bool FormSender::reportRows(const IdentityForm &form, const QString &targetName)
                 ? QStringLiteral("Aktarılamadı ; tanımlı alanlar %1 formunda bulunamadı. Formu "
                                  "yeniden tanımlayınız !")
                       .arg(targetName)
-                : !m_skippedBoxes.isEmpty()
-                ? QStringLiteral("Aktarılamadı ; %1 formunun alanlarına ulaşılamadı !").arg(targetName)
+            : !m_skippedBoxes.isEmpty()
+                ? QStringLiteral("Aktarılamadı ; %1 formunun alanlarına ulaşılamadı !")
+                      .arg(targetName)
                 : QStringLiteral("Aktarılamadı ; formda gönderilecek bilgi yok !"));
         return false;
     }
-    QString text = form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname)
-                   + QStringLiteral(" a ait kayıt ") + targetName
-                   + QStringLiteral(" formuna  gönderildi.");
+    QString text = form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname) +
+                   QStringLiteral(" a ait kayıt ") + targetName +
+                   QStringLiteral(" formuna  gönderildi.");
     if (!m_skippedBoxes.isEmpty())
-        text += QStringLiteral(" Gönderilemeyen alanlar : ") + m_skippedBoxes.join(QStringLiteral(", "))
-                + QStringLiteral(" ; elle giriniz.");
+        text += QStringLiteral(" Gönderilemeyen alanlar : ") +
+                m_skippedBoxes.join(QStringLiteral(", ")) + QStringLiteral(" ; elle giriniz.");
     if (!m_skippedKeys.isEmpty())
-        text += QStringLiteral(" Tab/Enter gönderilmedi (liste odak almıyor) : ")
-                + m_skippedKeys.join(QStringLiteral(", "));
+        text += QStringLiteral(" Tab/Enter gönderilmedi (liste odak almıyor) : ") +
+                m_skippedKeys.join(QStringLiteral(", "));
     m_status.showStatus(text);
     return true;
 }

@@ -36,7 +36,8 @@ QStringList FormRecordMapping::unreadableDateBoxes(const IdentityForm &form,
         if (box.text.trimmed().isEmpty())
             continue;
         const KimlikColumn *column = KimlikSchema::find(KimlikSchema::columnForBox(box.name));
-        if (column && column->kind == ColumnKind::DateTime && !parseDateTime(box.text, dateSeparator))
+        if (column && column->kind == ColumnKind::DateTime &&
+            !parseDateTime(box.text, dateSeparator))
             names.append(box.name);
     }
     return names;

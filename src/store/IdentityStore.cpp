@@ -57,12 +57,13 @@ void IdentityStore::refuseUnreadableDates()
     QStringList named;
     for (const QString &name : boxes) {
         const QString label = labelOf(name);
-        named.append((label.isEmpty() ? name : label) + QStringLiteral(" (")
-                     + m_context.form.text(name) + QLatin1Char(')'));
+        named.append((label.isEmpty() ? name : label) + QStringLiteral(" (") +
+                     m_context.form.text(name) + QLatin1Char(')'));
     }
-    RaiseError(QStringLiteral("Geçersiz tarih : ") + named.join(QStringLiteral(", "))
-               + QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator + QStringLiteral("ay")
-               + m_context.values.dateSeparator + QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
+    RaiseError(QStringLiteral("Geçersiz tarih : ") + named.join(QStringLiteral(", ")) +
+               QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator +
+               QStringLiteral("ay") + m_context.values.dateSeparator +
+               QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
 }
 
 QString IdentityStore::labelOf(const QString &box) const

@@ -60,9 +60,9 @@ public:
 
 RenderedDocuments::TurkishFront guest(const char *tcno, const char *surname, const char *given)
 {
-    return {QString::fromLatin1(tcno), QString::fromLatin1(surname), QString::fromLatin1(given),
-            QStringLiteral("HASAN"), QStringLiteral("AYSE"), QStringLiteral("BURSA"),
-            QStringLiteral("21.06.1979"), QStringLiteral("B04"), QStringLiteral("54321")};
+    return {QString::fromLatin1(tcno),    QString::fromLatin1(surname), QString::fromLatin1(given),
+            QStringLiteral("HASAN"),      QStringLiteral("AYSE"),       QStringLiteral("BURSA"),
+            QStringLiteral("21.06.1979"), QStringLiteral("B04"),        QStringLiteral("54321")};
 }
 
 // The program's composition (main.cpp) for the desk's loop.
@@ -108,10 +108,7 @@ struct Desk {
         QTest::keyClick(target, k, modifiers);
         QCoreApplication::processEvents();
     }
-    void type(const QString &text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
+    void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     QString focused() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -132,8 +129,10 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
 {
     Desk desk;
     ASSERT_TRUE(desk.loader.isLoaded());
-    desk.scanner.cards.enqueue(RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
-    desk.scanner.cards.enqueue(RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
     desk.window->show();
     QApplication::setActiveWindow(desk.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
@@ -144,7 +143,8 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     EXPECT_EQ(desk.text("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
     EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("10000000146"));
     EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
-    EXPECT_TRUE(desk.status().contains(QStringLiteral("Kaydedildi (No 1)"))) << qPrintable(desk.status());
+    EXPECT_TRUE(desk.status().contains(QStringLiteral("Kaydedildi (No 1)")))
+        << qPrintable(desk.status());
 
     // Checking by hand: retype the surname, Tab to the given name (the next
     // box), correct it, Ctrl+S.
@@ -174,8 +174,9 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
         desk.key(Qt::Key_Tab);
         visited << desk.focused();
     }
-    EXPECT_EQ(visited.mid(0, 3), (QStringList{QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_DOGUMTARIHI"),
-                                             QStringLiteral("EDIT_PASS_CINSIYET")}));
+    EXPECT_EQ(visited.mid(0, 3),
+              (QStringList{QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_DOGUMTARIHI"),
+                           QStringLiteral("EDIT_PASS_CINSIYET")}));
     EXPECT_EQ(desk.focused(), QStringLiteral("SBTara"));
 
     // Ctrl+Q asks, with unsaved typing named; "Hayır" keeps the program.
@@ -184,16 +185,19 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     desk.key(Qt::Key_Q, Qt::ControlModifier);
     ASSERT_EQ(desk.prompts.questions.size(), 1);
     EXPECT_EQ(desk.prompts.questions.first(),
-              QStringLiteral("Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; Emin misiniz ?"));
+              QStringLiteral(
+                  "Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; Emin misiniz ?"));
     EXPECT_TRUE(desk.window->isVisible());
-    EXPECT_TRUE(desk.prompts.errors.isEmpty()) << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
 }
 
 TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
 {
     Desk desk;
     ASSERT_TRUE(desk.loader.isLoaded());
-    desk.scanner.cards.enqueue(RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.window->show();
     QApplication::setActiveWindow(desk.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
@@ -213,7 +217,8 @@ TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
     ASSERT_EQ(desk.prompts.errors.size(), 1);
     EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Doğum Tarihi (31.02.1986)")))
         << qPrintable(desk.prompts.errors.first());
-    EXPECT_TRUE(desk.status().startsWith(QStringLiteral("Kaydedilemedi : "))) << qPrintable(desk.status());
+    EXPECT_TRUE(desk.status().startsWith(QStringLiteral("Kaydedilemedi : ")))
+        << qPrintable(desk.status());
     // The typing stays for the clerk to mend; the record keeps its date.
     EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("31.02.1986"));
     EXPECT_EQ(desk.stored(1, "EDIT_DOGUMTARIHI"), readDate);
@@ -223,9 +228,9 @@ TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
 {
     Desk desk;
     QStringList mnemonics;
-    for (QAction *action : {desk.window->scanAction(), desk.window->saveAction(),
-                            desk.window->sendAction(), desk.window->clearAction(),
-                            desk.window->rereadAction(), desk.window->quitAction()}) {
+    for (QAction *action :
+         {desk.window->scanAction(), desk.window->saveAction(), desk.window->sendAction(),
+          desk.window->clearAction(), desk.window->rereadAction(), desk.window->quitAction()}) {
         const QString text = action->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         ASSERT_GE(amp, 0) << qPrintable(text);
@@ -240,6 +245,7 @@ TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
     EXPECT_EQ(desk.window->sendAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
     EXPECT_EQ(desk.window->rereadAction()->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(desk.window->quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_TRUE(desk.window->findChild<QWidget *>(QStringLiteral("SBTara"))->toolTip().endsWith(
-        QStringLiteral("(F2)")));
+    EXPECT_TRUE(desk.window->findChild<QWidget *>(QStringLiteral("SBTara"))
+                    ->toolTip()
+                    .endsWith(QStringLiteral("(F2)")));
 }

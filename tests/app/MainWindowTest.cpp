@@ -14,11 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -143,10 +143,11 @@ TEST(MainWindow, CloseQuestionDefaultsToNoAndNamesUnsavedChanges)
     w->setFormSaved();
     f.prompts.answer(false);
     EXPECT_FALSE(w->close());
-    EXPECT_EQ(f.prompts.questions,
-              QStringList({QStringLiteral("Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; "
-                                          "Emin misiniz ?"),
-                           QStringLiteral("Program kapatılacak ; Emin misiniz ?")}));
+    EXPECT_EQ(
+        f.prompts.questions,
+        QStringList({QStringLiteral("Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; "
+                                    "Emin misiniz ?"),
+                     QStringLiteral("Program kapatılacak ; Emin misiniz ?")}));
 
     // The window's own question box: "Hayır" is its default button.
     WidgetPrompts prompts;

@@ -181,7 +181,8 @@ TEST_F(ReadCli, BlankPageAndUnreadableInput)
     ASSERT_TRUE(page.save(path));
     const QString cli = ProcessRunner::program(QStringLiteral("vesikon-cli"));
     const ProcessRunner::Result blank = ProcessRunner::run(
-        cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("back"), path}, 120000);
+        cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("back"), path},
+        120000);
     EXPECT_EQ(blank.exitCode, 1);
     EXPECT_TRUE(blank.err.contains(QStringLiteral("Belge okunamadı"))) << qPrintable(blank.err);
     EXPECT_TRUE(blank.out.isEmpty()) << qPrintable(blank.out);

@@ -105,10 +105,7 @@ protected:
 
     // A card of no known layout: some of a card's fields in their places,
     // but too few for the minimum and without the Turkish keywords.
-    static SWords unknownCard()
-    {
-        return turkishFront(420, 310).mid(1, 5);
-    }
+    static SWords unknownCard() { return turkishFront(420, 310).mid(1, 5); }
 
     // A stored Turkish card in the form, its back read last (back page shown).
     void storedTwoSidedCard()
@@ -137,7 +134,8 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         const char *ownStatus;
     };
     const Case cases[] = {
-        {"passport", passportPage(), "PASAPORT", true, true, "Pasaport Formatında Yerleştiriliyor..."},
+        {"passport", passportPage(), "PASAPORT", true, true,
+         "Pasaport Formatında Yerleştiriliyor..."},
         {"german", germanPage(), "Alman Kimliği", true, true, nullptr},
         {"front", turkishFront(420, 310), "NÜFUS CUZDANI", true, true, nullptr},
         {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr},
@@ -305,7 +303,8 @@ TEST_F(RecognitionDriverTest, APageWithoutADocumentIsRefusedAndChangesNothing)
     const Case cases[] = {
         {"blank page", SWords()},
         // A few stray marks: every table scores far under the minimum.
-        {"stray marks", {wordAt(QStringLiteral("~"), 50, 50, 5), wordAt(QStringLiteral("1"), 900, 700, 5)}},
+        {"stray marks",
+         {wordAt(QStringLiteral("~"), 50, 50, 5), wordAt(QStringLiteral("1"), 900, 700, 5)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +317,8 @@ TEST_F(RecognitionDriverTest, APageWithoutADocumentIsRefusedAndChangesNothing)
             read(c.words);
             FAIL() << "read as a document";
         } catch (const EException &e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Belge okunamadı"))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Belge okunamadı")))
+                << qPrintable(e.message());
             EXPECT_EQ(status.last(), e.message());
         }
         EXPECT_TRUE(events.isEmpty()); // neither cleared nor saved
@@ -364,7 +364,8 @@ TEST_F(RecognitionDriverTest, UnknownStatusIsShownAfterTheClear)
 {
     form.setText(QStringLiteral("EDIT_ODANO"), QStringLiteral("101"));
     read(unknownCard());
-    const qsizetype shown = status.texts.lastIndexOf(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
+    const qsizetype shown =
+        status.texts.lastIndexOf(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
     const qsizetype cleared = status.texts.lastIndexOf(QString());
     ASSERT_GE(shown, 0);
     EXPECT_GT(shown, cleared);
@@ -408,9 +409,13 @@ TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
     const QString save = QStringLiteral("save");
     const QString tmpl = QStringLiteral("template");
     const Case cases[] = {
-        {"turkish card after an earlier read", "NÜFUS CUZDANI",
-         {turkishFront(420, 310), turkishBack(400, 400)}, {save, save}},
-        {"two-sided card read through templates", "KIMLIK", {unknownCard(), unknownCard()},
+        {"turkish card after an earlier read",
+         "NÜFUS CUZDANI",
+         {turkishFront(420, 310), turkishBack(400, 400)},
+         {save, save}},
+        {"two-sided card read through templates",
+         "KIMLIK",
+         {unknownCard(), unknownCard()},
          {tmpl, save, tmpl, save}},
     };
     for (const Case &c : cases) {

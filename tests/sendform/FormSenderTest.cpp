@@ -262,7 +262,8 @@ TEST_F(FormSenderTest, AListThatCannotTakeItsKeysGetsNoneAndIsNamed)
     EXPECT_EQ(send(), FormSender::Result::Sent);
     // No step of the list went anywhere, to it or to another control.
     for (const QString &m : std::as_const(ws.messages))
-        EXPECT_FALSE(m.startsWith(QLatin1String("down")) && !m.endsWith(QString::number(controls[4])))
+        EXPECT_FALSE(m.startsWith(QLatin1String("down")) &&
+                     !m.endsWith(QString::number(controls[4])))
             << qPrintable(m);
     EXPECT_TRUE(status.last().contains(QStringLiteral("Gönderilemeyen alanlar : PASS_UYRUK")))
         << qPrintable(status.last());

@@ -184,14 +184,14 @@ void TFKimlikTara2::buildCommandMenu()
     m_scanAction = commandFor(menu, button("SBTara"), QStringLiteral("&Tara"), {Qt::Key_F2});
     m_saveAction = commandFor(menu, button("SBKaydet"), QStringLiteral("&Kaydet"),
                               {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    m_sendAction = commandFor(menu, button("BUTTON_FORMGONDER"), QStringLiteral("&Aktar"),
-                              {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_sendAction = commandFor(
+        menu, button("BUTTON_FORMGONDER"), QStringLiteral("&Aktar"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     m_clearAction = commandFor(menu, button("BUTTON_TEMIZLE"), QStringLiteral("Te&mizle"),
                                {QKeySequence(Qt::CTRL | Qt::Key_N)});
     menu->addSeparator();
-    m_rereadAction = commandFor(menu, button("SBSadeceOCR"), QStringLiteral("Tekrar &Oku"),
-                                {Qt::Key_F5});
+    m_rereadAction =
+        commandFor(menu, button("SBSadeceOCR"), QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
 }
 
 QAction *TFKimlikTara2::commandFor(QMenu *menu, QAbstractButton *button, const QString &text,
@@ -219,8 +219,8 @@ void TFKimlikTara2::buildTabOrder()
     for (const IdentityForm::Page page : {IdentityForm::Page::Front, IdentityForm::Page::Back}) {
         for (const auto &box : m_form.boxes()) {
             QLineEdit *edit = m_formView->edit(box.name);
-            if (box.page == page && box.shown && !box.readOnly
-                && edit->focusPolicy() != Qt::NoFocus)
+            if (box.page == page && box.shown && !box.readOnly &&
+                edit->focusPolicy() != Qt::NoFocus)
                 chain.append(edit);
         }
     }
@@ -269,8 +269,9 @@ void TFKimlikTara2::buildToolBar()
                QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"))->setEnabled(false);
     toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
                QStringLiteral("Bilgileri tanımlı forma gönderir"))->setEnabled(false);
-    QToolButton *clear = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
-                                    QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    QToolButton *clear =
+        toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
+                   QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
     toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
@@ -552,8 +553,8 @@ void TFKimlikTara2::Temizle()
 void TFKimlikTara2::focusFirstBox()
 {
     const bool front = m_pages->currentWidget()->objectName() == QLatin1String("TAB_ONYUZ");
-    QLineEdit *first = m_formView->edit(front ? QStringLiteral("EDIT_SOYADI")
-                                              : QStringLiteral("EDIT_NKO_IL"));
+    QLineEdit *first =
+        m_formView->edit(front ? QStringLiteral("EDIT_SOYADI") : QStringLiteral("EDIT_NKO_IL"));
     activateWindow();
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();

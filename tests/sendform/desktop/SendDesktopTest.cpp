@@ -2,14 +2,14 @@
 // the mapping made with vesikon-cli map at its controls' screen points, the
 // sending typing into it.
 
-#include "AtspiWindowSystem.h"
-#include "FieldMapper.h"
 #include "AppContext.h"
 #include "AppValues.h"
+#include "AtspiWindowSystem.h"
+#include "FieldMapper.h"
 #include "FormSender.h"
 #include "IdentityDatabase.h"
-#include "IdentityStore.h"
 #include "IdentityForm.h"
+#include "IdentityStore.h"
 #include "ManualClock.h"
 #include "MappingList.h"
 #include "ProcessRunner.h"
@@ -25,10 +25,10 @@
 #include "../QtPrinters.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -120,9 +120,10 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
         << QJsonDocument(form.values()).toJson().toStdString();
     // The GTK list takes its entry on its selection; the Tab after it has no
     // control to go to, and the clerk is told.
-    EXPECT_EQ(status.last(), QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
-                                            "formuna  gönderildi. Tab/Enter gönderilmedi (liste odak "
-                                            "almıyor) : PASS_UYRUK"));
+    EXPECT_EQ(status.last(),
+              QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
+                             "formuna  gönderildi. Tab/Enter gönderilmedi (liste odak "
+                             "almıyor) : PASS_UYRUK"));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("1")});
     EXPECT_TRUE(prompts.errors.isEmpty());
 
@@ -233,14 +234,16 @@ TEST_F(SendDesktopTest, ListPositionStepsNeverGoToAnotherControl)
     // Tab and Enter after the list position: the GTK list cannot take the
     // focus over the bus, so as keys for the desktop they would land in the
     // entry typed last and Enter would press the form's default button.
-    set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Enter Gonder"), QStringLiteral("1"));
+    set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Enter Gonder"),
+        QStringLiteral("1"));
     AtspiWindowSystem windows;
     RecordingTransferRecords records;
     ScriptedPrompts prompts;
     RecordingStatus status;
     IdentityForm identity;
     fill(identity);
-    const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    const MappingList mapping =
+        MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
     FormSender sender(windows, records, prompts, status);
     EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent)
         << status.last().toStdString();
@@ -249,7 +252,8 @@ TEST_F(SendDesktopTest, ListPositionStepsNeverGoToAnotherControl)
     // Give stray keys the time to arrive before looking for their traces.
     QThread::msleep(1000);
     const QJsonObject values = form.values();
-    EXPECT_EQ(values.value(QStringLiteral("saved")).toInt(), 0) << "Enter pressed the default button";
+    EXPECT_EQ(values.value(QStringLiteral("saved")).toInt(), 0)
+        << "Enter pressed the default button";
     EXPECT_EQ(values.value(QStringLiteral("oda")).toString(), QStringLiteral("12B"));
 }
 
@@ -262,7 +266,8 @@ TEST_F(SendDesktopTest, AProgramThatStopsAnsweringMidDragIsNoCrash)
     AtspiWindowSystem windows;
     ScriptedPrompts prompts;
     IdentityForm identity;
-    FieldMapper mapper(windows, prompts, identity, home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    FieldMapper mapper(windows, prompts, identity,
+                       home.file(QStringLiteral("Config/PostInfo2.cfg")));
     mapper.initialize();
     mapper.prepare();
     mapper.setCurrentRow(1);
