@@ -9,6 +9,7 @@
 #include "VesikonApplication.h"
 #include "WidgetPrompts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -313,4 +314,39 @@ TEST(MainWindow, AnImpossibleDateTurnsItsBoxLightRedAsItIsTyped)
     // The hotel dates are checked too, in the program's own form.
     w->form().setText(QStringLiteral("EDIT_COUTTARIHI"), QStringLiteral("30.02.2026"));
     EXPECT_TRUE(w->form().warning(QStringLiteral("EDIT_COUTTARIHI")));
+}
+
+TEST(MainWindow, CommandKeysWorkFromInsideTheFormsBoxes)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // Keys are pressed where the clerk types: in a box of the form.
+    auto *surname = w->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"));
+    surname->setFocus();
+    const struct {
+        const char *button;
+        QKeySequence key;
+    } cases[] = {{"SBTara", QKeySequence(Qt::Key_F2)},
+                 {"SBKaydet", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"BUTTON_FORMGONDER", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+                 {"BUTTON_FORMGONDER", QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                 {"SBSadeceOCR", QKeySequence(Qt::Key_F5)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        auto *button = w->findChild<QAbstractButton *>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->setEnabled(true); // as the subsystem that owns it does
+        int clicks = 0;
+        const auto connection = QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTest::keySequence(surname, c.key);
+        EXPECT_EQ(clicks, 1);
+        QObject::disconnect(connection);
+    }
+    // Ctrl+N empties the form.
+    w->form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KAYA"));
+    QTest::keySequence(surname, QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(w->form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
 }
