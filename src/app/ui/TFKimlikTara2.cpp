@@ -178,20 +178,17 @@ void TFKimlikTara2::buildCommandMenu()
     auto *menu = new QMenu(QStringLiteral("&Belge"), this);
     menu->setObjectName(QStringLiteral("Belge1"));
     menuBar()->insertMenu(m_quitAction, menu);
-    const auto button = [this](const char *name) {
-        return findChild<QAbstractButton *>(QString::fromLatin1(name));
-    };
-    m_scanAction = commandFor(menu, button("SBTara"), QStringLiteral("&Tara"), {Qt::Key_F2});
-    m_saveAction = commandFor(menu, button("SBKaydet"), QStringLiteral("&Kaydet"),
+    m_scanAction = commandFor(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
+    m_saveAction = commandFor(menu, m_saveButton, QStringLiteral("&Kaydet"),
                               {QKeySequence(Qt::CTRL | Qt::Key_S)});
     m_sendAction = commandFor(
-        menu, button("BUTTON_FORMGONDER"), QStringLiteral("&Aktar"),
+        menu, m_sendButton, QStringLiteral("&Aktar"),
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    m_clearAction = commandFor(menu, button("BUTTON_TEMIZLE"), QStringLiteral("Te&mizle"),
+    m_clearAction = commandFor(menu, m_clearButton, QStringLiteral("Te&mizle"),
                                {QKeySequence(Qt::CTRL | Qt::Key_N)});
     menu->addSeparator();
     m_rereadAction =
-        commandFor(menu, button("SBSadeceOCR"), QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
+        commandFor(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
 }
 
 QAction *TFKimlikTara2::commandFor(QMenu *menu, QAbstractButton *button, const QString &text,
@@ -224,8 +221,7 @@ void TFKimlikTara2::buildTabOrder()
                 chain.append(edit);
         }
     }
-    for (const char *name : {"SBTara", "SBKaydet", "BUTTON_FORMGONDER", "BUTTON_TEMIZLE"})
-        chain.append(findChild<QWidget *>(QString::fromLatin1(name)));
+    chain << m_scanButton << m_saveButton << m_sendButton << m_clearButton;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -263,15 +259,17 @@ void TFKimlikTara2::buildToolBar()
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     // One accelerator each: T, K, A and M ("&Temizle" would share T with "&Tara").
-    toolButton(bar, "SBTara", QStringLiteral("&Tara"),
-               QStringLiteral("Kimliği tarar ve bilgileri okur"))->setEnabled(false);
-    toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
-               QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"))->setEnabled(false);
-    toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
-               QStringLiteral("Bilgileri tanımlı forma gönderir"))->setEnabled(false);
-    QToolButton *clear =
-        toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
-                   QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    m_scanButton = toolButton(bar, "SBTara", QStringLiteral("&Tara"),
+                              QStringLiteral("Kimliği tarar ve bilgileri okur"));
+    m_saveButton = toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
+                              QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"));
+    m_sendButton = toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
+                              QStringLiteral("Bilgileri tanımlı forma gönderir"));
+    for (QToolButton *wiredLater : {m_scanButton, m_saveButton, m_sendButton})
+        wiredLater->setEnabled(false);
+    m_clearButton = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
+                               QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    QToolButton *clear = m_clearButton;
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
     toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
@@ -291,8 +289,8 @@ QWidget *TFKimlikTara2::buildFrontTab()
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
-    viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"))
-        ->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
+    m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"));
+    m_rereadButton->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);

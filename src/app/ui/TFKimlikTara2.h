@@ -156,6 +156,11 @@ private:
     bool m_unsaved = false;
 
     QSplitter *m_divider = nullptr;
+    QToolButton *m_scanButton = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_sendButton = nullptr;
+    QToolButton *m_clearButton = nullptr;
+    QAbstractButton *m_rereadButton = nullptr;
     QAction *m_scanAction = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_sendAction = nullptr;
