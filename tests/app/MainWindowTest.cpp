@@ -1,6 +1,7 @@
 #include "EException.h"
 #include "FieldChecker.h"
 #include "ImageView.h"
+#include "PanelDivider.h"
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -118,7 +119,7 @@ TEST(MainWindow, FirstStartFitsTheScreenAndTheDividerIsKept)
     EXPECT_EQ(f.setting("Gorunum", "Height"), QString::number(w->frameGeometry().height()));
     w->show();
     QTest::qWait(20);
-    QSplitter *divider = w->divider();
+    PanelDivider *divider = w->divider();
     const QList<int> sizes = divider->sizes();
     ASSERT_EQ(sizes.size(), 2);
     // The clerk drags the divider; the next start puts it back there.

@@ -79,6 +79,19 @@ QLineEdit *IdentityFormView::edit(const QString &name)
     return makeEdit(box(canonical), nullptr);
 }
 
+QList<QWidget *> IdentityFormView::tabChain()
+{
+    QList<QWidget *> chain;
+    for (const IdentityForm::Page page : {IdentityForm::Page::Front, IdentityForm::Page::Back}) {
+        for (const auto &b : m_form.boxes()) {
+            QLineEdit *e = edit(b.name);
+            if (b.page == page && b.shown && !b.readOnly && e->focusPolicy() != Qt::NoFocus)
+                chain.append(e);
+        }
+    }
+    return chain;
+}
+
 void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bold)
 {
     auto *layout = new QFormLayout(group);

@@ -1,7 +1,9 @@
 #include "TFKimlikTara2.h"
 
+#include "DeskCommand.h"
 #include "IdentityFormView.h"
 #include "ImageView.h"
+#include "PanelDivider.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 #include "VesikonApplication.h"
@@ -110,9 +112,7 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
 
     // The scan panel and the record list share the height; the clerk moves
     // the divider and the settings file keeps where.
-    m_divider = new QSplitter(Qt::Vertical, central);
-    m_divider->setObjectName(QStringLiteral("Ayrac"));
-    m_divider->setChildrenCollapsible(false);
+    m_divider = new PanelDivider(central);
     m_divider->addWidget(m_panel);
     auto *lower = new QWidget(m_divider);
     auto *lowerColumn = new QVBoxLayout(lower);
@@ -128,7 +128,6 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
     m_divider->setStretchFactor(0, 3);
     m_divider->setStretchFactor(1, 2);
     column->addWidget(m_divider, 1);
-    connect(m_divider, &QSplitter::splitterMoved, this, &TFKimlikTara2::keepDivider);
 
     setCentralWidget(central);
     buildCommandMenu();
@@ -178,49 +177,24 @@ void TFKimlikTara2::buildCommandMenu()
     auto *menu = new QMenu(QStringLiteral("&Belge"), this);
     menu->setObjectName(QStringLiteral("Belge1"));
     menuBar()->insertMenu(m_quitAction, menu);
-    m_scanAction = commandFor(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
-    m_saveAction = commandFor(menu, m_saveButton, QStringLiteral("&Kaydet"),
+    m_scanAction = DeskCommand::add(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
+    m_saveAction = DeskCommand::add(menu, m_saveButton, QStringLiteral("&Kaydet"),
                               {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    m_sendAction = commandFor(
+    m_sendAction = DeskCommand::add(
         menu, m_sendButton, QStringLiteral("&Aktar"),
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    m_clearAction = commandFor(menu, m_clearButton, QStringLiteral("Te&mizle"),
+    m_clearAction = DeskCommand::add(menu, m_clearButton, QStringLiteral("Te&mizle"),
                                {QKeySequence(Qt::CTRL | Qt::Key_N)});
     menu->addSeparator();
     m_rereadAction =
-        commandFor(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
-}
-
-QAction *TFKimlikTara2::commandFor(QMenu *menu, QAbstractButton *button, const QString &text,
-                                   const QList<QKeySequence> &keys)
-{
-    QAction *action = menu->addAction(text);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    const QString key = keys.first().toString(QKeySequence::NativeText);
-    button->setToolTip(button->toolTip() + QStringLiteral(" (") + key + QLatin1Char(')'));
-    // A command the button cannot run (not wired, or busy) does nothing.
-    connect(action, &QAction::triggered, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
-    return action;
+        DeskCommand::add(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
 }
 
 void TFKimlikTara2::buildTabOrder()
 {
     // Tab runs through the boxes in the form's order, then the toolbar's
-    // commands; the record list's cells are never in the way. The boxes of
-    // the page not shown are hidden, so Tab passes them over.
-    QList<QWidget *> chain;
-    for (const IdentityForm::Page page : {IdentityForm::Page::Front, IdentityForm::Page::Back}) {
-        for (const auto &box : m_form.boxes()) {
-            QLineEdit *edit = m_formView->edit(box.name);
-            if (box.page == page && box.shown && !box.readOnly &&
-                edit->focusPolicy() != Qt::NoFocus)
-                chain.append(edit);
-        }
-    }
+    // commands; the record list's cells are never in the way.
+    QList<QWidget *> chain = m_formView->tabChain();
     chain << m_scanButton << m_saveButton << m_sendButton << m_clearButton;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -234,23 +208,6 @@ void TFKimlikTara2::fitToScreen()
     if (const QScreen *s = screen())
         wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(8, 32));
     resize(wanted);
-}
-
-void TFKimlikTara2::restoreDivider()
-{
-    const int panel = SettingsStore::readInt(QStringLiteral("Gorunum"),
-                                             QStringLiteral("Tarama Paneli Yuksekligi"), 0);
-    const QList<int> sizes = m_divider->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
-    if (panel > 0 && total > panel)
-        m_divider->setSizes({panel, total - panel});
-}
-
-void TFKimlikTara2::keepDivider()
-{
-    WriteSetting(kSettingsBase, QStringLiteral("Gorunum"),
-                 QStringLiteral("Tarama Paneli Yuksekligi"),
-                 QString::number(m_divider->sizes().value(0)));
 }
 
 void TFKimlikTara2::buildToolBar()
@@ -471,7 +428,7 @@ void TFKimlikTara2::showEvent(QShowEvent *event)
 
 void TFKimlikTara2::firstShowing()
 {
-    restoreDivider();
+    m_divider->restore();
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
     showStatus(m_values.scannerStatusText());

@@ -15,8 +15,7 @@ class IdentityFormView;
 class ImageView;
 class QAbstractButton;
 class QAction;
-class QKeySequence;
-class QSplitter;
+class PanelDivider;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -87,7 +86,7 @@ public:
     QAction *rereadAction() const { return m_rereadAction; }
     QAction *quitAction() const { return m_quitAction; }
     /// The divider between the scan panel and the record list.
-    QSplitter *divider() const { return m_divider; }
+    PanelDivider *divider() const { return m_divider; }
 
     /// The container below the "Kimlik Listesi" bar where the record list lives.
     QVBoxLayout *recordListArea() { return m_listArea; }
@@ -107,12 +106,8 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildCommandMenu();
-    QAction *commandFor(QMenu *menu, QAbstractButton *button, const QString &text,
-                        const QList<QKeySequence> &keys);
     void buildTabOrder();
     void fitToScreen();
-    void restoreDivider();
-    void keepDivider();
     QWidget *buildFrontTab();
     QWidget *buildBackTab();
     QWidget *buildDebugTab();
@@ -155,7 +150,7 @@ private:
     bool m_shownOnce = false;
     bool m_unsaved = false;
 
-    QSplitter *m_divider = nullptr;
+    PanelDivider *m_divider = nullptr;
     QToolButton *m_scanButton = nullptr;
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_sendButton = nullptr;
