@@ -46,11 +46,21 @@ void ScanDriver::TaraAlgila(const QString &path)
     CursorReset cursor(m_hooks.resetCursor);
     if (!obtainImage(path))
         return;
+    const bool frontWasEmpty = m_images.isEmpty(ImageSet::Slot::Front);
     ShowInFrontIfEmpty();
-    if (checked(m_hooks.saveOnlyChecked))
+    const qint64 shownUnread = m_images.image(ImageSet::Slot::Front).cacheKey();
+    if (checked(m_hooks.saveOnlyChecked)) {
         SaveOnlyScan();
-    else if (m_hooks.recognize)
-        m_hooks.recognize();
+    } else if (m_hooks.recognize) {
+        try {
+            m_hooks.recognize();
+        } catch (const EException &) {
+            // A page that was not read is not shown as the guest's front side.
+            if (frontWasEmpty && m_images.image(ImageSet::Slot::Front).cacheKey() == shownUnread)
+                m_images.blank(ImageSet::Slot::Front);
+            throw;
+        }
+    }
     if (m_ctx.values.autoSend && m_hooks.sendToTarget)
         m_hooks.sendToTarget();
 }
@@ -205,8 +215,13 @@ bool ScanDriver::LoadImageIfExists(const QString &path)
     if (!QFileInfo(path).isFile())
         return false;
     const QImage image = readImage(path);
-    if (image.isNull())
+    if (image.isNull()) {
+        // The path came for a new guest: the previous one must not stay in
+        // the form for "&Kaydet" to write again.
+        if (m_hooks.clearForm)
+            m_hooks.clearForm();
         RaiseError(QStringLiteral("Resim okunamadı: ") + path);
+    }
     m_images.setImage(ImageSet::Slot::Working, image);
     return true;
 }

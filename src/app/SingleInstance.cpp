@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <exception>
+
 namespace {
 
 // Reply the running copy sends once its handler has returned.
@@ -76,16 +78,33 @@ void SingleInstance::runQueue()
     if (m_busy)
         return; // the running hand-off picks this one up when it returns
     m_busy = true;
+    std::exception_ptr failure;
     while (!m_queue.isEmpty()) {
         const Pending next = m_queue.dequeue();
-        if (m_handler)
-            m_handler(next.path);
-        if (next.socket->state() == QLocalSocket::ConnectedState) {
-            next.socket->write(&kDone, 1);
-            next.socket->flush();
+        // Whatever the handler does, its messenger gets its answer and the
+        // queue moves on: a messenger left waiting would hang, and so would
+        // every later hand-off.
+        try {
+            if (m_handler)
+                m_handler(next.path);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
         }
+        reply(next.socket);
     }
     m_busy = false;
+    // The error is still the clerk's to see: the main loop shows it.
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void SingleInstance::reply(QLocalSocket *socket)
+{
+    if (socket && socket->state() == QLocalSocket::ConnectedState) {
+        socket->write(&kDone, 1);
+        socket->flush();
+    }
 }
 
 bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)

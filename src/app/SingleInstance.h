@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 
@@ -9,7 +11,6 @@
 #include <memory>
 
 class QLocalServer;
-class QLocalSocket;
 
 /// One running copy per home folder. The first copy holds a lock file and
 /// listens on a local socket; a later copy sends it its first argument and
@@ -17,6 +18,8 @@ class QLocalSocket;
 ///
 /// Hand-offs that arrive while one is still being handled (its handler may
 /// run dialogs, which process events) are queued and run after it, never nested.
+/// A handler that throws still gets its messenger answered; the exception
+/// goes on to the caller once the queue is done.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -42,9 +45,10 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
     void runQueue();
+    static void reply(QLocalSocket *socket);
 
     struct Pending {
-        QLocalSocket *socket;
+        QPointer<QLocalSocket> socket; ///< gone when the messenger gave up meanwhile
         QString path;
     };
 

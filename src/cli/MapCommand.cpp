@@ -43,6 +43,9 @@ int runMap(WindowSystem &windows, const QStringList &args)
     case FieldMapper::Drop::Ignored:
         CliIo::err(QStringLiteral("No control of another program at %1,%2.").arg(x).arg(y));
         return CliExit::Unreadable;
+    case FieldMapper::Drop::NoAnswer:
+        CliIo::err(mapper.dropMessage());
+        return CliExit::Unreadable;
     default:
         return CliExit::Unreadable; // the reason is already on stderr
     }

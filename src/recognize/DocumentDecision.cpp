@@ -23,6 +23,7 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
                                           const QString &listing, double minimum)
 {
     DocumentDecision d;
+    d.wordCount = words.size();
     d.nufus = listing.contains(QStringLiteral("NÜFUS "));
     d.backWords = hasBackWords(listing);
 
@@ -88,4 +89,12 @@ QString DocumentDecision::typeText(Branch branch)
 bool DocumentDecision::isZone(Branch branch)
 {
     return branch == Branch::Passport || branch == Branch::German || branch == Branch::Belgian;
+}
+
+bool DocumentDecision::foundNoDocument(double minimum) const
+{
+    // Turkish keywords name a card even when its fields were not placed.
+    if (nufus || backWords)
+        return false;
+    return wordCount == 0 || best < minimum * kNoDocumentShare;
 }

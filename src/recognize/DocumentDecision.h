@@ -22,6 +22,15 @@ struct DocumentDecision {
     /// Table scores; the Turkish ones stay 0 when the zone layouts won, and
     /// `back` holds the back-plus-front sum when that rule applied.
     double pass = 0, ger = 0, bel = 0, front = 0, back = 0;
+    /// How many words (merged phrases) the page gave.
+    qsizetype wordCount = 0;
+
+    /// Below this share of the minimum a best score means no table found a
+    /// trace of its layout: a blank page, a hand or the scanner's lid.
+    static constexpr double kNoDocumentShare = 0.25;
+    /// The read found no document: no words at all, or a best score far
+    /// under the minimum. Such a read is an error for the clerk, not a record.
+    bool foundNoDocument(double minimum) const;
 
     /// Scores `words` and picks the branch. `listing` is the run's word
     /// listing (keywords are searched there, case-sensitively); `minimum` is

@@ -1,9 +1,11 @@
 #include "FieldChecker.h"
 
+#include "DateText.h"
 #include "FieldRepair.h"
 #include "IdentityForm.h"
 
-FieldChecker::FieldChecker(IdentityForm &form, QObject *parent) : QObject(parent), m_form(form)
+FieldChecker::FieldChecker(IdentityForm &form, QObject *parent, QString dateSeparator)
+    : QObject(parent), m_form(form), m_separator(std::move(dateSeparator))
 {
     connect(&form, &IdentityForm::textChanged, this, &FieldChecker::onTextChanged);
 }
@@ -16,7 +18,15 @@ void FieldChecker::CheckDigitsBox(const QString &box)
 
 void FieldChecker::CheckDateBox(const QString &box)
 {
-    m_form.setWarning(box, !FieldRepair::IsValidDate(m_form.text(box)));
+    const QString text = m_form.text(box);
+    const bool exists = text.isEmpty() || DateText::parse(text, QStringLiteral(".")).has_value();
+    m_form.setWarning(box, !FieldRepair::IsValidDate(text) || !exists);
+}
+
+void FieldChecker::CheckAnyDateBox(const QString &box)
+{
+    const QString text = m_form.text(box);
+    m_form.setWarning(box, !text.isEmpty() && !DateText::parse(text, m_separator));
 }
 
 void FieldChecker::change_seri(const QString &box)
@@ -26,7 +36,7 @@ void FieldChecker::change_seri(const QString &box)
 
 void FieldChecker::onTextChanged(const QString &box, const QString &)
 {
-    // Only these six boxes are checked; every other box keeps its colour.
+    // Only these boxes are checked; every other box keeps its colour.
     const QString name = box.toUpper();
     if (name == QLatin1String("EDIT_SERI"))
         change_seri(box);
@@ -36,4 +46,8 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
              name == QLatin1String("EDIT_NKO_AILESIRANO") ||
              name == QLatin1String("EDIT_NKO_SIRANO"))
         CheckDigitsBox(box);
+    else if (name == QLatin1String("EDIT_PASS_EXPIRE") || name == QLatin1String("EDIT_CITARIHI") ||
+             name == QLatin1String("EDIT_COUTTARIHI") ||
+             name == QLatin1String("EDIT_C_VERILISTARIHI"))
+        CheckAnyDateBox(box);
 }

@@ -6,19 +6,25 @@
 class IdentityForm;
 
 /// Colours doubtful boxes of the identity form: on every change of one of
-/// the six checked boxes (typed by the clerk or written by a reader) the box's
-/// warning state follows its shape check. Lives as long as the form's window.
+/// the checked boxes (typed by the clerk or written by a reader) the box's
+/// warning state follows its check. The date boxes also need a date that
+/// exists (31.02 does not), since the store cannot keep any other.
+/// Lives as long as the form's window.
 class FieldChecker : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FieldChecker(IdentityForm &form, QObject *parent = nullptr);
+    /// `dateSeparator` is the one the hotel date and expiry boxes are written with.
+    explicit FieldChecker(IdentityForm &form, QObject *parent = nullptr,
+                          QString dateSeparator = QStringLiteral("."));
 
     /// Warning when not empty and not all digits.
     void CheckDigitsBox(const QString &box);
-    /// Warning unless empty or shaped dd.mm.yyyy.
+    /// Warning unless empty, or shaped dd.mm.yyyy and a date that exists.
     void CheckDateBox(const QString &box);
+    /// Warning unless empty or a date that exists, written with the separator.
+    void CheckAnyDateBox(const QString &box);
 
 private Q_SLOTS:
     void onTextChanged(const QString &box, const QString &text);
@@ -27,4 +33,5 @@ private:
     void change_seri(const QString &box);
 
     IdentityForm &m_form;
+    QString m_separator;
 };

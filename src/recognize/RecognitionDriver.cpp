@@ -13,10 +13,14 @@
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "TurkishCardReader.h"
+#include "UserPrompts.h"
 #include "ZoneReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTime>
 
 namespace {
@@ -52,6 +56,54 @@ RecognitionResult RecognitionDriver::ImageOCRFillForm()
     RecognitionResult result;
     result.minimum = m_ctx.values.minimumTypeScore;
 
+    SWords words;
+    OcrOutcome outcome;
+    QDateTime t0, t1;
+    try {
+        recognise(result, words, outcome, t0, t1);
+    } catch (const EException &e) {
+        forgetGuestAfterFailure(e.message());
+        throw;
+    }
+
+    // The keywords are searched in this run's listing: when nothing was
+    // recognised the Debug page keeps an older one, which must not decide.
+    const QString listing = outcome.listing.value_or(WordListing(words));
+    busy();
+    result.decision = DocumentDecision::decide(m_tables, words, listing, result.minimum);
+    if (result.decision.foundNoDocument(result.minimum))
+        refuseEmptyPage(result);
+    const Branch branch = result.decision.branch;
+    if (branch == Branch::Unknown) {
+        readUnknown(words, result.archivePath);
+    } else {
+        runReader(result.decision, words);
+        frameBranch(branch, branch != Branch::TurkishBack, result.archivePath);
+        if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
+            nationalityToBirthplace();
+    }
+
+    fillHotelDates();
+    QString saved;
+    if (m_hooks.saveRecord) {
+        m_hooks.saveRecord();
+        // The save's own confirmation would be overwritten by the final status.
+        const QString id = m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID"));
+        if (!id.isEmpty())
+            saved = QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
+    }
+    if (m_hooks.defaultCursor)
+        m_hooks.defaultCursor();
+    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum) + saved);
+    if (m_hooks.finished)
+        m_hooks.finished();
+    result.totalMs = total.elapsed();
+    return result;
+}
+
+void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrOutcome &outcome,
+                                  QDateTime &t0, QDateTime &t1)
+{
     busy();
     status(QStringLiteral("Resim İşleniyor..."));
     m_images.setImage(ImageSet::Slot::ColourCopy, m_images.image(ImageSet::Slot::Working));
@@ -60,16 +112,15 @@ RecognitionResult RecognitionDriver::ImageOCRFillForm()
     double resolution = m_ctx.values.scanResolution;
     writeWorkingFile(resolution);
 
-    const QDateTime t0 = m_ctx.clock.now();
+    t0 = m_ctx.clock.now();
     QElapsedTimer ocr;
     ocr.start();
     status(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
-    SWords words;
     if (!m_hooks.extractWords)
         RaiseError(QStringLiteral("OCR motoru yüklü değil"));
-    const OcrOutcome outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
+    outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
     result.ocrMs = ocr.elapsed();
-    const QDateTime t1 = m_ctx.clock.now();
+    t1 = m_ctx.clock.now();
     status(QStringLiteral("Okuma Tamamlandı ..."));
     if (m_hooks.showOutcome)
         m_hooks.showOutcome(outcome);
@@ -80,48 +131,75 @@ RecognitionResult RecognitionDriver::ImageOCRFillForm()
     m_images.setImage(ImageSet::Slot::ColourCopy,
                       ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
     result.archivePath = writeArchiveCopy();
+}
 
-    // The keywords are searched in this run's listing: when nothing was
-    // recognised the Debug page keeps an older one, which must not decide.
-    const QString listing = outcome.listing.value_or(WordListing(words));
-    busy();
-    result.decision = DocumentDecision::decide(m_tables, words, listing, result.minimum);
-    const Branch branch = result.decision.branch;
-    if (branch == Branch::Unknown) {
-        status(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
-        const bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive();
-        // A new front side is a new guest, as with the known layouts: left
-        // filled, the previous guest's record number would make the save
-        // overwrite that guest's record with this card.
-        if (front)
-            clearIfWanted();
-        frameBranch(branch, front, result.archivePath);
-        if (m_hooks.readUnknownLayout)
-            m_hooks.readUnknownLayout(words);
-    } else {
-        runReader(result.decision, words);
-        frameBranch(branch, branch != Branch::TurkishBack, result.archivePath);
-        if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
-            nationalityToBirthplace();
-    }
+void RecognitionDriver::forgetGuestAfterFailure(const QString &message)
+{
+    // A new scan that could not be read must not leave the previous guest
+    // and its record number in the form: "&Kaydet" would write that guest
+    // again, or the clerk's typing for the new one over its record. A
+    // re-read keeps the guest it reads again.
+    if (m_rereading || !m_hooks.clearForm)
+        return;
+    m_hooks.clearForm();
+    status(QStringLiteral("Okuma başarısız : ") + message);
+}
 
-    fillHotelDates();
-    if (m_hooks.saveRecord)
-        m_hooks.saveRecord();
+void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
+{
+    // Nothing to keep: no record, no archive copy, and the form as it was.
+    QFile::remove(result.archivePath);
     if (m_hooks.defaultCursor)
         m_hooks.defaultCursor();
-    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum));
-    result.totalMs = total.elapsed();
-    return result;
+    const QString text = noDocumentMessage(result.decision.best, result.minimum);
+    status(text);
+    RaiseError(text);
+}
+
+QString RecognitionDriver::noDocumentMessage(double best, double minimum)
+{
+    return QStringLiteral("Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ") +
+           grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100) +
+           QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
+}
+
+void RecognitionDriver::readUnknown(const SWords &words, const QString &archivePath)
+{
+    bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive();
+    // The back page may only still be showing from the previous guest's
+    // card: an unrecognised scan joins that stored record only when the
+    // clerk says so; otherwise it is a new document.
+    if (!front && !m_rereading && !m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty()) {
+        front = !m_ctx.prompts.askYesNo(
+            QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak "
+                           "kaydedilsin mi ?\n\n\"Hayır\" : yeni bir belge olarak okunur.")
+                .arg(m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID"))));
+        if (front && m_hooks.showPage)
+            m_hooks.showPage(true);
+    }
+    // A new front side is a new guest, as with the known layouts: left
+    // filled, the previous guest's record number would make the save
+    // overwrite that guest's record with this card.
+    if (front)
+        clearIfWanted();
+    status(QStringLiteral("Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
+    frameBranch(Branch::Unknown, front, archivePath);
+    if (m_hooks.readUnknownLayout)
+        m_hooks.readUnknownLayout(words);
 }
 
 void RecognitionDriver::SBSadeceOCRClick()
 {
     if (m_images.isEmpty(ImageSet::Slot::Front))
         RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+    // Both sides belong to the record in the form: nothing is cleared, so
+    // the back image and the record number stay and the save updates it.
+    m_rereading = true;
+    const auto done = qScopeGuard([this] { m_rereading = false; });
     m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Front));
+    if (m_hooks.showPage)
+        m_hooks.showPage(true);
     ImageOCRFillForm();
-    // Reading a front side may have cleared the back view: then it is gone.
     if (m_images.isEmpty(ImageSet::Slot::Back))
         return;
     m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Back));
@@ -232,6 +310,8 @@ void RecognitionDriver::fillHotelDates()
 
 void RecognitionDriver::clearIfWanted()
 {
+    if (m_rereading)
+        return; // a re-read keeps the other side and the record number
     if (ClearBeforeFront::wanted(m_ctx.form) && m_hooks.clearForm)
         m_hooks.clearForm();
 }

@@ -26,7 +26,9 @@ struct RecognitionResult {
 /// vesikon-cli run the same code with their own hooks.
 ///
 /// A failure of the recognition or of writing a file raises EException and
-/// ends the run there: nothing classified, read or saved.
+/// ends the run there: nothing classified, read or saved, and (unless it is a
+/// re-read) the form emptied of the previous guest. A page on which no
+/// document was found raises "Belge okunamadı ..." and leaves the form as it was.
 class RecognitionDriver
 {
 public:
@@ -49,8 +51,15 @@ public:
 
     /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65".
     static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum);
+    /// What the clerk is told when a read found no document ("Belge okunamadı ...").
+    static QString noDocumentMessage(double best, double minimum);
 
 private:
+    void recognise(RecognitionResult &result, SWords &words, OcrOutcome &outcome, QDateTime &t0,
+                   QDateTime &t1);
+    void forgetGuestAfterFailure(const QString &message);
+    [[noreturn]] void refuseEmptyPage(const RecognitionResult &result);
+    void readUnknown(const SWords &words, const QString &archivePath);
     void writeWorkingFile(double resolution);
     QString writeArchiveCopy();
     void runReader(const DocumentDecision &decision, const SWords &words);
@@ -65,4 +74,5 @@ private:
     ImageSet &m_images;
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
+    bool m_rereading = false; ///< inside "Tekrar Oku": nothing is cleared
 };

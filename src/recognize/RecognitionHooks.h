@@ -29,6 +29,8 @@ struct RecognitionHooks {
     std::function<void()> defaultCursor;
     /// Saves the form as a record.
     std::function<void()> saveRecord;
+    /// A run ended well: the window puts the clerk on the first box to check.
+    std::function<void()> finished;
     /// The reading by template for an unknown layout, run last in its branch.
     std::function<void(const SWords &words)> readUnknownLayout;
 };

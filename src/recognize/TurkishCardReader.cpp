@@ -95,6 +95,8 @@ void TurkishCardReader::repairFront()
         return FieldRepair::FormatDateDigits(FieldRepair::OcrDigitFix(t), m_separator);
     });
     fix(QStringLiteral("EDIT_TCNO"), FieldRepair::OcrDigitFix);
-    fix(QStringLiteral("EDIT_SERI"), FieldRepair::FixSeri);
+    // An empty series stays empty: aligning nothing would give "___".
+    fix(QStringLiteral("EDIT_SERI"),
+        [](const QString &t) { return t.isEmpty() ? t : FieldRepair::FixSeri(t); });
     fix(QStringLiteral("EDIT_SERINO"), FieldRepair::DigitsOnly);
 }

@@ -70,35 +70,56 @@ void FieldMapper::cancelDrag()
 
 FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
 {
+    m_dropMessage.clear();
     const WindowHandle control = m_windows.windowAt(screenPoint);
     // Take off the frame the last move drew; it sits on the highlighted window,
     // which is the control unless the pointer jumped without a move.
     cancelDrag();
-    if (!control)
+    if (!control) {
+        m_dropMessage = QStringLiteral("Bırakılan yerde bir alan bulunamadı ; hedefi bir alanın "
+                                       "üzerine bırakınız.");
         return Drop::Ignored;
+    }
+    // The target may close or stop answering between two questions: any
+    // "none" on the way means nothing can be recorded.
     const WindowHandle target = m_windows.rootAncestor(control);
+    if (!target)
+        return noAnswer();
     if (m_ignoreForeground && target == m_windows.foregroundWindow())
         return Drop::Ignored;
     if (control == target) {
         // No index path leads back from a window to itself.
         m_prompts.showError(QStringLiteral("Pencerenin kendisi seçilemez ; hedefi bir alanın "
                                            "üzerine bırakınız."));
+        m_dropMessage = QStringLiteral("Pencerenin kendisi seçilemez.");
         return Drop::TopLevelItself;
     }
     const QString caption = m_windows.caption(target).left(kMaxName);
     const QString realClass = m_windows.realClassName(target).left(kMaxName);
+    const QString path = IndexPathOf(m_windows, control);
+    const QString controlClass = m_windows.className(control).left(kMaxName);
+    if (realClass.isEmpty() || path.isEmpty() || m_windows.stoppedAnswering())
+        return noAnswer();
     if (m_class.isEmpty()) {
         m_caption = caption;
         m_class = realClass;
     } else if (m_class != realClass) {
         m_prompts.showError(QStringLiteral("Farklı pencere seçtiniz."));
+        m_dropMessage = QStringLiteral("Farklı pencere seçtiniz.");
         return Drop::OtherWindow;
     }
-    m_lastPath = IndexPathOf(m_windows, control);
-    m_lastClass = m_windows.className(control).left(kMaxName);
+    m_lastPath = path;
+    m_lastClass = controlClass;
     m_list.setValue(m_current, m_lastClass + QLatin1Char(' ') + m_lastPath);
     m_current = m_current + 1 < m_list.size() ? m_current + 1 : 0;
     return Drop::Recorded;
+}
+
+FieldMapper::Drop FieldMapper::noAnswer()
+{
+    m_dropMessage = QStringLiteral("Hedef program yanıt vermedi veya kapandı ; alan kaydedilmedi. "
+                                   "Tekrar deneyiniz.");
+    return Drop::NoAnswer;
 }
 
 bool FieldMapper::clearAll()

@@ -20,6 +20,7 @@ public:
         Ignored,        ///< nothing under the point, or the dialog itself
         OtherWindow,    ///< the class differs from the recorded target's
         TopLevelItself, ///< the frame or caption of the target window itself
+        NoAnswer,       ///< the target vanished or stopped answering mid-drop
     };
 
     FieldMapper(WindowSystem &windows, UserPrompts &prompts, const IdentityForm &form,
@@ -43,6 +44,9 @@ public:
     void cancelDrag();
     /// The drop of the target at a screen point.
     Drop dropAt(const QPoint &screenPoint);
+    /// Why the last drop recorded nothing, for the dialog's status line;
+    /// empty after a recorded drop or a drop on the dialog itself.
+    QString dropMessage() const { return m_dropMessage; }
 
     /// "Temizle": asks, then forgets the target and empties every row.
     bool clearAll();
@@ -62,6 +66,8 @@ public:
     QString lastPath() const { return m_lastPath; }
 
 private:
+    Drop noAnswer();
+
     WindowSystem &m_windows;
     UserPrompts &m_prompts;
     const IdentityForm &m_form;
@@ -73,4 +79,5 @@ private:
     QString m_class;
     QString m_lastClass;
     QString m_lastPath;
+    QString m_dropMessage;
 };

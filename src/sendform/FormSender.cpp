@@ -91,9 +91,17 @@ FormSender::Result FormSender::BilgilieriFormaGnder1Click(IdentityForm &form,
 
     QElapsedTimer clock;
     clock.start();
+    m_rowsSent = 0;
+    m_rowsWithoutControl = 0;
+    m_skippedBoxes.clear();
+    m_skippedKeys.clear();
     m_windows.bringToTop(target.window);
     for (int row = 0; row < mapping.size(); ++row) {
-        sendRow(target.window, form, mapping, row, options);
+        const RowOutcome outcome = sendRow(target.window, form, mapping, row, options);
+        if (outcome == RowOutcome::Sent)
+            ++m_rowsSent;
+        else if (outcome == RowOutcome::NoControl)
+            ++m_rowsWithoutControl;
         if (clock.elapsed() > m_timeLimitMs || m_windows.stoppedAnswering()) {
             m_status.showStatus(QStringLiteral("Aktarım yarıda kaldı ; hedef program (%1) yanıt "
                                                "vermiyor !")
@@ -101,12 +109,39 @@ FormSender::Result FormSender::BilgilieriFormaGnder1Click(IdentityForm &form,
             return Result::TimedOut;
         }
     }
-
-    m_status.showStatus(form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname)
-                        + QStringLiteral(" a ait kayıt ") + target.description
-                        + QStringLiteral(" formuna  gönderildi."));
+    if (!reportRows(form, target.description))
+        return Result::NothingSent;
     countTransfer();
     return Result::Sent;
+}
+
+bool FormSender::reportRows(const IdentityForm &form, const QString &targetName)
+{
+    // A transfer that typed nothing left the target as it was: it is neither
+    // reported as sent nor counted.
+    if (m_rowsSent == 0) {
+        m_status.showStatus(
+            m_rowsWithoutControl > 0
+                ? QStringLiteral("Aktarılamadı ; tanımlı alanlar %1 formunda bulunamadı. Formu "
+                                 "yeniden tanımlayınız !")
+                      .arg(targetName)
+            : !m_skippedBoxes.isEmpty()
+                ? QStringLiteral("Aktarılamadı ; %1 formunun alanlarına ulaşılamadı !")
+                      .arg(targetName)
+                : QStringLiteral("Aktarılamadı ; formda gönderilecek bilgi yok !"));
+        return false;
+    }
+    QString text = form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname) +
+                   QStringLiteral(" a ait kayıt ") + targetName +
+                   QStringLiteral(" formuna  gönderildi.");
+    if (!m_skippedBoxes.isEmpty())
+        text += QStringLiteral(" Gönderilemeyen alanlar : ") +
+                m_skippedBoxes.join(QStringLiteral(", ")) + QStringLiteral(" ; elle giriniz.");
+    if (!m_skippedKeys.isEmpty())
+        text += QStringLiteral(" Tab/Enter gönderilmedi (liste odak almıyor) : ") +
+                m_skippedKeys.join(QStringLiteral(", "));
+    m_status.showStatus(text);
+    return true;
 }
 
 QString FormSender::textFor(const IdentityForm &form, const MappingList &mapping,
@@ -126,68 +161,85 @@ QString FormSender::textFor(const IdentityForm &form, const MappingList &mapping
     return text;
 }
 
-void FormSender::sendRow(WindowHandle target, const IdentityForm &form,
-                         const MappingList &mapping, int row,
-                         const SendSettings::Options &options)
+FormSender::RowOutcome FormSender::sendRow(WindowHandle target, const IdentityForm &form,
+                                           const MappingList &mapping, int row,
+                                           const SendSettings::Options &options)
 {
     const MappingList::Row &r = mapping.rows().at(row);
     const QString path = pathPart(r.value);
     if (path.isEmpty())
-        return;
-    const WindowHandle control = WindowByIndexPath(m_windows, target, SplitIndexPath(path));
+        return RowOutcome::Empty;
     const QString box = form.canonicalName(QStringLiteral("EDIT_") + r.key);
-    // A path that no longer leads to a control (the target's layout changed)
-    // has nowhere to type.
-    if (box.isEmpty() || !control || control == target)
-        return;
+    if (box.isEmpty())
+        return RowOutcome::Empty;
     QString text = textFor(form, mapping, box, options);
     if (text.isEmpty())
-        return; // the control keeps what it holds
+        return RowOutcome::Empty; // the control keeps what it holds
+    const WindowHandle control = WindowByIndexPath(m_windows, target, SplitIndexPath(path));
+    // A path that no longer leads to a control (the target's layout changed)
+    // has nowhere to type.
+    if (!control || control == target)
+        return RowOutcome::NoControl;
     if (options.foldCapitals)
         text = FoldTurkishCapitals(text);
+    bool reached = true;
     if (isTranslatedBox(box)) {
         text = SendSettings::translated(box, text);
         if (options.positionMode) {
-            SendSiraNo(target, control, box, text, options.tabAfterPosition,
-                       options.enterAfterPosition);
-            return;
+            if (SendSettings::listPosition(box, text) == -1)
+                return RowOutcome::Empty; // a value without a position is not sent
+            reached = SendSiraNo(target, control, box, text, options.tabAfterPosition,
+                                 options.enterAfterPosition);
+        } else {
+            reached = TypeIntoControl(target, control, text);
         }
+    } else {
+        reached = TypeIntoControl(target, control, text);
     }
-    TypeIntoControl(target, control, text);
+    if (reached)
+        return RowOutcome::Sent;
+    m_skippedBoxes.append(r.key);
+    return RowOutcome::Skipped;
 }
 
-void FormSender::press(WindowHandle control, VirtualKey key)
+bool FormSender::press(WindowHandle control, VirtualKey key)
 {
-    m_windows.keyDown(control, key);
+    if (!m_windows.keyDown(control, key))
+        return false;
     m_windows.keyUp(control, key);
+    return true;
 }
 
-void FormSender::TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text)
+bool FormSender::TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text)
 {
     m_windows.focusControl(target, control);
-    press(control, VirtualKey::Delete);
+    if (!press(control, VirtualKey::Delete))
+        return false; // the characters would not reach it either
     QString typed = text;
     for (QChar &c : typed) {
         if (c.unicode() >= 'a' && c.unicode() <= 'z')
             c = QChar(c.unicode() - 0x20);
     }
-    m_windows.sendCharacters(control, typed);
+    return m_windows.sendCharacters(control, typed);
 }
 
-void FormSender::SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
+bool FormSender::SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
                             const QString &value, bool tab, bool enter)
 {
     const int position = SendSettings::listPosition(boxName, value);
     if (position == -1)
-        return;
+        return true;
     m_windows.focusControl(target, control);
-    press(control, VirtualKey::Delete);
-    for (int i = 0; i < position; ++i)
-        press(control, VirtualKey::Down);
-    if (tab)
-        press(control, VirtualKey::Tab);
-    if (enter)
-        press(control, VirtualKey::Return);
+    // Each step goes to the list or is skipped: a refused step is never
+    // retried as a key for the target at large.
+    bool selected = press(control, VirtualKey::Delete);
+    for (int i = 0; i < position && selected; ++i)
+        selected = press(control, VirtualKey::Down);
+    const bool tabSent = !tab || press(control, VirtualKey::Tab);
+    const bool enterSent = !enter || press(control, VirtualKey::Return);
+    if (selected && !(tabSent && enterSent))
+        m_skippedKeys.append(boxName.mid(boxName.indexOf(QLatin1Char('_')) + 1));
+    return selected;
 }
 
 QString FormSender::FoldTurkishCapitals(QString text)

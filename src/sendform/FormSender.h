@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,17 +31,19 @@ public:
     /// A target that takes longer than this for one sending is given up.
     void setTimeLimitMs(int ms) { m_timeLimitMs = ms; }
 
-    enum class Result { Sent, NoTarget, HotelTransfer, TimedOut, Unavailable };
+    enum class Result { Sent, NoTarget, HotelTransfer, TimedOut, Unavailable, NothingSent };
 
     /// The whole sending: target lookup, every mapped box, status and counter.
     /// `nationalityAsBirthplace` is the flag the window read at creation.
     Result BilgilieriFormaGnder1Click(IdentityForm &form, const MappingList &mapping,
                                       bool nationalityAsBirthplace);
 
-    /// Focus, clear and type one value (small ASCII letters as capitals).
-    void TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text);
-    /// Selects a list entry by the position stored for the value.
-    void SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
+    /// Focus, clear and type one value (small ASCII letters as capitals);
+    /// false when the control could not be reached.
+    bool TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text);
+    /// Selects a list entry by the position stored for the value. A step the
+    /// list cannot take is skipped, never sent elsewhere; false then.
+    bool SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
                     const QString &value, bool tab, bool enter);
     static QString FoldTurkishCapitals(QString text);
 
@@ -55,9 +58,13 @@ private:
     Target findTarget(const QString &caption, const QString &className);
     QString textFor(const IdentityForm &form, const MappingList &mapping, const QString &box,
                     const SendSettings::Options &options) const;
-    void sendRow(WindowHandle target, const IdentityForm &form, const MappingList &mapping,
-                 int row, const SendSettings::Options &options);
-    void press(WindowHandle control, VirtualKey key);
+    /// What one row of the mapping came to.
+    enum class RowOutcome { Empty, NoControl, Sent, Skipped };
+    RowOutcome sendRow(WindowHandle target, const IdentityForm &form, const MappingList &mapping,
+                       int row, const SendSettings::Options &options);
+    bool press(WindowHandle control, VirtualKey key);
+    /// The status after the rows: what was sent, or why nothing was.
+    bool reportRows(const IdentityForm &form, const QString &targetName);
     void openHotelTransfer();
     void countTransfer();
 
@@ -67,4 +74,8 @@ private:
     StatusSink &m_status;
     HotelTransfer m_hotelTransfer;
     int m_timeLimitMs = 15000;
+    int m_rowsSent = 0;
+    int m_rowsWithoutControl = 0;
+    QStringList m_skippedBoxes; ///< rows whose control could not take their keys
+    QStringList m_skippedKeys;  ///< lists that got their entry but not Tab/Enter
 };

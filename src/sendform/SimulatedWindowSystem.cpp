@@ -68,10 +68,15 @@ WindowHandle SimulatedWindowSystem::deepestAt(WindowHandle window, const QPoint 
 
 WindowHandle SimulatedWindowSystem::windowAt(const QPoint &screenPoint)
 {
-    for (auto it = m_topLevels.crbegin(); it != m_topLevels.crend(); ++it)
+    WindowHandle found = 0;
+    for (auto it = m_topLevels.crbegin(); it != m_topLevels.crend() && !found; ++it)
         if (node(*it)->rect.contains(screenPoint))
-            return deepestAt(*it, screenPoint);
-    return 0;
+            found = deepestAt(*it, screenPoint);
+    if (m_vanishAfterLookup) {
+        vanish(m_vanishAfterLookup);
+        m_vanishAfterLookup = 0;
+    }
+    return found;
 }
 
 WindowHandle SimulatedWindowSystem::rootAncestor(WindowHandle window)
@@ -174,20 +179,42 @@ void SimulatedWindowSystem::focusControl(WindowHandle target, WindowHandle contr
     record(QStringLiteral("focus %1 %2").arg(target).arg(control));
 }
 
-void SimulatedWindowSystem::keyDown(WindowHandle control, VirtualKey key)
+bool SimulatedWindowSystem::keyDown(WindowHandle control, VirtualKey key)
 {
+    if (m_refusesFocus.contains(control))
+        return false;
     record(QStringLiteral("down %1 %2").arg(keyName(key)).arg(control));
+    return true;
 }
 
 void SimulatedWindowSystem::keyUp(WindowHandle control, VirtualKey key)
 {
+    if (m_refusesFocus.contains(control))
+        return;
     record(QStringLiteral("up %1 %2").arg(keyName(key)).arg(control));
 }
 
-void SimulatedWindowSystem::sendCharacters(WindowHandle control, const QString &text)
+bool SimulatedWindowSystem::sendCharacters(WindowHandle control, const QString &text)
 {
+    if (m_refusesFocus.contains(control))
+        return false;
     for (QChar c : text)
         record(QStringLiteral("char %1 %2").arg(control).arg(c));
+    return true;
+}
+
+void SimulatedWindowSystem::vanish(WindowHandle window)
+{
+    const Node *n = node(window);
+    if (!n)
+        return;
+    const QList<WindowHandle> children = n->children;
+    for (WindowHandle child : children)
+        vanish(child);
+    if (n->parent)
+        m_nodes[n->parent].children.removeAll(window);
+    m_topLevels.removeAll(window);
+    m_nodes.remove(window);
 }
 
 bool SimulatedWindowSystem::isEditControl(WindowHandle control)

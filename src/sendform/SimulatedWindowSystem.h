@@ -29,6 +29,15 @@ public:
     void setMessageDelayMs(int ms) { m_delayMs = ms; }
     /// The target stops answering after this many more messages.
     void stopAnsweringAfter(int messages) { m_answersLeft = messages; }
+    /// A control that cannot take the focus (a list of another toolkit):
+    /// keys for it are refused, as the real backend refuses them.
+    void refuseFocus(WindowHandle control) { m_refusesFocus.insert(control); }
+    /// The window and everything below it go away: every later question
+    /// about them answers "none", as after a time-out or a closed program.
+    void vanish(WindowHandle window);
+    /// `window` vanishes right after the next lookup under the pointer has
+    /// found its control: the program closed or stopped answering mid-drop.
+    void vanishAfterNextLookup(WindowHandle window) { m_vanishAfterLookup = window; }
 
     QStringList messages;
     /// Rectangles currently inverted, per window, in window coordinates.
@@ -46,13 +55,13 @@ public:
     QString realClassName(WindowHandle window) override;
     QRect windowRect(WindowHandle window) override;
     void invertRect(WindowHandle window, const QRect &rect) override;
-    WindowHandle foregroundWindow() override { return m_foreground; }
+    WindowHandle foregroundWindow() override { return node(m_foreground) ? m_foreground : 0; }
     WindowHandle findTopLevel(const QString &className, const QString &caption) override;
     void bringToTop(WindowHandle window) override;
     void focusControl(WindowHandle target, WindowHandle control) override;
-    void keyDown(WindowHandle control, VirtualKey key) override;
+    bool keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
-    void sendCharacters(WindowHandle control, const QString &text) override;
+    bool sendCharacters(WindowHandle control, const QString &text) override;
     bool isEditControl(WindowHandle control) override;
     void setText(WindowHandle control, const QString &text) override;
     bool stoppedAnswering() override { return m_answersLeft == 0; }
@@ -72,6 +81,8 @@ private:
     void record(const QString &message);
 
     QMap<WindowHandle, Node> m_nodes;
+    QSet<WindowHandle> m_refusesFocus;
+    WindowHandle m_vanishAfterLookup = 0;
     QList<WindowHandle> m_topLevels;
     WindowHandle m_next = 1;
     WindowHandle m_foreground = 0;

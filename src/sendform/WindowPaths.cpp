@@ -44,11 +44,18 @@ QString IndexPathOf(WindowSystem &ws, WindowHandle control)
 {
     QString path;
     WindowHandle current = control;
-    // Walk up until the current window is a top-level window itself.
-    while (current && ws.rootAncestor(current) != current) {
+    // Walk up until the current window is a top-level window itself. A
+    // window that vanishes on the way leaves no path: half a path would
+    // lead to another control.
+    while (current) {
+        const WindowHandle root = ws.rootAncestor(current);
+        if (!root)
+            return QString();
+        if (root == current)
+            return path;
         const QString index = QString::number(SiblingIndex(ws, current));
         path = path.isEmpty() ? index : index + QLatin1Char(';') + path;
         current = ws.parent(current);
     }
-    return path;
+    return QString();
 }

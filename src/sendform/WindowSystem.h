@@ -57,10 +57,15 @@ public:
 
     /// Moves the focus of `target` to its control `control`.
     virtual void focusControl(WindowHandle target, WindowHandle control) = 0;
-    virtual void keyDown(WindowHandle control, VirtualKey key) = 0;
+    /// Presses a key in `control`. False when the key could not reach that
+    /// control (it did not take the focus and the key cannot be played on it
+    /// otherwise): the key is then not sent at all, since it would land in
+    /// whatever control of the target holds the focus.
+    virtual bool keyDown(WindowHandle control, VirtualKey key) = 0;
     virtual void keyUp(WindowHandle control, VirtualKey key) = 0;
-    /// Types the characters one after the other, each as one keyboard character.
-    virtual void sendCharacters(WindowHandle control, const QString &text) = 0;
+    /// Types the characters one after the other, each as one keyboard
+    /// character; false when they could not reach `control` (nothing sent).
+    virtual bool sendCharacters(WindowHandle control, const QString &text) = 0;
 
     /// Whether `control` is an edit box (of any toolkit): a text entry whose
     /// text can be set.

@@ -28,6 +28,21 @@ std::optional<QDateTime> FormRecordMapping::parseDateTime(const QString &text,
     return QDateTime(*day, time);
 }
 
+QStringList FormRecordMapping::unreadableDateBoxes(const IdentityForm &form,
+                                                   const QString &dateSeparator)
+{
+    QStringList names;
+    for (const IdentityForm::Box &box : form.boxes()) {
+        if (box.text.trimmed().isEmpty())
+            continue;
+        const KimlikColumn *column = KimlikSchema::find(KimlikSchema::columnForBox(box.name));
+        if (column && column->kind == ColumnKind::DateTime &&
+            !parseDateTime(box.text, dateSeparator))
+            names.append(box.name);
+    }
+    return names;
+}
+
 QList<FormRecordMapping::ColumnValue>
 FormRecordMapping::valuesFromForm(const IdentityForm &form, const SqlDialect &dialect,
                                   const QString &dateSeparator)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -29,6 +31,9 @@ public:
     static void fillForm(const QSqlRecord &record, IdentityForm &form,
                          const QString &dateSeparator);
     /// A box's date text, with an optional time of day after a blank.
+    /// The shown boxes of date columns whose text is no date the store can
+    /// keep ("31.02.1986"): saving them would drop the clerk's typing.
+    static QStringList unreadableDateBoxes(const IdentityForm &form, const QString &dateSeparator);
     static std::optional<QDateTime> parseDateTime(const QString &text,
                                                   const QString &dateSeparator);
 };

@@ -35,8 +35,15 @@ IdentityStore::IdentityStore(IdentityDatabase &database, AppContext context, QOb
 qint64 IdentityStore::saveForm()
 {
     m_reloadAfterWrite = false;
-    const std::optional<qint64> target = chooseRowToEdit();
-    const qint64 id = writeRow(target);
+    qint64 id = 0;
+    try {
+        refuseUnreadableDates();
+        const std::optional<qint64> target = chooseRowToEdit();
+        id = writeRow(target);
+    } catch (const EException &e) {
+        m_context.status.showStatus(QStringLiteral("Kaydedilemedi : ") + e.message());
+        throw;
+    }
     m_context.form.setText(kIdBox, QString::number(id));
     if (std::exchange(m_reloadAfterWrite, false)) {
         // Boxes the new scan left empty show what the row kept.
@@ -44,8 +51,35 @@ qint64 IdentityStore::saveForm()
         Q_EMIT recordLoaded(id);
     }
     showSavedRow(id);
+    m_context.status.showStatus(QStringLiteral("Kaydedildi (No %1)").arg(id));
     Q_EMIT saved(id);
     return id;
+}
+
+void IdentityStore::refuseUnreadableDates()
+{
+    const QStringList boxes =
+        FormRecordMapping::unreadableDateBoxes(m_context.form, m_context.values.dateSeparator);
+    if (boxes.isEmpty())
+        return;
+    QStringList named;
+    for (const QString &name : boxes) {
+        const QString label = labelOf(name);
+        named.append((label.isEmpty() ? name : label) + QStringLiteral(" (") +
+                     m_context.form.text(name) + QLatin1Char(')'));
+    }
+    RaiseError(QStringLiteral("Geçersiz tarih : ") + named.join(QStringLiteral(", ")) +
+               QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator +
+               QStringLiteral("ay") + m_context.values.dateSeparator +
+               QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
+}
+
+QString IdentityStore::labelOf(const QString &box) const
+{
+    for (const IdentityForm::Box &b : m_context.form.boxes())
+        if (b.name == box)
+            return b.label.trimmed() == QLatin1String(".") ? QString() : b.label.trimmed();
+    return QString();
 }
 
 std::optional<qint64> IdentityStore::chooseRowToEdit()

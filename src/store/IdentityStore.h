@@ -52,6 +52,9 @@ Q_SIGNALS:
     void saved(qint64 id);
 
 private:
+    /// Raises, naming the boxes, when a date box holds no real date.
+    void refuseUnreadableDates();
+    QString labelOf(const QString &box) const;
     std::optional<qint64> chooseRowToEdit();
     std::optional<qint64> findDuplicate();
     std::optional<qint64> listedFormRow() const;

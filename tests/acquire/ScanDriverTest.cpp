@@ -294,11 +294,24 @@ TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("send"),
                                       QStringLiteral("cursor")}));
 
-    // A file that is no image is an error; the cursor is reset all the same.
+    // A file that is no image is an error; the cursor is reset all the same,
+    // and the previous guest is not left for "&Kaydet" to write again.
     run.calls.clear();
+    run.form.setText(QStringLiteral("EDIT_KIMLIKID"), QStringLiteral("7"));
+    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
     run.home.writeFile(QStringLiteral("bozuk.jpg"), "not an image");
     EXPECT_THROW(run.driver().TaraAlgila(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
-    EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("cursor")}));
+    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
+    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_SOYADI")).isEmpty());
+}
+
+TEST(ScanDriver, APageThatWasNotReadIsNotLeftAsTheFrontSide)
+{
+    ScanRun run;
+    run.hooks.recognize = [] { RaiseError(QStringLiteral("Belge okunamadı")); };
+    EXPECT_THROW(run.driver().TaraAlgila(run.writeImage(QStringLiteral("bos.png"))), EException);
+    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Front));
 }
 
 TEST(ScanDriver, SaveOnlyOnTheFrontPageClearsAndFillsTheFrontFileName)

@@ -128,3 +128,28 @@ TEST(HandOff, ProgramSecondStartHandsOverAndFirstKeepsRunning)
     first.kill();
     first.waitForFinished();
 }
+
+TEST(HandOff, AFailingHandlerStillAnswersAndTheNextHandOffRuns)
+{
+    TempHome home;
+    RunningCopy running(home, 0);
+    ASSERT_TRUE(running.ready());
+    const QString peer = ProcessRunner::program(QStringLiteral("handoff_peer"));
+    // Run by hand with a limit: a messenger that is never answered waits for ever.
+    QProcess failing;
+    failing.start(peer, {QStringLiteral("send"), QStringLiteral("fail:Resim okunamadı")});
+    ASSERT_TRUE(failing.waitForFinished(10000)) << "the messenger was never answered";
+    EXPECT_EQ(failing.exitCode(), 0);
+    QProcess next;
+    next.start(peer, {QStringLiteral("send"), QStringLiteral("b.jpg")});
+    ASSERT_TRUE(next.waitForFinished(10000)) << "the queue did not move on";
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_EQ(running.log(),
+              QStringList({QStringLiteral("ready"), QStringLiteral("begin:fail:Resim okunamadı"),
+                           QStringLiteral("error:Resim okunamadı"), QStringLiteral("begin:b.jpg"),
+                           QStringLiteral("end:b.jpg")}));
+    if (failing.state() != QProcess::NotRunning)
+        failing.kill();
+    if (next.state() != QProcess::NotRunning)
+        next.kill();
+}

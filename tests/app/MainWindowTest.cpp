@@ -1,5 +1,7 @@
 #include "EException.h"
+#include "FieldChecker.h"
 #include "ImageView.h"
+#include "PanelDivider.h"
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -8,14 +10,17 @@
 #include "VesikonApplication.h"
 #include "WidgetPrompts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -98,7 +103,65 @@ TEST(MainWindow, SizeThatIsNoIntegerKeepsTheCurrentSize)
     f.home.writeFile(QStringLiteral("Vesikon.Ini"), "[Gorunum]\nWidth=abc\nHeight=700\n");
     auto w = f.makeWindow();
     EXPECT_EQ(w->height(), 700);
-    EXPECT_GT(w->width(), 900);
+    // The current width: the program's own, fitted to the screen.
+    const int available = w->screen()->availableGeometry().width();
+    EXPECT_EQ(w->width(), qMin(1180, available - 8));
+}
+
+TEST(MainWindow, FirstStartFitsTheScreenAndTheDividerIsKept)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    const QSize available = w->screen()->availableGeometry().size();
+    EXPECT_LE(w->width(), available.width());
+    EXPECT_LE(w->height(), available.height());
+    // The fitted size is what the settings file now holds.
+    EXPECT_EQ(f.setting("Gorunum", "Height"), QString::number(w->frameGeometry().height()));
+    w->show();
+    QTest::qWait(20);
+    PanelDivider *divider = w->divider();
+    const QList<int> sizes = divider->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    // The clerk drags the divider; the next start puts it back there.
+    const int moved = sizes[0] - 40;
+    divider->setSizes({moved, sizes[1] + 40});
+    Q_EMIT divider->splitterMoved(moved, 1);
+    EXPECT_EQ(f.setting("Gorunum", "Tarama Paneli Yuksekligi"), QString::number(moved));
+    w.reset();
+    auto again = f.makeWindow();
+    again->show();
+    QTest::qWait(20);
+    EXPECT_EQ(again->divider()->sizes().value(0), moved);
+}
+
+TEST(MainWindow, CloseQuestionDefaultsToNoAndNamesUnsavedChanges)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    w->show();
+    w->form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KAYA"));
+    f.prompts.answer(false);
+    EXPECT_FALSE(w->close());
+    w->setFormSaved();
+    f.prompts.answer(false);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(
+        f.prompts.questions,
+        QStringList({QStringLiteral("Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; "
+                                    "Emin misiniz ?"),
+                     QStringLiteral("Program kapatılacak ; Emin misiniz ?")}));
+
+    // The window's own question box: "Hayır" is its default button.
+    WidgetPrompts prompts;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(prompts.askYesNoDefaultNo(QStringLiteral("Program kapatılacak ; Emin misiniz ?")));
+    EXPECT_EQ(defaultButton, QMessageBox::No);
 }
 
 TEST(MainWindow, ClosingAsksAndOnlyYesCloses)
@@ -221,9 +284,70 @@ TEST(MainWindow, AWarnedBoxIsPaintedLightRedUntilTheWarningGoes)
     Fixture f;
     auto w = f.makeWindow();
     auto *birth = w->findChild<QLineEdit *>(QStringLiteral("EDIT_DOGUMTARIHI"));
+    // A dark theme: the normal colour is the palette's, not white.
+    QPalette dark = birth->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w->setPalette(dark);
     const QColor normal = birth->palette().color(QPalette::Base);
+    ASSERT_EQ(normal, QColor(30, 30, 30));
     w->form().setWarning(QStringLiteral("EDIT_DOGUMTARIHI"), true);
-    EXPECT_EQ(birth->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(birth->palette().color(QPalette::Base), QColor(255, 170, 170));
+    EXPECT_EQ(birth->palette().color(QPalette::Text), QColor(Qt::black)); // readable on light red
     w->form().setWarning(QStringLiteral("EDIT_DOGUMTARIHI"), false);
     EXPECT_EQ(birth->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(birth->palette().color(QPalette::Text), QColor(230, 230, 230));
+}
+
+TEST(MainWindow, AnImpossibleDateTurnsItsBoxLightRedAsItIsTyped)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    new FieldChecker(w->form(), w.get());
+    auto *birth = w->findChild<QLineEdit *>(QStringLiteral("EDIT_DOGUMTARIHI"));
+    birth->setFocus();
+    QTest::keyClicks(birth, QStringLiteral("31.02.1986"));
+    EXPECT_TRUE(w->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    EXPECT_EQ(birth->palette().color(QPalette::Base), QColor(255, 170, 170));
+    birth->clear();
+    QTest::keyClicks(birth, QStringLiteral("28.02.1986"));
+    EXPECT_FALSE(w->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    // The hotel dates are checked too, in the program's own form.
+    w->form().setText(QStringLiteral("EDIT_COUTTARIHI"), QStringLiteral("30.02.2026"));
+    EXPECT_TRUE(w->form().warning(QStringLiteral("EDIT_COUTTARIHI")));
+}
+
+TEST(MainWindow, CommandKeysWorkFromInsideTheFormsBoxes)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // Keys are pressed where the clerk types: in a box of the form.
+    auto *surname = w->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"));
+    surname->setFocus();
+    const struct {
+        const char *button;
+        QKeySequence key;
+    } cases[] = {{"SBTara", QKeySequence(Qt::Key_F2)},
+                 {"SBKaydet", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"BUTTON_FORMGONDER", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+                 {"BUTTON_FORMGONDER", QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                 {"SBSadeceOCR", QKeySequence(Qt::Key_F5)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        auto *button = w->findChild<QAbstractButton *>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->setEnabled(true); // as the subsystem that owns it does
+        int clicks = 0;
+        const auto connection = QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTest::keySequence(surname, c.key);
+        EXPECT_EQ(clicks, 1);
+        QObject::disconnect(connection);
+    }
+    // Ctrl+N empties the form.
+    w->form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KAYA"));
+    QTest::keySequence(surname, QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(w->form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
 }

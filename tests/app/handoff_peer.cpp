@@ -1,9 +1,12 @@
 // A stand-in for the program on either side of the hand-off, so that tests
 // drive the real mechanism between two real processes and can see what arrived.
 //   handoff_peer serve LOGFILE [BUSY_MS]   running copy; logs "begin:PATH" and
-//                                          "end:PATH"; a hand-off of "quit" ends it
+//                                          "end:PATH"; a hand-off of "quit" ends it;
+//                                          one of "fail:TEXT" raises the program's
+//                                          error, which the main loop logs as "error:TEXT"
 //   handoff_peer send PATH                 messenger; exit 0 once handled
 
+#include "EException.h"
 #include "HomeFolder.h"
 #include "SingleInstance.h"
 
@@ -21,13 +24,34 @@ void logLine(const QString &file, const QString &line)
         f.write((line + QLatin1Char('\n')).toUtf8());
 }
 
+QString g_logFile;
+
+// The program's main loop shows an error and carries on; this one logs it.
+class PeerApplication : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QCoreApplication::notify(receiver, event);
+        } catch (const EException &e) {
+            logLine(g_logFile, QStringLiteral("error:") + e.message());
+        }
+        return false;
+    }
+};
+
 int serve(const QString &logFile, int busyMs)
 {
+    g_logFile = logFile;
     SingleInstance instance(HomeFolder::path());
     if (!instance.tryBecomePrimary())
         return 4;
     instance.listen([&](const QString &path) {
         logLine(logFile, QStringLiteral("begin:") + path);
+        if (path.startsWith(QLatin1String("fail:")))
+            RaiseError(path.mid(5)); // as a scan of an unreadable image does
         // Stay busy while handling events, as a scan with a progress dialog does.
         QEventLoop loop;
         QTimer::singleShot(busyMs, &loop, &QEventLoop::quit);
@@ -52,7 +76,7 @@ int send(const QString &path)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    PeerApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("serve"))
         return serve(args[2], args.size() > 3 ? args[3].toInt() : 0);

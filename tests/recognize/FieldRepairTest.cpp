@@ -95,6 +95,14 @@ TEST(FieldChecker, WarningFollowsTheShapeOfTheSixCheckedBoxes)
         // check knows only ".".
         {"EDIT_DOGUMTARIHI", QStringLiteral("01/02/1990"), true},
         {"EDIT_DOGUMTARIHI", QString(), false},
+        // The right shape, but no such day: the store could not keep it.
+        {"EDIT_DOGUMTARIHI", QStringLiteral("31.02.1986"), true},
+        {"EDIT_DOGUMTARIHI", QStringLiteral("29.02.1988"), false},
+        // The other date boxes need a real date in the program's form.
+        {"EDIT_PASS_EXPIRE", QStringLiteral("__.__.20__"), true},
+        {"EDIT_PASS_EXPIRE", QStringLiteral("01.07.2030"), false},
+        {"EDIT_COUTTARIHI", QStringLiteral("30.02.2026"), true},
+        {"EDIT_CITARIHI", QStringLiteral("1.3.2026"), false},
         {"EDIT_NKO_CILTNO", QStringLiteral("12a"), true},
         {"EDIT_NKO_AILESIRANO", QStringLiteral("00017"), false},
         {"EDIT_NKO_AILESIRANO", QStringLiteral("0001-7"), true},
@@ -102,7 +110,6 @@ TEST(FieldChecker, WarningFollowsTheShapeOfTheSixCheckedBoxes)
         {"EDIT_NKO_SIRANO", QStringLiteral("42"), false},
         // Boxes without a check never warn.
         {"EDIT_TCNO", QStringLiteral("12x"), false},
-        {"EDIT_PASS_EXPIRE", QStringLiteral("__.__.20__"), false},
     };
     for (const Case &c : cases) {
         const QString box = QString::fromLatin1(c.box);

@@ -172,16 +172,26 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
     EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ARKAYUZ")).toString().isEmpty());
 }
 
-TEST_F(ReadCli, UnknownLayoutAndUnreadableInput)
+TEST_F(ReadCli, BlankPageAndUnreadableInput)
 {
+    // A blank page found no document: exit 1 with the reason, no record.
     QImage page(1200, 800, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const QJsonObject o = read(page, {QStringLiteral("--side"), QStringLiteral("back")});
-    EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("KIMLIK"));
-    EXPECT_DOUBLE_EQ(o.value(QStringLiteral("score")).toDouble(), 0.0);
-    EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ARKAYUZ")).toString().isEmpty());
-
+    const QString path = home.file(QStringLiteral("blank.png"));
+    ASSERT_TRUE(page.save(path));
     const QString cli = ProcessRunner::program(QStringLiteral("vesikon-cli"));
+    const ProcessRunner::Result blank = ProcessRunner::run(
+        cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("back"), path},
+        120000);
+    EXPECT_EQ(blank.exitCode, 1);
+    EXPECT_TRUE(blank.err.contains(QStringLiteral("Belge okunamadı"))) << qPrintable(blank.err);
+    EXPECT_TRUE(blank.out.isEmpty()) << qPrintable(blank.out);
+    const ProcessRunner::Result records =
+        ProcessRunner::run(cli, {QStringLiteral("records"), QStringLiteral("--json")});
+    EXPECT_EQ(records.exitCode, 0) << qPrintable(records.err);
+    EXPECT_TRUE(records.out.trimmed().isEmpty()) << qPrintable(records.out);
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("Archive"))).entryList(QDir::Files).isEmpty());
+
     EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), home.file(QStringLiteral("missing.png"))}).exitCode, 1);
     EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read")}).exitCode, 2);
     EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("top"),
@@ -216,7 +226,8 @@ TEST_F(ReadCli, SavesEachReadingUnlessNoSave)
 
 TEST_F(ReadCli, ScanReadGivesTheSameOutputAsRead)
 {
-    // SANE's test backend: a grey page without print reads as an unknown layout.
+    // SANE's test backend: a grey page without print, read as a file would
+    // be: no document on it.
     const QString config = home.file(QStringLiteral("sane"));
     QDir().mkpath(config);
     home.writeFile(QStringLiteral("sane/dll.conf"), "test\n");
@@ -225,10 +236,7 @@ TEST_F(ReadCli, ScanReadGivesTheSameOutputAsRead)
         {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"), QStringLiteral("--resolution"),
          QStringLiteral("75"), QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save")},
         120000, {QStringLiteral("SANE_CONFIG_DIR=") + config});
-    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
-    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
-    EXPECT_EQ(o.value(QStringLiteral("file")).toString(), QStringLiteral("test:0"));
-    EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("KIMLIK"));
-    EXPECT_TRUE(o.value(QStringLiteral("fields")).toObject().contains(QStringLiteral("TCNO")));
-    EXPECT_TRUE(o.value(QStringLiteral("timings_ms")).toObject().contains(QStringLiteral("ocr")));
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("test:0: Belge okunamadı"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
 }

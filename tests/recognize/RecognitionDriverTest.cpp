@@ -70,6 +70,7 @@ protected:
             images.blank(ImageSet::Slot::Front);
             images.blank(ImageSet::Slot::Back);
             form.clear();
+            status.showStatus(QString()); // as the window's clear does
         };
         h.frontPageActive = [this] { return frontActive; };
         h.showPage = [this](bool front) {
@@ -102,6 +103,23 @@ protected:
     }
 
     QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
+
+    // A card of no known layout: some of a card's fields in their places,
+    // but too few for the minimum and without the Turkish keywords.
+    static SWords unknownCard() { return turkishFront(420, 310).mid(1, 5); }
+
+    // A stored Turkish card in the form, its back read last (back page shown).
+    void storedTwoSidedCard()
+    {
+        form.setText(QStringLiteral("EDIT_KIMLIKID"), QStringLiteral("7"));
+        form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+        form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
+        form.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("GÜL"));
+        form.setText(QStringLiteral("EDIT_ARKAYUZ"), QStringLiteral("kimlik1.jpg"));
+        images.setImage(ImageSet::Slot::Front, colourPage());
+        images.setImage(ImageSet::Slot::Back, colourPage());
+        frontActive = false;
+    }
 };
 
 } // namespace
@@ -117,13 +135,14 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         const char *ownStatus;
     };
     const Case cases[] = {
-        {"passport", passportPage(), "PASAPORT", true, true, "Pasaport Formatında Yerleştiriliyor..."},
+        {"passport", passportPage(), "PASAPORT", true, true,
+         "Pasaport Formatında Yerleştiriliyor..."},
         {"german", germanPage(), "Alman Kimliği", true, true, nullptr},
         {"front", turkishFront(420, 310), "NÜFUS CUZDANI", true, true, nullptr},
         {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr},
         // An unknown front clears too: the previous guest's record number
         // would otherwise be saved over.
-        {"unknown", SWords(), "KIMLIK", true, true, "Bilinmeyen Kimlik Formati ..."},
+        {"unknown", unknownCard(), "KIMLIK", true, true, "Bilinmeyen Kimlik Formati ..."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +183,7 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
 TEST_F(RecognitionDriverTest, UnknownLayoutFramesTheActiveSideBeforeTheTemplateReading)
 {
     frontActive = false;
-    const RecognitionResult r = read({wordAt(QStringLiteral("Dear guest"), 300, 100, 90)});
+    const RecognitionResult r = read(unknownCard());
     EXPECT_EQ(r.decision.branch, Branch::Unknown);
     EXPECT_EQ(events, (QStringList{QStringLiteral("template"), QStringLiteral("save")}));
     EXPECT_EQ(typeAtTemplate, QStringLiteral("KIMLIK"));
@@ -264,15 +283,97 @@ TEST_F(RecognitionDriverTest, RotationCodeTurnsBothImagesAndTheColourCopyCanBeSh
     EXPECT_EQ(QImage(r.archivePath).size(), QSize(40, 60));
 }
 
-TEST_F(RecognitionDriverTest, FailedRecognitionEndsTheRunBeforeAnythingIsDecided)
+TEST_F(RecognitionDriverTest, FailedRecognitionEndsTheRunAndForgetsThePreviousGuest)
 {
+    storedTwoSidedCard();
     images.setImage(ImageSet::Slot::Working, colourPage());
     RecognitionDriver d = driver();
     EXPECT_THROW(d.ImageOCRFillForm(), EException);
-    EXPECT_TRUE(events.isEmpty()); // no save
+    // No save; and no previous guest with its record number for "&Kaydet"
+    // to write again.
+    EXPECT_EQ(events, QStringList{QStringLiteral("clear")});
+    EXPECT_TRUE(text("EDIT_KIMLIKID").isEmpty());
+    EXPECT_TRUE(text("EDIT_SOYADI").isEmpty());
     EXPECT_TRUE(text("EDIT_BELGETIPI").isEmpty());
-    EXPECT_EQ(status.last(), QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    EXPECT_EQ(status.last(), QStringLiteral("Okuma başarısız : engine failed"));
     EXPECT_TRUE(QDir(values.archiveFolder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RecognitionDriverTest, APageWithoutADocumentIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char *name;
+        SWords words;
+    };
+    const Case cases[] = {
+        {"blank page", SWords()},
+        // A few stray marks: every table scores far under the minimum.
+        {"stray marks",
+         {wordAt(QStringLiteral("~"), 50, 50, 5), wordAt(QStringLiteral("1"), 900, 700, 5)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.clear();
+        events.clear();
+        storedTwoSidedCard();
+        frontActive = true;
+        const QImage front = images.image(ImageSet::Slot::Front);
+        try {
+            read(c.words);
+            FAIL() << "read as a document";
+        } catch (const EException &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Belge okunamadı")))
+                << qPrintable(e.message());
+            EXPECT_EQ(status.last(), e.message());
+        }
+        EXPECT_TRUE(events.isEmpty()); // neither cleared nor saved
+        EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
+        EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
+        EXPECT_EQ(text("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+        EXPECT_EQ(images.image(ImageSet::Slot::Front), front);
+        EXPECT_FALSE(images.isEmpty(ImageSet::Slot::Back));
+        EXPECT_TRUE(QDir(values.archiveFolder).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(RecognitionDriverTest, UnrecognisedScanAfterABackSideJoinsTheRecordOnlyWhenTheClerkSaysSo)
+{
+    // "Hayır": a new document on the front; the stored record is left alone.
+    storedTwoSidedCard();
+    prompts.answer(false);
+    read(unknownCard());
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions.first().contains(QStringLiteral("(No 7)")));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("template"),
+                                   QStringLiteral("save")}));
+    EXPECT_TRUE(text("EDIT_KIMLIKID").isEmpty());
+    EXPECT_TRUE(text("EDIT_ARKAYUZ").isEmpty());
+    EXPECT_FALSE(text("EDIT_ONYUZ").isEmpty());
+    EXPECT_TRUE(images.isEmpty(ImageSet::Slot::Back));
+    EXPECT_TRUE(frontActive);
+
+    // "Evet": the scan becomes the back side of record 7.
+    form.clear();
+    events.clear();
+    storedTwoSidedCard();
+    prompts.answer(true);
+    read(unknownCard());
+    EXPECT_EQ(events, (QStringList{QStringLiteral("template"), QStringLiteral("save")}));
+    EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
+    EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
+    EXPECT_NE(text("EDIT_ARKAYUZ"), QStringLiteral("kimlik1.jpg"));
+    EXPECT_FALSE(frontActive);
+}
+
+TEST_F(RecognitionDriverTest, UnknownStatusIsShownAfterTheClear)
+{
+    form.setText(QStringLiteral("EDIT_ODANO"), QStringLiteral("101"));
+    read(unknownCard());
+    const qsizetype shown =
+        status.texts.lastIndexOf(QStringLiteral("Bilinmeyen Kimlik Formati ..."));
+    const qsizetype cleared = status.texts.lastIndexOf(QString());
+    ASSERT_GE(shown, 0);
+    EXPECT_GT(shown, cleared);
 }
 
 TEST_F(RecognitionDriverTest, RereadNeedsAFrontImage)
@@ -302,13 +403,41 @@ TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
     EXPECT_FALSE(frontActive);
 }
 
-TEST_F(RecognitionDriverTest, RereadOfAFrontAfterAnEarlierReadingDropsTheBack)
+TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
 {
-    images.setImage(ImageSet::Slot::Front, colourPage());
-    images.setImage(ImageSet::Slot::Back, colourPage());
-    form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
-    pages = {turkishFront(420, 310), turkishBack(400, 400)};
-    driver().SBSadeceOCRClick();
-    EXPECT_EQ(pages.size(), 1); // the clear blanked the back: one run only
-    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("save")}));
+    struct Case {
+        const char *name;
+        const char *type;
+        QList<SWords> sides;
+        QStringList events;
+    };
+    const QString save = QStringLiteral("save");
+    const QString tmpl = QStringLiteral("template");
+    const Case cases[] = {
+        {"turkish card after an earlier read",
+         "NÜFUS CUZDANI",
+         {turkishFront(420, 310), turkishBack(400, 400)},
+         {save, save}},
+        {"two-sided card read through templates",
+         "KIMLIK",
+         {unknownCard(), unknownCard()},
+         {tmpl, save, tmpl, save}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.clear();
+        events.clear();
+        storedTwoSidedCard();
+        form.setText(QStringLiteral("EDIT_BELGETIPI"), QString::fromUtf8(c.type));
+        frontActive = true; // the button sits on the front page
+        pages = c.sides;
+        driver().SBSadeceOCRClick();
+        EXPECT_TRUE(pages.isEmpty()); // both sides were read
+        EXPECT_EQ(events, c.events);  // nothing cleared
+        EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
+        EXPECT_FALSE(images.isEmpty(ImageSet::Slot::Back));
+        EXPECT_FALSE(text("EDIT_ARKAYUZ").isEmpty());
+        EXPECT_NE(text("EDIT_ONYUZ"), text("EDIT_ARKAYUZ"));
+        EXPECT_TRUE(prompts.questions.isEmpty());
+    }
 }

@@ -181,3 +181,13 @@ TEST_F(TurkishCardReaderTest, BackNeverClearsAndUnplacedBoxesKeepTheirText)
     EXPECT_EQ(text("EDIT_KANGRUBU"), QStringLiteral("A Rh+"));
     EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
 }
+
+TEST_F(TurkishCardReaderTest, SeriesWithoutAWordStaysEmptyAndUnwarned)
+{
+    SWords front = frontSide(420, 310);
+    front.removeAt(7); // nothing recognised where the series is printed
+    reader.NufusOnYuzOku(front);
+    EXPECT_EQ(text("EDIT_SERI"), QString());
+    EXPECT_FALSE(form.warning(QStringLiteral("EDIT_SERI")));
+    EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("12345"));
+}

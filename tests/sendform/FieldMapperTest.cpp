@@ -185,3 +185,30 @@ TEST_F(FieldMapperTest, UnwritableMappingFileIsReportedAndDialogStays)
     EXPECT_FALSE(m.save());
     ASSERT_EQ(prompts.errors.size(), 1);
 }
+
+TEST_F(FieldMapperTest, ATargetThatVanishesMidDropRecordsNothingAndSaysWhy)
+{
+    // The accessibility layer answers "none" once the program has gone or
+    // stopped answering: with and without a foreground window to compare.
+    for (const bool foreground : {true, false}) {
+        SCOPED_TRACE(foreground ? "dialog in front" : "no foreground window");
+        FieldMapper m = mapper();
+        ws.setForeground(foreground ? dialog : 0);
+        m.setCurrentRow(1);
+        const WindowHandle vanishing = ws.addTopLevel(QStringLiteral("Misafir Girişi"),
+                                                      QStringLiteral("otel"), {0, 700, 300, 200});
+        ws.addChild(ws.addChild(vanishing, QStringLiteral("panel"), {0, 700, 300, 200}),
+                    QStringLiteral("text"), {0, 700, 100, 20});
+        ws.vanishAfterNextLookup(vanishing);
+        EXPECT_EQ(m.dropAt({10, 705}), FieldMapper::Drop::NoAnswer);
+        EXPECT_EQ(m.list().rows().at(1).value, QString());
+        EXPECT_EQ(m.currentRow(), 1);
+        EXPECT_EQ(m.targetClass(), QString());
+        EXPECT_TRUE(m.dropMessage().contains(QStringLiteral("yanıt vermedi")))
+            << qPrintable(m.dropMessage());
+        // The next drop on a live control works as ever.
+        EXPECT_EQ(m.dropAt({10, 110}), FieldMapper::Drop::Recorded);
+        EXPECT_TRUE(m.dropMessage().isEmpty());
+    }
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}

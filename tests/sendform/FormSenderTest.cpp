@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         frame = ws.addTopLevel(QStringLiteral("Misafir"), QStringLiteral("otel"), {0, 0, 500, 400});
-        const WindowHandle panel = ws.addChild(frame, QStringLiteral("panel"), {0, 0, 500, 400});
+        panel = ws.addChild(frame, QStringLiteral("panel"), {0, 0, 500, 400});
         for (int i = 0; i < 5; ++i)
             controls[i] = ws.addChild(panel, i == 3 ? QStringLiteral("combo box")
                                                    : QStringLiteral("text"),
@@ -73,6 +73,7 @@ protected:
     IdentityForm form;
     MappingList mapping;
     WindowHandle frame = 0;
+    WindowHandle panel = 0;
     WindowHandle controls[5] = {};
 };
 
@@ -220,8 +221,53 @@ TEST_F(FormSenderTest, RowsThatLeadNowhereOrBackToTheTargetAreSkipped)
     mapping.append(QStringLiteral("YOKBOYLE"), QStringLiteral("text 1;1"));
     form.setText(QStringLiteral("EDIT_TELEFON"), QStringLiteral("555"));
     form.setText(QStringLiteral("EDIT_EMAIL"), QStringLiteral("a@b"));
-    EXPECT_EQ(send(), FormSender::Result::Sent);
+    // Nothing reached the target: neither reported as sent nor counted.
+    EXPECT_EQ(send(), FormSender::Result::NothingSent);
     EXPECT_EQ(ws.messages, QStringList{QStringLiteral("top %1").arg(frame)});
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("Aktarılamadı ; tanımlı alanlar")))
+        << qPrintable(status.last());
+    EXPECT_TRUE(records.counted.isEmpty());
+}
+
+TEST_F(FormSenderTest, ControlsThatVanishedAreNotTypedIntoAndNothingIsCounted)
+{
+    // The target's controls went away (closed page, time-out): every
+    // question about them answers "none".
+    ws.vanish(panel);
+    form.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("ALİ"));
+    form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
+    EXPECT_EQ(send(), FormSender::Result::NothingSent);
+    EXPECT_EQ(ws.messages, QStringList{QStringLiteral("top %1").arg(frame)});
+    EXPECT_FALSE(status.last().contains(QStringLiteral("gönderildi"))) << qPrintable(status.last());
+    EXPECT_TRUE(records.counted.isEmpty());
+}
+
+TEST_F(FormSenderTest, AnEmptyFormSendsNothingAndIsNotCounted)
+{
+    EXPECT_EQ(send(), FormSender::Result::NothingSent);
+    EXPECT_EQ(status.last(), QStringLiteral("Aktarılamadı ; formda gönderilecek bilgi yok !"));
+    EXPECT_TRUE(records.counted.isEmpty());
+}
+
+TEST_F(FormSenderTest, AListThatCannotTakeItsKeysGetsNoneAndIsNamed)
+{
+    setOption("Comboboxlara SiraNo Gonder", "1");
+    setOption("SiraNodan Sonra Tab Gonder", "1");
+    setOption("SiraNodan Sonra Enter Gonder", "1");
+    WriteSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU SiraNosu"),
+                 QStringLiteral("2"));
+    ws.refuseFocus(controls[3]);
+    form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
+    form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
+    EXPECT_EQ(send(), FormSender::Result::Sent);
+    // No step of the list went anywhere, to it or to another control.
+    for (const QString &m : std::as_const(ws.messages))
+        EXPECT_FALSE(m.startsWith(QLatin1String("down")) &&
+                     !m.endsWith(QString::number(controls[4])))
+            << qPrintable(m);
+    EXPECT_TRUE(status.last().contains(QStringLiteral("Gönderilemeyen alanlar : PASS_UYRUK")))
+        << qPrintable(status.last());
+    EXPECT_EQ(records.counted.size(), 1); // the room number went out
 }
 
 TEST_F(FormSenderTest, ATargetThatStopsAnsweringIsGivenUp)

@@ -78,14 +78,13 @@ TEST_P(SaveTest, ColumnRulesCutTextReadDatesAndKeepThePhone)
 {
     fillForm(s("YILMAZ"));
     form.setText(s("EDIT_MEDENIHALI"), s("EVLİ"));
-    form.setText(s("EDIT_CITARIHI"), s("31.02.2011"));
     form.setText(s("EDIT_COUTTARIHI"), s("15.03.2026"));
     form.setText(s("EDIT_TELEFON"), s("0532 111 22 33"));
     form.setText(s("EDIT_PASS_LINE1"), s("P<TURYILMAZ<<AYSE"));
     const qint64 id = store->saveForm();
     const QSqlRecord row = *store->record(id);
     EXPECT_EQ(row.value(s("MEDENIHALI")).toString(), s("E"));
-    EXPECT_TRUE(row.value(s("CITARIHI")).isNull());
+    EXPECT_TRUE(row.value(s("CITARIHI")).isNull()); // an empty box stores nothing
     EXPECT_EQ(stamp(row.value(s("COUTTARIHI"))), QDate(2026, 3, 15).startOfDay());
     EXPECT_EQ(row.value(s("TEL")).toString(), s("0532 111 22 33"));
 
@@ -182,6 +181,45 @@ TEST_P(SaveTest, DuplicateCheckWithoutNumbersSavesANewRowWithoutAsking)
     store->saveForm();
     EXPECT_TRUE(prompts.questions.isEmpty());
     EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_P(SaveTest, EverySaveConfirmsItselfInTheStatusLine)
+{
+    fillForm(s("YILMAZ"));
+    const qint64 id = store->saveForm();
+    EXPECT_EQ(status.last(), s("Kaydedildi (No %1)").arg(id));
+}
+
+TEST_P(SaveTest, AnImpossibleDateIsRefusedNamingItsBoxAndKeptInTheForm)
+{
+    fillForm(s("YILMAZ"));
+    form.setText(s("EDIT_DOGUMTARIHI"), s("21.06.1986"));
+    const qint64 id = store->saveForm();
+    const struct {
+        const char *box;
+        const char *text;
+        const char *label;
+    } cases[] = {{"EDIT_DOGUMTARIHI", "31.02.1986", "Doğum Tarihi"},
+                 {"EDIT_CITARIHI", "31.02.2011", "Geliş - Ayrılış"},
+                 {"EDIT_PASS_EXPIRE", "00.13.2030", "EDIT_PASS_EXPIRE"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        form.setText(s(c.box), s(c.text));
+        form.setText(s("EDIT_SOYADI"), s("YILDIZ"));
+        try {
+            store->saveForm();
+            FAIL() << "the save reported success";
+        } catch (const EException &e) {
+            EXPECT_TRUE(e.message().contains(s(c.label) + s(" (") + s(c.text) + s(")")))
+                << qPrintable(e.message());
+            EXPECT_EQ(status.last(), s("Kaydedilemedi : ") + e.message());
+        }
+        // Nothing written, nothing typed dropped.
+        EXPECT_EQ(store->record(id)->value(s("SOYADI")).toString(), s("YILMAZ"));
+        EXPECT_EQ(form.text(s(c.box)), s(c.text));
+        form.setText(s(c.box), QString());
+    }
+    EXPECT_EQ(rowCount(), 1);
 }
 
 TEST_P(SaveTest, RefusedRowAsksCloseAndOpenAndRaises)

@@ -9,6 +9,8 @@
 
 namespace {
 
+const QColor kWarningColour(255, 170, 170);
+
 // Boxes that sit on the row of the box before them, after their own small label.
 const QHash<QString, QString> &secondOnRow()
 {
@@ -75,6 +77,19 @@ QLineEdit *IdentityFormView::edit(const QString &name)
     if (QLineEdit *existing = m_edits.value(canonical))
         return existing;
     return makeEdit(box(canonical), nullptr);
+}
+
+QList<QWidget *> IdentityFormView::tabChain()
+{
+    QList<QWidget *> chain;
+    for (const IdentityForm::Page page : {IdentityForm::Page::Front, IdentityForm::Page::Back}) {
+        for (const auto &b : m_form.boxes()) {
+            QLineEdit *e = edit(b.name);
+            if (b.page == page && b.shown && !b.readOnly && e->focusPolicy() != Qt::NoFocus)
+                chain.append(e);
+        }
+    }
+    return chain;
 }
 
 void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bold)
@@ -150,9 +165,16 @@ void IdentityFormView::onModelText(const QString &name, const QString &text)
 
 void IdentityFormView::onModelWarning(const QString &name, bool on)
 {
-    if (QLineEdit *e = m_edits.value(name)) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, on ? QColor(0xFF, 0xC0, 0xC0) : QColor(Qt::white));
-        e->setPalette(p);
+    QLineEdit *e = m_edits.value(name);
+    if (!e)
+        return;
+    if (!on) {
+        e->setPalette(QPalette()); // back to the theme's own colours
+        return;
     }
+    // Light red with dark text, readable in a dark theme too.
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, kWarningColour);
+    p.setColor(QPalette::Text, QColor(Qt::black));
+    e->setPalette(p);
 }

@@ -31,6 +31,10 @@ public:
     /// The widget that mirrors a box (created on first use for hidden boxes
     /// and the file-name boxes, which other parts of the window place).
     QLineEdit *edit(const QString &name);
+    /// The boxes the clerk types into, front page then back page, each in
+    /// the form's order. The page not shown hides its boxes, so Tab passes
+    /// them over.
+    QList<QWidget *> tabChain();
 
 private:
     const IdentityForm::Box &box(const QString &name) const;

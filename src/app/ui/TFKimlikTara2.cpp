@@ -1,7 +1,9 @@
 #include "TFKimlikTara2.h"
 
+#include "DeskCommand.h"
 #include "IdentityFormView.h"
 #include "ImageView.h"
+#include "PanelDivider.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 #include "VesikonApplication.h"
@@ -15,6 +17,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,6 +46,7 @@ QToolButton *toolButton(QToolBar *bar, const char *objectName, const QString &te
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMinimumWidth(72);
+    button->setFocusPolicy(Qt::TabFocus); // reached by Tab after the form's boxes
     bar->addWidget(button);
     return button;
 }
@@ -104,19 +109,34 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
     m_pages->addTab(m_originalTab, QStringLiteral("Orjinal"));
     m_formView->buildHiddenBoxes(m_pages->widget(0));
     panelLayout->addWidget(m_pages);
-    column->addWidget(m_panel, 3);
 
-    column->addWidget(buildListBar());
-    auto *listHolder = new QWidget(central);
+    // The scan panel and the record list share the height; the clerk moves
+    // the divider and the settings file keeps where.
+    m_divider = new PanelDivider(central);
+    m_divider->addWidget(m_panel);
+    auto *lower = new QWidget(m_divider);
+    auto *lowerColumn = new QVBoxLayout(lower);
+    lowerColumn->setContentsMargins(0, 0, 0, 0);
+    lowerColumn->setSpacing(2);
+    lowerColumn->addWidget(buildListBar());
+    auto *listHolder = new QWidget(lower);
     listHolder->setObjectName(QStringLiteral("PListe"));
     m_listArea = new QVBoxLayout(listHolder);
     m_listArea->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(listHolder, 2);
+    lowerColumn->addWidget(listHolder, 1);
+    m_divider->addWidget(lower);
+    m_divider->setStretchFactor(0, 3);
+    m_divider->setStretchFactor(1, 2);
+    column->addWidget(m_divider, 1);
 
     setCentralWidget(central);
-    resize(1180, 860);
+    buildCommandMenu();
+    buildTabOrder();
+    fitToScreen();
     connect(&m_images, &ImageSet::changed, this, &TFKimlikTara2::showImage);
+    connect(&m_form, &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
     runCreationSteps();
+    m_unsaved = false;
 }
 
 TFKimlikTara2::~TFKimlikTara2() = default;
@@ -141,9 +161,53 @@ void TFKimlikTara2::buildMenus()
     addItem(m_menu, "OnlineDestekAln1", QStringLiteral("Online Destek Alın"));
     addItem(m_menu, "YorumlarnzEPostaleGnderin1", QStringLiteral("Bize düşüncelerinizi iletin ..."));
 
-    QAction *quit = menuBar()->addAction(QStringLiteral("Programı &Kapat"));
-    quit->setObjectName(QStringLiteral("ProgramKapat1"));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // "&Kaydet" owns Alt+K: the menu item takes P.
+    m_quitAction = menuBar()->addAction(QStringLiteral("Programı Ka&pat"));
+    m_quitAction->setObjectName(QStringLiteral("ProgramKapat1"));
+    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
+    m_quitAction->setToolTip(QStringLiteral("Programı kapatır (Ctrl+Q)"));
+    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFKimlikTara2::buildCommandMenu()
+{
+    // The desk's keys, one action each over the button that does the work,
+    // so that the subsystems wire only the button. The menu shows the keys.
+    auto *menu = new QMenu(QStringLiteral("&Belge"), this);
+    menu->setObjectName(QStringLiteral("Belge1"));
+    menuBar()->insertMenu(m_quitAction, menu);
+    m_scanAction = DeskCommand::add(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
+    m_saveAction = DeskCommand::add(menu, m_saveButton, QStringLiteral("&Kaydet"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    m_sendAction = DeskCommand::add(
+        menu, m_sendButton, QStringLiteral("&Aktar"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_clearAction = DeskCommand::add(menu, m_clearButton, QStringLiteral("Te&mizle"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    menu->addSeparator();
+    m_rereadAction =
+        DeskCommand::add(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
+}
+
+void TFKimlikTara2::buildTabOrder()
+{
+    // Tab runs through the boxes in the form's order, then the toolbar's
+    // commands; the record list's cells are never in the way.
+    QList<QWidget *> chain = m_formView->tabChain();
+    chain << m_scanButton << m_saveButton << m_sendButton << m_clearButton;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TFKimlikTara2::fitToScreen()
+{
+    // The desk's screen may be small (1366×768): the first start fits the
+    // space the screen leaves free, the record list included.
+    QSize wanted(1180, 860);
+    if (const QScreen *s = screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(8, 32));
+    resize(wanted);
 }
 
 void TFKimlikTara2::buildToolBar()
@@ -151,14 +215,18 @@ void TFKimlikTara2::buildToolBar()
     QToolBar *bar = addToolBar(QStringLiteral("Araçlar"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
-    toolButton(bar, "SBTara", QStringLiteral("&Tara"),
-               QStringLiteral("Kimliği tarar ve bilgileri okur"))->setEnabled(false);
-    toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
-               QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"))->setEnabled(false);
-    toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
-               QStringLiteral("Bilgileri tanımlı forma gönderir"))->setEnabled(false);
-    QToolButton *clear = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("&Temizle"),
-                                    QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    // One accelerator each: T, K, A and M ("&Temizle" would share T with "&Tara").
+    m_scanButton = toolButton(bar, "SBTara", QStringLiteral("&Tara"),
+                              QStringLiteral("Kimliği tarar ve bilgileri okur"));
+    m_saveButton = toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
+                              QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"));
+    m_sendButton = toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
+                              QStringLiteral("Bilgileri tanımlı forma gönderir"));
+    for (QToolButton *wiredLater : {m_scanButton, m_saveButton, m_sendButton})
+        wiredLater->setEnabled(false);
+    m_clearButton = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
+                               QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    QToolButton *clear = m_clearButton;
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
     toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
@@ -178,7 +246,8 @@ QWidget *TFKimlikTara2::buildFrontTab()
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
-    viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar Oku"));
+    m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"));
+    m_rereadButton->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
@@ -359,6 +428,7 @@ void TFKimlikTara2::showEvent(QShowEvent *event)
 
 void TFKimlikTara2::firstShowing()
 {
+    m_divider->restore();
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
     showStatus(m_values.scannerStatusText());
@@ -380,10 +450,13 @@ void TFKimlikTara2::receiveHandOff(const QString &path)
 {
     if (isMinimized())
         showNormal();
+    // Also after a failed read: the clerk sees the window with its message.
+    const auto toFront = qScopeGuard([this] {
+        raise();
+        activateWindow();
+    });
     if (m_scanDriver)
         m_scanDriver(path);
-    raise();
-    activateWindow();
 }
 
 void TFKimlikTara2::setScanDriver(std::function<void(const QString &)> driver)
@@ -403,7 +476,11 @@ void TFKimlikTara2::addFirstShowingStep(std::function<void()> step)
 
 void TFKimlikTara2::closeEvent(QCloseEvent *event)
 {
-    if (!m_prompts.askYesNo(QStringLiteral("Program kapatılacak ; Emin misiniz ?"))) {
+    // "Hayır" is the default: a stray Enter or a key typed into the question
+    // must not end the program.
+    const QString question = QStringLiteral("Program kapatılacak ; Emin misiniz ?");
+    const QString unsaved = QStringLiteral("Formdaki değişiklikler kaydedilmedi ! ");
+    if (!m_prompts.askYesNoDefaultNo(m_unsaved ? unsaved + question : question)) {
         event->ignore();
         return;
     }
@@ -417,6 +494,7 @@ void TFKimlikTara2::BilgileriTemizle1Click()
     m_images.blank(ImageSet::Slot::Front);
     m_images.blank(ImageSet::Slot::Back);
     m_form.clear();
+    m_unsaved = false; // nothing left to lose
     showStatus(QString());
 }
 
@@ -425,6 +503,21 @@ void TFKimlikTara2::Temizle()
     BilgileriTemizle1Click();
     m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
     showStatus(m_values.scannerStatusText());
+}
+
+void TFKimlikTara2::focusFirstBox()
+{
+    const bool front = m_pages->currentWidget()->objectName() == QLatin1String("TAB_ONYUZ");
+    QLineEdit *first =
+        m_formView->edit(front ? QStringLiteral("EDIT_SOYADI") : QStringLiteral("EDIT_NKO_IL"));
+    activateWindow();
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
+}
+
+void TFKimlikTara2::setFormSaved()
+{
+    m_unsaved = false;
 }
 
 void TFKimlikTara2::SBAcKapaClick()

@@ -13,7 +13,9 @@
 class Clock;
 class IdentityFormView;
 class ImageView;
+class QAbstractButton;
 class QAction;
+class PanelDivider;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -68,6 +70,24 @@ public:
     /// Hides or shows the scan panel so that the record list can take the window.
     void SBAcKapaClick();
 
+    /// After a read: the keyboard focus on the first box to check of the
+    /// page shown ("Soyadı" on the front page).
+    void focusFirstBox();
+    /// The form now matches a stored record (saved or loaded).
+    void setFormSaved();
+    /// The form holds changes that no save has kept yet.
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    /// The keyboard commands of the toolbar and the image bar, in the menu
+    /// "Belge" with their keys: F2, Ctrl+S, Ctrl+Enter, Ctrl+N, F5.
+    QAction *scanAction() const { return m_scanAction; }
+    QAction *saveAction() const { return m_saveAction; }
+    QAction *sendAction() const { return m_sendAction; }
+    QAction *clearAction() const { return m_clearAction; }
+    QAction *rereadAction() const { return m_rereadAction; }
+    QAction *quitAction() const { return m_quitAction; }
+    /// The divider between the scan panel and the record list.
+    PanelDivider *divider() const { return m_divider; }
+
     /// The container below the "Kimlik Listesi" bar where the record list lives.
     QVBoxLayout *recordListArea() { return m_listArea; }
     QTabWidget *pages() { return m_pages; }
@@ -85,6 +105,9 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    void buildCommandMenu();
+    void buildTabOrder();
+    void fitToScreen();
     QWidget *buildFrontTab();
     QWidget *buildBackTab();
     QWidget *buildDebugTab();
@@ -125,4 +148,18 @@ private:
     QList<std::function<void()>> m_closingSteps;
     QList<std::function<void()>> m_firstShowingSteps;
     bool m_shownOnce = false;
+    bool m_unsaved = false;
+
+    PanelDivider *m_divider = nullptr;
+    QToolButton *m_scanButton = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_sendButton = nullptr;
+    QToolButton *m_clearButton = nullptr;
+    QAbstractButton *m_rereadButton = nullptr;
+    QAction *m_scanAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_sendAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_rereadAction = nullptr;
+    QAction *m_quitAction = nullptr;
 };

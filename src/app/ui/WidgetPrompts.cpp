@@ -19,6 +19,15 @@ bool WidgetPrompts::askYesNo(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool WidgetPrompts::askYesNoDefaultNo(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void WidgetPrompts::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, m_parent);

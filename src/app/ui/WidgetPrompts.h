@@ -12,6 +12,7 @@ public:
     void setParentWindow(QWidget *parent) { m_parent = parent; }
 
     bool askYesNo(const QString &text) override;
+    bool askYesNoDefaultNo(const QString &text) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void showWarning(const QString &text) override;

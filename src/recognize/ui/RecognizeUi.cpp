@@ -58,6 +58,7 @@ RecognitionHooks windowHooks(TFKimlikTara2 &window, EngineLoader &loader,
             QApplication::setOverrideCursor(Qt::WaitCursor);
     };
     h.defaultCursor = restoreCursor;
+    h.finished = [w] { w->focusFirstBox(); };
     h.saveRecord = std::move(saveRecord);
     return h;
 }

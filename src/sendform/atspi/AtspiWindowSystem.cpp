@@ -94,9 +94,25 @@ void AtspiWindowSystem::note(GError *&error)
         g_clear_error(&error);
 }
 
+bool AtspiWindowSystem::hasState(AtspiAccessible *a, int state)
+{
+    // The library dereferences its argument: a window given up after a
+    // time-out (null here) has no states.
+    if (!a)
+        return false;
+    AtspiStateSet *states = atspi_accessible_get_state_set(a);
+    if (!states)
+        return false;
+    const bool has = atspi_state_set_contains(states, static_cast<AtspiStateType>(state));
+    g_object_unref(states);
+    return has;
+}
+
 bool AtspiWindowSystem::isTopLevel(AtspiAccessible *a)
 {
     m_callClock.restart();
+    if (!a)
+        return true; // nothing above what cannot be asked
     GError *error = nullptr;
     AtspiAccessible *p = atspi_accessible_get_parent(a, &error);
     note(error);
@@ -117,6 +133,8 @@ QList<WindowHandle> AtspiWindowSystem::topLevels(bool includeOwnProcess)
         return result;
     GError *error = nullptr;
     AtspiAccessible *desktop = atspi_get_desktop(0);
+    if (!desktop)
+        return result;
     const gint apps = atspi_accessible_get_child_count(desktop, &error);
     note(error);
     for (gint i = 0; i < apps; ++i) {
@@ -168,10 +186,10 @@ WindowHandle AtspiWindowSystem::windowAt(const QPoint &p)
     // Our own windows (the mapping dialog, the highlight) are not targets.
     for (WindowHandle top : topLevels(false)) {
         AtspiAccessible *a = accessible(top);
-        AtspiStateSet *states = atspi_accessible_get_state_set(a);
-        const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
-        const bool active = atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
-        g_object_unref(states);
+        if (!a)
+            continue; // its program stopped answering while listed
+        const bool showing = hasState(a, ATSPI_STATE_SHOWING);
+        const bool active = hasState(a, ATSPI_STATE_ACTIVE);
         AtspiComponent *c = atspi_accessible_get_component_iface(a);
         const bool inside = c && atspi_component_contains(c, p.x(), p.y(), ATSPI_COORD_TYPE_SCREEN, &error);
         note(error);
@@ -183,7 +201,8 @@ WindowHandle AtspiWindowSystem::windowAt(const QPoint &p)
     // Down to the deepest control under the point.
     WindowHandle current = best;
     while (current) {
-        AtspiComponent *c = atspi_accessible_get_component_iface(accessible(current));
+        AtspiAccessible *a = accessible(current);
+        AtspiComponent *c = a ? atspi_accessible_get_component_iface(a) : nullptr;
         if (!c)
             break;
         AtspiAccessible *child = atspi_component_get_accessible_at_point(
@@ -202,9 +221,15 @@ WindowHandle AtspiWindowSystem::rootAncestor(WindowHandle window)
 {
     m_callClock.restart();
     WindowHandle current = window;
-    while (current && !isTopLevel(accessible(current)))
+    while (current) {
+        AtspiAccessible *a = accessible(current);
+        if (!a)
+            return 0; // given up on the way: no top-level window is known
+        if (isTopLevel(a))
+            return current;
         current = parent(current);
-    return current;
+    }
+    return 0;
 }
 
 WindowHandle AtspiWindowSystem::parent(WindowHandle window)
@@ -346,10 +371,7 @@ WindowHandle AtspiWindowSystem::foregroundWindow()
 {
     m_callClock.restart();
     for (WindowHandle top : topLevels(true)) {
-        AtspiStateSet *states = atspi_accessible_get_state_set(accessible(top));
-        const bool active = atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
-        g_object_unref(states);
-        if (active)
+        if (hasState(accessible(top), ATSPI_STATE_ACTIVE))
             return top;
     }
     return 0;
@@ -388,7 +410,9 @@ void AtspiWindowSystem::bringToTop(WindowHandle window)
 void AtspiWindowSystem::focusControl(WindowHandle, WindowHandle control)
 {
     m_callClock.restart();
-    m_listWithoutFocus = 0;
+    // Until the control has taken the focus, a synthesised key would land in
+    // whatever control of the target had it before.
+    m_withoutFocus = control;
     AtspiAccessible *a = accessible(control);
     AtspiComponent *c = a ? atspi_accessible_get_component_iface(a) : nullptr;
     if (!c)
@@ -398,23 +422,18 @@ void AtspiWindowSystem::focusControl(WindowHandle, WindowHandle control)
     note(error);
     g_object_unref(c);
     // Some lists (GTK's combo box) cannot take the focus over the bus; their
-    // keys are then played on the list's selection instead.
-    if (!focused) {
-        if (AtspiSelection *selection = atspi_accessible_get_selection_iface(a)) {
-            m_listWithoutFocus = control;
-            g_object_unref(selection);
-        }
-    }
+    // Delete and Down are then played on the list's selection instead.
+    if (focused && !m_stopped)
+        m_withoutFocus = 0;
 }
 
 bool AtspiWindowSystem::playOnSelection(WindowHandle control, VirtualKey key)
 {
     m_callClock.restart();
-    if (!control || control != m_listWithoutFocus)
-        return false;
     if (key != VirtualKey::Delete && key != VirtualKey::Down)
         return false;
-    AtspiSelection *selection = atspi_accessible_get_selection_iface(accessible(control));
+    AtspiAccessible *a = accessible(control);
+    AtspiSelection *selection = a ? atspi_accessible_get_selection_iface(a) : nullptr;
     if (!selection)
         return false;
     GError *error = nullptr;
@@ -435,11 +454,13 @@ bool AtspiWindowSystem::playOnSelection(WindowHandle control, VirtualKey key)
     return true;
 }
 
-void AtspiWindowSystem::keyDown(WindowHandle control, VirtualKey key)
+bool AtspiWindowSystem::keyDown(WindowHandle control, VirtualKey key)
 {
     m_callClock.restart();
     AtspiAccessible *a = accessible(control);
-    AtspiEditableText *edit = a ? atspi_accessible_get_editable_text_iface(a) : nullptr;
+    if (!a)
+        return false;
+    AtspiEditableText *edit = atspi_accessible_get_editable_text_iface(a);
     if (edit && key == VirtualKey::Delete) {
         // Focusing an edit box selects its text and Delete removes it: the
         // same end state, without depending on the target's focus handling.
@@ -447,12 +468,17 @@ void AtspiWindowSystem::keyDown(WindowHandle control, VirtualKey key)
         atspi_editable_text_set_text_contents(edit, "", &error);
         note(error);
         g_object_unref(edit);
-        return;
+        return true;
     }
     if (edit)
         g_object_unref(edit);
-    if (!playOnSelection(control, key))
+    if (control != m_withoutFocus) {
         AtspiKeys::press(key, true);
+        return true;
+    }
+    // Never a global key for a control without the focus: Tab or Enter
+    // would go to another control and could press the target's default button.
+    return playOnSelection(control, key);
 }
 
 void AtspiWindowSystem::keyUp(WindowHandle control, VirtualKey key)
@@ -465,17 +491,19 @@ void AtspiWindowSystem::keyUp(WindowHandle control, VirtualKey key)
         if (key == VirtualKey::Delete)
             return; // handled whole on key down
     }
-    if (control == m_listWithoutFocus && (key == VirtualKey::Delete || key == VirtualKey::Down))
-        return; // played whole on key down
+    if (!a || control == m_withoutFocus)
+        return; // played whole on key down, or not at all
     AtspiKeys::press(key, false);
 }
 
-void AtspiWindowSystem::sendCharacters(WindowHandle control, const QString &text)
+bool AtspiWindowSystem::sendCharacters(WindowHandle control, const QString &text)
 {
     m_callClock.restart();
     AtspiAccessible *a = accessible(control);
-    if (!a || text.isEmpty())
-        return;
+    if (!a)
+        return false;
+    if (text.isEmpty())
+        return true;
     GError *error = nullptr;
     const QByteArray utf8 = text.toUtf8();
     if (AtspiEditableText *edit = atspi_accessible_get_editable_text_iface(a)) {
@@ -487,10 +515,13 @@ void AtspiWindowSystem::sendCharacters(WindowHandle control, const QString &text
         atspi_editable_text_insert_text(edit, end, utf8.constData(), utf8.size(), &error);
         note(error);
         g_object_unref(edit);
-        return;
+        return true;
     }
+    if (control == m_withoutFocus)
+        return false; // typed globally, they would fill another control
     atspi_generate_keyboard_event(0, utf8.constData(), ATSPI_KEY_STRING, &error);
     note(error);
+    return true;
 }
 
 bool AtspiWindowSystem::isEditControl(WindowHandle control)

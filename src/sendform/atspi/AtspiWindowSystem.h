@@ -39,9 +39,9 @@ public:
     WindowHandle findTopLevel(const QString &className, const QString &caption) override;
     void bringToTop(WindowHandle window) override;
     void focusControl(WindowHandle target, WindowHandle control) override;
-    void keyDown(WindowHandle control, VirtualKey key) override;
+    bool keyDown(WindowHandle control, VirtualKey key) override;
     void keyUp(WindowHandle control, VirtualKey key) override;
-    void sendCharacters(WindowHandle control, const QString &text) override;
+    bool sendCharacters(WindowHandle control, const QString &text) override;
     bool isEditControl(WindowHandle control) override;
     void setText(WindowHandle control, const QString &text) override;
     bool stoppedAnswering() override { return m_stopped; }
@@ -55,13 +55,15 @@ private:
     void appendFrames(AtspiAccessible *app, bool includeOwnProcess, QList<WindowHandle> &frames);
     bool isTopLevel(AtspiAccessible *a);
     bool playOnSelection(WindowHandle control, VirtualKey key);
+    /// Whether the state set of `a` holds `state`; false for none.
+    bool hasState(AtspiAccessible *a, int state);
     /// Drops an error; one that says the program did not answer in time
     /// marks it as stopped.
     void note(GError *&error);
 
     FramePainter *m_painter;
     QHash<WindowHandle, AtspiAccessible *> m_refs;
-    WindowHandle m_listWithoutFocus = 0; ///< focused by the sender, but not focusable
+    WindowHandle m_withoutFocus = 0; ///< focused by the sender, but it did not take the focus
     QElapsedTimer m_callClock; ///< since the last call to another program
     bool m_stopped = false;
     bool m_tried = false;

@@ -181,8 +181,11 @@ void TFFormAyar::mouseup(const QPoint &globalPos)
         m_mapper.cancelDrag();
         return;
     }
-    if (m_mapper.dropAt(globalPos) != FieldMapper::Drop::Recorded)
+    if (m_mapper.dropAt(globalPos) != FieldMapper::Drop::Recorded) {
+        if (!m_mapper.dropMessage().isEmpty())
+            m_message->setText(m_mapper.dropMessage());
         return;
+    }
     showTarget();
     showRows();
 }

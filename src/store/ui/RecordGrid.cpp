@@ -12,6 +12,8 @@ RecordGrid::RecordGrid(RecordList &list, QWidget *parent) : QTableView(parent), 
     setModel(&m_list);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the list for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setAlternatingRowColors(false); // the list colours the rows itself

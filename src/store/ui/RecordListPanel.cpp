@@ -55,6 +55,10 @@ RecordListPanel *RecordListPanel::install(TFKimlikTara2 &window, IdentityStore &
 
 void RecordListPanel::wireWindow()
 {
+    // What the store holds is no longer at risk when the program closes.
+    TFKimlikTara2 *window = &m_window;
+    connect(&m_store, &IdentityStore::saved, this, [window] { window->setFormSaved(); });
+    connect(&m_store, &IdentityStore::recordLoaded, this, [window] { window->setFormSaved(); });
     if (auto *save = m_window.findChild<QToolButton *>(QStringLiteral("SBKaydet"))) {
         save->setEnabled(true);
         connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
@@ -97,6 +101,7 @@ void RecordListPanel::SBGosterClick()
         return;
     guarded([this, id] {
         m_store.loadRecord(*id, m_window.form());
+        m_window.setFormSaved();
         showImages();
     });
 }

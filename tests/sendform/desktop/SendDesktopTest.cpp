@@ -2,13 +2,14 @@
 // the mapping made with vesikon-cli map at its controls' screen points, the
 // sending typing into it.
 
-#include "AtspiWindowSystem.h"
 #include "AppContext.h"
 #include "AppValues.h"
+#include "AtspiWindowSystem.h"
+#include "FieldMapper.h"
 #include "FormSender.h"
 #include "IdentityDatabase.h"
-#include "IdentityStore.h"
 #include "IdentityForm.h"
+#include "IdentityStore.h"
 #include "ManualClock.h"
 #include "MappingList.h"
 #include "ProcessRunner.h"
@@ -27,6 +28,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -116,8 +118,12 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
         << status.last().toStdString();
     EXPECT_TRUE(form.waitFor(expectedValues()))
         << QJsonDocument(form.values()).toJson().toStdString();
-    EXPECT_EQ(status.last(), QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
-                                            "formuna  gönderildi."));
+    // The GTK list takes its entry on its selection; the Tab after it has no
+    // control to go to, and the clerk is told.
+    EXPECT_EQ(status.last(),
+              QStringLiteral("Ayşe Nur ÇAĞLAR a ait kayıt Misafir Kayıt:vesikon-test-form "
+                             "formuna  gönderildi. Tab/Enter gönderilmedi (liste odak "
+                             "almıyor) : PASS_UYRUK"));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("1")});
     EXPECT_TRUE(prompts.errors.isEmpty());
 
@@ -157,7 +163,7 @@ TEST_F(SendDesktopTest, AktarInTheMainWindowTypesTheForm)
         << QJsonDocument(form.values()).toJson().toStdString();
     EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("LStatu"))
                     ->text()
-                    .endsWith(QStringLiteral("formuna  gönderildi.")));
+                    .contains(QStringLiteral("formuna  gönderildi.")));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("42")});
     SettingsStore::setPrompts(nullptr);
 }
@@ -221,4 +227,59 @@ TEST_F(SendDesktopTest, CliSendTypesAStoredRecordAndCountsIt)
                                             {QStringLiteral("send"), QStringLiteral("999999")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.err.isEmpty());
+}
+
+TEST_F(SendDesktopTest, ListPositionStepsNeverGoToAnotherControl)
+{
+    // Tab and Enter after the list position: the GTK list cannot take the
+    // focus over the bus, so as keys for the desktop they would land in the
+    // entry typed last and Enter would press the form's default button.
+    set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Enter Gonder"),
+        QStringLiteral("1"));
+    AtspiWindowSystem windows;
+    RecordingTransferRecords records;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    IdentityForm identity;
+    fill(identity);
+    const MappingList mapping =
+        MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    FormSender sender(windows, records, prompts, status);
+    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent)
+        << status.last().toStdString();
+    EXPECT_TRUE(form.waitFor(expectedValues()))
+        << QJsonDocument(form.values()).toJson().toStdString();
+    // Give stray keys the time to arrive before looking for their traces.
+    QThread::msleep(1000);
+    const QJsonObject values = form.values();
+    EXPECT_EQ(values.value(QStringLiteral("saved")).toInt(), 0)
+        << "Enter pressed the default button";
+    EXPECT_EQ(values.value(QStringLiteral("oda")).toString(), QStringLiteral("12B"));
+}
+
+TEST_F(SendDesktopTest, AProgramThatStopsAnsweringMidDragIsNoCrash)
+{
+    // A second program, listed on the bus after the form, stops answering:
+    // the form's windows are already listed when the time-out comes.
+    TargetForm frozen;
+    ASSERT_TRUE(frozen.start());
+    AtspiWindowSystem windows;
+    ScriptedPrompts prompts;
+    IdentityForm identity;
+    FieldMapper mapper(windows, prompts, identity,
+                       home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    mapper.initialize();
+    mapper.prepare();
+    mapper.setCurrentRow(1);
+    const QPoint entry = form.centre(QStringLiteral("adi"));
+    frozen.freeze();
+    windows.foregroundWindow(); // the call of the reported crash
+    mapper.moveTo(entry);
+    const FieldMapper::Drop drop = mapper.dropAt(entry);
+    if (drop != FieldMapper::Drop::Recorded) {
+        // Nothing recorded, and the clerk is told why.
+        EXPECT_FALSE(mapper.dropMessage().isEmpty());
+        EXPECT_EQ(mapper.list().rows().at(1).value, QString());
+    }
+    EXPECT_TRUE(prompts.errors.isEmpty()) << qPrintable(prompts.errors.join(QLatin1Char('\n')));
 }

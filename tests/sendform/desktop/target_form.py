@@ -3,6 +3,7 @@
 accessibility bus. Usage: target_form.py READY_FILE VALUES_FILE
 
 When shown it writes READY_FILE: the screen centre of each control, as JSON.
+Its default button "Kaydet" (pressed by Enter in an entry) counts its presses.
 Then, five times a second, it writes VALUES_FILE: what each control holds.
 SIGUSR1 makes it stop answering for a minute.
 """
@@ -39,6 +40,7 @@ def main():
     for row, (key, label) in enumerate(FIELDS):
         grid.attach(Gtk.Label(label=label, xalign=0), 0, row, 1, 1)
         entry = Gtk.Entry(width_chars=24)
+        entry.set_activates_default(True)  # Enter in an entry presses "Kaydet"
         grid.attach(entry, 1, row, 1, 1)
         controls[key] = entry
     grid.attach(Gtk.Label(label="Uyruk", xalign=0), 0, len(FIELDS), 1, 1)
@@ -47,6 +49,12 @@ def main():
         combo.append_text(name)
     grid.attach(combo, 1, len(FIELDS), 1, 1)
     controls["uyruk"] = combo
+    presses = {"saved": 0}
+    save = Gtk.Button(label="Kaydet")
+    save.set_can_default(True)
+    save.connect("clicked", lambda _b: presses.update(saved=presses["saved"] + 1))
+    grid.attach(save, 1, len(FIELDS) + 1, 1, 1)
+    window.set_default(save)
     window.connect("destroy", Gtk.main_quit)
     window.show_all()
 
@@ -63,6 +71,7 @@ def main():
     def report_values():
         values = {k: controls[k].get_text() for k, _ in FIELDS}
         values["uyruk"] = combo.get_active()
+        values["saved"] = presses["saved"]
         values["focus"] = type(window.get_focus()).__name__ if window.get_focus() else ""
         write_json(values_file, values)
         return True

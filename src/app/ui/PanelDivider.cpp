@@ -1,0 +1,31 @@
+#include "PanelDivider.h"
+
+#include "SettingsStore.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Gorunum");
+const QString kKey = QStringLiteral("Tarama Paneli Yuksekligi");
+
+} // namespace
+
+PanelDivider::PanelDivider(QWidget *parent) : QSplitter(Qt::Vertical, parent)
+{
+    setObjectName(QStringLiteral("Ayrac"));
+    setChildrenCollapsible(false);
+    connect(this, &QSplitter::splitterMoved, this, &PanelDivider::keep);
+}
+
+void PanelDivider::restore()
+{
+    const int panel = SettingsStore::readInt(kSection, kKey, 0);
+    const QList<int> current = sizes();
+    const int total = current.value(0) + current.value(1);
+    if (panel > 0 && total > panel)
+        setSizes({panel, total - panel});
+}
+
+void PanelDivider::keep()
+{
+    WriteSetting(kSettingsBase, kSection, kKey, QString::number(sizes().value(0)));
+}

@@ -1,0 +1,251 @@
+// The clerk's main loop without the mouse: scan, check, save, next guest,
+// driven by the keys the window offers, over the real OCR engine and the
+// real identity database. Only the scanner is a stand-in (no hardware here).
+
+#include "AcquireUi.h"
+#include "EngineLoader.h"
+#include "FieldChecker.h"
+#include "FieldTables.h"
+#include "IdentityDatabase.h"
+#include "IdentityStore.h"
+#include "ImageOps.h"
+#include "ManualClock.h"
+#include "OcrWiring.h"
+#include "RecognitionDriver.h"
+#include "RecognizeUi.h"
+#include "RecordListPanel.h"
+#include "RenderedDocuments.h"
+#include "ScanDriver.h"
+#include "Scanner.h"
+#include "ScriptedPrompts.h"
+#include "SettingsStore.h"
+#include "TFKimlikTara2.h"
+#include "TempHome.h"
+#include "VesikonApplication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QQueue>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The flatbed: each acquisition delivers the next card, lying as a scanner
+// delivers it (the driver turns it upright).
+class DeskScanner : public Scanner
+{
+public:
+    QQueue<QImage> cards;
+
+    QList<ScannerSource> sources() override
+    {
+        ScannerSource desk;
+        desk.name = QStringLiteral("desk:0");
+        return {desk};
+    }
+    QList<double> resolutions(const QString &) override { return {300}; }
+    QImage acquire(const Request &, const Progress &progress) override
+    {
+        if (progress)
+            progress(100);
+        return cards.isEmpty() ? QImage() : ImageOps::rotate(cards.dequeue(), -90);
+    }
+    void cancel() override {}
+    QString lastError() const override { return QString(); }
+};
+
+RenderedDocuments::TurkishFront guest(const char *tcno, const char *surname, const char *given)
+{
+    return {QString::fromLatin1(tcno),    QString::fromLatin1(surname), QString::fromLatin1(given),
+            QStringLiteral("HASAN"),      QStringLiteral("AYSE"),       QStringLiteral("BURSA"),
+            QStringLiteral("21.06.1979"), QStringLiteral("B04"),        QStringLiteral("54321")};
+}
+
+// The program's composition (main.cpp) for the desk's loop.
+struct Desk {
+    TempHome home;
+    ScriptedPrompts prompts;
+    ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(21, 0))};
+    DeskScanner scanner;
+    EngineLoader loader;
+    FieldTables tables;
+    IdentityDatabase database;
+    std::unique_ptr<TFKimlikTara2> window;
+    std::unique_ptr<IdentityStore> store;
+
+    Desk()
+    {
+        home.writeFile(QStringLiteral("Vesikon.Ini"),
+                       "[Common]\nDefault Scanner=desk:0\n"
+                       "[Yedekleme]\nAc\xc4\xb1l\xc4\xb1sta Otomatik Yedekleme Atif=0\n");
+        SettingsStore::setPrompts(&prompts);
+        qobject_cast<VesikonApplication *>(QCoreApplication::instance())->setPrompts(&prompts);
+        window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
+        new FieldChecker(window->form(), window.get(), window->values().dateSeparator);
+        OcrWiring::install(*window, loader, prompts);
+        ScanDriver &scan = AcquireUi::install(*window, scanner, prompts);
+        store = std::make_unique<IdentityStore>(database, window->context());
+        RecordListPanel::install(*window, *store);
+        scan.hooks().saveRecord = [this] { store->saveForm(); };
+        RecognitionDriver &recognition =
+            RecognizeUi::install(*window, loader, tables, [this] { store->saveForm(); });
+        scan.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
+    }
+    ~Desk()
+    {
+        qobject_cast<VesikonApplication *>(QCoreApplication::instance())->setPrompts(nullptr);
+        SettingsStore::setPrompts(nullptr);
+    }
+
+    // Keys go where the keyboard focus is, as at the desk.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, k, modifiers);
+        QCoreApplication::processEvents();
+    }
+    void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    QString status() const { return window->findChild<QLabel *>(QStringLiteral("LStatu"))->text(); }
+    QString text(const char *box) const { return window->form().text(QString::fromLatin1(box)); }
+    QString stored(qint64 id, const char *box)
+    {
+        IdentityForm record;
+        store->loadRecord(id, record);
+        return record.text(QString::fromLatin1(box));
+    }
+};
+
+} // namespace
+
+TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50); // the first showing's steps
+
+    // F2 scans and reads; the record is saved and the clerk lands on "Soyadı".
+    desk.key(Qt::Key_F2);
+    EXPECT_EQ(desk.text("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
+    EXPECT_TRUE(desk.status().contains(QStringLiteral("Kaydedildi (No 1)")))
+        << qPrintable(desk.status());
+
+    // Checking by hand: retype the surname, Tab to the given name (the next
+    // box), correct it, Ctrl+S.
+    desk.type(QStringLiteral("YILMAZER"));
+    desk.key(Qt::Key_Tab);
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_ADI"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("KEMAL CAN"));
+    desk.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(desk.status(), QStringLiteral("Kaydedildi (No 1)"));
+    EXPECT_EQ(desk.stored(1, "EDIT_SOYADI"), QStringLiteral("YILMAZER"));
+    EXPECT_EQ(desk.stored(1, "EDIT_ADI"), QStringLiteral("KEMAL CAN"));
+
+    // Ctrl+N, then F2: the next guest is a record of its own.
+    desk.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(desk.text("EDIT_KIMLIKID").isEmpty());
+    EXPECT_TRUE(desk.text("EDIT_SOYADI").isEmpty());
+    desk.key(Qt::Key_F2);
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("20000000282"));
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("2"));
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
+    EXPECT_EQ(desk.stored(1, "EDIT_SOYADI"), QStringLiteral("YILMAZER"));
+
+    // Tab from the last box of the front page reaches the toolbar's commands.
+    QStringList visited;
+    for (int i = 0; i < 30 && desk.focused().startsWith(QLatin1String("EDIT_")); ++i) {
+        desk.key(Qt::Key_Tab);
+        visited << desk.focused();
+    }
+    EXPECT_EQ(visited.mid(0, 3),
+              (QStringList{QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_DOGUMTARIHI"),
+                           QStringLiteral("EDIT_PASS_CINSIYET")}));
+    EXPECT_EQ(desk.focused(), QStringLiteral("SBTara"));
+
+    // Ctrl+Q asks, with unsaved typing named; "Hayır" keeps the program.
+    desk.window->form().setText(QStringLiteral("Edit_ODANO"), QStringLiteral("12"));
+    desk.prompts.answer(false);
+    desk.key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(desk.prompts.questions.size(), 1);
+    EXPECT_EQ(desk.prompts.questions.first(),
+              QStringLiteral(
+                  "Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; Emin misiniz ?"));
+    EXPECT_TRUE(desk.window->isVisible());
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+}
+
+TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    const QString readDate = desk.stored(1, "EDIT_DOGUMTARIHI");
+    ASSERT_EQ(readDate, QStringLiteral("21.06.1979"));
+
+    desk.key(Qt::Key_Tab); // "Adı"
+    desk.key(Qt::Key_Tab); // "Doğum Tarihi"
+    ASSERT_EQ(desk.focused(), QStringLiteral("EDIT_DOGUMTARIHI"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("31.02.1986"));
+    EXPECT_TRUE(desk.window->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    desk.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(desk.prompts.errors.size(), 1);
+    EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Doğum Tarihi (31.02.1986)")))
+        << qPrintable(desk.prompts.errors.first());
+    EXPECT_TRUE(desk.status().startsWith(QStringLiteral("Kaydedilemedi : ")))
+        << qPrintable(desk.status());
+    // The typing stays for the clerk to mend; the record keeps its date.
+    EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("31.02.1986"));
+    EXPECT_EQ(desk.stored(1, "EDIT_DOGUMTARIHI"), readDate);
+}
+
+TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
+{
+    Desk desk;
+    QStringList mnemonics;
+    for (QAction *action :
+         {desk.window->scanAction(), desk.window->saveAction(), desk.window->sendAction(),
+          desk.window->clearAction(), desk.window->rereadAction(), desk.window->quitAction()}) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << qPrintable(text);
+        mnemonics.append(text.mid(amp + 1, 1).toUpper());
+        EXPECT_FALSE(action->shortcut().isEmpty()) << qPrintable(text);
+    }
+    mnemonics.removeDuplicates();
+    EXPECT_EQ(mnemonics.size(), 6) << qPrintable(mnemonics.join(QLatin1Char(',')));
+    EXPECT_EQ(desk.window->scanAction()->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(desk.window->saveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(desk.window->clearAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(desk.window->sendAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_EQ(desk.window->rereadAction()->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(desk.window->quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(desk.window->findChild<QWidget *>(QStringLiteral("SBTara"))
+                    ->toolTip()
+                    .endsWith(QStringLiteral("(F2)")));
+}
