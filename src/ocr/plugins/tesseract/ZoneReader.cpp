@@ -18,7 +18,7 @@ constexpr std::size_t kMostCandidates = 8;
 // the size of the copy they are tried on.
 constexpr double kMostTilt = 12;
 constexpr double kTiltStep = 2;
-constexpr float kProbeSide = 800;
+constexpr float kProbeSide = 640;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 // A reading whose characters fit this poorly on average is no zone.
 constexpr float kLeastMeanFit = 70;
@@ -145,31 +145,39 @@ ZoneReading resultOf(const Attempt &a)
     return reading;
 }
 
-// The middle of the longest run of tilts at which zone lines show; 0 when
-// none does.
+bool showsAt(Pix *small, double tilt)
+{
+    Pix *probe = pixRotate(small, static_cast<float>(tilt * kRadiansPerDegree), L_ROTATE_SAMPLING,
+                           L_BRING_IN_WHITE, 0, 0);
+    const bool shows = probe && ShowsZoneLines(probe);
+    pixDestroy(&probe);
+    return shows;
+}
+
+// The middle of the tilts at which zone lines show: tried coarsely first,
+// so that a page without a zone costs little, then finer about the hits.
+// 0 when none shows.
 double probeTilt(Pix *grey)
 {
     const float longSide = static_cast<float>(std::max(pixGetWidth(grey), pixGetHeight(grey)));
     Pix *small = pixScale(grey, kProbeSide / longSide, kProbeSide / longSide);
     if (!small)
         return 0;
-    double bestFrom = 0, bestTo = -1, from = 0;
-    bool inRun = false;
-    for (double tilt = -kMostTilt; tilt <= kMostTilt + 1e-9; tilt += kTiltStep) {
-        Pix *probe = pixRotate(small, static_cast<float>(tilt * kRadiansPerDegree),
-                               L_ROTATE_SAMPLING, L_BRING_IN_WHITE, 0, 0);
-        const bool shows = probe && ShowsZoneLines(probe);
-        pixDestroy(&probe);
-        if (shows && !inRun)
-            from = tilt;
-        inRun = shows;
-        if (shows && tilt - from > bestTo - bestFrom) {
-            bestFrom = from;
-            bestTo = tilt;
-        }
+    std::vector<double> hits;
+    for (double tilt = -kMostTilt; tilt <= kMostTilt + 1e-9; tilt += 2 * kTiltStep)
+        if (showsAt(small, tilt))
+            hits.push_back(tilt);
+    double tilt = 0;
+    if (!hits.empty()) {
+        double low = hits.front(), high = hits.back();
+        if (showsAt(small, low - kTiltStep))
+            low -= kTiltStep;
+        if (showsAt(small, high + kTiltStep))
+            high += kTiltStep;
+        tilt = (low + high) / 2;
     }
     pixDestroy(&small);
-    return bestTo >= bestFrom ? (bestFrom + bestTo) / 2 : 0;
+    return tilt;
 }
 
 } // namespace
