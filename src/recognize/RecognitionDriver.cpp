@@ -158,7 +158,7 @@ void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 QString RecognitionDriver::noDocumentMessage(double best, double minimum)
 {
     return QStringLiteral("Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ") +
-           grouped(best * 100) + QStringLiteral(" Min : ") + grouped(minimum * 100) +
+           plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100) +
            QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
 }
 

@@ -56,6 +56,7 @@ public:
     }
     void cancel() override {}
     QString lastError() const override { return QString(); }
+    Outcome lastOutcome() const override { return Outcome::Done; }
 };
 
 RenderedDocuments::TurkishFront guest(const char *tcno, const char *surname, const char *given)
