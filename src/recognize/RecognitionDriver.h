@@ -7,6 +7,10 @@
 
 #include <QDateTime>
 
+#include <memory>
+
+class QTemporaryFile;
+
 class FieldTables;
 
 /// What one run did, for the status line and vesikon-cli's report.
@@ -44,14 +48,15 @@ public:
     /// The hooks, for subsystems wired after the driver (the reading by template).
     RecognitionHooks &hooks() { return m_hooks; }
 
-    /// The working file "lastimage" in the temp folder, without extension.
+    /// The working file of the run under way: "lastimage-" and a unique
+    /// tail in the temp folder, removed when the run ends; empty between runs.
     QString workingFilePath() const;
 
     /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65".
     static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum);
 
 private:
-    void writeWorkingFile(double resolution);
+    std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
     void runReader(const DocumentDecision &decision, const SWords &words);
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath);
@@ -65,4 +70,5 @@ private:
     ImageSet &m_images;
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
+    QTemporaryFile *m_workingFile = nullptr;
 };

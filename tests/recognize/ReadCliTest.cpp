@@ -34,7 +34,15 @@ protected:
                 + QStringList{path},
             120000);
         EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
-        return QJsonDocument::fromJson(r.out.toUtf8()).object();
+        // A read that saves nothing keeps nothing of the guest.
+        for (const char *folder : {"Archive", "temp"}) {
+            const QStringList left = QDir(home.file(QString::fromLatin1(folder)))
+                                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            EXPECT_TRUE(left.isEmpty()) << folder << ": " << left.join(u' ').toStdString();
+        }
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        EXPECT_EQ(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ONYUZ")).toString(), QString());
+        return o;
     }
 
     static void expectFields(const QJsonObject &o, const Expected &expected)
