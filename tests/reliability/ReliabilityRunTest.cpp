@@ -264,13 +264,13 @@ TEST(Reliability, MixedEncodingSettingsFileKeepsTheDatabase)
         QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("seed"));
         db.setDatabaseName(home.file(s("db/Müşteri.db")));
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI) VALUES ('ÖZTÜRK', 'AYŞE')"));
+        QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('ÖZTÜRK', 'AYŞE', '2026-12-15 09:00:00')"));
         db.close();
     }
     QSqlDatabase::removeDatabase(s("seed"));
     home.writeFile(s("Vesikon.Ini"), home.readFile(s("Vesikon.Ini")) + Cp1254::encode(s("; Ayşe hanım\n")));
 
-    const ProcessRunner::Result r = ProcessRunner::run(cli, {s("records")});
+    const ProcessRunner::Result r = ProcessRunner::run(cli, {s("records"), s("--from"), s("2000-01-01")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(s("ÖZTÜRK"))) << r.out.toStdString();
     const QStringList databases = QDir(home.file(s("db"))).entryList({s("*.db")}, QDir::Files);
