@@ -194,7 +194,7 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
     const QString fixtures = home.file(s("fixtures"));
     const ProcessRunner::Result made = ProcessRunner::run(
         ProcessRunner::program(s("vesikon-fixtures")),
-        {s("--out"), fixtures, s("--count"), s("6"), s("--kinds"), s("PASS"), s("--variants"), s("clean"),
+        {s("--out"), fixtures, s("--count"), s("9"), s("--kinds"), s("PASS"), s("--variants"), s("clean"),
          s("--no-turns"), s("--seed"), s("21")},
         120000);
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
@@ -203,13 +203,13 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
         if (!f.endsWith(s(".jsonl")))
             images.append(f);
     images.sort();
-    ASSERT_EQ(images.size(), 6);
+    ASSERT_EQ(images.size(), 9);
 
     std::vector<std::unique_ptr<QProcess>> readers;
     for (int r = 0; r < 3; ++r) {
         auto p = std::make_unique<QProcess>();
         p->start(ProcessRunner::program(s("vesikon-cli")),
-                 {s("read"), s("--json"), images[r], images[r + 3]});
+                 {s("read"), s("--json"), images[r], images[r + 3], images[r + 6]});
         ASSERT_TRUE(p->waitForStarted());
         readers.push_back(std::move(p));
     }
@@ -219,14 +219,14 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         results += jsonLines(QString::fromUtf8(p->readAllStandardOutput()));
     }
-    ASSERT_EQ(results.size(), 6);
+    ASSERT_EQ(results.size(), 9);
 
     QList<QImage> inputs;
     for (const QString &image : images)
         inputs.append(thumb(image));
     const Rows rows = readRows(home.file(s("db/NOVRAKIMLIK.db")), {s("ONYUZ"), s("PASS_NO"), s("SOYADI")});
     EXPECT_EQ(rows.integrity, s("ok"));
-    ASSERT_EQ(rows.rows.size(), 6);
+    ASSERT_EQ(rows.rows.size(), 9);
     int failed = 0;
     for (const QJsonObject &o : results) {
         const QString file = o.value(s("file")).toString();
@@ -247,7 +247,7 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
         EXPECT_EQ(images[nearest], file);
         failed += images[nearest] != file;
     }
-    figures("concurrent reads", 6, failed, 0);
+    figures("concurrent reads", int(results.size()), failed, 0);
 }
 
 // A UTF-8 settings file with one comment line in Windows-1254: the desk's
