@@ -37,7 +37,8 @@ QString bmpTruncation(const QByteArray &bytes)
 
 QString pngTruncation(const QByteArray &bytes)
 {
-    return bytes.right(64).contains("IEND") ? QString() : QStringLiteral("PNG dosyası eksik (sonu yok)");
+    return bytes.right(64).contains("IEND") ? QString()
+                                            : QStringLiteral("PNG dosyası eksik (sonu yok)");
 }
 
 // The last scan must be followed by the end marker; markers cannot occur in

@@ -32,8 +32,9 @@ QString ArchiveName::claimPath(const QString &folder, const QDateTime &moment)
     // Created exclusively: a name another process took between the look
     // and the write would make both records point at one image.
     for (int n = 0; n < kMaxClaims; ++n) {
-        const QString path = n == 0 ? QString(base + QStringLiteral(".jpg"))
-                                    : QString(base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg"));
+        const QString path =
+            n == 0 ? QString(base + QStringLiteral(".jpg"))
+                   : QString(base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;

@@ -17,7 +17,8 @@ IniFile IniFile::load(const QString &path)
     // A link to a device or a pipe would be read for ever (or block at open);
     // a settings file is a small regular file.
     if (!info.isFile())
-        RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" sıradan bir dosya değil.").arg(path));
+        RaiseError(
+            QStringLiteral("Ayar dosyası okunamadı: \"%1\" sıradan bir dosya değil.").arg(path));
     if (info.size() > kMaxBytes)
         RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" çok büyük (%2 bayt, en çok %3).")
                        .arg(path)
@@ -61,7 +62,8 @@ IniFile IniFile::fromBytes(const QByteArray &rawBytes)
 bool IniFile::hasUtf8Letters(const QByteArray &bytes)
 {
     for (const QByteArray &line : bytes.split('\n')) {
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+        const bool ascii =
+            std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
         if (!ascii && Cp1254::isValidUtf8(line))
             return true;
     }

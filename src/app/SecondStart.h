@@ -16,8 +16,8 @@ class SecondStart
 public:
     /// The exit code when this copy ends here; none when it took the lock
     /// over and goes on as the running copy.
-    static std::optional<int> run(SingleInstance &instance, const QString &argument, UserPrompts &prompts,
-                                  int waitMs = 15000);
+    static std::optional<int> run(SingleInstance &instance, const QString &argument,
+                                  UserPrompts &prompts, int waitMs = 15000);
 
 private:
     static std::optional<int> offerTakeOver(SingleInstance &instance, const QString &question,

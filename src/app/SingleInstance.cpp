@@ -1,13 +1,13 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QSysInfo>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -36,7 +36,8 @@ QString serverNameFor(const QString &homeFolder, QString *error)
 // a name in it, nor read what is sent there.
 bool isPrivate(const QString &folder)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
@@ -45,10 +46,8 @@ bool isPrivate(const QString &folder)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &homeFolder, QObject *parent)
-    : QObject(parent),
-      m_serverName(serverNameFor(homeFolder, &m_error)),
-      m_lockPath(homeFolder + QStringLiteral("/vesikon.lock")),
-      m_lock(m_lockPath)
+    : QObject(parent), m_serverName(serverNameFor(homeFolder, &m_error)),
+      m_lockPath(homeFolder + QStringLiteral("/vesikon.lock")), m_lock(m_lockPath)
 {
     m_lock.setStaleLockTime(0); // held for the life of the program; stale only if its owner died
 }
@@ -58,11 +57,13 @@ QString SingleInstance::privateFolder(QString *error)
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivate(runtime))
         return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/vesikon-") + QString::number(::getuid());
+    const QString own =
+        QDir::tempPath() + QStringLiteral("/vesikon-") + QString::number(::getuid());
     ::mkdir(QFile::encodeName(own).constData(), 0700);
     if (isPrivate(own))
         return own;
-    *error = QStringLiteral("Özel klasör kullanılamıyor: %1 (başka bir kullanıcının ya da herkese açık).")
+    *error = QStringLiteral(
+                 "Özel klasör kullanılamıyor: %1 (başka bir kullanıcının ya da herkese açık).")
                  .arg(own);
     return QString();
 }
@@ -74,7 +75,8 @@ std::optional<SingleInstance::LockOwner> SingleInstance::lockOwner() const
     if (!m_lock.getLockInfo(&owner.pid, &owner.host, &application))
         return std::nullopt;
     owner.elsewhere = !owner.host.isEmpty() && owner.host != QSysInfo::machineHostName();
-    owner.gone = !owner.elsewhere && owner.pid > 0 && ::kill(pid_t(owner.pid), 0) != 0 && errno == ESRCH;
+    owner.gone =
+        !owner.elsewhere && owner.pid > 0 && ::kill(pid_t(owner.pid), 0) != 0 && errno == ESRCH;
     return owner;
 }
 
@@ -102,10 +104,11 @@ bool SingleInstance::listen(Handler handler)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (m_serverName.isEmpty())
-        return false; // m_error says why
+        return false;                         // m_error says why
     QLocalServer::removeServer(m_serverName); // a socket left by a crashed copy
     if (!m_server->listen(m_serverName)) {
-        m_error = QStringLiteral("Devir soketi açılamadı: %1 (%2)").arg(m_serverName, m_server->errorString());
+        m_error = QStringLiteral("Devir soketi açılamadı: %1 (%2)")
+                      .arg(m_serverName, m_server->errorString());
         return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
@@ -195,11 +198,13 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
 
 bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)
 {
-    struct ucred peer {};
+    struct ucred peer {
+    };
     socklen_t size = sizeof peer;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0
-        || peer.uid != ::getuid()) {
-        m_error = QStringLiteral("Devir soketini dinleyen program bu kullanıcının değil: %1").arg(m_serverName);
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        peer.uid != ::getuid()) {
+        m_error = QStringLiteral("Devir soketini dinleyen program bu kullanıcının değil: %1")
+                      .arg(m_serverName);
         return false;
     }
     return true;

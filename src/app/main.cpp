@@ -3,9 +3,9 @@
 
 #include "AppValues.h"
 #include "HomeFolder.h"
+#include "SecondStart.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
-#include "SecondStart.h"
 #include "SystemClock.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
@@ -105,8 +105,9 @@ int main(int argc, char **argv)
     });
 
     if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); }))
-        prompts.showWarning(instance.lastError()
-                            + QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
+        prompts.showWarning(
+            instance.lastError() +
+            QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
     window.show();
     return app.exec();
 }

@@ -8,10 +8,10 @@
 #include "ImageSet.h"
 #include "RecognitionDriver.h"
 #include "RegionReader.h"
+#include "ScanDriver.h"
 #include "TemplateReading.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
-#include "ScanDriver.h"
 #include "WordExtraction.h"
 
 #include <QFileInfo>

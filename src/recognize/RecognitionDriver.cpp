@@ -164,7 +164,8 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
     QDir().mkpath(m_ctx.values.tempFolder);
     // A file of this run's own: two reads at once (the window and the
     // command line, or two commands) must never read each other's image.
-    auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder + QStringLiteral("lastimage-XXXXXX"));
+    auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder +
+                                                 QStringLiteral("lastimage-XXXXXX"));
     if (!file->open())
         RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + file->fileTemplate());
     file->close();

@@ -133,8 +133,9 @@ void DatabaseConnection::configure()
         db.setDatabaseName(odbcStringFor(m_connection));
         // Without them a server that takes the connection and never answers
         // holds the desk for ever (the window opens the database at start).
-        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
-                                 .arg(timeoutSeconds()));
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+                .arg(timeoutSeconds()));
         break;
     }
     }
@@ -142,7 +143,8 @@ void DatabaseConnection::configure()
 
 int DatabaseConnection::timeoutSeconds() const
 {
-    for (const QString &key : {QStringLiteral("Connect Timeout"), QStringLiteral("Connection Timeout")}) {
+    for (const QString &key :
+         {QStringLiteral("Connect Timeout"), QStringLiteral("Connection Timeout")}) {
         bool ok = false;
         const int seconds = m_connection.value(key).trimmed().toInt(&ok);
         if (ok && seconds > 0)
@@ -191,15 +193,19 @@ void DatabaseConnection::refuseRespelledFile() const
     if (file.exists())
         return;
     const QString name = file.fileName();
-    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool plain =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (plain)
         return;
-    const QStringList others = file.dir().entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    const QStringList others =
+        file.dir().entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
     if (others.isEmpty())
         return;
-    RaiseError(QStringLiteral("Veritabanı dosyası bulunamadı: %1\nKlasördeki veritabanları: %2\n"
-                              "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki dosya adını denetleyin.")
-                   .arg(QDir::toNativeSeparators(file.filePath()), others.join(QStringLiteral(", "))));
+    RaiseError(
+        QStringLiteral(
+            "Veritabanı dosyası bulunamadı: %1\nKlasördeki veritabanları: %2\n"
+            "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki dosya adını denetleyin.")
+            .arg(QDir::toNativeSeparators(file.filePath()), others.join(QStringLiteral(", "))));
 }
 
 void DatabaseConnection::prepareEmbedded()

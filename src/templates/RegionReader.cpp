@@ -45,7 +45,8 @@ void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
     m_images.setImage(ImageSet::Slot::Working, part);
     QDir().mkpath(m_tempFolder);
     if (!m_selection) {
-        m_selection = std::make_unique<QTemporaryFile>(QDir(m_tempFolder).filePath(QStringLiteral("selection-XXXXXX.tiff")));
+        m_selection = std::make_unique<QTemporaryFile>(
+            QDir(m_tempFolder).filePath(QStringLiteral("selection-XXXXXX.tiff")));
         if (!m_selection->open())
             RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + m_selection->fileTemplate());
         m_selection->close();

@@ -49,15 +49,17 @@ bool TemplateReading::BilinmeyenKimlikOku()
         m_ctx.form.setText(key, text);
     }
     if (!ignored.isEmpty())
-        m_ctx.prompts.showWarning(QStringLiteral("\"%1\" şablonunda okunacak bir kutu olmayan %2 satır yok sayıldı: %3")
-                                      .arg(MessageText::oneLine(name))
-                                      .arg(ignored.size())
-                                      .arg(MessageText::oneLine(ignored.join(QStringLiteral(", ")))));
+        m_ctx.prompts.showWarning(
+            QStringLiteral("\"%1\" şablonunda okunacak bir kutu olmayan %2 satır yok sayıldı: %3")
+                .arg(MessageText::oneLine(name))
+                .arg(ignored.size())
+                .arg(MessageText::oneLine(ignored.join(QStringLiteral(", ")))));
     m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okuma tamamlandı."));
     return true;
 }
 
 bool TemplateReading::isTarget(const QString &key) const
 {
-    return m_ctx.form.contains(key) && key != QLatin1String("EDIT_ONYUZ") && key != QLatin1String("EDIT_ARKAYUZ");
+    return m_ctx.form.contains(key) && key != QLatin1String("EDIT_ONYUZ") &&
+           key != QLatin1String("EDIT_ARKAYUZ");
 }

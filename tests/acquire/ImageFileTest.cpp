@@ -1,7 +1,7 @@
 // Image files read whole or refused with a message: cut, empty, transparent,
 // oversized and garbage files never become an image that looks read.
-#include "HostileImages.h"
 #include "ImageFile.h"
+#include "HostileImages.h"
 #include "TempHome.h"
 
 #include <QImageReader>
@@ -46,7 +46,8 @@ TEST(ImageFile, TruncationIsFoundInTheBytes)
     EXPECT_FALSE(ImageFile::truncation(bmp.left(bmp.size() - 1)).isEmpty());
     const QByteArray jpg = HostileImages::page(100, 50, "JPG");
     EXPECT_TRUE(ImageFile::truncation(jpg).isEmpty());
-    EXPECT_TRUE(ImageFile::truncation(jpg + QByteArray(100, '\0')).isEmpty()) << "padding after the end";
+    EXPECT_TRUE(ImageFile::truncation(jpg + QByteArray(100, '\0')).isEmpty())
+        << "padding after the end";
     EXPECT_FALSE(ImageFile::truncation(jpg.left(jpg.size() - 2)).isEmpty());
     EXPECT_TRUE(ImageFile::truncation(QByteArray("II*\0", 4)).isEmpty()) << "left to the decoder";
 }

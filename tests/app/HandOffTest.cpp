@@ -4,15 +4,15 @@
 #include "SingleInstance.h"
 #include "TempHome.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,7 +216,8 @@ TEST(HandOff, SocketIsInAPrivateFolder)
         SingleInstance instance(home.path());
         const QString folder = QFileInfo(instance.serverName()).path();
         EXPECT_EQ(folder == runtime, used) << folder.toStdString();
-        struct stat st {};
+        struct stat st {
+        };
         ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 077, 0u);
         EXPECT_EQ(st.st_uid, ::getuid());

@@ -58,7 +58,8 @@ TEST(ArchiveName, WritersClaimingAtOnceNeverShareAName)
         }
     EXPECT_EQ(all.size(), 100);
     EXPECT_TRUE(all.contains(folder + ArchiveName::fileName(moment)));
-    EXPECT_TRUE(ArchiveName::claimPath(home.file(QStringLiteral("no/such/folder/")), moment).isEmpty());
+    EXPECT_TRUE(
+        ArchiveName::claimPath(home.file(QStringLiteral("no/such/folder/")), moment).isEmpty());
 }
 
 TEST(ImageOps, PositiveAnglesTurnCounterClockwise)

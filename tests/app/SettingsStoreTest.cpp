@@ -168,21 +168,25 @@ TEST(SettingsStore, UnreadableFileShowsErrorAndReturnsDefault)
 TEST(SettingsStore, MixedFileKeepsItsUtf8Lines)
 {
     TempHome home;
-    const QByteArray utf8 = QStringLiteral("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n[Database]\n"
-                                           "ConnectionString=Provider=SQLite;Data Source=db/Müşteri.db\n")
-                                .toUtf8();
+    const QByteArray utf8 =
+        QStringLiteral("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n[Database]\n"
+                       "ConnectionString=Provider=SQLite;Data Source=db/Müşteri.db\n")
+            .toUtf8();
     const QByteArray comment = Cp1254::encode(QStringLiteral("; Ayşe\n"));
     home.writeFile(QStringLiteral("Vesikon.Ini"), utf8 + comment);
     ASSERT_FALSE(Cp1254::isValidUtf8(utf8 + comment));
 
     EXPECT_EQ(read(QStringLiteral("Database"), QStringLiteral("ConnectionString"), QString()),
               QStringLiteral("Provider=SQLite;Data Source=db/Müşteri.db"));
-    EXPECT_EQ(read(QStringLiteral("Tarama Sonrası"), QStringLiteral("Otomatik Forma Gonder"), QStringLiteral("0")),
+    EXPECT_EQ(read(QStringLiteral("Tarama Sonrası"), QStringLiteral("Otomatik Forma Gonder"),
+                   QStringLiteral("0")),
               QStringLiteral("1"));
-    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral("."));
+    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"),
+                 QStringLiteral("."));
     const QByteArray after = home.readFile(QStringLiteral("Vesikon.Ini"));
     EXPECT_TRUE(Cp1254::isValidUtf8(after));
-    EXPECT_TRUE(after.startsWith(QByteArray(utf8 + QStringLiteral("; Ayşe\n").toUtf8()))) << after.constData();
+    EXPECT_TRUE(after.startsWith(QByteArray(utf8 + QStringLiteral("; Ayşe\n").toUtf8())))
+        << after.constData();
     EXPECT_EQ(QString::fromUtf8(after).count(QStringLiteral("[Tarama Sonrası]")), 1);
 }
 
@@ -196,12 +200,17 @@ TEST(SettingsStore, OnlySmallRegularFilesAreRead)
     };
     const Case cases[] = {
         {"link to /dev/zero",
-         [](const TempHome &h) { QFile::link(QStringLiteral("/dev/zero"), h.file(QStringLiteral("Vesikon.Ini"))); }},
+         [](const TempHome &h) {
+             QFile::link(QStringLiteral("/dev/zero"), h.file(QStringLiteral("Vesikon.Ini")));
+         }},
         {"pipe",
-         [](const TempHome &h) { ::mkfifo(QFile::encodeName(h.file(QStringLiteral("Vesikon.Ini"))).constData(), 0600); }},
+         [](const TempHome &h) {
+             ::mkfifo(QFile::encodeName(h.file(QStringLiteral("Vesikon.Ini"))).constData(), 0600);
+         }},
         {"two megabytes",
          [](const TempHome &h) {
-             h.writeFile(QStringLiteral("Vesikon.Ini"), "[Common]\nTarih Ayiraci=/\n" + QByteArray(2 << 20, ';'));
+             h.writeFile(QStringLiteral("Vesikon.Ini"),
+                         "[Common]\nTarih Ayiraci=/\n" + QByteArray(2 << 20, ';'));
          }},
     };
     for (const Case &c : cases) {
@@ -210,10 +219,12 @@ TEST(SettingsStore, OnlySmallRegularFilesAreRead)
         c.make(home);
         ScriptedPrompts prompts;
         SettingsStore::setPrompts(&prompts);
-        EXPECT_EQ(read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
-                  QStringLiteral("."));
-        EXPECT_EQ(read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
-                  QStringLiteral("."));
+        EXPECT_EQ(
+            read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
+            QStringLiteral("."));
+        EXPECT_EQ(
+            read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
+            QStringLiteral("."));
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("Ayar dosyası okunamadı")))
             << prompts.messages[0].toStdString();

@@ -12,8 +12,8 @@ namespace HostileImages {
 struct Case {
     QString fileName; ///< with the suffix a clerk would see
     QByteArray bytes;
-    bool readable;    ///< whole and holding something: a reader may go on
-    const char *why;  ///< expected in the message when not readable ("" = any)
+    bool readable;   ///< whole and holding something: a reader may go on
+    const char *why; ///< expected in the message when not readable ("" = any)
 };
 
 /// A few dozen cases, the same every time.

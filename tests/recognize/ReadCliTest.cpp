@@ -34,20 +34,23 @@ protected:
             image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(++m_kept));
         const ProcessRunner::Result r = ProcessRunner::run(
             ProcessRunner::program(QStringLiteral("vesikon-cli")),
-            QStringList{QStringLiteral("read"), QStringLiteral("--json")}
-                + (save == Save::No ? QStringList{QStringLiteral("--no-save")} : QStringList()) + options
-                + QStringList{path},
+            QStringList{QStringLiteral("read"), QStringLiteral("--json")} +
+                (save == Save::No ? QStringList{QStringLiteral("--no-save")} : QStringList()) +
+                options + QStringList{path},
             120000);
         EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
         if (save == Save::Yes)
             return QJsonDocument::fromJson(r.out.toUtf8()).object();
         for (const char *folder : {"Archive", "temp"}) {
-            const QStringList left = QDir(home.file(QString::fromLatin1(folder)))
-                                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            const QStringList left =
+                QDir(home.file(QString::fromLatin1(folder)))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
             EXPECT_TRUE(left.isEmpty()) << folder << ": " << left.join(u' ').toStdString();
         }
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
-        EXPECT_EQ(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ONYUZ")).toString(), QString());
+        EXPECT_EQ(
+            o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ONYUZ")).toString(),
+            QString());
         return o;
     }
 
@@ -177,7 +180,8 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                                               QStringLiteral("YENİCE"), QStringLiteral("0123"),
                                               QStringLiteral("00045"), QStringLiteral("0067"),
                                               QStringLiteral("BEKAR"), QStringLiteral("A Rh+")};
-    o = read(RenderedDocuments::turkishBack(back), {QStringLiteral("--side"), QStringLiteral("back")}, Save::Yes);
+    o = read(RenderedDocuments::turkishBack(back),
+             {QStringLiteral("--side"), QStringLiteral("back")}, Save::Yes);
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("NÜFUS CUZDANI"));
     expectFields(o, {{"NKO_IL", back.province},
                      {"NKO_ILCE", back.district},

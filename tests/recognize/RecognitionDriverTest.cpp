@@ -246,7 +246,8 @@ TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenF
     const auto run = [&] {
         pages.append(passportPage());
         images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
-        RecognitionDriver({form, values, prompts, status, clock}, images, tables, h).ImageOCRFillForm();
+        RecognitionDriver({form, values, prompts, status, clock}, images, tables, h)
+            .ImageOCRFillForm();
     };
     run();
     EXPECT_EQ(format, QByteArray("tiff"));

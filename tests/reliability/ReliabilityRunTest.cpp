@@ -90,8 +90,9 @@ QStringList filesIn(const QString &folder)
 // compared by its look, not its bytes.
 QImage thumb(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_Grayscale8).scaled(48, 64, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation);
+    return QImage(path)
+        .convertToFormat(QImage::Format_Grayscale8)
+        .scaled(48, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 double distance(const QImage &a, const QImage &b)
@@ -116,8 +117,9 @@ TEST(Reliability, HostileImagesThroughRead)
         home.writeFile(s("in/") + c.fileName, c.bytes);
         paths.append(home.file(s("in/") + c.fileName));
     }
-    const ProcessRunner::Result r = ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")),
-                                                       QStringList{s("read"), s("--json")} + paths, 240000);
+    const ProcessRunner::Result r =
+        ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")),
+                           QStringList{s("read"), s("--json")} + paths, 240000);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 1) << "a crash or a success: " << r.exitCode << r.err.toStdString();
     const QList<QJsonObject> read = jsonLines(r.out);
@@ -142,7 +144,8 @@ TEST(Reliability, HostileImagesThroughRead)
         images.insert(row.value(s("ONYUZ")));
     EXPECT_EQ(images.size(), rows.rows.size());
     EXPECT_EQ(filesIn(home.file(s("Archive"))).size(), read.size());
-    EXPECT_TRUE(filesIn(home.file(s("temp"))).isEmpty()) << filesIn(home.file(s("temp"))).join(u' ').toStdString();
+    EXPECT_TRUE(filesIn(home.file(s("temp"))).isEmpty())
+        << filesIn(home.file(s("temp"))).join(u' ').toStdString();
     figures("hostile images", int(cases.size()), failed, 0);
 }
 
@@ -192,11 +195,11 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
 {
     TempHome home;
     const QString fixtures = home.file(s("fixtures"));
-    const ProcessRunner::Result made = ProcessRunner::run(
-        ProcessRunner::program(s("vesikon-fixtures")),
-        {s("--out"), fixtures, s("--count"), s("9"), s("--kinds"), s("PASS"), s("--variants"), s("clean"),
-         s("--no-turns"), s("--seed"), s("21")},
-        120000);
+    const ProcessRunner::Result made =
+        ProcessRunner::run(ProcessRunner::program(s("vesikon-fixtures")),
+                           {s("--out"), fixtures, s("--count"), s("9"), s("--kinds"), s("PASS"),
+                            s("--variants"), s("clean"), s("--no-turns"), s("--seed"), s("21")},
+                           120000);
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     QStringList images;
     for (const QString &f : filesIn(fixtures))
@@ -224,7 +227,8 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
     QList<QImage> inputs;
     for (const QString &image : images)
         inputs.append(thumb(image));
-    const Rows rows = readRows(home.file(s("db/NOVRAKIMLIK.db")), {s("ONYUZ"), s("PASS_NO"), s("SOYADI")});
+    const Rows rows =
+        readRows(home.file(s("db/NOVRAKIMLIK.db")), {s("ONYUZ"), s("PASS_NO"), s("SOYADI")});
     EXPECT_EQ(rows.integrity, s("ok"));
     ASSERT_EQ(rows.rows.size(), 9);
     int failed = 0;
@@ -256,7 +260,8 @@ TEST(Reliability, MixedEncodingSettingsFileKeepsTheDatabase)
 {
     TempHome home;
     const QByteArray settings =
-        s("[Kimlik Veritabani]\nConnection String=Provider=SQLite;Data Source=db/Müşteri.db\n").toUtf8();
+        s("[Kimlik Veritabani]\nConnection String=Provider=SQLite;Data Source=db/Müşteri.db\n")
+            .toUtf8();
     home.writeFile(s("Vesikon.Ini"), settings);
     const QString cli = ProcessRunner::program(s("vesikon-cli"));
     ASSERT_EQ(ProcessRunner::run(cli, {s("records")}).exitCode, 0);
@@ -264,13 +269,16 @@ TEST(Reliability, MixedEncodingSettingsFileKeepsTheDatabase)
         QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("seed"));
         db.setDatabaseName(home.file(s("db/Müşteri.db")));
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('ÖZTÜRK', 'AYŞE', '2026-12-15 09:00:00')"));
+        QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('ÖZTÜRK', 'AYŞE', "
+                             "'2026-12-15 09:00:00')"));
         db.close();
     }
     QSqlDatabase::removeDatabase(s("seed"));
-    home.writeFile(s("Vesikon.Ini"), home.readFile(s("Vesikon.Ini")) + Cp1254::encode(s("; Ayşe hanım\n")));
+    home.writeFile(s("Vesikon.Ini"),
+                   home.readFile(s("Vesikon.Ini")) + Cp1254::encode(s("; Ayşe hanım\n")));
 
-    const ProcessRunner::Result r = ProcessRunner::run(cli, {s("records"), s("--from"), s("2000-01-01")});
+    const ProcessRunner::Result r =
+        ProcessRunner::run(cli, {s("records"), s("--from"), s("2000-01-01")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(s("ÖZTÜRK"))) << r.out.toStdString();
     const QStringList databases = QDir(home.file(s("db"))).entryList({s("*.db")}, QDir::Files);
@@ -284,15 +292,17 @@ TEST(Reliability, SilentServerTimesOut)
 {
     QTcpServer silent; // listens; the kernel completes each connection, nobody answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const QString source = s("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=otel;User ID=desk;"
-                             "Password=gizli")
-                               .arg(silent.serverPort());
+    const QString source =
+        s("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=otel;User ID=desk;"
+          "Password=gizli")
+            .arg(silent.serverPort());
     int failed = 0;
     for (const QString &timeout : {s(";Connect Timeout=2"), QString()}) {
         SCOPED_TRACE(timeout.isEmpty() ? "default" : "2 s");
         TempHome home;
-        home.writeFile(s("Vesikon.Ini"),
-                       (s("[Kimlik Veritabani]\nConnection String=") + source + timeout + u'\n').toUtf8());
+        home.writeFile(
+            s("Vesikon.Ini"),
+            (s("[Kimlik Veritabani]\nConnection String=") + source + timeout + u'\n').toUtf8());
         const ProcessRunner::Result r =
             ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), {s("records")}, 90000);
         EXPECT_TRUE(r.finished) << "still waiting for the server";

@@ -10,8 +10,8 @@
 #include "RegionReader.h"
 #include "TempHome.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -161,5 +161,6 @@ TEST(FormSheet, NameCannotLeaveTheConfigFolder)
         SCOPED_TRACE(name);
         EXPECT_THROW(FormSheet::basePath(config, QString::fromUtf8(name)), EException);
     }
-    EXPECT_EQ(FormSheet::basePath(config, QStringLiteral("Öğrenci kartı")), config + QStringLiteral("/Öğrenci kartı"));
+    EXPECT_EQ(FormSheet::basePath(config, QStringLiteral("Öğrenci kartı")),
+              config + QStringLiteral("/Öğrenci kartı"));
 }

@@ -105,7 +105,8 @@ TEST_F(TemplateOcr, OnlyFormBoxesAreTargetsAndTheWarningIsOneShortLine)
     writeTemplate(name, fields);
     for (int i = 0; i < 300; ++i)
         store.record(name, QStringLiteral("ANAHTAR%1").arg(i), QStringLiteral("x"));
-    store.record(name, QStringLiteral("BUYUK"), QString(200000, u'9') + QStringLiteral("\nikinci satır"));
+    store.record(name, QStringLiteral("BUYUK"),
+                 QString(200000, u'9') + QStringLiteral("\nikinci satır"));
     store.record(name, QStringLiteral("EDIT_ONYUZ"), CoordinateText::format(fields.first().rect));
     store.record(name, QStringLiteral("EDIT_ARKAYUZ"), CoordinateText::format(fields.first().rect));
     images.setImage(ImageSet::Slot::Front, UnknownCard::render(fields));
@@ -121,13 +122,15 @@ TEST_F(TemplateOcr, OnlyFormBoxesAreTargetsAndTheWarningIsOneShortLine)
     ASSERT_EQ(prompts.warnings.size(), 1);
     EXPECT_LT(prompts.warnings[0].size(), 300);
     EXPECT_FALSE(prompts.warnings[0].contains(u'\n'));
-    EXPECT_TRUE(prompts.warnings[0].contains(QStringLiteral("303"))) << prompts.warnings[0].toStdString();
+    EXPECT_TRUE(prompts.warnings[0].contains(QStringLiteral("303")))
+        << prompts.warnings[0].toStdString();
 }
 
 // A malformed value of a real box is named in the error on one short line.
 TEST_F(TemplateOcr, MalformedValueIsQuotedShort)
 {
-    store.record(kName + QStringLiteral("-Ön Yüz"), QStringLiteral("EDIT_ADI"), QString(100000, u'x'));
+    store.record(kName + QStringLiteral("-Ön Yüz"), QStringLiteral("EDIT_ADI"),
+                 QString(100000, u'x'));
     images.setImage(ImageSet::Slot::Front, UnknownCard::render(UnknownCard::sample(0)));
     try {
         readBy(kName, true);

@@ -115,7 +115,8 @@ void TFKimlikTanit::KaydetClick()
     const QString name = m_name->text().trimmed();
     if (name.isEmpty())
         RaiseError(QStringLiteral("Önce Form Adını Giriniz !"));
-    const QString base = FormSheet::basePath(m_configFolder, name); // raises for a name that leaves Config/
+    const QString base =
+        FormSheet::basePath(m_configFolder, name); // raises for a name that leaves Config/
     if (!m_prompts.askYesNo(QStringLiteral("Ayarları Kaydetmek İstiyor musunuz ?")))
         return;
     m_sheet.save(base);
