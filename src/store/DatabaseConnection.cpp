@@ -130,9 +130,17 @@ void DatabaseConnection::configure()
     }
     case SqlDialect::SqlServer: {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-        db.setDatabaseName(odbcStringFor(m_connection));
-        // Without them a server that takes the connection and never answers
-        // holds the desk for ever (the window opens the database at start).
+        // FreeTDS's "Timeout" is its query time-out; the attributes below
+        // bound the log-in. Without them a server that takes the connection
+        // and never answers holds the desk for ever (the window opens the
+        // database at start).
+        QString odbc = odbcStringFor(m_connection);
+        if (!ConnectionString::parse(odbc).contains(QStringLiteral("Timeout"))) {
+            while (odbc.endsWith(QLatin1Char(';')))
+                odbc.chop(1);
+            odbc += QStringLiteral(";Timeout=%1").arg(timeoutSeconds());
+        }
+        db.setDatabaseName(odbc);
         db.setConnectOptions(
             QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
                 .arg(timeoutSeconds()));
