@@ -153,7 +153,8 @@ TEST_F(TemplatesWindow, AccurateReadingClickOpensTheChoiceOnlyInDefineMode)
 static QImage selectionImage(const TempHome &home)
 {
     const QFileInfoList files =
-        QDir(home.file(QStringLiteral("temp"))).entryInfoList({QStringLiteral("selection-*.tiff")}, QDir::Files);
+        QDir(home.file(QStringLiteral("temp")))
+            .entryInfoList({QStringLiteral("selection-*.tiff")}, QDir::Files);
     EXPECT_EQ(files.size(), 1);
     return files.isEmpty() ? QImage() : QImage(files.first().filePath());
 }
