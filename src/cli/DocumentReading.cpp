@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 // Box names less everything through the first underscore: "TCNO", "PASS_NO".
@@ -90,13 +92,14 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         values.scanResolution = *m_options.resolution;
     // A read that saves nothing keeps nothing of the guest: its archive copy
     // and working files go to a folder of its own, removed at the end.
-    QTemporaryDir scratch(values.tempFolder + QStringLiteral("read-XXXXXX"));
+    std::optional<QTemporaryDir> scratch;
     if (!m_options.save) {
-        if (!scratch.isValid()) {
+        scratch.emplace(values.tempFolder + QStringLiteral("read-XXXXXX"));
+        if (!scratch->isValid()) {
             CliIo::err(QStringLiteral("Geçici klasör açılamadı: ") + values.tempFolder);
             return 1;
         }
-        values.archiveFolder = scratch.path() + QLatin1Char('/');
+        values.archiveFolder = scratch->path() + QLatin1Char('/');
         values.tempFolder = values.archiveFolder;
     }
     ImageSet images;
