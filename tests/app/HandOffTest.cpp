@@ -226,3 +226,22 @@ TEST(HandOff, SocketIsInAPrivateFolder)
     }
     qputenv("XDG_RUNTIME_DIR", saved);
 }
+
+// A lock left on this machine by a copy that is no longer running is taken
+// at once, without a question.
+TEST(HandOff, LockOfADeadCopyIsTakenAtOnce)
+{
+    TempHome home;
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    writeForeignLock(home, QByteArray::number(deadPid), QSysInfo::machineHostName().toUtf8());
+    SingleInstance instance(home.path());
+    EXPECT_TRUE(instance.tryBecomePrimary() || instance.takeOver());
+    qint64 pid = 0;
+    QString host, app;
+    ASSERT_TRUE(QLockFile(home.file(QStringLiteral("vesikon.lock"))).getLockInfo(&pid, &host, &app));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
+}
