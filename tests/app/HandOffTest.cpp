@@ -242,6 +242,7 @@ TEST(HandOff, LockOfADeadCopyIsTakenAtOnce)
     EXPECT_TRUE(instance.tryBecomePrimary() || instance.takeOver());
     qint64 pid = 0;
     QString host, app;
-    ASSERT_TRUE(QLockFile(home.file(QStringLiteral("vesikon.lock"))).getLockInfo(&pid, &host, &app));
+    ASSERT_TRUE(
+        QLockFile(home.file(QStringLiteral("vesikon.lock"))).getLockInfo(&pid, &host, &app));
     EXPECT_EQ(pid, QCoreApplication::applicationPid());
 }
