@@ -10,13 +10,16 @@ namespace {
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kLimitBytes = qint64(ImageFile::kAllocationLimitMiB) * 1024 * 1024;
 
+constexpr qint64 kHeadBytes = 64;
+constexpr qint64 kTailBytes = 64 * 1024;
+
 quint32 le32(const QByteArray &bytes, int at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 // Uncompressed rows are all there, or the decoder leaves the rest unset.
-QString bmpTruncation(const QByteArray &bytes)
+QString bmpTruncation(const QByteArray &bytes, qint64 size)
 {
     if (bytes.size() < 34)
         return QStringLiteral("BMP başlığı eksik");
@@ -28,26 +31,28 @@ QString bmpTruncation(const QByteArray &bytes)
     if (compression != 0 && compression != 3) // run-length data has no fixed size
         return QString();
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    if (offset + rowBytes * height > bytes.size())
+    if (offset + rowBytes * height > size)
         return QStringLiteral("BMP dosyası eksik (%1 bayt, resim %2 bayt ister)")
-            .arg(bytes.size())
+            .arg(size)
             .arg(offset + rowBytes * height);
     return QString();
 }
 
-QString pngTruncation(const QByteArray &bytes)
+QString pngTruncation(const QByteArray &tail)
 {
-    return bytes.right(64).contains("IEND") ? QString()
+    return tail.right(64).contains("IEND") ? QString()
                                             : QStringLiteral("PNG dosyası eksik (sonu yok)");
 }
 
 // The last scan must be followed by the end marker; markers cannot occur in
-// the coded data, so an embedded thumbnail's end does not count.
-QString jpegTruncation(const QByteArray &bytes)
+// the coded data, so an embedded thumbnail's end (near the start) does not
+// count. Only the tail is looked at: a large file's last scan may begin
+// before it, but its end marker is in it.
+QString jpegTruncation(const QByteArray &tail)
 {
-    const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
-    const qsizetype scan = bytes.lastIndexOf("\xFF\xDA");
-    return end > scan ? QString() : QStringLiteral("JPEG dosyası eksik (sonu yok)");
+    const qsizetype end = tail.lastIndexOf("\xFF\xD9");
+    const qsizetype scan = tail.lastIndexOf("\xFF\xDA");
+    return end >= 0 && end > scan ? QString() : QStringLiteral("JPEG dosyası eksik (sonu yok)");
 }
 
 } // namespace
@@ -59,7 +64,10 @@ ImageFile::Result ImageFile::read(const QString &path)
         return {QImage(), large};
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        if (const QString cut = truncation(file.readAll()); !cut.isEmpty())
+        const QByteArray head = file.read(kHeadBytes);
+        file.seek(qMax<qint64>(0, file.size() - kTailBytes));
+        const QByteArray tail = file.read(kTailBytes);
+        if (const QString cut = truncation(head, tail, file.size()); !cut.isEmpty())
             return {QImage(), QStringLiteral("Resim okunamadı: %1: %2").arg(path, cut)};
     }
     const QImage image = decode(path);
@@ -72,12 +80,17 @@ ImageFile::Result ImageFile::read(const QString &path)
 
 QString ImageFile::truncation(const QByteArray &bytes)
 {
-    if (bytes.startsWith("BM"))
-        return bmpTruncation(bytes);
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return pngTruncation(bytes);
-    if (bytes.startsWith("\xFF\xD8"))
-        return jpegTruncation(bytes);
+    return truncation(bytes.left(kHeadBytes), bytes.right(kTailBytes), bytes.size());
+}
+
+QString ImageFile::truncation(const QByteArray &head, const QByteArray &tail, qint64 size)
+{
+    if (head.startsWith("BM"))
+        return bmpTruncation(head, size);
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngTruncation(tail);
+    if (head.startsWith("\xFF\xD8"))
+        return jpegTruncation(tail);
     return QString();
 }
 

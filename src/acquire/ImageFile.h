@@ -23,6 +23,9 @@ public:
     /// Why the bytes of a BMP, PNG or JPEG file end before their image does;
     /// empty when they are whole or the format is not one of these.
     static QString truncation(const QByteArray &bytes);
+    /// The same from a file's first bytes, its last bytes and its size, so
+    /// that a large scan is not read twice.
+    static QString truncation(const QByteArray &head, const QByteArray &tail, qint64 size);
 
 private:
     static QImage decode(const QString &path);

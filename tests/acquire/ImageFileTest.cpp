@@ -4,6 +4,7 @@
 #include "HostileImages.h"
 #include "TempHome.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -50,4 +51,18 @@ TEST(ImageFile, TruncationIsFoundInTheBytes)
         << "padding after the end";
     EXPECT_FALSE(ImageFile::truncation(jpg.left(jpg.size() - 2)).isEmpty());
     EXPECT_TRUE(ImageFile::truncation(QByteArray("II*\0", 4)).isEmpty()) << "left to the decoder";
+
+    // A scan larger than the tail that is looked at, whole and cut.
+    QImage noise(800, 800, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    QByteArray big;
+    QBuffer buffer(&big);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "JPG", 95);
+    ASSERT_GT(big.size(), 200 * 1024);
+    EXPECT_TRUE(ImageFile::truncation(big).isEmpty());
+    EXPECT_FALSE(ImageFile::truncation(big.left(big.size() / 2)).isEmpty());
+    EXPECT_FALSE(ImageFile::truncation(big.left(big.size() - 100)).isEmpty());
 }
