@@ -41,7 +41,7 @@ QString bmpTruncation(const QByteArray &bytes, qint64 size)
 QString pngTruncation(const QByteArray &tail)
 {
     return tail.right(64).contains("IEND") ? QString()
-                                            : QStringLiteral("PNG dosyası eksik (sonu yok)");
+                                           : QStringLiteral("PNG dosyası eksik (sonu yok)");
 }
 
 // The last scan must be followed by the end marker; markers cannot occur in
