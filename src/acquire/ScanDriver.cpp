@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "EException.h"
 #include "IdentityForm.h"
+#include "ImageFile.h"
 #include "ImageOps.h"
 #include "ResolutionRule.h"
 #include "Scanner.h"
@@ -14,7 +15,6 @@
 #include "UserPrompts.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -214,32 +214,21 @@ bool ScanDriver::LoadImageIfExists(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    const QImage image = readImage(path);
-    if (image.isNull()) {
+    const ImageFile::Result file = ImageFile::read(path);
+    if (!file.problem.isEmpty()) {
         // The path came for a new guest: the previous one must not stay in
         // the form for "&Kaydet" to write again.
         if (m_hooks.clearForm)
             m_hooks.clearForm();
-        RaiseError(QStringLiteral("Resim okunamadı: ") + path);
+        RaiseError(file.problem);
     }
-    m_images.setImage(ImageSet::Slot::Working, image);
+    m_images.setImage(ImageSet::Slot::Working, file.image);
     return true;
 }
 
 QImage ScanDriver::readImage(const QString &path)
 {
-    // Trusting the file's suffix first spares loading and asking every image
-    // plugin Qt has, which costs more than reading a scan; a file whose
-    // suffix lies is still read by its contents.
-    QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
-    bySuffix.setAutoDetectImageFormat(false);
-    bySuffix.setAutoTransform(true);
-    QImage image = bySuffix.read();
-    if (!image.isNull())
-        return image;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return ImageFile::read(path).image;
 }
 
 void ScanDriver::ShowInFrontIfEmpty()
@@ -254,7 +243,9 @@ void ScanDriver::SaveOnlyScan()
     if (page == ScanDriverHooks::Page::Front && m_hooks.clearForm)
         m_hooks.clearForm();
     m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
-    const QString path = ArchiveName::freePath(m_ctx.values.archiveFolder, m_ctx.clock.now());
+    const QString path = ArchiveName::claimPath(m_ctx.values.archiveFolder, m_ctx.clock.now());
+    if (path.isEmpty())
+        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + m_ctx.values.archiveFolder);
     const QImage &working = m_images.image(ImageSet::Slot::Working);
     if (!working.save(path, "JPG"))
         RaiseError(QStringLiteral("Resim kaydedilemedi: ") + path);

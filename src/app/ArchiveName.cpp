@@ -1,5 +1,6 @@
 #include "ArchiveName.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 qint32 ArchiveName::dosDateTime(const QDateTime &moment)
@@ -23,4 +24,22 @@ QString ArchiveName::freePath(const QString &folder, const QDateTime &moment)
     for (int n = 1; QFileInfo::exists(path); ++n)
         path = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg");
     return path;
+}
+
+QString ArchiveName::claimPath(const QString &folder, const QDateTime &moment)
+{
+    const QString base = folder + QStringLiteral("kimlik") + QString::number(dosDateTime(moment));
+    // Created exclusively: a name another process took between the look
+    // and the write would make both records point at one image.
+    for (int n = 0; n < kMaxClaims; ++n) {
+        const QString path =
+            n == 0 ? QString(base + QStringLiteral(".jpg"))
+                   : QString(base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!file.exists())
+            return QString(); // not a taken name: the folder refuses the file
+    }
+    return QString();
 }

@@ -16,4 +16,11 @@ public:
     /// itself, or with "-1", "-2", ... before ".jpg" when two images fall into
     /// one two-second step, so that no earlier record loses its image.
     static QString freePath(const QString &folder, const QDateTime &moment);
+    /// Like freePath, but the name is taken by creating an empty file in
+    /// one step, so that processes writing at once never share a name.
+    /// Empty when no file can be created.
+    static QString claimPath(const QString &folder, const QDateTime &moment);
+
+private:
+    static constexpr int kMaxClaims = 100000;
 };

@@ -4,16 +4,33 @@
 #include "EException.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 IniFile IniFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return IniFile();
+    // A link to a device or a pipe would be read for ever (or block at open);
+    // a settings file is a small regular file.
+    if (!info.isFile())
+        RaiseError(
+            QStringLiteral("Ayar dosyası okunamadı: \"%1\" sıradan bir dosya değil.").arg(path));
+    if (info.size() > kMaxBytes)
+        RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" çok büyük (%2 bayt, en çok %3).")
+                       .arg(path)
+                       .arg(info.size())
+                       .arg(kMaxBytes));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return fromBytes(file.readAll());
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (bytes.size() > kMaxBytes)
+        RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" çok büyük.").arg(path));
+    return fromBytes(bytes);
 }
 
 IniFile IniFile::fromBytes(const QByteArray &rawBytes)
@@ -26,6 +43,10 @@ IniFile IniFile::fromBytes(const QByteArray &rawBytes)
         text = QString::fromUtf8(bytes.mid(3));
     } else if (Cp1254::isValidUtf8(bytes)) {
         text = QString::fromUtf8(bytes);
+    } else if (hasUtf8Letters(bytes)) {
+        // A UTF-8 file with a line typed in an old editor: deciding for the
+        // whole file would misspell every path and section in it.
+        text = decodeByLine(bytes);
     } else {
         ini.m_encoding = Encoding::Windows1254;
         text = Cp1254::decode(bytes);
@@ -36,6 +57,25 @@ IniFile IniFile::fromBytes(const QByteArray &rawBytes)
     if (!ini.m_lines.isEmpty() && ini.m_lines.last().isEmpty())
         ini.m_lines.removeLast();
     return ini;
+}
+
+bool IniFile::hasUtf8Letters(const QByteArray &bytes)
+{
+    for (const QByteArray &line : bytes.split('\n')) {
+        const bool ascii =
+            std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+        if (!ascii && Cp1254::isValidUtf8(line))
+            return true;
+    }
+    return false;
+}
+
+QString IniFile::decodeByLine(const QByteArray &bytes)
+{
+    QStringList lines;
+    for (const QByteArray &line : bytes.split('\n'))
+        lines.append(Cp1254::isValidUtf8(line) ? QString::fromUtf8(line) : Cp1254::decode(line));
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::optional<QString> IniFile::sectionName(const QString &line)

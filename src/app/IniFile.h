@@ -11,14 +11,18 @@
 /// Section and key names compare without regard to case. The key is the text
 /// before the first '='; the value is the rest of the line, which may hold
 /// '=', ';' and quotes. New files are UTF-8 without BOM; a file that is not
-/// valid UTF-8 is Windows-1254 and is written back in it.
+/// valid UTF-8 is Windows-1254 and is written back in it, unless some of its
+/// lines hold UTF-8 letters: then each line is decoded as what it is and the
+/// file is written back as UTF-8.
 class IniFile
 {
 public:
     enum class Encoding { Utf8, Utf8Bom, Windows1254 };
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
 
     /// Reads `path`; a missing file reads as empty. Throws EException when the
-    /// file exists but cannot be read.
+    /// file exists but cannot be read, is no regular file, or is larger than
+    /// kMaxBytes.
     static IniFile load(const QString &path);
     static IniFile fromBytes(const QByteArray &bytes);
 
@@ -44,6 +48,8 @@ private:
         int sectionEnd = -1; // line after the last line of the section
     };
     Found find(const QString &section, const QString &key) const;
+    static bool hasUtf8Letters(const QByteArray &bytes);
+    static QString decodeByLine(const QByteArray &bytes);
     static std::optional<QString> sectionName(const QString &line);
     static std::optional<QPair<QString, QString>> keyValue(const QString &line);
 

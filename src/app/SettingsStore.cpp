@@ -11,6 +11,7 @@
 namespace {
 
 UserPrompts *g_prompts = nullptr;
+QString g_lastProblem; // the file's last error shown, until it reads again
 
 // Two copies of the program may touch the file at once (a second start reads
 // one key before it hands off); the lock keeps each read-modify-write whole so
@@ -50,6 +51,7 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
         // Writes replace the file whole (rename), so a key that is there can
         // be read without the lock; only writing the default back needs it.
         const auto stored = IniFile::load(path).value(section, key);
+        g_lastProblem.clear();
         if (stored && *stored != QLatin1String(Sentinel))
             return *stored;
         FileLock lock(path);
@@ -60,8 +62,10 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
         ini.save(path);
         return defaultValue;
     } catch (const EException &e) {
-        if (g_prompts)
+        // Every key read runs into the same broken file: say it once.
+        if (g_prompts && e.message() != g_lastProblem)
             g_prompts->showMessage(e.message());
+        g_lastProblem = e.message();
         return defaultValue;
     }
 }

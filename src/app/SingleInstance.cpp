@@ -2,33 +2,94 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 
 #include <exception>
+#include <cerrno>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Reply the running copy sends once its handler has returned.
 constexpr char kDone = 'D';
 
-QString serverNameFor(const QString &homeFolder)
+QString serverNameFor(const QString &homeFolder, QString *error)
 {
+    const QString folder = SingleInstance::privateFolder(error);
+    if (folder.isEmpty())
+        return QString();
     const QByteArray hash =
         QCryptographicHash::hash(homeFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("vesikon-") + QString::fromLatin1(hash);
+    return folder + QStringLiteral("/vesikon-") + QString::fromLatin1(hash);
+}
+
+// The user's own folder, closed to everyone else: nobody else can listen on
+// a name in it, nor read what is sent there.
+bool isPrivate(const QString &folder)
+{
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString &homeFolder, QObject *parent)
-    : QObject(parent),
-      m_serverName(serverNameFor(homeFolder)),
-      m_lock(homeFolder + QStringLiteral("/vesikon.lock"))
+    : QObject(parent), m_serverName(serverNameFor(homeFolder, &m_error)),
+      m_lockPath(homeFolder + QStringLiteral("/vesikon.lock")), m_lock(m_lockPath)
 {
     m_lock.setStaleLockTime(0); // held for the life of the program; stale only if its owner died
+}
+
+QString SingleInstance::privateFolder(QString *error)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivate(runtime))
+        return runtime;
+    const QString own =
+        QDir::tempPath() + QStringLiteral("/vesikon-") + QString::number(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivate(own))
+        return own;
+    *error = QStringLiteral(
+                 "Özel klasör kullanılamıyor: %1 (başka bir kullanıcının ya da herkese açık).")
+                 .arg(own);
+    return QString();
+}
+
+std::optional<SingleInstance::LockOwner> SingleInstance::lockOwner() const
+{
+    LockOwner owner;
+    QString application;
+    if (!m_lock.getLockInfo(&owner.pid, &owner.host, &application))
+        return std::nullopt;
+    owner.elsewhere = !owner.host.isEmpty() && owner.host != QSysInfo::machineHostName();
+    owner.gone =
+        !owner.elsewhere && owner.pid > 0 && ::kill(pid_t(owner.pid), 0) != 0 && errno == ESRCH;
+    return owner;
+}
+
+bool SingleInstance::takeOver()
+{
+    const std::optional<LockOwner> owner = lockOwner();
+    if (owner && !owner->elsewhere && !owner->gone)
+        return false; // a live copy on this machine keeps its lock
+    m_lock.removeStaleLockFile();
+    if (QFile::exists(m_lockPath) && !QFile::remove(m_lockPath))
+        return false;
+    return m_lock.tryLock(0);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -43,9 +104,14 @@ bool SingleInstance::listen(Handler handler)
     m_handler = std::move(handler);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (m_serverName.isEmpty())
+        return false;                         // m_error says why
     QLocalServer::removeServer(m_serverName); // a socket left by a crashed copy
-    if (!m_server->listen(m_serverName))
+    if (!m_server->listen(m_serverName)) {
+        m_error = QStringLiteral("Devir soketi açılamadı: %1 (%2)")
+                      .arg(m_serverName, m_server->errorString());
         return false;
+    }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     return true;
 }
@@ -109,6 +175,8 @@ void SingleInstance::reply(QLocalSocket *socket)
 
 bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
 {
+    if (m_serverName.isEmpty())
+        return false; // m_error says why
     // The running copy may still be starting up: retry until it listens.
     QLocalSocket socket;
     QElapsedTimer timer;
@@ -117,16 +185,23 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
         socket.connectToServer(m_serverName);
         if (socket.waitForConnected(1000))
             break;
-        if (timer.elapsed() > connectTimeoutMs)
+        if (timer.elapsed() > connectTimeoutMs) {
+            m_error = QStringLiteral("Vesikon zaten çalışıyor ama yanıt vermiyor.");
             return false;
+        }
         QThread::msleep(100);
     }
+    if (!peerIsThisUser(socket))
+        return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << path;
     socket.write(message);
-    if (!socket.waitForBytesWritten(5000))
+    if (!socket.waitForBytesWritten(5000)) {
+        m_error = QStringLiteral("Vesikon zaten çalışıyor ama yanıt vermiyor.");
         return false;
+    }
+    m_error = QStringLiteral("Çalışan kopya yanıt vermeden kapandı.");
     // A scan, recognition and save may take long: wait as long as the
     // running copy lives.
     while (socket.state() == QLocalSocket::ConnectedState) {
@@ -137,4 +212,18 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
         }
     }
     return false;
+}
+
+bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)
+{
+    struct ucred peer {
+    };
+    socklen_t size = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        peer.uid != ::getuid()) {
+        m_error = QStringLiteral("Devir soketini dinleyen program bu kullanıcının değil: %1")
+                      .arg(m_serverName);
+        return false;
+    }
+    return true;
 }

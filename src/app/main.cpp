@@ -3,6 +3,7 @@
 
 #include "AppValues.h"
 #include "HomeFolder.h"
+#include "SecondStart.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "SystemClock.h"
@@ -56,10 +57,8 @@ int main(int argc, char **argv)
 
     SingleInstance instance(HomeFolder::path());
     if (!instance.tryBecomePrimary()) {
-        if (instance.sendAndWait(firstArgument))
-            return 0;
-        std::fprintf(stderr, "Vesikon is already running but does not answer.\n");
-        return 1;
+        if (const std::optional<int> code = SecondStart::run(instance, firstArgument, prompts))
+            return *code;
     }
 
     SystemClock clock;
@@ -105,7 +104,10 @@ int main(int argc, char **argv)
         HotelUi::openHotelTransfer(&window, hotelConnection, identityStore, window.context());
     });
 
-    instance.listen([&window](const QString &path) { window.receiveHandOff(path); });
+    if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); }))
+        prompts.showWarning(
+            instance.lastError() +
+            QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
     window.show();
     return app.exec();
 }

@@ -4,18 +4,22 @@
 #include "CliIo.h"
 #include "EException.h"
 #include "EngineStartup.h"
+#include "ImageFile.h"
 #include "ImageSet.h"
 #include "RecognitionDriver.h"
 #include "RegionReader.h"
+#include "ScanDriver.h"
 #include "TemplateReading.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
-#include "ScanDriver.h"
 #include "WordExtraction.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -72,12 +76,12 @@ int DocumentReading::readFile(const QString &path)
         CliIo::err(QStringLiteral("Resim Bulunamadı: ") + path);
         return 1;
     }
-    const QImage image = ScanDriver::readImage(path);
-    if (image.isNull()) {
-        CliIo::err(QStringLiteral("Resim okunamadı: ") + path);
+    const ImageFile::Result file = ImageFile::read(path);
+    if (!file.problem.isEmpty()) {
+        CliIo::err(file.problem);
         return 1;
     }
-    return readImage(image, path);
+    return readImage(file.image, path);
 }
 
 int DocumentReading::readImage(const QImage &image, const QString &label)
@@ -86,6 +90,18 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     AppValues &values = cli.values();
     if (m_options.resolution)
         values.scanResolution = *m_options.resolution;
+    // A read that saves nothing keeps nothing of the guest: its archive copy
+    // and working files go to a folder of its own, removed at the end.
+    std::optional<QTemporaryDir> scratch;
+    if (!m_options.save) {
+        scratch.emplace(values.tempFolder + QStringLiteral("read-XXXXXX"));
+        if (!scratch->isValid()) {
+            CliIo::err(QStringLiteral("Geçici klasör açılamadı: ") + values.tempFolder);
+            return 1;
+        }
+        values.archiveFolder = scratch->path() + QLatin1Char('/');
+        values.tempFolder = values.archiveFolder;
+    }
     ImageSet images;
     images.setImage(ImageSet::Slot::Working, image);
     images.setImage(ImageSet::Slot::Front, image); // as a scan shows it before reading
@@ -126,6 +142,10 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {
         const RecognitionResult result = driver.ImageOCRFillForm();
+        if (!m_options.save) { // the copy is gone with the scratch folder
+            form.setText(QStringLiteral("EDIT_ONYUZ"), QString());
+            form.setText(QStringLiteral("EDIT_ARKAYUZ"), QString());
+        }
         report(label, form, result, m_options.json);
         return 0;
     } catch (const EException &e) {

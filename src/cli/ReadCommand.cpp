@@ -4,11 +4,14 @@
 #include "CliContext.h"
 #include "CliIo.h"
 #include "DocumentReading.h"
+#include "MessageText.h"
 #include "RecordSaving.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
 namespace {
+
+constexpr int kNamesShown = 400; // a hostile file may hold any number of names
 
 const QString kUsage = QStringLiteral(
     "read [--json] [--no-save] [--accurate] [--verbose] [--resolution DPI] [--side front|back] "
@@ -30,7 +33,8 @@ QString MissingTemplate(const ReadOptions &options)
     if (store.names().contains(name, Qt::CaseInsensitive))
         return QString();
     return QStringLiteral("Şablon bulunamadı: \"%1\" (%2). Tanımlı şablonlar: %3")
-        .arg(name, store.path(), store.names().join(QStringLiteral(", ")));
+        .arg(MessageText::oneLine(name), store.path(),
+             MessageText::oneLine(store.names().join(QStringLiteral(", ")), kNamesShown));
 }
 
 int run(const QStringList &arguments)

@@ -18,8 +18,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTime>
 
 namespace {
@@ -45,7 +45,7 @@ RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images, const
 
 QString RecognitionDriver::workingFilePath() const
 {
-    return m_ctx.values.tempFolder + QStringLiteral("lastimage");
+    return m_workingFile ? m_workingFile->fileName() : QString();
 }
 
 RecognitionResult RecognitionDriver::ImageOCRFillForm()
@@ -109,7 +109,10 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     m_images.setImage(ImageSet::Slot::Working,
                       m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
     double resolution = m_ctx.values.scanResolution;
-    writeWorkingFile(resolution);
+    // Removed when the run ends, however it ends.
+    const std::unique_ptr<QTemporaryFile> working = writeWorkingFile(resolution);
+    m_workingFile = working.get();
+    const auto forget = qScopeGuard([this] { m_workingFile = nullptr; });
 
     t0 = m_ctx.clock.now();
     QElapsedTimer ocr;
@@ -215,7 +218,7 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
            plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
 }
 
-void RecognitionDriver::writeWorkingFile(double resolution)
+std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resolution)
 {
     QImage image = m_images.image(ImageSet::Slot::Working);
     if (image.isNull())
@@ -229,14 +232,24 @@ void RecognitionDriver::writeWorkingFile(double resolution)
                                   QStringLiteral("Tararken JPEG olarak kaydet"),
                                   QStringLiteral("0")) == QLatin1String("1");
     QDir().mkpath(m_ctx.values.tempFolder);
-    if (!image.save(workingFilePath(), jpeg ? "JPG" : "TIFF"))
-        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + workingFilePath());
+    // A file of this run's own: two reads at once (the window and the
+    // command line, or two commands) must never read each other's image.
+    auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder +
+                                                 QStringLiteral("lastimage-XXXXXX"));
+    if (!file->open())
+        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + file->fileTemplate());
+    file->close();
+    if (!image.save(file->fileName(), jpeg ? "JPG" : "TIFF"))
+        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + file->fileName());
+    return file;
 }
 
 QString RecognitionDriver::writeArchiveCopy()
 {
     QDir().mkpath(m_ctx.values.archiveFolder);
-    const QString path = ArchiveName::freePath(m_ctx.values.archiveFolder, m_ctx.clock.now());
+    const QString path = ArchiveName::claimPath(m_ctx.values.archiveFolder, m_ctx.clock.now());
+    if (path.isEmpty())
+        RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + m_ctx.values.archiveFolder);
     if (!m_images.image(ImageSet::Slot::ColourCopy).save(path, "JPG"))
         RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + path);
     return path;

@@ -7,6 +7,10 @@
 
 #include <QDateTime>
 
+#include <memory>
+
+class QTemporaryFile;
+
 class FieldTables;
 
 /// What one run did, for the status line and vesikon-cli's report.
@@ -46,7 +50,8 @@ public:
     /// The hooks, for subsystems wired after the driver (the reading by template).
     RecognitionHooks &hooks() { return m_hooks; }
 
-    /// The working file "lastimage" in the temp folder, without extension.
+    /// The working file of the run under way: "lastimage-" and a unique
+    /// tail in the temp folder, removed when the run ends; empty between runs.
     QString workingFilePath() const;
 
     /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65".
@@ -60,7 +65,7 @@ private:
     void forgetGuestAfterFailure(const QString &message);
     [[noreturn]] void refuseEmptyPage(const RecognitionResult &result);
     void readUnknown(const SWords &words, const QString &archivePath);
-    void writeWorkingFile(double resolution);
+    std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
     void runReader(const DocumentDecision &decision, const SWords &words);
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath);
@@ -75,4 +80,5 @@ private:
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
     bool m_rereading = false; ///< inside "Tekrar Oku": nothing is cleared
+    QTemporaryFile *m_workingFile = nullptr;
 };

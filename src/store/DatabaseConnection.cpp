@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 QAtomicInt g_counter;
@@ -123,7 +125,7 @@ void DatabaseConnection::configure()
         db.setUserName(m_connection.value(QStringLiteral("User ID")));
         db.setPassword(m_connection.password());
         const QString schema = m_connection.value(QStringLiteral("Schema"));
-        QStringList options = {QStringLiteral("connect_timeout=10")};
+        QStringList options = {QStringLiteral("connect_timeout=%1").arg(timeoutSeconds())};
         static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!schema.isEmpty() && !plainName.match(schema).hasMatch())
             RaiseError(QStringLiteral("Geçersiz şema adı : %1").arg(schema));
@@ -134,10 +136,35 @@ void DatabaseConnection::configure()
     }
     case SqlDialect::SqlServer: {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-        db.setDatabaseName(odbcStringFor(m_connection));
+        // FreeTDS's "Timeout" is its query time-out; the attributes below
+        // bound the log-in. Without them a server that takes the connection
+        // and never answers holds the desk for ever (the window opens the
+        // database at start).
+        QString odbc = odbcStringFor(m_connection);
+        if (!ConnectionString::parse(odbc).contains(QStringLiteral("Timeout"))) {
+            while (odbc.endsWith(QLatin1Char(';')))
+                odbc.chop(1);
+            odbc += QStringLiteral(";Timeout=%1").arg(timeoutSeconds());
+        }
+        db.setDatabaseName(odbc);
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+                .arg(timeoutSeconds()));
         break;
     }
     }
+}
+
+int DatabaseConnection::timeoutSeconds() const
+{
+    for (const QString &key :
+         {QStringLiteral("Connect Timeout"), QStringLiteral("Connection Timeout")}) {
+        bool ok = false;
+        const int seconds = m_connection.value(key).trimmed().toInt(&ok);
+        if (ok && seconds > 0)
+            return seconds;
+    }
+    return kDefaultTimeoutSeconds;
 }
 
 QString DatabaseConnection::filePath() const
@@ -160,14 +187,40 @@ void DatabaseConnection::open()
     QSqlDatabase db = database();
     if (db.isOpen())
         return;
-    if (m_dialect.kind() == SqlDialect::Embedded)
+    if (m_dialect.kind() == SqlDialect::Embedded) {
+        refuseRespelledFile();
         QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    }
     if (!db.open())
         RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
                                    .arg(m_dialect.name(), db.lastError().text())) +
                    windowsLoginNote(m_connection));
     if (m_dialect.kind() == SqlDialect::Embedded)
         prepareEmbedded();
+}
+
+void DatabaseConnection::refuseRespelledFile() const
+{
+    // A name with Turkish letters that is missing beside other databases is
+    // most likely the desk's own file spelled anew by a settings file read in
+    // the wrong code page: a new empty file would make every record seem gone.
+    const QFileInfo file(filePath());
+    if (file.exists())
+        return;
+    const QString name = file.fileName();
+    const bool plain =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain)
+        return;
+    const QStringList others =
+        file.dir().entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    if (others.isEmpty())
+        return;
+    RaiseError(
+        QStringLiteral(
+            "Veritabanı dosyası bulunamadı: %1\nKlasördeki veritabanları: %2\n"
+            "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki dosya adını denetleyin.")
+            .arg(QDir::toNativeSeparators(file.filePath()), others.join(QStringLiteral(", "))));
 }
 
 void DatabaseConnection::prepareEmbedded()

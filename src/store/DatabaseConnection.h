@@ -9,7 +9,8 @@
 /// One database named by a connection string, opened through Qt SQL under a
 /// connection name of its own:
 /// - "Provider=SQLite;Data Source=PATH": the embedded file (a relative path is
-///   taken in the home folder), created with its folder when missing, in WAL
+///   taken in the home folder), created with its folder when missing (but not
+///   a name with non-ASCII letters beside other databases: see open()), in WAL
 ///   mode with a busy timeout so that other processes may use it at once;
 /// - "Provider=PostgreSQL;Server=…;Port=…;Database=…;User ID=…;Password=…"
 ///   (optional "Schema=" sets the search path);
@@ -17,22 +18,30 @@
 ///   Initial Catalog=…;User ID=…;Password=…" mapped to FreeTDS ODBC, or a raw
 ///   ODBC string "Driver={…};…" passed through.
 /// Access strings are refused. No message of this class shows a password.
+/// "Connect Timeout=N" (or "Connection Timeout=N") gives a server N seconds
+/// to log in and to answer (kDefaultTimeoutSeconds when absent).
 class DatabaseConnection
 {
 public:
+    static constexpr int kDefaultTimeoutSeconds = 10;
+
     /// Raises EException for a string that names no usable database.
     explicit DatabaseConnection(const QString &connectionString);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection &) = delete;
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
 
-    /// Opens when closed; raises EException with the driver's message.
+    /// Opens when closed; raises EException with the driver's message, and
+    /// for a missing embedded file whose name holds non-ASCII letters when its
+    /// folder already holds databases (a respelled name, not a new desk).
     void open();
     void close();
     bool isOpen() const;
     QSqlDatabase database() const;
     const SqlDialect &dialect() const { return m_dialect; }
     const QString &connectionString() const { return m_text; }
+    /// Seconds a server is given to log in and to answer.
+    int timeoutSeconds() const;
     /// The embedded file's absolute path; empty for a server.
     QString filePath() const;
 
@@ -54,6 +63,7 @@ public:
 private:
     void configure();
     void prepareEmbedded();
+    void refuseRespelledFile() const;
 
     QString m_text;
     ConnectionString m_connection;

@@ -1,6 +1,7 @@
 #include "CoordinateText.h"
 
 #include "EException.h"
+#include "MessageText.h"
 
 #include <QStringList>
 
@@ -23,7 +24,8 @@ QRect parse(const QString &value)
     for (int i = 0; ok && i < 4; ++i)
         numbers[i] = parts[i].trimmed().toInt(&ok);
     if (!ok)
-        RaiseError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+        RaiseError(
+            QStringLiteral("'%1' is not a valid integer value").arg(MessageText::oneLine(value)));
     return QRect(QPoint(numbers[0], numbers[1]), QPoint(numbers[2], numbers[3]));
 }
 

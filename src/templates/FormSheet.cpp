@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 FormSheet::FormSheet()
 {
     clear();
@@ -35,6 +37,13 @@ void FormSheet::addKeysOf(const QStringList &boxNames)
 
 QString FormSheet::basePath(const QString &configFolder, const QString &name)
 {
+    // The name becomes a file name in the Config folder and nothing else.
+    const bool plain = !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
+                       !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+                       std::none_of(name.begin(), name.end(),
+                                    [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (!plain)
+        RaiseError(QStringLiteral("Form adı bir klasör adı içeremez."));
     return QDir(configFolder).filePath(name);
 }
 

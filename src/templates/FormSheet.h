@@ -26,7 +26,8 @@ public:
 
     /// "EDIT_TCNO" → "TCNO", "Edit_ODANO" → "ODANO".
     static QString keyOf(const QString &boxName);
-    /// The sheet's base path (without ending) in `configFolder`.
+    /// The sheet's base path (without ending) in `configFolder`; raises for a
+    /// name that is no plain file name (a folder, "..", a leading dot).
     static QString basePath(const QString &configFolder, const QString &name);
 
     /// Writes base.tnm (lines "key=value", CR LF, UTF-8). Raises EException.

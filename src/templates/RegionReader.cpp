@@ -6,6 +6,7 @@
 #include "OcrEngine.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -28,9 +29,11 @@ RegionReader::RegionReader(const EngineLoader &loader, ImageSet &images, QString
 {
 }
 
+RegionReader::~RegionReader() = default;
+
 QString RegionReader::selectionFile() const
 {
-    return QDir(m_tempFolder).filePath(QStringLiteral("selection.tiff"));
+    return m_selection ? m_selection->fileName() : QString();
 }
 
 void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
@@ -41,6 +44,13 @@ void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
     const QImage part = m_lastCutEmpty ? QImage(1, 1, QImage::Format_Grayscale8) : image.copy(cut);
     m_images.setImage(ImageSet::Slot::Working, part);
     QDir().mkpath(m_tempFolder);
+    if (!m_selection) {
+        m_selection = std::make_unique<QTemporaryFile>(
+            QDir(m_tempFolder).filePath(QStringLiteral("selection-XXXXXX.tiff")));
+        if (!m_selection->open())
+            RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + m_selection->fileTemplate());
+        m_selection->close();
+    }
     if (!part.save(selectionFile(), "TIFF"))
         RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + selectionFile());
 }

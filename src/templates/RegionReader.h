@@ -4,11 +4,15 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class EngineLoader;
+class QTemporaryFile;
 class ImageSet;
 
 /// Region recognition: a rectangle cut out of a side's image into the
-/// selection file "selection.tiff" in the temp folder, and that file read
+/// selection file "selection-….tiff" in the temp folder (one per reader, so
+/// that reads at once never share it; removed with the reader), read
 /// by the OCR engine with whatever profile it last loaded.
 class RegionReader
 {
@@ -16,8 +20,11 @@ public:
     /// `images` receives each cut as its working image (the Debug page shows
     /// it); the side images are never changed.
     RegionReader(const EngineLoader &loader, ImageSet &images, QString tempFolder);
+    ~RegionReader();
+    RegionReader(const RegionReader &) = delete;
+    RegionReader &operator=(const RegionReader &) = delete;
 
-    /// The selection file's path.
+    /// The selection file's path; empty before the first cut.
     QString selectionFile() const;
 
     /// Cuts columns left..right and rows top..bottom (edges included) out of
@@ -36,4 +43,5 @@ private:
     ImageSet &m_images;
     QString m_tempFolder;
     bool m_lastCutEmpty = false;
+    std::unique_ptr<QTemporaryFile> m_selection;
 };

@@ -3,10 +3,14 @@
 #include "CoordinateText.h"
 #include "IdentityForm.h"
 #include "ImageSet.h"
+#include "MessageText.h"
 #include "RegionReader.h"
 #include "StatusSink.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
+#include "UserPrompts.h"
+
+#include <QSet>
 
 TemplateReading::TemplateReading(AppContext context, TemplateStore &store, TemplateSession &session,
                                  RegionReader &reader, ImageSet &images,
@@ -25,15 +29,37 @@ bool TemplateReading::BilinmeyenKimlikOku()
     m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okunuyor..."));
     const bool front = !m_frontPageActive || m_frontPageActive();
     const auto side = front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
+    QStringList ignored;
+    QSet<QString> done;
     for (const auto &[key, value] : m_store.entries(name)) {
+        // Only a form box is read, each once (its first line, as a lookup
+        // finds it); the image paths name the archive copies, never text.
+        if (!isTarget(key)) {
+            ignored.append(key);
+            continue;
+        }
+        if (done.contains(key))
+            continue;
+        done.insert(key);
         const QRect rect = CoordinateText::parse(value);
         // The side image is taken again for each rectangle: the cut goes to
         // the working image, never back into the side.
         m_reader.SecimiKaydet(m_images.image(side), rect);
         const QString text = m_reader.SecimiOku();
-        if (m_ctx.form.contains(key))
-            m_ctx.form.setText(key, text);
+        m_ctx.form.setText(key, text);
     }
+    if (!ignored.isEmpty())
+        m_ctx.prompts.showWarning(
+            QStringLiteral("\"%1\" şablonunda okunacak bir kutu olmayan %2 satır yok sayıldı: %3")
+                .arg(MessageText::oneLine(name))
+                .arg(ignored.size())
+                .arg(MessageText::oneLine(ignored.join(QStringLiteral(", ")))));
     m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okuma tamamlandı."));
     return true;
+}
+
+bool TemplateReading::isTarget(const QString &key) const
+{
+    return m_ctx.form.contains(key) && key != QLatin1String("EDIT_ONYUZ") &&
+           key != QLatin1String("EDIT_ARKAYUZ");
 }

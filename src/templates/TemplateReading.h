@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 
+#include <QString>
+
 #include <functional>
 
 class ImageSet;
@@ -26,10 +28,13 @@ public:
     /// Returns false when no template was chosen. A value that is not four
     /// integers stops the reading with EException; the boxes read before it
     /// keep their new texts and the completion status is not shown. A key
-    /// that names no identity box is passed over.
+    /// that names no identity box, or names an image path box, is passed
+    /// over unread, and one warning lists them; a box named twice is read once.
     bool BilinmeyenKimlikOku();
 
 private:
+    bool isTarget(const QString &key) const;
+
     AppContext m_ctx;
     TemplateStore &m_store;
     TemplateSession &m_session;

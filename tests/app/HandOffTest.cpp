@@ -1,10 +1,21 @@
 #include "ProcessRunner.h"
+#include "ScriptedPrompts.h"
+#include "SecondStart.h"
+#include "SingleInstance.h"
 #include "TempHome.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +163,111 @@ TEST(HandOff, AFailingHandlerStillAnswersAndTheNextHandOffRuns)
         failing.kill();
     if (next.state() != QProcess::NotRunning)
         next.kill();
+}
+
+namespace {
+
+// A lock file as another machine's copy leaves it in a home folder.
+void writeForeignLock(const TempHome &home, const QByteArray &pid, const QByteArray &host,
+                      const QByteArray &app = "vesikon")
+{
+    home.writeFile(QStringLiteral("vesikon.lock"), pid + "\n" + app + "\n" + host + "\n");
+}
+
+} // namespace
+
+// A home folder brought from another machine: the start asks at once (no
+// wait for a reply that cannot come) and takes the lock over on "Evet".
+TEST(HandOff, LockOfAnotherMachineIsOfferedForTakeOver)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Evet" : "Hayır");
+        TempHome home;
+        writeForeignLock(home, "4242", "resepsiyon-eski");
+        SingleInstance instance(home.path());
+        ASSERT_FALSE(instance.tryBecomePrimary());
+        const auto owner = instance.lockOwner();
+        ASSERT_TRUE(owner.has_value());
+        EXPECT_TRUE(owner->elsewhere);
+        ScriptedPrompts prompts;
+        prompts.answer(yes);
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<int> code = SecondStart::run(instance, QString(), prompts);
+        ASSERT_EQ(prompts.questions.size(), 1);
+        EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("resepsiyon-eski")));
+        EXPECT_EQ(code, yes ? std::nullopt : std::optional<int>(1));
+        qint64 pid = 0;
+        QString host, app;
+        QLockFile check(home.file(QStringLiteral("vesikon.lock")));
+        ASSERT_TRUE(check.getLockInfo(&pid, &host, &app));
+        EXPECT_EQ(pid == QCoreApplication::applicationPid(), yes);
+    }
+}
+
+// A live copy on this machine keeps its lock; a messenger that cannot reach
+// it says so in a window and ends with 1.
+TEST(HandOff, LiveLockIsNeverTakenAndSilenceIsShown)
+{
+    TempHome home;
+    // This very test process, so that the owner is alive on this machine.
+    writeForeignLock(home, QByteArray::number(QCoreApplication::applicationPid()),
+                     QSysInfo::machineHostName().toUtf8(),
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+    SingleInstance instance(home.path());
+    ASSERT_FALSE(instance.tryBecomePrimary());
+    EXPECT_FALSE(instance.lockOwner()->elsewhere);
+    EXPECT_FALSE(instance.lockOwner()->gone);
+    EXPECT_FALSE(instance.takeOver());
+    ScriptedPrompts prompts;
+    EXPECT_EQ(instance.sendAndWait(QString(), 300), false);
+    EXPECT_EQ(SecondStart::run(instance, QString(), prompts, 300), std::optional<int>(1));
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_FALSE(prompts.errors[0].isEmpty());
+}
+
+// The socket lives in the user's private runtime folder; a runtime folder
+// open to others is not used.
+TEST(HandOff, SocketIsInAPrivateFolder)
+{
+    TempHome home;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = home.file(QStringLiteral("run"));
+    QDir().mkpath(runtime);
+    for (const auto &[mode, used] : {std::pair{0700, true}, std::pair{0777, false}}) {
+        ::chmod(QFile::encodeName(runtime).constData(), mode);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        SingleInstance instance(home.path());
+        const QString folder = QFileInfo(instance.serverName()).path();
+        EXPECT_EQ(folder == runtime, used) << folder.toStdString();
+        struct stat st {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u);
+        EXPECT_EQ(st.st_uid, ::getuid());
+        ASSERT_TRUE(instance.tryBecomePrimary());
+        EXPECT_TRUE(instance.listen([](const QString &) {})) << instance.lastError().toStdString();
+    }
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// A lock left on this machine by a copy that is no longer running is taken
+// at once, without a question.
+TEST(HandOff, LockOfADeadCopyIsTakenAtOnce)
+{
+    TempHome home;
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    writeForeignLock(home, QByteArray::number(deadPid), QSysInfo::machineHostName().toUtf8());
+    SingleInstance instance(home.path());
+    EXPECT_TRUE(instance.tryBecomePrimary() || instance.takeOver());
+    qint64 pid = 0;
+    QString host, app;
+    ASSERT_TRUE(
+        QLockFile(home.file(QStringLiteral("vesikon.lock"))).getLockInfo(&pid, &host, &app));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
 }

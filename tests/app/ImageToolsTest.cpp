@@ -3,6 +3,12 @@
 #include "TempHome.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <array>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,34 @@ TEST(ArchiveName, ImagesInOneTwoSecondStepGetTheirOwnFiles)
     EXPECT_TRUE(second.endsWith(QStringLiteral("-1.jpg"))) << second.toStdString();
     home.writeFile(QFileInfo(second).fileName(), "x");
     EXPECT_TRUE(ArchiveName::freePath(folder, moment).endsWith(QStringLiteral("-2.jpg")));
+}
+
+// Writers in other processes look and write at once: a claimed name is a file
+// at once, so that no two of them ever get the same one.
+TEST(ArchiveName, WritersClaimingAtOnceNeverShareAName)
+{
+    TempHome home;
+    const QString folder = home.path() + QLatin1Char('/');
+    const QDateTime moment(QDate(2026, 3, 14), QTime(10, 30, 0));
+    std::array<QStringList, 4> names;
+    std::vector<std::thread> writers;
+    for (QStringList &mine : names)
+        writers.emplace_back([&mine, folder, moment] {
+            for (int i = 0; i < 25; ++i)
+                mine.append(ArchiveName::claimPath(folder, moment));
+        });
+    for (std::thread &w : writers)
+        w.join();
+    QSet<QString> all;
+    for (const QStringList &mine : names)
+        for (const QString &name : mine) {
+            EXPECT_TRUE(QFileInfo::exists(name)) << name.toStdString();
+            all.insert(name);
+        }
+    EXPECT_EQ(all.size(), 100);
+    EXPECT_TRUE(all.contains(folder + ArchiveName::fileName(moment)));
+    EXPECT_TRUE(
+        ArchiveName::claimPath(home.file(QStringLiteral("no/such/folder/")), moment).isEmpty());
 }
 
 TEST(ImageOps, PositiveAnglesTurnCounterClockwise)

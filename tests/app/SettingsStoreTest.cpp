@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +160,76 @@ TEST(SettingsStore, UnreadableFileShowsErrorAndReturnsDefault)
                  QStringLiteral("600"));
     EXPECT_EQ(prompts.messages.size(), 1);
     SettingsStore::setPrompts(nullptr);
+}
+
+// A UTF-8 file with one comment typed in a Windows-1254 editor: the UTF-8
+// lines keep their spelling (a path, a Turkish section name), the odd line is
+// read as the old code page, and a write keeps the file UTF-8.
+TEST(SettingsStore, MixedFileKeepsItsUtf8Lines)
+{
+    TempHome home;
+    const QByteArray utf8 =
+        QStringLiteral("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n[Database]\n"
+                       "ConnectionString=Provider=SQLite;Data Source=db/Müşteri.db\n")
+            .toUtf8();
+    const QByteArray comment = Cp1254::encode(QStringLiteral("; Ayşe\n"));
+    home.writeFile(QStringLiteral("Vesikon.Ini"), utf8 + comment);
+    ASSERT_FALSE(Cp1254::isValidUtf8(utf8 + comment));
+
+    EXPECT_EQ(read(QStringLiteral("Database"), QStringLiteral("ConnectionString"), QString()),
+              QStringLiteral("Provider=SQLite;Data Source=db/Müşteri.db"));
+    EXPECT_EQ(read(QStringLiteral("Tarama Sonrası"), QStringLiteral("Otomatik Forma Gonder"),
+                   QStringLiteral("0")),
+              QStringLiteral("1"));
+    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"),
+                 QStringLiteral("."));
+    const QByteArray after = home.readFile(QStringLiteral("Vesikon.Ini"));
+    EXPECT_TRUE(Cp1254::isValidUtf8(after));
+    EXPECT_TRUE(after.startsWith(QByteArray(utf8 + QStringLiteral("; Ayşe\n").toUtf8())))
+        << after.constData();
+    EXPECT_EQ(QString::fromUtf8(after).count(QStringLiteral("[Tarama Sonrası]")), 1);
+}
+
+// Only a small regular file is read: a link to a device, a pipe or a huge
+// file give the default and one message, and never hang or abort.
+TEST(SettingsStore, OnlySmallRegularFilesAreRead)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const TempHome &)> make;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero",
+         [](const TempHome &h) {
+             QFile::link(QStringLiteral("/dev/zero"), h.file(QStringLiteral("Vesikon.Ini")));
+         }},
+        {"pipe",
+         [](const TempHome &h) {
+             ::mkfifo(QFile::encodeName(h.file(QStringLiteral("Vesikon.Ini"))).constData(), 0600);
+         }},
+        {"two megabytes",
+         [](const TempHome &h) {
+             h.writeFile(QStringLiteral("Vesikon.Ini"),
+                         "[Common]\nTarih Ayiraci=/\n" + QByteArray(2 << 20, ';'));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        c.make(home);
+        ScriptedPrompts prompts;
+        SettingsStore::setPrompts(&prompts);
+        EXPECT_EQ(
+            read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
+            QStringLiteral("."));
+        EXPECT_EQ(
+            read(QStringLiteral("Common"), QStringLiteral("Tarih Ayiraci"), QStringLiteral(".")),
+            QStringLiteral("."));
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("Ayar dosyası okunamadı")))
+            << prompts.messages[0].toStdString();
+        SettingsStore::setPrompts(nullptr);
+    }
 }
 
 TEST(SettingsStore, EditByHandTakesEffectAtNextRead)

@@ -21,7 +21,11 @@ protected:
     TempHome home;
     int m_kept = 0;
 
-    QJsonObject read(const QImage &image, const QStringList &options = {})
+    enum class Save { No, Yes };
+
+    // Saved reads show where the side's archive copy went; the others keep
+    // nothing of the guest.
+    QJsonObject read(const QImage &image, const QStringList &options = {}, Save save = Save::No)
     {
         const QString path = home.file(QStringLiteral("document.png"));
         EXPECT_TRUE(image.save(path));
@@ -30,11 +34,24 @@ protected:
             image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(++m_kept));
         const ProcessRunner::Result r = ProcessRunner::run(
             ProcessRunner::program(QStringLiteral("vesikon-cli")),
-            QStringList{QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save")} + options
-                + QStringList{path},
+            QStringList{QStringLiteral("read"), QStringLiteral("--json")} +
+                (save == Save::No ? QStringList{QStringLiteral("--no-save")} : QStringList()) +
+                options + QStringList{path},
             120000);
         EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
-        return QJsonDocument::fromJson(r.out.toUtf8()).object();
+        if (save == Save::Yes)
+            return QJsonDocument::fromJson(r.out.toUtf8()).object();
+        for (const char *folder : {"Archive", "temp"}) {
+            const QStringList left =
+                QDir(home.file(QString::fromLatin1(folder)))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            EXPECT_TRUE(left.isEmpty()) << folder << ": " << left.join(u' ').toStdString();
+        }
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        EXPECT_EQ(
+            o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ONYUZ")).toString(),
+            QString());
+        return o;
     }
 
     static void expectFields(const QJsonObject &o, const Expected &expected)
@@ -147,7 +164,7 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                                           QStringLiteral("03.04.1985"),  QStringLiteral("A17"),
                                           QStringLiteral("123456")};
     front.serialNo = QStringLiteral("12345");
-    QJsonObject o = read(RenderedDocuments::turkishFront(front));
+    QJsonObject o = read(RenderedDocuments::turkishFront(front), {}, Save::Yes);
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("NÜFUS CUZDANI"));
     expectFields(o, {{"TCNO", front.tcno},
                      {"SOYADI", front.surname},
@@ -163,7 +180,8 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                                               QStringLiteral("YENİCE"), QStringLiteral("0123"),
                                               QStringLiteral("00045"), QStringLiteral("0067"),
                                               QStringLiteral("BEKAR"), QStringLiteral("A Rh+")};
-    o = read(RenderedDocuments::turkishBack(back), {QStringLiteral("--side"), QStringLiteral("back")});
+    o = read(RenderedDocuments::turkishBack(back),
+             {QStringLiteral("--side"), QStringLiteral("back")}, Save::Yes);
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("NÜFUS CUZDANI"));
     expectFields(o, {{"NKO_IL", back.province},
                      {"NKO_ILCE", back.district},

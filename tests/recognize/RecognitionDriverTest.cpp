@@ -43,6 +43,7 @@ protected:
     QStringList events; // clear, save, template, in order
     QString typeAtTemplate;
     QImage workingFileSeen;
+    QStringList workingFilesSeen;
 
     RecognitionDriverTest()
     {
@@ -56,6 +57,7 @@ protected:
         RecognitionHooks h;
         h.extractWords = [this](const QString &path, double &, SWords &words) {
             workingFileSeen = QImage(path);
+            workingFilesSeen.append(path);
             if (pages.isEmpty())
                 RaiseError(QStringLiteral("engine failed"));
             words = pages.takeFirst();
@@ -258,17 +260,46 @@ TEST_F(RecognitionDriverTest, RunsInOneClockStepKeepTheirOwnArchiveImages)
 
 TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenFormat)
 {
-    read(passportPage());
-    const QString path = values.tempFolder + QStringLiteral("lastimage");
-    EXPECT_EQ(QImageReader(path).format(), QByteArray("tiff"));
+    QByteArray format;
+    RecognitionHooks h = hooks();
+    const auto extract = h.extractWords;
+    h.extractWords = [&format, extract](const QString &path, double &dpi, SWords &words) {
+        format = QImageReader(path).format();
+        return extract(path, dpi, words);
+    };
+    const auto run = [&] {
+        pages.append(passportPage());
+        images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
+        RecognitionDriver({form, values, prompts, status, clock}, images, tables, h)
+            .ImageOCRFillForm();
+    };
+    run();
+    EXPECT_EQ(format, QByteArray("tiff"));
     EXPECT_TRUE(workingFileSeen.isGrayscale());
     EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);
 
     SettingsStore::write(kSettingsBase, QStringLiteral("Tarama"), QStringLiteral("Tararken JPEG olarak kaydet"),
                          QStringLiteral("1"));
-    read(passportPage());
-    EXPECT_EQ(QImageReader(path).format(), QByteArray("jpeg"));
+    run();
+    EXPECT_EQ(format, QByteArray("jpeg"));
     EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);
+}
+
+// Two reads at once (the window and the command line) each read their own
+// file, and a run keeps no file of the guest in the temp folder afterwards,
+// whether it ends well or with an error.
+TEST_F(RecognitionDriverTest, EachRunHasItsOwnWorkingFileAndLeavesNone)
+{
+    read(passportPage());
+    read(turkishFront(420, 310));
+    ASSERT_EQ(workingFilesSeen.size(), 2);
+    EXPECT_NE(workingFilesSeen[0], workingFilesSeen[1]);
+    EXPECT_TRUE(workingFilesSeen[0].startsWith(values.tempFolder + QStringLiteral("lastimage")));
+    images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
+    EXPECT_THROW(driver().ImageOCRFillForm(), EException);
+    EXPECT_EQ(workingFilesSeen.size(), 3);
+    EXPECT_TRUE(QDir(values.tempFolder).entryList(QDir::Files).isEmpty())
+        << QDir(values.tempFolder).entryList(QDir::Files).join(u' ').toStdString();
 }
 
 TEST_F(RecognitionDriverTest, RotationCodeTurnsBothImagesAndTheColourCopyCanBeShown)

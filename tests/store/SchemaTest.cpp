@@ -144,6 +144,39 @@ TEST_P(EmbeddedSchemaTest, ChangedStringTakesEffectAtTheNextUse)
     EXPECT_TRUE(QFileInfo::exists(home.file(s("db/ikinci.db"))));
 }
 
+// A path spelled anew by a wrong decoding must not open an empty database
+// beside the desk's own; a new desk (plain name, or an empty folder) still
+// gets its file created.
+TEST_P(EmbeddedSchemaTest, MissingTurkishNameBesideOtherDatabasesIsReported)
+{
+    database->connection(); // the desk's db/NOVRAKIMLIK.db exists
+    struct Case {
+        const char *source;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"db/MÃ¼ÅŸteri.db", true},
+        {"db/Müşteri.db", true},
+        {"db/ikinci.db", false},
+        {"yeni/Müşteri.db", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        DatabaseConnection connection(s("Provider=SQLite;Data Source=") + s(c.source));
+        if (c.refused) {
+            try {
+                connection.open();
+                ADD_FAILURE() << "opened";
+            } catch (const EException &e) {
+                EXPECT_TRUE(e.message().contains(s("NOVRAKIMLIK.db"))) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_NO_THROW(connection.open());
+        }
+        EXPECT_EQ(QFileInfo::exists(home.file(s(c.source))), !c.refused);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
 INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedSchemaTest, ::testing::Values(Backend::SQLite),

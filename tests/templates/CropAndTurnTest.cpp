@@ -10,7 +10,9 @@
 #include "RegionReader.h"
 #include "TempHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -39,7 +41,16 @@ TEST(SelectionFile, HoldsTheRectangleWithBothEdgesAndLeavesTheSideWhole)
     RegionReader reader(noEngine, images, home.file(QStringLiteral("temp/")));
     reader.SecimiKaydet(side, QRect(QPoint(10, 20), QPoint(49, 29)));
 
-    EXPECT_EQ(reader.selectionFile(), home.file(QStringLiteral("temp/selection.tiff")));
+    // Each reader has a file of its own, gone with the reader.
+    EXPECT_TRUE(reader.selectionFile().startsWith(home.file(QStringLiteral("temp/selection-"))));
+    {
+        ImageSet otherImages;
+        RegionReader other(noEngine, otherImages, home.file(QStringLiteral("temp/")));
+        other.SecimiKaydet(side, QRect(0, 0, 5, 5));
+        EXPECT_NE(other.selectionFile(), reader.selectionFile());
+        EXPECT_TRUE(QFileInfo::exists(other.selectionFile()));
+    }
+    EXPECT_EQ(QDir(home.file(QStringLiteral("temp/"))).entryList(QDir::Files).size(), 1);
     QImageReader file(reader.selectionFile());
     EXPECT_EQ(file.format(), QByteArray("tiff"));
     const QImage cut = file.read();
@@ -140,4 +151,16 @@ TEST(FormSheet, KeysFromBoxNamesRoundTripAndOldCodePage)
     loaded.load(home.file(QStringLiteral("eski.tnm")));
     ASSERT_EQ(loaded.rows().size(), 2);
     EXPECT_EQ(loaded.rows()[0], FormSheet::Row(QStringLiteral("ADI"), QStringLiteral("Adı")));
+}
+
+// A sheet's name is a file name in Config/ and can lead nowhere else.
+TEST(FormSheet, NameCannotLeaveTheConfigFolder)
+{
+    const QString config = QStringLiteral("/home/desk/Config");
+    for (const char *name : {"../Vesikon", "..", ".", ".gizli", "alt/form", "a\\b", "", "a\nb"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(FormSheet::basePath(config, QString::fromUtf8(name)), EException);
+    }
+    EXPECT_EQ(FormSheet::basePath(config, QStringLiteral("Öğrenci kartı")),
+              config + QStringLiteral("/Öğrenci kartı"));
 }

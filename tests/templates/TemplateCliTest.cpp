@@ -57,3 +57,22 @@ TEST(TemplateCli, ReadsAnUnknownCardThroughTheNamedTemplate)
     EXPECT_EQ(backFields.value(QStringLiteral("NKO_IL")).toString(), QStringLiteral("KONYA"));
     EXPECT_EQ(backFields.value(QStringLiteral("SOYADI")).toString(), QString());
 }
+
+// A hostile template file: thousands of sections with long names. Asking
+// for one that is not there gives one short message, not the whole file.
+TEST(TemplateCli, MissingTemplateMessageStaysShort)
+{
+    TempHome home;
+    QByteArray file;
+    for (int i = 0; i < 2000; ++i)
+        file += "[" + QByteArray(200, 'A') + QByteArray::number(i) + "-Ön Yüz]\nEDIT_ADI=0,0,9,9\n";
+    home.writeFile(QStringLiteral("Config/KimlikTanim.cfg"), file);
+    const QString image = home.file(QStringLiteral("kart.png"));
+    ASSERT_TRUE(UnknownCard::render(UnknownCard::sample(0)).save(image));
+    const auto r = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
+                                      {QStringLiteral("read"), QStringLiteral("--no-save"),
+                                       QStringLiteral("--template"), QStringLiteral("Yok"), image});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Yok-Ön Yüz"))) << qPrintable(r.err.left(300));
+    EXPECT_LT(r.err.size(), 1000);
+}

@@ -95,6 +95,51 @@ QHash<QString, QString> textsOf(const IdentityForm &form)
 
 } // namespace
 
+// A hostile template file: keys that are no form box (with values that are
+// not even coordinates, one of them huge) are passed over unread with one
+// short warning; the image path boxes keep the archive names.
+TEST_F(TemplateOcr, OnlyFormBoxesAreTargetsAndTheWarningIsOneShortLine)
+{
+    const auto fields = UnknownCard::sample(0);
+    const QString name = kName + QStringLiteral("-Ön Yüz");
+    writeTemplate(name, fields);
+    for (int i = 0; i < 300; ++i)
+        store.record(name, QStringLiteral("ANAHTAR%1").arg(i), QStringLiteral("x"));
+    store.record(name, QStringLiteral("BUYUK"),
+                 QString(200000, u'9') + QStringLiteral("\nikinci satır"));
+    store.record(name, QStringLiteral("EDIT_ONYUZ"), CoordinateText::format(fields.first().rect));
+    store.record(name, QStringLiteral("EDIT_ARKAYUZ"), CoordinateText::format(fields.first().rect));
+    images.setImage(ImageSet::Slot::Front, UnknownCard::render(fields));
+    const QString archive = home.file(QStringLiteral("Archive/kimlik1.jpg"));
+    form.setText(QStringLiteral("EDIT_ONYUZ"), archive);
+
+    ASSERT_TRUE(readBy(kName, true));
+
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_ONYUZ")), archive);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_ARKAYUZ")), QString());
+    for (const UnknownCard::Field &f : fields)
+        EXPECT_EQ(form.text(f.box), f.value) << f.box.toStdString();
+    ASSERT_EQ(prompts.warnings.size(), 1);
+    EXPECT_LT(prompts.warnings[0].size(), 300);
+    EXPECT_FALSE(prompts.warnings[0].contains(u'\n'));
+    EXPECT_TRUE(prompts.warnings[0].contains(QStringLiteral("303")))
+        << prompts.warnings[0].toStdString();
+}
+
+// A malformed value of a real box is named in the error on one short line.
+TEST_F(TemplateOcr, MalformedValueIsQuotedShort)
+{
+    store.record(kName + QStringLiteral("-Ön Yüz"), QStringLiteral("EDIT_ADI"),
+                 QString(100000, u'x'));
+    images.setImage(ImageSet::Slot::Front, UnknownCard::render(UnknownCard::sample(0)));
+    try {
+        readBy(kName, true);
+        ADD_FAILURE() << "no error";
+    } catch (const EException &e) {
+        EXPECT_LT(e.message().size(), 200);
+    }
+}
+
 TEST_F(TemplateOcr, TemplateFillsExactlyItsBoxes)
 {
     const auto fields = UnknownCard::sample(0);

@@ -31,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +149,16 @@ TEST_F(TemplatesWindow, AccurateReadingClickOpensTheChoiceOnlyInDefineMode)
     EXPECT_EQ(session->SeciliTanim(), QStringLiteral("Pasaport-Ön Yüz"));
 }
 
+// The window's selection file: one of its own in temp/.
+static QImage selectionImage(const TempHome &home)
+{
+    const QFileInfoList files =
+        QDir(home.file(QStringLiteral("temp")))
+            .entryInfoList({QStringLiteral("selection-*.tiff")}, QDir::Files);
+    EXPECT_EQ(files.size(), 1);
+    return files.isEmpty() ? QImage() : QImage(files.first().filePath());
+}
+
 TEST_F(TemplatesWindow, OneSelectionAtATimeAndTheRightButtonClears)
 {
     const QImage card = UnknownCard::render(UnknownCard::sample(0));
@@ -159,12 +172,12 @@ TEST_F(TemplatesWindow, OneSelectionAtATimeAndTheRightButtonClears)
     front->select(QRect(QPoint(20, 30), QPoint(219, 89)));
     EXPECT_FALSE(back->hasSelection());
     EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("20,30,219,89"));
-    EXPECT_EQ(QImage(home.file(QStringLiteral("temp/selection.tiff"))).size(), QSize(200, 60));
+    EXPECT_EQ(selectionImage(home).size(), QSize(200, 60));
     back->select(QRect(QPoint(10, 10), QPoint(99, 49)));
     EXPECT_FALSE(front->hasSelection());
     // A drag from the back records the back rectangle, never the older front one.
     EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("10,10,99,49"));
-    EXPECT_EQ(QImage(home.file(QStringLiteral("temp/selection.tiff"))).size(), QSize(90, 40));
+    EXPECT_EQ(selectionImage(home).size(), QSize(90, 40));
 
     QTest::mouseClick(back, Qt::RightButton, {}, back->rect().center());
     EXPECT_FALSE(back->hasSelection());

@@ -115,11 +115,10 @@ void TFKimlikTanit::KaydetClick()
     const QString name = m_name->text().trimmed();
     if (name.isEmpty())
         RaiseError(QStringLiteral("Önce Form Adını Giriniz !"));
-    if (name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
-        RaiseError(QStringLiteral("Form adı bir klasör adı içeremez."));
+    const QString base =
+        FormSheet::basePath(m_configFolder, name); // raises for a name that leaves Config/
     if (!m_prompts.askYesNo(QStringLiteral("Ayarları Kaydetmek İstiyor musunuz ?")))
         return;
-    const QString base = FormSheet::basePath(m_configFolder, name);
     m_sheet.save(base);
     saveSample(m_front->image(), base + QStringLiteral("_ON.jpg"));
     saveSample(m_back->image(), base + QStringLiteral("_ARKA.jpg"));

@@ -1,0 +1,52 @@
+#include "SecondStart.h"
+
+#include "SingleInstance.h"
+#include "UserPrompts.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+std::optional<int> SecondStart::run(SingleInstance &instance, const QString &argument,
+                                    UserPrompts &prompts, int waitMs)
+{
+    const std::optional<SingleInstance::LockOwner> owner = instance.lockOwner();
+    const QString lock = QDir::toNativeSeparators(instance.lockPath());
+    // A copy on another machine never answers here: asking at once spares
+    // the clerk the wait for a reply that cannot come.
+    if (owner && owner->elsewhere)
+        return offerTakeOver(
+            instance,
+            QStringLiteral("Vesikon başka bir bilgisayarda (%1) çalışıyor görünüyor.\n"
+                           "Kilit dosyası: %2\n"
+                           "Klasör başka bir makineden getirildiyse kilit eskidir.\n"
+                           "Kilit devralınıp Vesikon açılsın mı ?")
+                .arg(owner->host, lock),
+            prompts);
+    if (owner && owner->gone)
+        return offerTakeOver(
+            instance,
+            QStringLiteral("Kilidi tutan Vesikon (süreç %1) artık çalışmıyor.\n"
+                           "Kilit dosyası: %2\nKilit devralınıp Vesikon açılsın mı ?")
+                .arg(owner->pid)
+                .arg(lock),
+            prompts);
+    if (instance.sendAndWait(argument, waitMs))
+        return 0;
+    std::fprintf(stderr, "Vesikon is already running but does not answer: %s\n",
+                 qPrintable(instance.lastError()));
+    prompts.showError(instance.lastError());
+    return 1;
+}
+
+std::optional<int> SecondStart::offerTakeOver(SingleInstance &instance, const QString &question,
+                                              UserPrompts &prompts)
+{
+    if (!prompts.askYesNo(question))
+        return 1;
+    if (instance.takeOver())
+        return std::nullopt;
+    prompts.showError(QStringLiteral("Kilit devralınamadı: ") +
+                      QDir::toNativeSeparators(instance.lockPath()));
+    return 1;
+}
