@@ -2,7 +2,8 @@
 """Recognition accuracy of `vesikon-cli read`, per document kind.
 
 Generates a fixture set with vesikon-fixtures (passports, German and Belgian
-cards, Turkish card fronts and backs; clean and degraded), reads every image
+cards, Turkish card fronts and backs; clean and degraded scans and desk
+photographs, "captured"), reads every image
 with `vesikon-cli read --json --no-save`, and compares the document type and
 the form fields with the set's truth.jsonl. Then reads the public MRZ specimen
 set (../shared/benchmarks/mrz-specimens) and compares the zone fields as its
@@ -23,6 +24,8 @@ import sys
 import tempfile
 import time
 from collections import OrderedDict, defaultdict
+
+VARIANTS = ("clean", "degraded", "captured")
 
 KIND_NAMES = OrderedDict([
     ("PASS", "Passport"),
@@ -152,7 +155,8 @@ def measure_synthetic(args, cli, fixtures, env, misses):
     set_dir = os.path.join(args.work, "set")
     if os.path.isdir(set_dir):
         shutil.rmtree(set_dir)
-    cmd = [fixtures, "--out", set_dir, "--seed", str(args.seed), "--count", str(args.count)]
+    cmd = [fixtures, "--out", set_dir, "--seed", str(args.seed), "--count", str(args.count),
+           "--variants", ",".join(args.variants)]
     print("generating: " + " ".join(cmd), file=sys.stderr)
     subprocess.run(cmd, check=True, env=env)
     with open(os.path.join(set_dir, "truth.jsonl"), encoding="utf-8") as f:
@@ -185,12 +189,32 @@ def measure_synthetic(args, cli, fixtures, env, misses):
             tallies[(t["kind"], "turned")].add(kind_ok, hits, n, secs)
 
     lines = [TABLE_HEAD]
-    for variant in ("clean", "degraded", "turned"):
+    for variant in args.variants + ["turned"]:
         for kind in list(KIND_NAMES) + ["ALL"]:
             if (kind, variant) in tallies:
-                label = "synthetic, " + variant + (" (of both variants)" if variant == "turned" else "")
+                label = "synthetic, " + variant + (turned_of(args.variants) if variant == "turned" else "")
                 lines.append(tallies[(kind, variant)].row(label, KIND_NAMES.get(kind, "all kinds")))
     return "\n".join(lines), len(truth)
+
+
+def turned_of(variants):
+    """Which images the turned rows count."""
+    if len(variants) == 1:
+        return " (of the %s variant)" % variants[0]
+    return " (of both variants)" if len(variants) == 2 else " (of all %d variants)" % len(variants)
+
+
+def parse_variants(text):
+    variants = [v.strip() for v in text.split(",") if v.strip()]
+    unknown = [v for v in variants if v not in VARIANTS]
+    if unknown or not variants:
+        raise argparse.ArgumentTypeError("variants are among %s, separated by commas" % ",".join(VARIANTS))
+    return [v for v in VARIANTS if v in variants]
+
+
+def variants_option(variants):
+    """The --variants option that gives this set again, empty for the default."""
+    return "" if list(variants) == list(VARIANTS) else " --variants " + ",".join(variants)
 
 
 def zone_fields(lines, fmt):
@@ -379,6 +403,9 @@ def main():
                         "the source tree, or beside its parent for a worktree)")
     p.add_argument("--skip-synthetic", action="store_true")
     p.add_argument("--skip-specimens", action="store_true")
+    p.add_argument("--variants", type=parse_variants, default=list(VARIANTS),
+                   help="variants of the synthetic set to measure, among %s (default: all)"
+                        % ",".join(VARIANTS))
     p.add_argument("--batch", type=int, default=1, help="images per vesikon-cli call (default 1)")
     p.add_argument("--timeout", type=int, default=120, help="seconds allowed per image")
     p.add_argument("--markdown", help="write the report to this file as well")
@@ -404,10 +431,11 @@ def main():
             set_dir = os.path.join(args.work, "set")
             shutil.rmtree(set_dir, ignore_errors=True)
             subprocess.run([fixtures, "--out", set_dir, "--seed", str(args.seed), "--count",
-                            str(args.count)], check=True, env=env)
+                            str(args.count), "--variants", ",".join(args.variants)],
+                           check=True, env=env)
         report = ("Plain `tesseract IMAGE stdout -l eng` (`-l tur` for the Turkish card), measured "
-                  "on %s with `python3 bench/accuracy.py --tesseract-baseline --count %d --seed %d`.\n\n%s\n"
-                  % (time.strftime("%Y-%m-%d"), args.count, args.seed,
+                  "on %s with `python3 bench/accuracy.py --tesseract-baseline --count %d --seed %d%s`.\n\n%s\n"
+                  % (time.strftime("%Y-%m-%d"), args.count, args.seed, variants_option(args.variants),
                      measure_tesseract_baseline(args, misses)))
         print(report)
         if args.markdown:
@@ -422,7 +450,8 @@ def main():
         fail(str(e), 1)
 
     sections = ["Measured on %s with `%s`.\n" % (time.strftime("%Y-%m-%d"),
-                "python3 bench/accuracy.py --count %d --seed %d" % (args.count, args.seed))]
+                "python3 bench/accuracy.py --count %d --seed %d%s"
+                % (args.count, args.seed, variants_option(args.variants)))]
     if not args.skip_synthetic:
         table, n = measure_synthetic(args, cli, fixtures, env, misses)
         sections.append("### Synthetic set (%d images, seed %d, %d documents per kind)\n\n%s\n"
