@@ -135,14 +135,21 @@ TEST(Reliability, HostileImagesThroughRead)
             failed += reported || !r.err.contains(c.fileName);
         }
     }
-    const Rows rows = readRows(home.file(s("db/NOVRAKIMLIK.db")), {s("ONYUZ")});
-    EXPECT_EQ(rows.integrity, s("ok"));
-    // A record for each read and nothing else; each with its own image.
-    EXPECT_EQ(rows.rows.size(), read.size());
-    QSet<QString> images;
-    for (const auto &row : rows.rows)
-        images.insert(row.value(s("ONYUZ")));
-    EXPECT_EQ(images.size(), rows.rows.size());
+    // A record for each read and nothing else; each with its own image. A
+    // decodable image that shows no document is refused too, so there may
+    // be no read, and then no database at all.
+    const QString database = home.file(s("db/NOVRAKIMLIK.db"));
+    if (QFileInfo::exists(database)) {
+        const Rows rows = readRows(database, {s("ONYUZ")});
+        EXPECT_EQ(rows.integrity, s("ok"));
+        EXPECT_EQ(rows.rows.size(), read.size());
+        QSet<QString> images;
+        for (const auto &row : rows.rows)
+            images.insert(row.value(s("ONYUZ")));
+        EXPECT_EQ(images.size(), rows.rows.size());
+    } else {
+        EXPECT_TRUE(read.isEmpty()) << "reads reported, but nothing was stored";
+    }
     EXPECT_EQ(filesIn(home.file(s("Archive"))).size(), read.size());
     EXPECT_TRUE(filesIn(home.file(s("temp"))).isEmpty())
         << filesIn(home.file(s("temp"))).join(u' ').toStdString();
