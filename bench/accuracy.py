@@ -282,17 +282,14 @@ def measure_specimens(args, cli, env, misses):
 
     tallies = defaultdict(Tally)
     zone_exact = defaultdict(lambda: [0.0, 0.0])
-    # The zone lines the engine hands the readers, before any reader's rules.
+    # The zone lines the engine hands the readers, before any reader's rules:
+    # among the words `vesikon-cli words` lists, or, where that command's
+    # own reading of the file differs from the read's (it reads the file as
+    # it is, the read a grey copy at the configured resolution), as the
+    # readers' line boxes show them.
     engine_exact = defaultdict(float)
     engine_missed = []
-    for t, path in zip(truth, images):
-        words = engine_words(cli, path, env, args.timeout)
-        read_all = all(l.replace("Ñ", "N") in words for l in t["mrz"])
-        if not read_all:
-            engine_missed.append(t["file"])
-        for label, weight in (("all images", 1.0), ("distinct zones", 1.0 / copies[tuple(t["mrz"])])):
-            for fmt in (t["format"], "ALL"):
-                engine_exact[(label, fmt)] += weight * read_all
+    listed = {path: engine_words(cli, path, env, args.timeout) for path in images}
     for t, path in zip(truth, images):
         obj, wall, error = results[path]
         want_type = SPECIMEN_TYPE[t["format"]]
@@ -312,11 +309,15 @@ def measure_specimens(args, cli, env, misses):
         secs = seconds_of(obj, wall) if obj else None
         lines = [got.get("PASS_LINE%d" % i, "").replace(" ", "") for i in (1, 2, 3)][:len(t["mrz"])]
         exact = [l.replace("Ñ", "N") for l in t["mrz"]] == lines
+        read_all = exact or all(l.replace("Ñ", "N") in listed[path] for l in t["mrz"])
+        if not read_all:
+            engine_missed.append(t["file"])
         for label, weight in (("all images", 1.0), ("distinct zones", 1.0 / copies[tuple(t["mrz"])])):
             for fmt in (t["format"], "ALL"):
                 tallies[(label, fmt)].add(kind_ok, hits, len(keys), secs, weight)
                 zone_exact[(label, fmt)][0] += weight * exact
                 zone_exact[(label, fmt)][1] += weight
+                engine_exact[(label, fmt)] += weight * read_all
 
     lines = [TABLE_HEAD.replace("| Seconds per document |",
                                 "| Seconds per document | Zone lines exact | Zone lines read exact |")
