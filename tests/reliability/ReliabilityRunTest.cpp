@@ -293,6 +293,41 @@ TEST(Reliability, MixedEncodingSettingsFileKeepsTheDatabase)
     figures("mixed-encoding settings file", 1, !r.out.contains(s("ÖZTÜRK")), 0);
 }
 
+// A clerk's "%" or "_" in a search is a character, not a wildcard.
+TEST(Reliability, SearchIsLiteral)
+{
+    TempHome home;
+    const QString cli = ProcessRunner::program(s("vesikon-cli"));
+    ASSERT_EQ(ProcessRunner::run(cli, {s("records")}).exitCode, 0); // creates the database
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("seed"));
+        db.setDatabaseName(home.file(s("db/NOVRAKIMLIK.db")));
+        ASSERT_TRUE(db.open());
+        for (const char *surname : {"YUZDE%ON", "ALT_CIZGI", "KAYA", "YILMAZ"})
+            QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('") +
+                               QString::fromLatin1(surname) + s("', 'AYSE', '2026-12-15 09:00:00')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(s("seed"));
+    int failed = 0;
+    const struct {
+        const char *typed;
+        const char *found;
+    } cases[] = {{"%", "YUZDE%ON"}, {"_", "ALT_CIZGI"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProcessRunner::Result r = ProcessRunner::run(
+            cli, {s("records"), s("--surname"), QString::fromLatin1(c.typed), s("--from"),
+                  s("2000-01-01"), s("--json")});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QList<QJsonObject> rows = jsonLines(r.out);
+        const bool literal = rows.size() == 1 && r.out.contains(QString::fromLatin1(c.found));
+        EXPECT_TRUE(literal) << r.out.toStdString();
+        failed += !literal;
+    }
+    figures("literal search", 2, failed, 0);
+}
+
 // A SQL Server that takes the connection and never answers: the command
 // ends with the connection error instead of hanging.
 TEST(Reliability, SilentServerTimesOut)
