@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Zone lines read by the engine plugin's zone reader alone, against the
-truth of the MRZ specimen set (or any folder with such a truth.jsonl).
+truth of the public MRZ sample set (../shared/benchmarks) (or any folder with such a truth.jsonl).
 
-    python3 bench/ocr/zone_specimens.py [--build build] [--specimens DIR] [-v]
+    python3 bench/ocr/zone_samples.py [--build build] [--samples DIR] [-v]
 
 Prints, per image, whether the zone lines came out exact, and the totals:
 all images, and the files named 100_* (fully validated by another reader).
@@ -19,15 +19,15 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--build", default=os.path.join(root, "build"))
-    p.add_argument("--specimens", default=os.path.join(root, "..", "shared", "benchmarks", "mrz-specimens"))
+    p.add_argument("--samples", default=os.path.join(root, "..", "shared", "benchmarks", "mrz-specimens"))
     p.add_argument("-v", "--verbose", action="store_true", help="print the lines of every miss")
     args = p.parse_args()
     tool = os.path.join(args.build, "bench", "ocr", "zone_read")
     if not os.path.exists(tool):
         tool = os.path.join(args.build, "bin", "zone_read")
     model = os.path.join(args.build, "bin", "ocr-models", "ocrb-zone.glyphs")
-    truth = [json.loads(l) for l in open(os.path.join(args.specimens, "truth.jsonl"), encoding="utf-8")]
-    images = [os.path.join(args.specimens, "images", t["file"]) for t in truth]
+    truth = [json.loads(l) for l in open(os.path.join(args.samples, "truth.jsonl"), encoding="utf-8")]
+    images = [os.path.join(args.samples, "images", t["file"]) for t in truth]
     out = subprocess.run([tool, model] + images, capture_output=True, text=True, check=True)
     read = {os.path.basename(json.loads(l)["file"]): json.loads(l) for l in out.stdout.splitlines()}
     exact = exact100 = n100 = 0
