@@ -115,6 +115,19 @@ double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
     return std::abs(factor - 1.0) > kScaleTolerance ? factor : 1.0;
 }
 
+// The page turned by `rotationCode` and levelled. A card laid askew on the
+// glass, or photographed so, tilts its lines; the readers place fields by
+// rows a few millimetres apart, so the words are given where they stand on
+// the level page. A new image the caller destroys; null on failure.
+Pix *LevelledAt(Pix *pix, int rotationCode)
+{
+    Pix *turned = TurnedByCode(pix, rotationCode);
+    Pix *level = turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr)
+                        : nullptr;
+    pixDestroy(&turned);
+    return level;
+}
+
 // The rotation code of the same page turned half round more.
 int HalfRoundFrom(int rotationCode)
 {
@@ -345,25 +358,18 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
 }
 
 bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &reading,
-                                 ZoneReading &zone)
+                                 ZoneReading &zone, const ZoneReading *known)
 {
     if (!ensureStarted())
         return false;
-    Pix *turned = TurnedByCode(pix, rotationCode);
-    if (!turned)
-        return fail("Can't turn the page");
-    // A card laid askew on the glass, or photographed so, tilts its lines;
-    // the readers place fields by rows a few millimetres apart, so the page
-    // is levelled first and the words are given where they stand on the
-    // level page.
-    Pix *level = pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr);
-    pixDestroy(&turned);
+    Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
-        return fail("Can't level the page");
+        return fail("Can't turn and level the page");
     // The zone is read on the other core while Tesseract reads the page.
-    std::future<ZoneReading> early = std::async(std::launch::async, [this, level] {
-        return ZoneReader(m_zoneModel).read(level);
-    });
+    std::future<ZoneReading> early =
+        known ? std::async(std::launch::deferred, [zone = *known] { return zone; })
+              : std::async(std::launch::async,
+                           [this, level] { return ZoneReader(m_zoneModel).read(level); });
     bool zoneTaken = false;
     bool read = recognise(level, reading, [&] {
         zone = early.get();
@@ -428,10 +434,10 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
     // Unsure, and no zone: a photographed page may have misled the line
     // direction; a zone found a quarter turn away settles it.
     const int across90 = across ? 1 : 0;
-    if (zoneAt(pix, across90).found()) {
+    if (const ZoneReading found = zoneAt(pix, across90); found.found()) {
         PageReading turned;
         ZoneReading turnedZone;
-        if (!readTurned(pix, across90, turned, turnedZone))
+        if (!readTurned(pix, across90, turned, turnedZone, &found))
             return false;
         if (turnedZone.found()) {
             reading = std::move(turned);
@@ -453,10 +459,7 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
 
 ZoneReading TesseractEngine::zoneAt(Pix *pix, int rotationCode) const
 {
-    Pix *turned = TurnedByCode(pix, rotationCode);
-    Pix *level = turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr)
-                        : nullptr;
-    pixDestroy(&turned);
+    Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
         return {};
     ZoneReading zone = ZoneReader(m_zoneModel).read(level);

@@ -59,8 +59,10 @@ private:
     bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone);
     /// The zone of the page turned by `rotationCode` and levelled.
     ZoneReading zoneAt(Pix *pix, int rotationCode) const;
-    /// The page read at `rotationCode` and levelled; the zone read beside it.
-    bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone);
+    /// The page read at `rotationCode` and levelled; the zone read beside it,
+    /// unless `known` gives it already.
+    bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone,
+                    const ZoneReading *known = nullptr);
     void startLog(tesseract::TessBaseAPI &api);
 
     std::string m_pluginFolder;

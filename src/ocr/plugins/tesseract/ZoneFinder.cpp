@@ -1,5 +1,7 @@
 #include "ZoneFinder.h"
 
+#include "OtsuThreshold.h"
+
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
@@ -17,35 +19,17 @@ struct Bar {
 
 int otsuOf(Pix *grey)
 {
-    NUMA *histogram = pixGetGrayHistogram(grey, 1);
-    if (!histogram)
+    NUMA *counts = pixGetGrayHistogram(grey, 1);
+    if (!counts)
         return 128;
-    double total = 0, sum = 0;
-    const int n = numaGetCount(histogram);
-    for (int i = 0; i < n; ++i) {
+    std::vector<double> histogram(numaGetCount(counts));
+    for (std::size_t i = 0; i < histogram.size(); ++i) {
         l_float32 v = 0;
-        numaGetFValue(histogram, i, &v);
-        total += v;
-        sum += i * v;
+        numaGetFValue(counts, static_cast<int>(i), &v);
+        histogram[i] = v;
     }
-    double weightB = 0, sumB = 0, best = -1;
-    int threshold = 128;
-    for (int t = 0; t < n; ++t) {
-        l_float32 v = 0;
-        numaGetFValue(histogram, t, &v);
-        weightB += v;
-        if (weightB == 0 || weightB == total)
-            continue;
-        sumB += t * v;
-        const double mB = sumB / weightB, mF = (sum - sumB) / (total - weightB);
-        const double between = weightB * (total - weightB) * (mB - mF) * (mB - mF);
-        if (between > best) {
-            best = between;
-            threshold = t;
-        }
-    }
-    numaDestroy(&histogram);
-    return threshold;
+    numaDestroy(&counts);
+    return OtsuThreshold(histogram);
 }
 
 // A rectangle of the reduced page.

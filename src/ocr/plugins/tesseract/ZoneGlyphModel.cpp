@@ -96,8 +96,9 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     Fits fits;
     fits.best.fill(-1.0f);
     const int left = centre - m_width / 2;
-    std::vector<float> window;
-    window.reserve(static_cast<std::size_t>(m_width) * kRows);
+    // Called thousands of times a line: one buffer per thread, kept.
+    thread_local std::vector<float> window;
+    window.clear();
     float sum = 0, squares = 0;
     for (int y = kFirstRow; y <= kLastRow; ++y)
         for (int x = 0; x < m_width; ++x) {

@@ -1,5 +1,7 @@
 #include "ZoneLineImage.h"
 
+#include "OtsuThreshold.h"
+
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
@@ -47,29 +49,6 @@ Fit fitLine(const std::vector<double> &xs, const std::vector<double> &ys)
             ky.push_back(ys[i]);
         }
     return kx.size() >= xs.size() / 2 && kx.size() >= 2 ? solve(kx, ky) : f;
-}
-
-int otsu(const std::vector<double> &histogram)
-{
-    const double total = std::accumulate(histogram.begin(), histogram.end(), 0.0);
-    double sum = 0;
-    for (std::size_t i = 0; i < histogram.size(); ++i)
-        sum += i * histogram[i];
-    double weightB = 0, sumB = 0, best = -1;
-    int threshold = 0;
-    for (std::size_t t = 0; t < histogram.size(); ++t) {
-        weightB += histogram[t];
-        if (weightB == 0 || weightB == total)
-            continue;
-        sumB += t * histogram[t];
-        const double mB = sumB / weightB, mF = (sum - sumB) / (total - weightB);
-        const double between = weightB * (total - weightB) * (mB - mF) * (mB - mF);
-        if (between > best) {
-            best = between;
-            threshold = static_cast<int>(t);
-        }
-    }
-    return threshold;
 }
 
 // The cut-out at about the model's scale, its light evened out: each pixel
@@ -299,7 +278,7 @@ bool CutOutLine(Pix *grey, const PixelRect &lineBox, double capHeight, Normalise
          y <= std::min(e.height - 1, static_cast<int>(boxBottom.at0)); ++y)
         for (int x = 0; x < e.width; ++x)
             histogram[static_cast<int>(e.v[y * e.width + x] * 255)] += 1;
-    const float threshold = (otsu(histogram) + 0.5f) / 255.0f;
+    const float threshold = (OtsuThreshold(histogram) + 0.5f) / 255.0f;
     std::optional<LineRows> rows = findRows(inkColumns(e, boxTop, boxBottom, threshold));
     if (!rows)
         return false;
