@@ -106,23 +106,30 @@ struct Column {
 };
 
 // The ink of each column between the rows `from` and `to` give there, at the
-// threshold.
+// threshold. Ink that runs into the band's first or last row beside other
+// ink is the next line's, reaching in where lines stand close: left out.
 std::vector<Column> inkColumns(const Evened &e, const Fit &from, const Fit &to, float threshold)
 {
     std::vector<Column> columns;
     for (int x = 0; x < e.width; ++x) {
-        int top = -1, bottom = -1;
         const int first = std::max(0, static_cast<int>(from(x)));
         const int last = std::min(e.height - 1, static_cast<int>(to(x)));
-        for (int y = first; y <= last; ++y)
-            if (e.v[y * e.width + x] < threshold) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-            }
-        if (top >= 0)
-            columns.push_back({static_cast<double>(x), static_cast<double>(top),
-                               static_cast<double>(bottom + 1)});
+        std::vector<std::pair<int, int>> runs;
+        for (int y = first; y <= last; ++y) {
+            if (e.v[y * e.width + x] >= threshold)
+                continue;
+            if (!runs.empty() && runs.back().second == y - 1)
+                runs.back().second = y;
+            else
+                runs.push_back({y, y});
+        }
+        if (runs.size() > 1 && runs.back().second == last)
+            runs.pop_back();
+        if (runs.size() > 1 && runs.front().first == first)
+            runs.erase(runs.begin());
+        if (!runs.empty())
+            columns.push_back({static_cast<double>(x), static_cast<double>(runs.front().first),
+                               static_cast<double>(runs.back().second + 1)});
     }
     return columns;
 }
@@ -206,6 +213,57 @@ std::optional<LineRows> findRows(std::vector<Column> columns)
     return rows;
 }
 
+// The line's own band in the cut-out: the rows its ink fills along the
+// slope at which the ink's row profile stands out sharpest. A line left a
+// degree or two aslant makes a box that reaches into the lines above and
+// below; along its own slope it stands apart from them.
+std::optional<std::pair<Fit, Fit>> lineBand(const Evened &e, double centreY, float threshold)
+{
+    const double xc = e.width / 2.0;
+    double bestScore = -1, bestSlope = 0;
+    std::vector<double> best;
+    for (int k = -12; k <= 12; ++k) {
+        const double slope = k * 0.005;
+        std::vector<double> profile(e.height, 0);
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                if (e.v[y * e.width + x] >= threshold)
+                    continue;
+                const long r = std::lround(y - slope * (x - xc));
+                if (r >= 0 && r < e.height)
+                    profile[r] += 1;
+            }
+        double score = 0;
+        for (const double p : profile)
+            score += p * p;
+        if (score > bestScore) {
+            bestScore = score;
+            bestSlope = slope;
+            best = std::move(profile);
+        }
+    }
+    // The fullest row near the box's middle, then out while rows hold ink.
+    const int from = std::max(0, static_cast<int>(centreY - 0.5 * kCap));
+    const int to = std::min(e.height - 1, static_cast<int>(centreY + 0.5 * kCap));
+    if (from > to)
+        return std::nullopt;
+    int peak = from;
+    for (int r = from; r <= to; ++r)
+        if (best[r] > best[peak])
+            peak = r;
+    if (best[peak] <= 0)
+        return std::nullopt;
+    const double floor = 0.15 * best[peak];
+    int top = peak, bottom = peak;
+    while (top > 0 && best[top - 1] > floor && peak - top < 1.3 * kCap)
+        --top;
+    while (bottom < e.height - 1 && best[bottom + 1] > floor && bottom - peak < 1.3 * kCap)
+        ++bottom;
+    const double margin = 0.2 * kCap;
+    return std::make_pair(Fit{top - margin - bestSlope * xc, bestSlope},
+                          Fit{bottom + 1 + margin - bestSlope * xc, bestSlope});
+}
+
 } // namespace
 
 PixelRect NormalisedLine::onPage(double from, double to) const
@@ -279,7 +337,13 @@ bool CutOutLine(Pix *grey, const PixelRect &lineBox, double capHeight, Normalise
         for (int x = 0; x < e.width; ++x)
             histogram[static_cast<int>(e.v[y * e.width + x] * 255)] += 1;
     const float threshold = (OtsuThreshold(histogram) + 0.5f) / 255.0f;
-    std::optional<LineRows> rows = findRows(inkColumns(e, boxTop, boxBottom, threshold));
+    const double centreY = ((lineBox.top + lineBox.bottom) / 2.0 - region.top) * scale;
+    const auto band = lineBand(e, centreY, threshold);
+    std::optional<LineRows> rows;
+    if (band)
+        rows = findRows(inkColumns(e, band->first, band->second, threshold));
+    if (!rows)
+        rows = findRows(inkColumns(e, boxTop, boxBottom, threshold));
     if (!rows)
         return false;
     const double margin = 0.25 * kCap;
