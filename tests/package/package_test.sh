@@ -27,11 +27,15 @@ done
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
+# The plugin's folder is lib/vesikon, or lib/<triplet>/vesikon when the build
+# was configured for the /usr prefix.
+plugin=$(cd "$root" && find usr/lib -name vesikon-ocr-tesseract.so | head -n 1)
+[ -n "$plugin" ] || fail "package lacks the engine plugin"
+plugins=$(dirname "$plugin")
 for f in usr/bin/vesikon usr/bin/vesikon-cli \
-         usr/lib/vesikon/vesikon-ocr-tesseract.so \
-         usr/lib/vesikon/ocr-profiles/DocumentArchiving_Accuracy \
-         usr/lib/vesikon/ocr-profiles/DocumentArchiving_Speed \
-         usr/lib/vesikon/ocr-models/ocrb-zone.glyphs \
+         "$plugins/ocr-profiles/DocumentArchiving_Accuracy" \
+         "$plugins/ocr-profiles/DocumentArchiving_Speed" \
+         "$plugins/ocr-models/ocrb-zone.glyphs" \
          usr/share/applications/vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
          usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml; do
@@ -42,7 +46,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/tr.vesikon.Vesikon.meta
   fail "metainfo"
 
 # Every library the programs and the plugin link is one the Depends bring.
-for elf in usr/bin/vesikon usr/bin/vesikon-cli usr/lib/vesikon/vesikon-ocr-tesseract.so; do
+for elf in usr/bin/vesikon usr/bin/vesikon-cli "$plugin"; do
   if ldd "$root/$elf" | grep -q "not found"; then
     fail "/$elf: $(ldd "$root/$elf" | grep "not found")"
   fi
@@ -60,7 +64,7 @@ export VESIKON_HOME="$scratch/home"
 mkdir -p "$VESIKON_HOME"
 "$cli" read --json --no-save "$image" >"$scratch/read.json" || fail "read: $(cat "$scratch/read.json")"
 
-grep -qF "FREngine.DLL Path=$root/usr/lib/vesikon/vesikon-ocr-tesseract.so" "$VESIKON_HOME/Vesikon.Ini" ||
+grep -qF "FREngine.DLL Path=$root/$plugin" "$VESIKON_HOME/Vesikon.Ini" ||
   fail "the plugin was not taken from the package: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
 python3 - "$scratch/doc/truth.jsonl" "$scratch/read.json" <<'PY' || fail "read fields"
 import json, sys
