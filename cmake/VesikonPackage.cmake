@@ -31,6 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # Server stores, typing into other windows, Turkish Qt dialogs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libqt6sql6-psql, libqt6sql6-odbc, tdsodbc, at-spi2-core, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "sane-utils, gnome-keyring | kwalletmanager")
+# A keyring keeps database passwords out of the settings file.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "sane-utils, gnome-keyring | libkf5wallet-bin")
 
 include(CPack)
