@@ -11,6 +11,7 @@
 #include "WidgetPrompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -206,6 +207,38 @@ TEST(MainWindow, ClearingEmptiesEveryBoxAndTemizleShowsScannerStatus)
 
     w->BilgileriTemizle1Click();
     EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("LStatu"))->text().isEmpty());
+}
+
+// The page the clerk looks at decides where a scan goes and which box gets
+// the focus after a read; the window answers it alone, whatever the tab.
+TEST(MainWindow, ThePageShownDecidesTheSideAndTheFirstBoxToCheck)
+{
+    Fixture f;
+    f.home.writeFile(QStringLiteral("Vesikon.Ini"), "[Gorunum]\nDebug Aktif=1\n");
+    auto w = f.makeWindow();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    struct Case {
+        const char *tab;
+        bool front;
+        bool back;
+        const char *firstBox;
+    };
+    for (const Case &c : {Case{"TAB_ARKAYUZ", false, true, "EDIT_NKO_IL"},
+                          Case{"TAB_ONYUZ", true, false, "EDIT_SOYADI"},
+                          Case{"TabKontrol", false, false, "EDIT_NKO_IL"}}) {
+        w->pages()->setCurrentWidget(w->findChild<QWidget *>(QString::fromLatin1(c.tab)));
+        EXPECT_EQ(w->isFrontPageActive(), c.front) << c.tab;
+        EXPECT_EQ(w->isBackPageActive(), c.back) << c.tab;
+        w->focusFirstBox();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.tab;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.firstBox))
+            << c.tab;
+    }
+    w->showPage(false);
+    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ARKAYUZ"));
+    w->showPage(true);
+    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
 }
 
 TEST(MainWindow, EditBoxesMirrorTheFormBothWays)

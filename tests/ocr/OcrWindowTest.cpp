@@ -85,10 +85,10 @@ TEST(OcrWindow, DebugPageShowsTheOutcomeAndHassasChoosesTheProfile)
     EXPECT_EQ(plain->toPlainText(), QString());
 
     const AppValues &v = w.window->values();
-    EXPECT_EQ(ProfileFor(OcrWiring::accurateReading(*w.window), v.accurateProfile, v.fastProfile),
+    EXPECT_EQ(ProfileFor(w.window->accurateReading(), v.accurateProfile, v.fastProfile),
               QStringLiteral("DocumentArchiving_Speed"));
     w.window->findChild<QCheckBox *>(QStringLiteral("cbHassas"))->setChecked(true);
-    EXPECT_EQ(ProfileFor(OcrWiring::accurateReading(*w.window), v.accurateProfile, v.fastProfile),
+    EXPECT_EQ(ProfileFor(w.window->accurateReading(), v.accurateProfile, v.fastProfile),
               QStringLiteral("DocumentArchiving_Accuracy"));
     w.prompts.answer(true);
     w.window->close();

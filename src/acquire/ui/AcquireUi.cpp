@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QProgressDialog>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -26,18 +25,11 @@ private:
     ScanDriver *m_driver;
 };
 
-bool isChecked(TFKimlikTara2 &window, const char *name)
+ScanDriverHooks::Page activePage(const TFKimlikTara2 &window)
 {
-    auto *box = window.findChild<QCheckBox *>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
-
-ScanDriverHooks::Page activePage(TFKimlikTara2 &window)
-{
-    const QString name = window.pages()->currentWidget()->objectName();
-    if (name == QLatin1String("TAB_ONYUZ"))
+    if (window.isFrontPageActive())
         return ScanDriverHooks::Page::Front;
-    if (name == QLatin1String("TAB_ARKAYUZ"))
+    if (window.isBackPageActive())
         return ScanDriverHooks::Page::Back;
     return ScanDriverHooks::Page::Other;
 }
@@ -71,8 +63,8 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
 
     ScanDriverHooks hooks;
     TFKimlikTara2 *w = &window;
-    hooks.fromFileChecked = [w] { return isChecked(*w, "DEBUG"); };
-    hooks.saveOnlyChecked = [w] { return isChecked(*w, "cbSadeceKaydet"); };
+    hooks.fromFileChecked = [w] { return w->fromFile(); };
+    hooks.saveOnlyChecked = [w] { return w->saveOnly(); };
     hooks.activePage = [w] { return activePage(*w); };
     hooks.chooseImageFile = [w] { return chooseImage(w); };
     hooks.openScannerSettings = [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); };
@@ -92,23 +84,20 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
         QApplication::setOverrideCursor(Qt::WaitCursor);
         driver->TaraAlgila(path);
     });
-    if (auto *scan = window.findChild<QToolButton *>(QStringLiteral("SBTara"))) {
-        scan->setEnabled(true);
-        QObject::connect(scan, &QToolButton::clicked, &window, [driver] {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            driver->TaraAlgila(QString());
-        });
-    }
-    if (auto *menu = window.findChild<QAction *>(QStringLiteral("ScannerSeimiveAyarlar1"))) {
-        menu->setEnabled(true);
-        QObject::connect(menu, &QAction::triggered, &window,
-                         [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); });
-    }
-    if (auto *saveOnly = window.findChild<QCheckBox *>(QStringLiteral("cbSadeceKaydet")))
-        QObject::connect(saveOnly, &QCheckBox::toggled, &window, [w](bool on) {
-            if (on)
-                w->showStatus(QStringLiteral("Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "
-                                             "tuşuyla gerçekleştirebilirsiniz."));
-        });
+    QToolButton *scan = window.scanButton();
+    scan->setEnabled(true);
+    QObject::connect(scan, &QToolButton::clicked, &window, [driver] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        driver->TaraAlgila(QString());
+    });
+    QAction *settings = window.menuItems().scannerSettings;
+    settings->setEnabled(true);
+    QObject::connect(settings, &QAction::triggered, &window,
+                     [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); });
+    QObject::connect(window.saveOnlyCheck(), &QCheckBox::toggled, &window, [w](bool on) {
+        if (on)
+            w->showStatus(QStringLiteral("Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "
+                                         "tuşuyla gerçekleştirebilirsiniz."));
+    });
     return *driver;
 }

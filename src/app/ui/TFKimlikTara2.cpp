@@ -101,8 +101,10 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
     m_pages = new QTabWidget(m_panel);
     m_pages->setObjectName(QStringLiteral("PC_Tarananlar"));
     m_pages->setTabPosition(QTabWidget::East);
-    m_pages->addTab(buildFrontTab(), QStringLiteral("Ön Yüz"));
-    m_pages->addTab(buildBackTab(), QStringLiteral("Arka Yüz"));
+    m_frontTab = buildFrontTab();
+    m_pages->addTab(m_frontTab, QStringLiteral("Ön Yüz"));
+    m_backTab = buildBackTab();
+    m_pages->addTab(m_backTab, QStringLiteral("Arka Yüz"));
     m_debugTab = buildDebugTab();
     m_pages->addTab(m_debugTab, QStringLiteral("Debug"));
     m_originalTab = buildOriginalTab();
@@ -145,21 +147,28 @@ void TFKimlikTara2::buildMenus()
 {
     m_menu = menuBar()->addMenu(QStringLiteral("Tanımlamalar"));
     m_menu->setObjectName(QStringLiteral("Tanmlamalar1"));
-    addItem(m_menu, "GnderilecekFormuTanmla1", QStringLiteral("Gönderilecek Formu Tanımla"));
+    MenuItems &items = m_menuItems;
+    items.defineSendForm =
+        addItem(m_menu, "GnderilecekFormuTanmla1", QStringLiteral("Gönderilecek Formu Tanımla"));
     m_menu->addSeparator();
-    addItem(m_menu, "ScannerSeimiveAyarlar1", QStringLiteral("Scanner Seçimi ve Ayarlar"));
-    addItem(m_menu, "OtelVeritabanBalantAyar1", QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
-    addItem(m_menu, "KimlikTanit1", QStringLiteral("Kimlik Tanit"));
+    items.scannerSettings =
+        addItem(m_menu, "ScannerSeimiveAyarlar1", QStringLiteral("Scanner Seçimi ve Ayarlar"));
+    items.hotelConnection = addItem(m_menu, "OtelVeritabanBalantAyar1",
+                                    QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
+    items.formSheets = addItem(m_menu, "KimlikTanit1", QStringLiteral("Kimlik Tanit"));
     m_menu->addSeparator();
-    addItem(m_menu, "PDFKlavuz1", QStringLiteral("PDF Klavuz "));
-    addItem(m_menu, "Klavuz1", QStringLiteral("Online Klavuz"));
-    addItem(m_menu, "EitimFilmi1", QStringLiteral("Eğitim Filmi"));
-    addItem(m_menu, "YaplanGncellemeriren1", QStringLiteral("Son Güncellemeler"));
+    items.pdfGuide = addItem(m_menu, "PDFKlavuz1", QStringLiteral("PDF Klavuz "));
+    items.onlineGuide = addItem(m_menu, "Klavuz1", QStringLiteral("Online Klavuz"));
+    items.trainingFilm = addItem(m_menu, "EitimFilmi1", QStringLiteral("Eğitim Filmi"));
+    items.updateNotes =
+        addItem(m_menu, "YaplanGncellemeriren1", QStringLiteral("Son Güncellemeler"));
     m_menu->addSeparator();
-    addItem(m_menu, "SilinenleriDzelt1", QStringLiteral("Silinenleri Düzelt"));
-    addItem(m_menu, "Hakkmzda2", QStringLiteral("Bize Ulaşın"));
-    addItem(m_menu, "OnlineDestekAln1", QStringLiteral("Online Destek Alın"));
-    addItem(m_menu, "YorumlarnzEPostaleGnderin1", QStringLiteral("Bize düşüncelerinizi iletin ..."));
+    items.repairDeleted =
+        addItem(m_menu, "SilinenleriDzelt1", QStringLiteral("Silinenleri Düzelt"));
+    items.contactUs = addItem(m_menu, "Hakkmzda2", QStringLiteral("Bize Ulaşın"));
+    items.onlineSupport = addItem(m_menu, "OnlineDestekAln1", QStringLiteral("Online Destek Alın"));
+    items.feedback = addItem(m_menu, "YorumlarnzEPostaleGnderin1",
+                             QStringLiteral("Bize düşüncelerinizi iletin ..."));
 
     // "&Kaydet" owns Alt+K: the menu item takes P.
     m_quitAction = menuBar()->addAction(QStringLiteral("Programı Ka&pat"));
@@ -229,10 +238,10 @@ void TFKimlikTara2::buildToolBar()
     QToolButton *clear = m_clearButton;
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
-    toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
-    toolCheck(bar, "cbSadeceKaydet", QStringLiteral("Sadece Kaydet"));
-    toolCheck(bar, "CBTanit", QStringLiteral("Tanıtma Aktif"));
-    toolCheck(bar, "cbHassas", QStringLiteral("Hassas Oku"));
+    m_fromFileCheck = toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
+    m_saveOnlyCheck = toolCheck(bar, "cbSadeceKaydet", QStringLiteral("Sadece Kaydet"));
+    m_defineModeCheck = toolCheck(bar, "CBTanit", QStringLiteral("Tanıtma Aktif"));
+    m_accurateCheck = toolCheck(bar, "cbHassas", QStringLiteral("Hassas Oku"));
 }
 
 QWidget *TFKimlikTara2::buildFrontTab()
@@ -251,9 +260,9 @@ QWidget *TFKimlikTara2::buildFrontTab()
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
-    viewButton(tab, bar, "SBZoom", QStringLiteral("Fit"));
-    viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndür"));
+    m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
+    m_imageButtons.fit = viewButton(tab, bar, "SBZoom", QStringLiteral("Fit"));
+    m_imageButtons.turnFront = viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndür"));
     viewColumn->addLayout(bar);
     m_frontView = new ImageView(tab);
     m_frontView->setObjectName(QStringLiteral("IMAGE_ON"));
@@ -276,8 +285,8 @@ QWidget *TFKimlikTara2::buildBackTab()
     QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ARKAYUZ"));
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
-    viewButton(tab, bar, "SBRotate", QStringLiteral("Döndür"));
+    m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
+    m_imageButtons.turnBack = viewButton(tab, bar, "SBRotate", QStringLiteral("Döndür"));
     viewColumn->addLayout(bar);
     m_backView = new ImageView(tab);
     m_backView->setObjectName(QStringLiteral("IMAGE_ARKA"));
@@ -432,7 +441,7 @@ void TFKimlikTara2::firstShowing()
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
     showStatus(m_values.scannerStatusText());
-    m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
+    showPage(true);
     // An argument from the command line is read once the window is up.
     if (!m_arguments.isEmpty() && m_scanDriver) {
         const QString path = m_arguments.first();
@@ -501,18 +510,47 @@ void TFKimlikTara2::BilgileriTemizle1Click()
 void TFKimlikTara2::Temizle()
 {
     BilgileriTemizle1Click();
-    m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(QStringLiteral("TAB_ONYUZ"))));
+    showPage(true);
     showStatus(m_values.scannerStatusText());
 }
 
 void TFKimlikTara2::focusFirstBox()
 {
-    const bool front = m_pages->currentWidget()->objectName() == QLatin1String("TAB_ONYUZ");
-    QLineEdit *first =
-        m_formView->edit(front ? QStringLiteral("EDIT_SOYADI") : QStringLiteral("EDIT_NKO_IL"));
+    QLineEdit *first = m_formView->edit(isFrontPageActive() ? QStringLiteral("EDIT_SOYADI")
+                                                            : QStringLiteral("EDIT_NKO_IL"));
     activateWindow();
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();
+}
+
+bool TFKimlikTara2::fromFile() const
+{
+    return m_fromFileCheck->isChecked();
+}
+
+bool TFKimlikTara2::saveOnly() const
+{
+    return m_saveOnlyCheck->isChecked();
+}
+
+bool TFKimlikTara2::accurateReading() const
+{
+    return m_accurateCheck->isChecked();
+}
+
+bool TFKimlikTara2::isFrontPageActive() const
+{
+    return m_pages->currentWidget() == m_frontTab;
+}
+
+bool TFKimlikTara2::isBackPageActive() const
+{
+    return m_pages->currentWidget() == m_backTab;
+}
+
+void TFKimlikTara2::showPage(bool front)
+{
+    m_pages->setCurrentWidget(front ? m_frontTab : m_backTab);
 }
 
 void TFKimlikTara2::setFormSaved()

@@ -88,6 +88,59 @@ public:
     /// The divider between the scan panel and the record list.
     PanelDivider *divider() const { return m_divider; }
 
+    /// The items of the menu "Tanımlamalar"; each stays disabled until the
+    /// subsystem that owns it wires it.
+    struct MenuItems {
+        QAction *defineSendForm = nullptr;  // "Gönderilecek Formu Tanımla"
+        QAction *scannerSettings = nullptr; // "Scanner Seçimi ve Ayarlar"
+        QAction *hotelConnection = nullptr; // "Otel Veritabanı Bağlantı Ayarı"
+        QAction *formSheets = nullptr;      // "Kimlik Tanit"
+        QAction *pdfGuide = nullptr;        // "PDF Klavuz "
+        QAction *onlineGuide = nullptr;     // "Online Klavuz"
+        QAction *trainingFilm = nullptr;    // "Eğitim Filmi"
+        QAction *updateNotes = nullptr;     // "Son Güncellemeler"
+        QAction *repairDeleted = nullptr;   // "Silinenleri Düzelt"
+        QAction *contactUs = nullptr;       // "Bize Ulaşın"
+        QAction *onlineSupport = nullptr;   // "Online Destek Alın"
+        QAction *feedback = nullptr;        // "Bize düşüncelerinizi iletin ..."
+    };
+    const MenuItems &menuItems() const { return m_menuItems; }
+    /// The buttons over the images, disabled until the image tools wire them.
+    struct ImageButtons {
+        QAbstractButton *cropFront = nullptr; // "Kes" on the front page
+        QAbstractButton *cropBack = nullptr;  // "Kes" on the back page
+        QAbstractButton *fit = nullptr;       // "Fit"
+        QAbstractButton *turnFront = nullptr; // "Döndür" on the front page
+        QAbstractButton *turnBack = nullptr;  // "Döndür" on the back page
+    };
+    const ImageButtons &imageButtons() const { return m_imageButtons; }
+    /// The toolbar's commands the subsystems wire ("&Tara", "&Kaydet",
+    /// "&Aktar") and "Tekrar Oku" over the front image.
+    QToolButton *scanButton() const { return m_scanButton; }
+    QToolButton *saveButton() const { return m_saveButton; }
+    QToolButton *sendButton() const { return m_sendButton; }
+    QAbstractButton *rereadButton() const { return m_rereadButton; }
+    /// The toolbar's switches: "Sadece Kaydet", "Tanıtma Aktif", "Hassas Oku".
+    QCheckBox *saveOnlyCheck() const { return m_saveOnlyCheck; }
+    QCheckBox *defineModeCheck() const { return m_defineModeCheck; }
+    QCheckBox *accurateCheck() const { return m_accurateCheck; }
+    /// "Aktarılacaklar Renkli" on the record list's bar.
+    QCheckBox *colouredRowsCheck() const { return m_colouredRows; }
+    /// The mapping list on the page "Orjinal".
+    QTableWidget *mappingList() const { return m_mappingList; }
+
+    /// "Dosyadan Seç": "&Tara" opens an image file instead of scanning.
+    bool fromFile() const;
+    /// "Sadece Kaydet": a scan is archived and saved without reading it.
+    bool saveOnly() const;
+    /// "Hassas Oku": the accurate reading profile is used.
+    bool accurateReading() const;
+    /// The page shown is the front page, where a new document's first side goes.
+    bool isFrontPageActive() const;
+    bool isBackPageActive() const;
+    /// Shows the front page or the back page.
+    void showPage(bool front);
+
     /// The container below the "Kimlik Listesi" bar where the record list lives.
     QVBoxLayout *recordListArea() { return m_listArea; }
     QTabWidget *pages() { return m_pages; }
@@ -141,8 +194,16 @@ private:
     QToolButton *m_panelToggle = nullptr;
     QCheckBox *m_colouredRows = nullptr;
     QVBoxLayout *m_listArea = nullptr;
+    QWidget *m_frontTab = nullptr;
+    QWidget *m_backTab = nullptr;
     QWidget *m_debugTab = nullptr;
     QWidget *m_originalTab = nullptr;
+    MenuItems m_menuItems;
+    ImageButtons m_imageButtons;
+    QCheckBox *m_fromFileCheck = nullptr;
+    QCheckBox *m_saveOnlyCheck = nullptr;
+    QCheckBox *m_defineModeCheck = nullptr;
+    QCheckBox *m_accurateCheck = nullptr;
 
     std::function<void(const QString &)> m_scanDriver;
     QList<std::function<void()>> m_closingSteps;

@@ -12,9 +12,7 @@
 
 void HotelUi::install(TFKimlikTara2 &window, HotelConnection &hotel)
 {
-    auto *action = window.findChild<QAction *>(QStringLiteral("OtelVeritabanBalantAyar1"));
-    if (!action)
-        return;
+    QAction *action = window.menuItems().hotelConnection;
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, &window, [&window, &hotel] {
         editConnection(&window, hotel, window.context().prompts);

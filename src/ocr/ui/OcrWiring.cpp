@@ -7,7 +7,6 @@
 #include "UserPrompts.h"
 #include "WordExtraction.h"
 
-#include <QCheckBox>
 #include <QPlainTextEdit>
 
 namespace OcrWiring {
@@ -26,12 +25,6 @@ void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts)
             prompts.showError(e.message()); // the program ends all the same
         }
     });
-}
-
-bool accurateReading(TFKimlikTara2 &window)
-{
-    const auto *check = window.findChild<QCheckBox *>(QStringLiteral("cbHassas"));
-    return check && check->isChecked();
 }
 
 void showOutcome(TFKimlikTara2 &window, const OcrOutcome &outcome)

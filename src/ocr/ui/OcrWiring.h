@@ -10,8 +10,6 @@ namespace OcrWiring {
 /// Starts the engine as creation does (a message when it cannot start) and
 /// unloads it once the closing is confirmed.
 void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts);
-/// Whether "Hassas Oku" (cbHassas) is checked: the accurate profile is used.
-bool accurateReading(TFKimlikTara2 &window);
 /// Shows a recognition on the Debug page: the plain text in "MPtext" and,
 /// when there is one, the word listing in "Memo1".
 void showOutcome(TFKimlikTara2 &window, const OcrOutcome &outcome);

@@ -6,9 +6,8 @@
 #include "TFKimlikTara2.h"
 #include "WordExtraction.h"
 
-#include <QApplication>
-#include <QTabWidget>
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace {
 
@@ -29,13 +28,6 @@ void restoreCursor()
         QApplication::restoreOverrideCursor();
 }
 
-void showPage(TFKimlikTara2 &window, bool front)
-{
-    const QString name = front ? QStringLiteral("TAB_ONYUZ") : QStringLiteral("TAB_ARKAYUZ");
-    if (auto *page = window.findChild<QWidget *>(name))
-        window.pages()->setCurrentWidget(page);
-}
-
 RecognitionHooks windowHooks(TFKimlikTara2 &window, EngineLoader &loader,
                              std::function<void()> saveRecord)
 {
@@ -43,16 +35,13 @@ RecognitionHooks windowHooks(TFKimlikTara2 &window, EngineLoader &loader,
     RecognitionHooks h;
     h.extractWords = [w, &loader](const QString &path, double &resolution, SWords &words) {
         const AppValues &v = w->values();
-        const QString profile =
-            ProfileFor(OcrWiring::accurateReading(*w), v.accurateProfile, v.fastProfile);
+        const QString profile = ProfileFor(w->accurateReading(), v.accurateProfile, v.fastProfile);
         return OcrFileToWords(loader.engine(), profile, path, resolution, words);
     };
     h.showOutcome = [w](const OcrOutcome &outcome) { OcrWiring::showOutcome(*w, outcome); };
     h.clearForm = [w] { w->BilgileriTemizle1Click(); };
-    h.frontPageActive = [w] {
-        return w->pages()->currentWidget()->objectName() == QLatin1String("TAB_ONYUZ");
-    };
-    h.showPage = [w](bool front) { showPage(*w, front); };
+    h.frontPageActive = [w] { return w->isFrontPageActive(); };
+    h.showPage = [w](bool front) { w->showPage(front); };
     h.busyCursor = [] {
         if (!QApplication::overrideCursor())
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -73,17 +62,16 @@ RecognitionDriver &install(TFKimlikTara2 &window, EngineLoader &loader, const Fi
     auto *driver = new RecognitionDriver(window.context(), window.images(), tables,
                                          windowHooks(window, loader, std::move(saveRecord)));
     new DriverHolder(&window, driver);
-    if (auto *reread = window.findChild<QAbstractButton *>(QStringLiteral("SBSadeceOCR"))) {
-        reread->setEnabled(true);
-        QObject::connect(reread, &QAbstractButton::clicked, &window, [driver] {
-            // The cursor comes back also when a run fails; the main loop
-            // shows the failure's message.
-            struct Reset {
-                ~Reset() { restoreCursor(); }
-            } reset;
-            driver->SBSadeceOCRClick();
-        });
-    }
+    QAbstractButton *reread = window.rereadButton();
+    reread->setEnabled(true);
+    QObject::connect(reread, &QAbstractButton::clicked, &window, [driver] {
+        // The cursor comes back also when a run fails; the main loop
+        // shows the failure's message.
+        struct Reset {
+            ~Reset() { restoreCursor(); }
+        } reset;
+        driver->SBSadeceOCRClick();
+    });
     return *driver;
 }
 

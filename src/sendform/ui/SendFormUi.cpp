@@ -23,16 +23,10 @@ public:
     SendFormService service;
 };
 
-QTableWidget *windowList(TFKimlikTara2 &window)
-{
-    return window.findChild<QTableWidget *>(QStringLiteral("VLE"));
-}
-
 void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
 {
     service.reloadMapping();
-    if (QTableWidget *list = windowList(window))
-        SendFormUi::showList(list, service.mapping());
+    SendFormUi::showList(window.mappingList(), service.mapping());
 }
 
 } // namespace
@@ -42,20 +36,17 @@ SendFormService &SendFormUi::install(TFKimlikTara2 &window, WindowSystem &window
 {
     auto *holder = new ServiceHolder(window, windows, records);
     SendFormService *service = &holder->service;
-    if (QTableWidget *list = windowList(window))
-        prepareTable(list);
+    prepareTable(window.mappingList());
     reloadWindowList(window, *service);
 
-    if (auto *action = window.findChild<QAction *>(QStringLiteral("GnderilecekFormuTanmla1"))) {
-        action->setEnabled(true);
-        QObject::connect(action, &QAction::triggered, &window,
-                         [&window, service] { openMappingDialog(window, *service); });
-    }
-    if (auto *button = window.findChild<QToolButton *>(QStringLiteral("BUTTON_FORMGONDER"))) {
-        button->setEnabled(true);
-        button->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
-        QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
-    }
+    QAction *action = window.menuItems().defineSendForm;
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, service] { openMappingDialog(window, *service); });
+    QToolButton *button = window.sendButton();
+    button->setEnabled(true);
+    button->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
+    QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
     return *service;
 }
 

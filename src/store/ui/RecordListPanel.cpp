@@ -59,19 +59,16 @@ void RecordListPanel::wireWindow()
     TFKimlikTara2 *window = &m_window;
     connect(&m_store, &IdentityStore::saved, this, [window] { window->setFormSaved(); });
     connect(&m_store, &IdentityStore::recordLoaded, this, [window] { window->setFormSaved(); });
-    if (auto *save = m_window.findChild<QToolButton *>(QStringLiteral("SBKaydet"))) {
-        save->setEnabled(true);
-        connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
-    }
-    if (auto *repair = m_window.findChild<QAction *>(QStringLiteral("SilinenleriDzelt1"))) {
-        repair->setEnabled(true);
-        connect(repair, &QAction::triggered, this,
-                [this] { guarded([this] { m_store.list().repairDeleted(); }); });
-    }
-    if (auto *coloured = m_window.findChild<QCheckBox *>(QStringLiteral("CBRenkli"))) {
-        m_store.list().setColourPending(coloured->isChecked());
-        connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
-    }
+    QToolButton *save = m_window.saveButton();
+    save->setEnabled(true);
+    connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
+    QAction *repair = m_window.menuItems().repairDeleted;
+    repair->setEnabled(true);
+    connect(repair, &QAction::triggered, this,
+            [this] { guarded([this] { m_store.list().repairDeleted(); }); });
+    QCheckBox *coloured = m_window.colouredRowsCheck();
+    m_store.list().setColourPending(coloured->isChecked());
+    connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
 }
 
 void RecordListPanel::firstShowing()

@@ -3,8 +3,9 @@
 #include "SupportLinks.h"
 #include "TFDestek.h"
 
+#include "TFKimlikTara2.h"
+
 #include <QAction>
-#include <QMainWindow>
 
 namespace {
 
@@ -19,28 +20,26 @@ public:
     SupportLinks links;
 };
 
-void wire(QMainWindow &window, const char *name, std::function<void()> handler)
+void wire(QWidget &window, QAction *action, std::function<void()> handler)
 {
-    if (auto *action = window.findChild<QAction *>(QString::fromLatin1(name))) {
-        action->setEnabled(true);
-        QObject::connect(action, &QAction::triggered, &window, std::move(handler));
-    }
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window, std::move(handler));
 }
 
 } // namespace
 
-void SupportMenu::install(QMainWindow &window, UrlOpener &opener, UserPrompts &prompts)
+void SupportMenu::install(TFKimlikTara2 &window, UrlOpener &opener, UserPrompts &prompts)
 {
     auto *holder = new LinksHolder(&window, opener, prompts);
     SupportLinks *links = &holder->links;
-    wire(window, "PDFKlavuz1", [links] { links->PDFKlavuz1Click(); });
-    wire(window, "Klavuz1", [links] { links->Klavuz1Click(); });
-    wire(window, "EitimFilmi1", [links] { links->EitimFilmi1Click(); });
-    wire(window, "YaplanGncellemeriren1", [links] { links->YaplanGncellemeriren1Click(); });
-    wire(window, "OnlineDestekAln1", [links] { links->OnlineDestekAln1Click(); });
-    wire(window, "YorumlarnzEPostaleGnderin1",
-         [links] { links->YorumlarnzEPostaleGnderin1Click(); });
-    wire(window, "Hakkmzda2", [links, &window] {
+    const TFKimlikTara2::MenuItems &items = window.menuItems();
+    wire(window, items.pdfGuide, [links] { links->PDFKlavuz1Click(); });
+    wire(window, items.onlineGuide, [links] { links->Klavuz1Click(); });
+    wire(window, items.trainingFilm, [links] { links->EitimFilmi1Click(); });
+    wire(window, items.updateNotes, [links] { links->YaplanGncellemeriren1Click(); });
+    wire(window, items.onlineSupport, [links] { links->OnlineDestekAln1Click(); });
+    wire(window, items.feedback, [links] { links->YorumlarnzEPostaleGnderin1Click(); });
+    wire(window, items.contactUs, [links, &window] {
         TFDestek dialog(*links, &window);
         dialog.exec();
     });

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-class QMainWindow;
 class SupportLinks;
+class TFKimlikTara2;
 class UrlOpener;
 class UserPrompts;
 
@@ -11,7 +11,7 @@ class UserPrompts;
 class SupportMenu
 {
 public:
-    /// Finds the items by name in `window`, enables them and connects them.
+    /// Enables the window's help and support items and connects them.
     /// The links object lives as long as the window.
-    static void install(QMainWindow &window, UrlOpener &opener, UserPrompts &prompts);
+    static void install(TFKimlikTara2 &window, UrlOpener &opener, UserPrompts &prompts);
 };

@@ -31,7 +31,7 @@ public:
           reading(
               window.context(), store, session, reader, window.images(),
               [this, w = &window] { return chooseTemplate(*w, TFKimlikSec::Use::Read); },
-              [w = &window] { return w->pages()->currentIndex() == 0; })
+              [w = &window] { return w->isFrontPageActive(); })
     {
     }
 
@@ -49,17 +49,10 @@ public:
     TemplateReading reading;
 };
 
-template <typename T> T *child(TFKimlikTara2 &window, const char *name)
+void onButton(TFKimlikTara2 &window, QAbstractButton *button, std::function<void()> action)
 {
-    return window.findChild<T *>(QString::fromLatin1(name));
-}
-
-void onButton(TFKimlikTara2 &window, const char *name, std::function<void()> action)
-{
-    if (auto *button = child<QAbstractButton>(window, name)) {
-        button->setEnabled(true);
-        QObject::connect(button, &QAbstractButton::clicked, &window, std::move(action));
-    }
+    button->setEnabled(true);
+    QObject::connect(button, &QAbstractButton::clicked, &window, std::move(action));
 }
 
 void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
@@ -91,32 +84,30 @@ void wireImageTools(TFKimlikTara2 &window)
     ImageView *front = window.frontView();
     ImageView *back = window.backView();
     IdentityForm &form = window.form();
-    onButton(window, "SBKes", [&images, &form, front] {
+    const TFKimlikTara2::ImageButtons &buttons = window.imageButtons();
+    onButton(window, buttons.cropFront, [&images, &form, front] {
         if (front->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Front, front->selection(),
                              form.text(QStringLiteral("EDIT_ONYUZ")));
     });
-    onButton(window, "SBArkaKes", [&images, &form, back] {
+    onButton(window, buttons.cropBack, [&images, &form, back] {
         if (back->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Back, back->selection(),
                              form.text(QStringLiteral("EDIT_ARKAYUZ")));
     });
-    onButton(window, "SBZoom", [front, back] {
+    onButton(window, buttons.fit, [front, back] {
         front->fit();
         back->fit();
     });
-    onButton(window, "SBRotateOn",
+    onButton(window, buttons.turnFront,
              [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
-    onButton(window, "SBRotate",
+    onButton(window, buttons.turnBack,
              [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
 }
 
 void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
 {
-    auto *define = child<QCheckBox>(window, "CBTanit");
-    auto *accurate = child<QCheckBox>(window, "cbHassas");
-    if (!define)
-        return;
+    QCheckBox *define = window.defineModeCheck();
     auto click = [&window, &state, define] {
         state.session.setDefineMode(define->isChecked());
         // Says what to do next, which the check box alone does not.
@@ -126,15 +117,12 @@ void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
                                              "kutusuna sürükleyiniz."));
     };
     QObject::connect(define, &QCheckBox::clicked, &window, click);
-    if (accurate)
-        QObject::connect(accurate, &QCheckBox::clicked, &window, click);
+    QObject::connect(window.accurateCheck(), &QCheckBox::clicked, &window, click);
 }
 
 void wireFormSheets(TFKimlikTara2 &window, std::function<QImage()> scan)
 {
-    auto *item = child<QAction>(window, "KimlikTanit1");
-    if (!item)
-        return;
+    QAction *item = window.menuItems().formSheets;
     item->setEnabled(true);
     QObject::connect(item, &QAction::triggered, &window, [&window, scan] {
         QStringList boxes;

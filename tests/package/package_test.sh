@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, unpacks it into a scratch root
+# outside the build tree and runs the packaged programs from there: the
+# packaged plugin, profiles and glyph model must be found beside an install
+# in any prefix, never the build tree's.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d /tmp/vesikon-package-test.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The package, written into the scratch folder (not the build's own package).
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack"; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb="$scratch/cpack/vesikon_${version}_amd64.deb"
+[ -f "$deb" ] || { ls "$scratch/cpack" >&2; fail "no $deb"; }
+
+# Run-time dependencies: computed from the linked libraries, plus those
+# loaded by name.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libtesseract5 libsane1 libqt6widgets6 libqt6sql6-sqlite tesseract-ocr-tur qt6-qpa-plugins; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+# The plugin's folder is lib/vesikon, or lib/<triplet>/vesikon when the build
+# was configured for the /usr prefix.
+plugin=$(cd "$root" && find usr/lib -name vesikon-ocr-tesseract.so | head -n 1)
+[ -n "$plugin" ] || fail "package lacks the engine plugin"
+plugins=$(dirname "$plugin")
+for f in usr/bin/vesikon usr/bin/vesikon-cli \
+         "$plugins/ocr-profiles/DocumentArchiving_Accuracy" \
+         "$plugins/ocr-profiles/DocumentArchiving_Speed" \
+         "$plugins/ocr-models/ocrb-zone.glyphs" \
+         usr/share/applications/vesikon.desktop \
+         usr/share/icons/hicolor/scalable/apps/vesikon.svg \
+         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml; do
+  [ -e "$root/$f" ] || fail "package lacks /$f"
+done
+desktop-file-validate "$root/usr/share/applications/vesikon.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml" ||
+  fail "metainfo"
+
+# Every library the programs and the plugin link is one the Depends bring.
+for elf in usr/bin/vesikon usr/bin/vesikon-cli "$plugin"; do
+  if ldd "$root/$elf" | grep -q "not found"; then
+    fail "/$elf: $(ldd "$root/$elf" | grep "not found")"
+  fi
+done
+
+cli="$root/usr/bin/vesikon-cli"
+[ "$("$cli" --version)" = "vesikon-cli $version" ] || fail "--version says: $("$cli" --version)"
+
+# A rendered passport read by the packaged programs, in a home of its own.
+"$build/bin/vesikon-fixtures" --out "$scratch/doc" --count 1 --kinds PASS \
+  --variants clean --no-turns >/dev/null
+image=$(find "$scratch/doc" -name '*.png' -o -name '*.jpg' | head -n 1)
+[ -n "$image" ] || fail "no rendered image"
+export VESIKON_HOME="$scratch/home"
+mkdir -p "$VESIKON_HOME"
+"$cli" read --json --no-save "$image" >"$scratch/read.json" || fail "read: $(cat "$scratch/read.json")"
+
+grep -qF "FREngine.DLL Path=$root/$plugin" "$VESIKON_HOME/Vesikon.Ini" ||
+  fail "the plugin was not taken from the package: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
+python3 - "$scratch/doc/truth.jsonl" "$scratch/read.json" <<'PY' || fail "read fields"
+import json, sys
+truth = json.loads(open(sys.argv[1]).readline())
+read = json.loads(open(sys.argv[2]).readline())
+wrong = {k: (v, read["fields"].get(k)) for k, v in truth["fields"].items()
+         if read["fields"].get(k) != v}
+if read["type"] != truth["type"] or wrong:
+    print("type", read["type"], "expected", truth["type"], "wrong fields", wrong)
+    sys.exit(1)
+PY
+echo "package $deb: installs and reads"
