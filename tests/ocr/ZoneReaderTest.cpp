@@ -168,6 +168,8 @@ std::vector<std::vector<ZoneCellScores>> cellsOf(const std::vector<std::string> 
 
 const std::string kNames = "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<";
 const std::string kNumbers = "L898902C36UTO7408122F1204159ZE184226B<<<<<10";
+const std::string kCardNumber = "IDBEL5906703822<<<<<<<<<<<<<<<";
+const std::string kCardNames = "VAN<DEN<BERGH<<PIETER<<<<<<<<<";
 
 } // namespace
 
@@ -212,6 +214,18 @@ TEST(ZoneChoiceTest, CheckDigitsChooseTheReading)
          {kNames, "L898902C36UTD7408122F1204159ZE184226B<<<<<10"},
          {{1, 12, 'O', 0.85f}},
          {kNames, kNumbers},
+         true},
+        // Two noughts at positions weighted 7 and 3 change the composite
+        // digit by 240: it holds either way.
+        {"noughts of a blurred print read as O among an optional number's digits",
+         {kCardNumber, "9109010M3010264BEL9109O1O29720", kCardNames},
+         {{1, 22, '0', 0.74f}, {1, 24, '0', 0.72f}},
+         {kCardNumber, "9109010M3010264BEL910901029720", kCardNames},
+         true},
+        {"an O that fits far better than a nought is kept, digits around or not",
+         {kCardNumber, "9109010M3010264BEL9109O1O29720", kCardNames},
+         {{1, 22, '0', 0.6f}, {1, 24, '0', 0.6f}},
+         {kCardNumber, "9109010M3010264BEL9109O1O29720", kCardNames},
          true},
         {"a line with a filler too few is no zone of a known size: nothing is checked",
          {kNames, "L898902C36UTO7408122F1204159ZE184226B<<<<10"},

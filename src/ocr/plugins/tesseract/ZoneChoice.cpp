@@ -20,6 +20,8 @@ constexpr float kNoFit = -0.99f;
 // a pixel or two of width in OCR-B, numbers hold far more noughts than
 // O's, and a check digit cannot always tell them apart.
 constexpr float kNoughtPreference = 0.12f;
+// Among digits only, an "O" is a nought unless it fits this much better.
+constexpr float kNoughtAmongDigits = 0.2f;
 // The same holds, less strongly, for the other digits and their look-alike
 // letters.
 constexpr float kDigitPreference = 0.04f;
@@ -76,6 +78,8 @@ private:
     void settleStateCodes();
     std::optional<Candidate> settle(const ZoneCheck &check, const std::set<std::pair<int, int>> &open);
     bool holdsWith(const ZoneCheck &check, const std::vector<Change> &changes);
+
+    void settleNoughtsAmongDigits();
 
     const std::vector<std::vector<ZoneCellScores>> &m_cells;
     const ZoneLayout &m_layout;
@@ -215,6 +219,36 @@ std::optional<Candidate> Chooser::settle(const ZoneCheck &check,
     return std::nullopt;
 }
 
+// Where letters and digits may both stand, an "O" among digits only (an
+// optional personal number, a number of digits) is a nought unless it fits
+// far better: a blurred print rounds its noughts more than any preference
+// for one character can allow.
+void Chooser::settleNoughtsAmongDigits()
+{
+    for (int line = 0; line < static_cast<int>(m_lines.size()); ++line) {
+        const int length = static_cast<int>(m_lines[line].size());
+        for (int from = 0; from < length;) {
+            int to = from;
+            while (to < length && m_layout.classAt(line, to) == ZoneClass::LetterOrDigit)
+                ++to;
+            if (to == from) {
+                ++from;
+                continue;
+            }
+            const std::string run = m_lines[line].substr(from, to - from);
+            const auto digits = std::count_if(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const auto noughtLike = std::count(run.begin(), run.end(), 'O');
+            const auto fillers = std::count(run.begin(), run.end(), '<');
+            if (noughtLike > 0 && digits >= 3 && digits + noughtLike + fillers == static_cast<long>(run.size()))
+                for (int k = from; k < to; ++k)
+                    if (m_lines[line][k] == 'O' &&
+                        scoreOf(line, k, '0') >= scoreOf(line, k, 'O') - kNoughtAmongDigits)
+                        m_lines[line][k] = '0';
+            from = to;
+        }
+    }
+}
+
 ZoneChoice Chooser::choose()
 {
     ZoneChoice choice;
@@ -224,6 +258,7 @@ ZoneChoice Chooser::choose()
             m_lines.back() += bestAllowed(static_cast<int>(line), static_cast<int>(k));
     }
     if (m_layout.isKnown()) {
+        settleNoughtsAmongDigits();
         settleStateCodes();
         // Positions under a check digit of their own are settled by it; the
         // composite digit may change only what no other digit covers.

@@ -28,6 +28,8 @@ struct NormalisedLine {
     }
     /// The rectangle on the page under columns [from, to] of the line.
     PixelRect onPage(double from, double to) const;
+    /// How the line falls across the page: page pixels down per pixel right.
+    double slopeOnPage() const { return (m_topSlope + m_bottomSlope) / 2; }
     /// The line turned half round, as it reads on a page upside down.
     NormalisedLine turned() const;
     /// The line stretched across by `factor` (columns of this line times

@@ -7,6 +7,7 @@
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -20,6 +21,10 @@ constexpr double kMostTilt = 12;
 constexpr double kTiltStep = 2;
 constexpr float kProbeSide = 640;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+// A zone leaning more than this (half a degree) is read again with the page
+// levelled by it: its lines' rectangles then no longer reach into each
+// other, and the page's other print lies level for the engine too.
+constexpr double kMostLean = 0.0087;
 // A reading whose characters fit this poorly on average is no zone.
 constexpr float kLeastMeanFit = 70;
 // A reading with all check digits holding and fitting this well ends the
@@ -123,6 +128,8 @@ ZoneReading resultOf(const Attempt &a)
     reading.checkCount = a.choice.checkCount;
     reading.upsideDown = a.upsideDown;
     reading.meanFit = a.meanFit;
+    for (const NormalisedLine &line : a.lines)
+        reading.lean += line.slopeOnPage() / a.lines.size();
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
         ZoneLine line;
         line.text = a.choice.lines[i];
@@ -194,17 +201,28 @@ ZoneReading ZoneReader::read(Pix *page) const
         // Tilted further than the page's levelling saw (a desk's grain can
         // mislead it): the tilts at which a small copy shows zone lines
         // bracket the zone's own; the middle of them is read in full.
-        const double tilt = probeTilt(grey);
-        Pix *turned = tilt != 0 ? pixRotate(grey, static_cast<float>(tilt * kRadiansPerDegree),
-                                            L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0)
-                                : nullptr;
-        if (turned)
-            zone = readLevel(turned);
-        pixDestroy(&turned);
-        if (zone.found())
-            zone.tilt = tilt;
+        zone = readTilted(grey, probeTilt(grey));
+    }
+    if (zone.found() && std::abs(zone.lean) > kMostLean) {
+        const double by = zone.tilt - std::atan(zone.lean) / kRadiansPerDegree;
+        if (ZoneReading level = readTilted(grey, by); level.found() && level.checksPassed >= zone.checksPassed)
+            zone = std::move(level);
     }
     pixDestroy(&grey);
+    return zone;
+}
+
+ZoneReading ZoneReader::readTilted(Pix *grey, double tilt) const
+{
+    if (tilt == 0)
+        return {};
+    Pix *turned = pixRotate(grey, static_cast<float>(tilt * kRadiansPerDegree), L_ROTATE_AREA_MAP,
+                            L_BRING_IN_WHITE, 0, 0);
+    if (!turned)
+        return {};
+    ZoneReading zone = readLevel(turned);
+    pixDestroy(&turned);
+    zone.tilt = tilt;
     return zone;
 }
 

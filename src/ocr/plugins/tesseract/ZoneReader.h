@@ -32,6 +32,9 @@ struct ZoneReading {
     /// The page had to be turned by this many degrees (clockwise) for its
     /// zone to lie level; the rectangles are those of the page so turned.
     double tilt = 0;
+    /// How the lines fall as read (page pixels down per pixel right): a
+    /// page levelled by its print may still hold its zone a little aslant.
+    double lean = 0;
 
     bool found() const { return !lines.empty(); }
     /// Every check digit holds.
@@ -54,6 +57,8 @@ public:
 
 private:
     ZoneReading readLevel(Pix *grey) const;
+    /// The zone of `grey` turned by `tilt` degrees; none for 0.
+    ZoneReading readTilted(Pix *grey, double tilt) const;
 
     const ZoneGlyphModel &m_model;
 };
