@@ -38,8 +38,7 @@ void DeletionStamps::refresh(const QDateTime &now)
 void DeletionStamps::noteMark(qint64 id, bool deleted, const QDateTime &now)
 {
     try {
-        if (!tableExists())
-            return;
+        ensureTable();
         run(QStringLiteral("DELETE FROM KIMLIK_SILINEN WHERE KIMLIKID=?"), {id});
         if (deleted)
             run(QStringLiteral("INSERT INTO KIMLIK_SILINEN (KIMLIKID, SILINMEZAMANI) VALUES (?, ?)"),

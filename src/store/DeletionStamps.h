@@ -21,8 +21,8 @@ public:
     /// of rows restored or gone. Raises EException.
     void refresh(const QDateTime &now);
     /// The clerk marked (or restored) a row: its moment is noted (or
-    /// dropped). Best effort: the mark itself is what matters, and a purge
-    /// notes any moment missed here.
+    /// dropped), the table made when missing. Best effort: the mark itself
+    /// is what matters, and a purge notes any moment missed here.
     void noteMark(qint64 id, bool deleted, const QDateTime &now);
     /// Drops the row's moment; for use inside the removal's transaction.
     /// Raises EException.
