@@ -97,6 +97,21 @@ PurgeReport RetentionPurge::run(const RetentionSettings &settings, bool dryRun)
     return report;
 }
 
+QString RetentionPurge::runAtStart(IdentityDatabase &database, const Clock &clock)
+{
+    const RetentionSettings settings = RetentionSettings::read();
+    if (!settings.any() || !RetentionSettings::dueAtStart(clock))
+        return QString();
+    try {
+        RetentionPurge purge(database, clock, ArchiveFiles::ofThisDesk());
+        const QString text = purge.run(settings, false).statusText();
+        RetentionSettings::markRun(clock);
+        return text;
+    } catch (const EException &e) {
+        return QStringLiteral("Saklama süresi dolan veriler silinemedi: ") + e.message();
+    }
+}
+
 QList<RetentionPurge::Pass> RetentionPurge::passes(const RetentionSettings &settings, bool dryRun)
 {
     const SqlDialect &dialect = m_db->dialect();

@@ -56,6 +56,11 @@ public:
     /// before stays done.
     PurgeReport run(const RetentionSettings &settings, bool dryRun);
 
+    /// The purge of the first showing: once a day, and only when a limit is
+    /// set at this desk. The status text, or empty when it did not run. A
+    /// failure is told in the text and tried again at the next start.
+    static QString runAtStart(IdentityDatabase &database, const Clock &clock);
+
 private:
     struct Condition {
         QString sql;

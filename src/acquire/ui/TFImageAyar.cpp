@@ -1,5 +1,6 @@
 #include "TFImageAyar.h"
 
+#include "RetentionSettings.h"
 #include "ScannerSettings.h"
 #include "UserPrompts.h"
 
@@ -49,6 +50,12 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->addWidget(m_text, 1);
 
+    // The retention keys are edited in the text above; this says what they do.
+    auto *privacy = new QLabel(RetentionSettings::explanation(), this);
+    privacy->setObjectName(QStringLiteral("LGizlilik"));
+    privacy->setWordWrap(true);
+    column->addWidget(privacy);
+
     connect(refresh, &QPushButton::clicked, this, &TFImageAyar::refreshScanners);
     connect(save, &QPushButton::clicked, this, &TFImageAyar::saveAndClose);
     connect(leave, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,6 +63,8 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
 
 void TFImageAyar::prepare()
 {
+    // Read once so that the keys stand in the text with their defaults.
+    RetentionSettings::read();
     m_text->setPlainText(m_settings.loadText());
     refreshScanners();
 }
