@@ -28,7 +28,9 @@ QSqlQuery prepared(DatabaseConnection &db, const QString &statement, const QVari
 
 QStringList ForgetReport::lines() const
 {
-    QStringList result{QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi.").arg(id).arg(name)};
+    // One arg() call: a "%" in a name must not be taken for a place-holder.
+    QStringList result{
+        QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi.").arg(QString::number(id), name)};
     for (const QString &file : removedFiles)
         result.append(QStringLiteral("Silinen resim: ") + file);
     for (const QString &file : workingFiles)
@@ -46,9 +48,7 @@ QStringList ForgetReport::lines() const
 QString ForgetReport::statusText() const
 {
     return QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi: %3 resim. ")
-               .arg(id)
-               .arg(name)
-               .arg(removedFiles.size()) +
+               .arg(QString::number(id), name, QString::number(removedFiles.size())) +
            backupNote();
 }
 
