@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr QFile::Permissions kFolderRights =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kFolderRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions kFileRights = QFile::ReadOwner | QFile::WriteOwner;
 
 // Mode bits straight from the file system: Qt's permission flags fold the
 // owner and the current user together.
 int modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);

@@ -22,8 +22,7 @@
 namespace {
 
 const QString kPurgeUsage = QStringLiteral("purge [--dry-run] [--json]");
-const QString kGuestUsage =
-    QStringLiteral("guest --tcno N | --passno N | --id KIMLIKID [--json]");
+const QString kGuestUsage = QStringLiteral("guest --tcno N | --passno N | --id KIMLIKID [--json]");
 const QString kForgetUsage = QStringLiteral("forget --id KIMLIKID --yes");
 
 int badUsage(const QString &error, const QString &usage)
@@ -68,20 +67,18 @@ void printPurge(const PurgeReport &report, bool asJson)
                                  {QStringLiteral("files"), QJsonArray::fromStringList(item.files)},
                                  {QStringLiteral("kept_files"),
                                   QJsonArray::fromStringList(item.leftFiles + item.sharedFiles)}});
-    CliIo::out(json({{QStringLiteral("dry_run"), report.dryRun},
-                     {QStringLiteral("images"), report.imageFiles()},
-                     {QStringLiteral("deleted_records"),
-                      report.records(PurgeItem::Kind::DeletedRecord)},
-                     {QStringLiteral("old_records"), report.records(PurgeItem::Kind::OldRecord)},
-                     {QStringLiteral("failed_files"),
-                      QJsonArray::fromStringList(report.failedFiles)},
-                     {QStringLiteral("items"), items}}));
+    CliIo::out(
+        json({{QStringLiteral("dry_run"), report.dryRun},
+              {QStringLiteral("images"), report.imageFiles()},
+              {QStringLiteral("deleted_records"), report.records(PurgeItem::Kind::DeletedRecord)},
+              {QStringLiteral("old_records"), report.records(PurgeItem::Kind::OldRecord)},
+              {QStringLiteral("failed_files"), QJsonArray::fromStringList(report.failedFiles)},
+              {QStringLiteral("items"), items}}));
 }
 
 int runPurge(const QStringList &arguments)
 {
-    const CliArguments args(arguments, {},
-                            {QStringLiteral("--dry-run"), QStringLiteral("--json")});
+    const CliArguments args(arguments, {}, {QStringLiteral("--dry-run"), QStringLiteral("--json")});
     if (!args.ok() || !args.positional().isEmpty())
         return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kPurgeUsage);
     CliContext cli;
@@ -108,8 +105,7 @@ QJsonObject guestJson(const QSqlRecord &row)
 {
     QJsonObject object;
     for (const KimlikColumn &column : KimlikSchema::columns())
-        object.insert(column.name,
-                      RecordsCommand::exportText(row.value(column.name), column.name));
+        object.insert(column.name, RecordsCommand::exportText(row.value(column.name), column.name));
     QJsonArray images;
     for (const QString &column : {QStringLiteral("ONYUZ"), QStringLiteral("ARKAYUZ")}) {
         const QString path = row.value(column).toString();
@@ -127,16 +123,16 @@ void printGuestRow(const QSqlRecord &row)
     QStringList cells;
     for (const char *column :
          {"KIMLIKID", "TARIH", "ADI", "SOYADI", "TCNO", "PASS_NO", "CITARIHI", "SILINDI"})
-        cells.append(RecordsCommand::exportText(row.value(QLatin1String(column)),
-                                                QLatin1String(column)));
+        cells.append(
+            RecordsCommand::exportText(row.value(QLatin1String(column)), QLatin1String(column)));
     CliIo::out(cells.join(QLatin1Char('\t')));
     for (const QString &column : {QStringLiteral("ONYUZ"), QStringLiteral("ARKAYUZ")}) {
         const QString path = row.value(column).toString();
         if (!path.isEmpty())
-            CliIo::out(QStringLiteral("  %1: %2%3")
-                           .arg(column, path,
-                                QFileInfo::exists(path) ? QString()
-                                                        : QStringLiteral(" (dosya yok)")));
+            CliIo::out(
+                QStringLiteral("  %1: %2%3")
+                    .arg(column, path,
+                         QFileInfo::exists(path) ? QString() : QStringLiteral(" (dosya yok)")));
     }
 }
 

@@ -41,7 +41,8 @@ void DeletionStamps::noteMark(qint64 id, bool deleted, const QDateTime &now)
         ensureTable();
         run(QStringLiteral("DELETE FROM KIMLIK_SILINEN WHERE KIMLIKID=?"), {id});
         if (deleted)
-            run(QStringLiteral("INSERT INTO KIMLIK_SILINEN (KIMLIKID, SILINMEZAMANI) VALUES (?, ?)"),
+            run(QStringLiteral(
+                    "INSERT INTO KIMLIK_SILINEN (KIMLIKID, SILINMEZAMANI) VALUES (?, ?)"),
                 {id, m_db.dialect().dateTimeValue(now)});
     } catch (const EException &) {
         // The next purge notes the moment.

@@ -36,7 +36,8 @@ QStringList ForgetReport::lines() const
     for (const QString &file : workingFiles)
         result.append(QStringLiteral("Çalışma klasöründen silinen: ") + file);
     for (const QString &file : sharedFiles)
-        result.append(QStringLiteral("Başka bir kayıtta da kullanıldığı için kalan resim: ") + file);
+        result.append(QStringLiteral("Başka bir kayıtta da kullanıldığı için kalan resim: ") +
+                      file);
     for (const QString &file : leftFiles)
         result.append(QStringLiteral("Bu masanın arşivinde olmadığı ya da silinemediği için "
                                      "kalan resim: ") +
@@ -86,9 +87,10 @@ QList<QSqlRecord> GuestData::find(Key key, const QString &value)
         values = {typed.toLongLong()};
         break;
     }
-    QSqlQuery query = prepared(
-        db, QStringLiteral("SELECT * FROM KIMLIK WHERE ") + where + QStringLiteral(" ORDER BY KIMLIKID"),
-        values);
+    QSqlQuery query = prepared(db,
+                               QStringLiteral("SELECT * FROM KIMLIK WHERE ") + where +
+                                   QStringLiteral(" ORDER BY KIMLIKID"),
+                               values);
     QList<QSqlRecord> rows;
     while (query.next())
         rows.append(query.record());
@@ -99,13 +101,15 @@ ForgetReport GuestData::forget(qint64 id)
 {
     DatabaseConnection &db = m_database.connection();
     QSqlQuery row = prepared(
-        db, QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"), {id});
+        db, QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"),
+        {id});
     if (!row.next())
         RaiseError(QStringLiteral("%1 numaralı kayıt bulunamadı.").arg(id));
     ForgetReport report;
     report.id = id;
     report.embedded = !db.dialect().isServer();
-    report.name = QString(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString()).trimmed();
+    report.name =
+        QString(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString()).trimmed();
     QStringList images;
     for (int c : {2, 3})
         if (!row.value(c).toString().isEmpty() && !images.contains(row.value(c).toString()))

@@ -12,12 +12,12 @@ class IdentityDatabase;
 /// What the erasure of one record removed.
 struct ForgetReport {
     qint64 id = 0;
-    QString name;              ///< given name and surname
-    bool embedded = true;      ///< the desk's own file, which the daily backup copies
-    QStringList removedFiles;  ///< image files removed
-    QStringList sharedFiles;   ///< images another record names: kept for it
-    QStringList leftFiles;     ///< outside this desk's archive, or not removable
-    QStringList workingFiles;  ///< leftovers of reads removed from the working folder
+    QString name;             ///< given name and surname
+    bool embedded = true;     ///< the desk's own file, which the daily backup copies
+    QStringList removedFiles; ///< image files removed
+    QStringList sharedFiles;  ///< images another record names: kept for it
+    QStringList leftFiles;    ///< outside this desk's archive, or not removable
+    QStringList workingFiles; ///< leftovers of reads removed from the working folder
 
     /// Every line the command line prints, the backups' note last.
     QStringList lines() const;

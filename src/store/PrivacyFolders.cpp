@@ -25,11 +25,12 @@ QStringList PrivacyFolders::inUse(IdentityDatabase &database, const AppValues &v
     }
     // A root without a trailing slash is a prefix of the weekday folders'
     // names, not a folder of its own.
-    const QString backupRoot = ReadSetting(kSettingsBase, QStringLiteral("Yedekleme"),
-                                           QStringLiteral("Otomatik Yedekleme Dizini"),
-                                           QStringLiteral("Yedek/"));
+    const QString backupRoot =
+        ReadSetting(kSettingsBase, QStringLiteral("Yedekleme"),
+                    QStringLiteral("Otomatik Yedekleme Dizini"), QStringLiteral("Yedek/"));
     if (backupRoot.endsWith(QLatin1Char('/')))
-        folders.append(QDir::isRelativePath(backupRoot) ? HomeFolder::file(backupRoot) : backupRoot);
+        folders.append(QDir::isRelativePath(backupRoot) ? HomeFolder::file(backupRoot)
+                                                        : backupRoot);
     return folders;
 }
 

@@ -60,8 +60,7 @@ QString PurgeReport::statusText() const
     return text;
 }
 
-RetentionPurge::RetentionPurge(IdentityDatabase &database, const Clock &clock,
-                               ArchiveFiles archive)
+RetentionPurge::RetentionPurge(IdentityDatabase &database, const Clock &clock, ArchiveFiles archive)
     : m_database(database), m_clock(clock), m_archive(std::move(archive))
 {
 }
@@ -137,12 +136,12 @@ QList<RetentionPurge::Pass> RetentionPurge::passes(const RetentionSettings &sett
                        {}});
     // A record without an arrival date counts from the day it was saved.
     if (settings.recordYears > 0)
-        result.append({PurgeItem::Kind::OldRecord,
-                       {QStringLiteral("COALESCE(CITARIHI, TARIH) < ? AND ") + today.sql,
-                        QVariantList{dialect.dateTimeValue(
-                            midnight.addYears(-settings.recordYears))} +
-                            today.values},
-                       {}});
+        result.append(
+            {PurgeItem::Kind::OldRecord,
+             {QStringLiteral("COALESCE(CITARIHI, TARIH) < ? AND ") + today.sql,
+              QVariantList{dialect.dateTimeValue(midnight.addYears(-settings.recordYears))} +
+                  today.values},
+             {}});
     if (settings.imageDays > 0)
         result.append({PurgeItem::Kind::Images,
                        {kImagesPresent + QStringLiteral(" AND TARIH < ? AND ") + today.sql,
@@ -172,18 +171,19 @@ RetentionPurge::Condition RetentionPurge::notArrivingToday() const
 
 QList<PurgeItem> RetentionPurge::select(PurgeItem::Kind kind, const Condition &where) const
 {
-    QSqlQuery query = prepared(
-        *m_db,
-        QStringLiteral("SELECT KIMLIKID, ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") +
-            where.sql + QStringLiteral(" ORDER BY KIMLIKID"),
-        where.values);
+    QSqlQuery query =
+        prepared(*m_db,
+                 QStringLiteral("SELECT KIMLIKID, ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") +
+                     where.sql + QStringLiteral(" ORDER BY KIMLIKID"),
+                 where.values);
     QList<PurgeItem> items;
     while (query.next()) {
         PurgeItem item;
         item.kind = kind;
         item.id = query.value(0).toLongLong();
-        item.name = QString(query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString())
-                        .trimmed();
+        item.name =
+            QString(query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString())
+                .trimmed();
         item.front = query.value(3).toString();
         item.back = query.value(4).toString();
         items.append(item);
@@ -194,8 +194,8 @@ QList<PurgeItem> RetentionPurge::select(PurgeItem::Kind kind, const Condition &w
 QSet<QString> RetentionPurge::pathsKept(const QSet<qint64> &leaving) const
 {
     QSqlQuery query = prepared(
-        *m_db, QStringLiteral("SELECT KIMLIKID, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") + kImagesPresent,
-        {});
+        *m_db,
+        QStringLiteral("SELECT KIMLIKID, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") + kImagesPresent, {});
     QSet<QString> kept;
     while (query.next()) {
         if (leaving.contains(query.value(0).toLongLong()))
@@ -269,10 +269,9 @@ bool RetentionPurge::apply(const Pass &pass, const PurgeItem &item) const
         }
         return changed;
     }
-    QSqlQuery query = prepared(*m_db,
-                               QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=? AND ") +
-                                   pass.where.sql,
-                               QVariantList{item.id} + pass.where.values);
+    QSqlQuery query =
+        prepared(*m_db, QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=? AND ") + pass.where.sql,
+                 QVariantList{item.id} + pass.where.values);
     if (query.numRowsAffected() != 1)
         return false;
     if (m_hasStamps)

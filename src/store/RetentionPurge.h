@@ -18,9 +18,9 @@ struct PurgeItem {
     enum class Kind { Images, DeletedRecord, OldRecord };
     Kind kind = Kind::Images;
     qint64 id = 0;
-    QString name;          ///< given name and surname
-    QString front;         ///< ONYUZ as stored
-    QString back;          ///< ARKAYUZ as stored
+    QString name;            ///< given name and surname
+    QString front;           ///< ONYUZ as stored
+    QString back;            ///< ARKAYUZ as stored
     QStringList files;       ///< image files removed (or, in a dry run, to be removed)
     QStringList sharedFiles; ///< named by another row that stays: the file stays for it
     QStringList leftFiles;   ///< outside this desk's archive: never removed here

@@ -99,8 +99,8 @@ TEST_P(PrivacyTest, SettingsAreWrittenWithDefaultsThatKeepEverything)
     const RetentionSettings settings = RetentionSettings::read();
     EXPECT_FALSE(settings.any());
     const QString text = home.settingsText();
-    for (const char *line : {"Resim Saklama Gunu=0", "Silinen Kayit Saklama Gunu=0",
-                             "Kayit Saklama Yili=0"})
+    for (const char *line :
+         {"Resim Saklama Gunu=0", "Silinen Kayit Saklama Gunu=0", "Kayit Saklama Yili=0"})
         EXPECT_TRUE(text.contains(s(line))) << line;
     EXPECT_TRUE(text.contains(s("[Gizlilik]")));
     // Nothing is due, whatever the rows.
@@ -231,8 +231,8 @@ TEST_P(PrivacyTest, ForgetLeavesNoRowNoFileOfTheGuest)
                    {GuestData::Key::PassNo, "U12"},
                    {GuestData::Key::Id, ""}};
     for (const auto &lookup : lookups) {
-        const QString value = lookup.key == GuestData::Key::Id ? QString::number(id)
-                                                               : s(lookup.value);
+        const QString value =
+            lookup.key == GuestData::Key::Id ? QString::number(id) : s(lookup.value);
         const QList<QSqlRecord> rows = guests.find(lookup.key, value);
         ASSERT_EQ(rows.size(), 1) << lookup.value << ": the deleted row is the guest's too";
         EXPECT_EQ(rows[0].value(s("KIMLIKID")).toLongLong(), id);
@@ -249,8 +249,7 @@ TEST_P(PrivacyTest, ForgetLeavesNoRowNoFileOfTheGuest)
     EXPECT_TRUE(guests.find(GuestData::Key::TcNo, s("10000001")).isEmpty());
     EXPECT_TRUE(exists(other));
     EXPECT_TRUE(QFileInfo::exists(front(other)));
-    EXPECT_TRUE(report.lines().last().contains(s("yedi gün")) ||
-                GetParam() == Backend::PostgreSQL);
+    EXPECT_TRUE(report.lines().last().contains(s("yedi gün")) || GetParam() == Backend::PostgreSQL);
     EXPECT_THROW(guests.forget(id), EException);
 }
 

@@ -23,7 +23,8 @@ QString s(const char *text)
 
 int mode(const QString &path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
@@ -46,10 +47,17 @@ TEST_P(RightsTest, NewFoldersAndFilesAreTheOwnersAlone)
         const char *path;
         int mode;
     } cases[] = {
-        {"temp", 0700},           {"Archive", 0700},          {"Archive/2026", 0700},
-        {"Archive/2026/3", 0700}, {"Archive/2026/3/11", 0700}, {"db", 0700},
-        {"db/NOVRAKIMLIK.db", 0600}, {"db/NOVRAKIMLIK.db-wal", 0600},
-        {"Yedek", 0700},          {"Yedek/Cars", 0700},       {"Yedek/Cars/NOVRAKIMLIK.db", 0600},
+        {"temp", 0700},
+        {"Archive", 0700},
+        {"Archive/2026", 0700},
+        {"Archive/2026/3", 0700},
+        {"Archive/2026/3/11", 0700},
+        {"db", 0700},
+        {"db/NOVRAKIMLIK.db", 0600},
+        {"db/NOVRAKIMLIK.db-wal", 0600},
+        {"Yedek", 0700},
+        {"Yedek/Cars", 0700},
+        {"Yedek/Cars/NOVRAKIMLIK.db", 0600},
         // Not identity data: the settings folder keeps the usual rights.
         {"Config", 0755},
     };
@@ -65,10 +73,10 @@ TEST_P(RightsTest, NewFoldersAndFilesAreTheOwnersAlone)
 TEST_P(RightsTest, WideExistingFolderIsWarnedAboutNotChanged)
 {
     QDir().mkpath(home.file(s("Archive")));
-    QFile::setPermissions(home.file(s("Archive")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                              QFile::ExeOther);
+    QFile::setPermissions(home.file(s("Archive")), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadGroup |
+                                                       QFile::ExeGroup | QFile::ReadOther |
+                                                       QFile::ExeOther);
     const AppValues values = AppValues::readAtCreation(clock);
     database->connection();
     const QString warning = PrivacyFolders::warning(*database, values);
