@@ -50,7 +50,8 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->addWidget(m_text, 1);
 
-    // The retention keys are edited in the text above; this says what they do.
+    // The retention keys are edited in the text above (the first showing has
+    // written them with their defaults); this says what they do.
     auto *privacy = new QLabel(RetentionSettings::explanation(), this);
     privacy->setObjectName(QStringLiteral("LGizlilik"));
     privacy->setWordWrap(true);
@@ -63,8 +64,6 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
 
 void TFImageAyar::prepare()
 {
-    // Read once so that the keys stand in the text with their defaults.
-    RetentionSettings::read();
     m_text->setPlainText(m_settings.loadText());
     refreshScanners();
 }
