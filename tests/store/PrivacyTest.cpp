@@ -7,6 +7,7 @@
 #include "RetentionPurge.h"
 #include "RetentionSettings.h"
 #include "SettingsStore.h"
+#include "SqlDialect.h"
 #include "StoreFixture.h"
 
 #include <QDir>
@@ -202,6 +203,25 @@ TEST_P(PrivacyTest, FilesOutsideTheArchiveAndSharedFilesStay)
     EXPECT_TRUE(front(old).isEmpty());
     EXPECT_EQ(front(recent), shared);
     EXPECT_EQ(report.imageFiles(), 0);
+}
+
+// More rows than one batch: every batch is removed, and nothing beyond.
+TEST_P(PrivacyTest, ManyRowsGoInSeveralBatches)
+{
+    setRetention(0, 0, 1);
+    const SqlDialect &dialect = database->connection().dialect();
+    const int due = RetentionPurge::BatchSize * 2 + 3;
+    const QVariant old = dialect.dateTimeValue(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    database->connection().database().transaction();
+    for (int i = 0; i < due; ++i)
+        sql(s("INSERT INTO KIMLIK (SOYADI, TARIH, CITARIHI) VALUES (?, ?, ?)"),
+            {s("ESKI%1").arg(i), old, old});
+    database->connection().database().commit();
+    const qint64 kept = saveGuest(s("YENI"), QDate(2026, 1, 1), QDate(2026, 1, 1));
+
+    EXPECT_EQ(purge(false).records(PurgeItem::Kind::OldRecord), due);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_TRUE(exists(kept));
 }
 
 TEST_P(PrivacyTest, ForgetLeavesNoRowNoFileOfTheGuest)
