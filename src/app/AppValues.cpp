@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "HomeFolder.h"
+#include "PrivateFolder.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -22,6 +23,13 @@ QString makeFolder(const QString &path)
     return path;
 }
 
+// Archive and working files hold guests' identity data.
+QString makePrivateFolder(const QString &path)
+{
+    PrivateFolder::make(path);
+    return path;
+}
+
 QString read(const char *section, const char *key, const QString &defaultValue)
 {
     return ReadSetting(kSettingsBase, QString::fromUtf8(section), QString::fromUtf8(key),
@@ -35,21 +43,26 @@ QString AppValues::readDateSeparator()
     return read("Common", "Tarih Ayiraci", QStringLiteral("."));
 }
 
+QString AppValues::archiveRoot()
+{
+    return withSlash(read("Common", "ArchivePath", HomeFolder::file(QStringLiteral("Archive/"))));
+}
+
 QString AppValues::archiveFolderFor(const Clock &clock)
 {
-    QString folder = withSlash(read("Common", "ArchivePath", HomeFolder::file(QStringLiteral("Archive/"))));
+    QString folder = archiveRoot();
     if (read("Common", "Archive\\YYYY\\MM\\DD\\ klasorunu kullan", QStringLiteral("0"))
         == QLatin1String("1")) {
         const QDate today = clock.today();
         folder += QStringLiteral("%1/%2/%3/").arg(today.year()).arg(today.month()).arg(today.day());
     }
-    return makeFolder(folder);
+    return makePrivateFolder(folder);
 }
 
 AppValues AppValues::readAtCreation(const Clock &clock)
 {
     AppValues v;
-    v.tempFolder = makeFolder(HomeFolder::file(QStringLiteral("temp/")));
+    v.tempFolder = makePrivateFolder(HomeFolder::file(QStringLiteral("temp/")));
     v.showColourCopy = SettingsStore::readFlag(QStringLiteral("Common"),
                                                QStringLiteral("Orjinal Resmi Goster"), false);
     v.autoSend = SettingsStore::readFlag(QStringLiteral("Tarama Sonrası"),

@@ -35,4 +35,6 @@ struct AppValues {
 
     static QString readDateSeparator();
     static QString archiveFolderFor(const Clock &clock);
+    /// [Common] "ArchivePath": the archive without the dated sub-folders, ending with '/'.
+    static QString archiveRoot();
 };

@@ -36,7 +36,9 @@ QString ArchiveName::claimPath(const QString &folder, const QDateTime &moment)
             n == 0 ? QString(base + QStringLiteral(".jpg"))
                    : QString(base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg"));
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // The owner alone may read a guest's document.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFile::ReadOwner | QFile::WriteOwner))
             return path;
         if (!file.exists())
             return QString(); // not a taken name: the folder refuses the file

@@ -29,8 +29,9 @@ const QString kUsage = QStringLiteral(
     "records [--from D] [--to D] [--name S] [--surname S] [--room S] [--tcno S] [--passno S] "
     "[--only-pending] [--with-deleted] [--json|--csv]");
 
-// A stored value as scripts want it: dates as "YYYY-MM-DD HH:MM:SS".
-QString exportText(const QVariant &value, const QString &column)
+} // namespace
+
+QString RecordsCommand::exportText(const QVariant &value, const QString &column)
 {
     if (value.isNull())
         return QString();
@@ -43,6 +44,10 @@ QString exportText(const QVariant &value, const QString &column)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return value.toString();
 }
+
+namespace {
+
+using RecordsCommand::exportText;
 
 QString csvField(const QString &text)
 {

@@ -2,9 +2,13 @@
 
 #include "CliCommand.h"
 
+#include <QVariant>
+
 /// vesikon-cli records: the record list's search without a window, every
 /// matching row (no list limit), as a table, JSON or CSV.
 namespace RecordsCommand {
 CliCommand command();
 int run(const QStringList &arguments);
+/// A stored value as scripts want it: dates as "YYYY-MM-DD HH:MM:SS", flags as 0/1.
+QString exportText(const QVariant &value, const QString &column);
 } // namespace RecordsCommand

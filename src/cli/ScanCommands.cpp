@@ -6,6 +6,7 @@
 #include "CliIo.h"
 #include "EException.h"
 #include "ImageSet.h"
+#include "PrivateFolder.h"
 #include "ReadCommand.h"
 #include "RecordSaving.h"
 #include "ScanDriver.h"
@@ -110,6 +111,9 @@ int scanOnce(const QStringList &args)
         CliIo::err(QStringLiteral("Cannot write %1").arg(output));
         return CliExit::Unreadable;
     }
+    // An image the archive keeps is the owner's alone, as every archived scan.
+    if (!a.value(QStringLiteral("--output")))
+        PrivateFolder::restrictFile(output);
     CliIo::out(output);
     return CliExit::Done;
 }

@@ -5,6 +5,7 @@
 #include "CliIo.h"
 #include "CliPrompts.h"
 #include "ParseMrzCommand.h"
+#include "PrivacyCommands.h"
 #include "ReadCommand.h"
 #include "RecordsCommand.h"
 #include "ScanCommands.h"
@@ -38,6 +39,9 @@ QList<CliCommand> commands()
         wordsCommand(),
         readCommand(),
         RecordsCommand::command(),
+        PrivacyCommands::purge(),
+        PrivacyCommands::guest(),
+        PrivacyCommands::forget(),
         mapCommand(desktopWindows()),
         sendCommand(desktopWindows()),
         HotelCommands::list(),

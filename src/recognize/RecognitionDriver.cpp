@@ -10,6 +10,7 @@
 #include "IdentityForm.h"
 #include "ImageOps.h"
 #include "MrzParser.h"
+#include "PrivateFolder.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "TurkishCardReader.h"
@@ -231,7 +232,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
     const bool jpeg = ReadSetting(kSettingsBase, QStringLiteral("Tarama"),
                                   QStringLiteral("Tararken JPEG olarak kaydet"),
                                   QStringLiteral("0")) == QLatin1String("1");
-    QDir().mkpath(m_ctx.values.tempFolder);
+    PrivateFolder::make(m_ctx.values.tempFolder);
     // A file of this run's own: two reads at once (the window and the
     // command line, or two commands) must never read each other's image.
     auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder +
@@ -246,7 +247,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
 
 QString RecognitionDriver::writeArchiveCopy()
 {
-    QDir().mkpath(m_ctx.values.archiveFolder);
+    PrivateFolder::make(m_ctx.values.archiveFolder);
     const QString path = ArchiveName::claimPath(m_ctx.values.archiveFolder, m_ctx.clock.now());
     if (path.isEmpty())
         RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + m_ctx.values.archiveFolder);

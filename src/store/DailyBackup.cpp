@@ -6,6 +6,7 @@
 #include "EException.h"
 #include "HomeFolder.h"
 #include "IdentityDatabase.h"
+#include "PrivateFolder.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "UserPrompts.h"
@@ -92,7 +93,7 @@ void DailyBackup::run()
             return;
         m_status.showStatus(QStringLiteral("Yedekleniyor : ") + path + QStringLiteral(" --> ") +
                             target);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        if (!PrivateFolder::make(QFileInfo(target).absolutePath()))
             RaiseError(QStringLiteral("Klasör oluşturulamadı : ") +
                        QFileInfo(target).absolutePath());
         BusyCursor busy;
@@ -149,6 +150,7 @@ void DailyBackup::copy(const QString &source, const QString &target)
         QFile::remove(partial);
         RaiseError(QStringLiteral("Eski yedek silinemedi : ") + target);
     }
+    PrivateFolder::restrictFile(partial);
     if (!QFile::rename(partial, target))
         RaiseError(QStringLiteral("Yedek dosyası yazılamadı : ") + target);
     QFile stamped(target);

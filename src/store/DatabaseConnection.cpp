@@ -2,6 +2,7 @@
 
 #include "EException.h"
 #include "HomeFolder.h"
+#include "PrivateFolder.h"
 #include "SqliteTurkishFold.h"
 
 #include <QAtomicInt>
@@ -189,7 +190,7 @@ void DatabaseConnection::open()
         return;
     if (m_dialect.kind() == SqlDialect::Embedded) {
         refuseRespelledFile();
-        QDir().mkpath(QFileInfo(filePath()).absolutePath());
+        createPrivateFile();
     }
     if (!db.open())
         RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
@@ -221,6 +222,19 @@ void DatabaseConnection::refuseRespelledFile() const
             "Veritabanı dosyası bulunamadı: %1\nKlasördeki veritabanları: %2\n"
             "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki dosya adını denetleyin.")
             .arg(QDir::toNativeSeparators(file.filePath()), others.join(QStringLiteral(", "))));
+}
+
+void DatabaseConnection::createPrivateFile() const
+{
+    // SQLite gives its side files (-wal, -shm) the rights of the database
+    // file, so an empty file of the owner's alone keeps them all closed.
+    const QString path = filePath();
+    PrivateFolder::make(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        file.close();
 }
 
 void DatabaseConnection::prepareEmbedded()

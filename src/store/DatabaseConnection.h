@@ -64,6 +64,7 @@ private:
     void configure();
     void prepareEmbedded();
     void refuseRespelledFile() const;
+    void createPrivateFile() const;
 
     QString m_text;
     ConnectionString m_connection;

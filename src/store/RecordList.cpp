@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DateText.h"
+#include "DeletionStamps.h"
 #include "EException.h"
 #include "IdentityDatabase.h"
 #include "KimlikSchema.h"
@@ -149,6 +150,8 @@ void RecordList::toggleDeleted(UserPrompts &prompts)
     query.addBindValue(*id);
     if (!query.exec())
         RaiseError(db.safeMessage(query.lastError().text()));
+    // The days a deleted record is kept count from this moment.
+    DeletionStamps(db).noteMark(*id, !deleted, m_clock.now());
     open();
 }
 

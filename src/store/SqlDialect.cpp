@@ -201,6 +201,22 @@ QString SqlDialect::createTableStatement() const
     return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + body;
 }
 
+QString SqlDialect::deletedCondition() const
+{
+    return m_kind == PostgreSql ? QStringLiteral("(SILINDI=TRUE)") : QStringLiteral("(SILINDI=1)");
+}
+
+QString SqlDialect::createDeletionStampsStatement() const
+{
+    const QString body = QStringLiteral("KIMLIK_SILINEN (KIMLIKID INTEGER PRIMARY KEY, "
+                                        "SILINMEZAMANI %1)")
+                             .arg(m_kind == PostgreSql ? QStringLiteral("TIMESTAMP")
+                                                       : QStringLiteral("DATETIME"));
+    if (m_kind == SqlServer)
+        return QStringLiteral("IF OBJECT_ID(N'KIMLIK_SILINEN', N'U') IS NULL CREATE TABLE ") + body;
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + body;
+}
+
 QStringList SqlDialect::createIndexStatements() const
 {
     QStringList result;

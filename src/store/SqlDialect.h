@@ -50,6 +50,11 @@ public:
     QStringList createIndexStatements() const;
     /// The one-time change of AKTARILDI to an integer column.
     QString columnFixStatement() const;
+    /// Condition (no leading AND) true for the rows marked deleted.
+    QString deletedCondition() const;
+    /// Creates KIMLIK_SILINEN (KIMLIKID, SILINMEZAMANI), the moment each row
+    /// was first seen marked deleted, when it is missing.
+    QString createDeletionStampsStatement() const;
     /// Sets every never-set deleted mark to "not deleted".
     QString repairDeletedStatement() const;
     /// "SELECT columns FROM KIMLIK rest" returning at most `limit` rows.

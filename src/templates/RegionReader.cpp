@@ -4,6 +4,7 @@
 #include "EngineLoader.h"
 #include "ImageSet.h"
 #include "OcrEngine.h"
+#include "PrivateFolder.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -43,7 +44,7 @@ void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
     // An empty cut still replaces the file, so that nothing older is read.
     const QImage part = m_lastCutEmpty ? QImage(1, 1, QImage::Format_Grayscale8) : image.copy(cut);
     m_images.setImage(ImageSet::Slot::Working, part);
-    QDir().mkpath(m_tempFolder);
+    PrivateFolder::make(m_tempFolder);
     if (!m_selection) {
         m_selection = std::make_unique<QTemporaryFile>(
             QDir(m_tempFolder).filePath(QStringLiteral("selection-XXXXXX.tiff")));

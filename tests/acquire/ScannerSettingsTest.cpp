@@ -61,6 +61,11 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
         EXPECT_EQ(list->currentIndex(), -1) << "nothing configured yet";
         EXPECT_TRUE(list->itemText(1).contains(QStringLiteral("Noname"))) << "vendor shown";
         list->setCurrentIndex(1);
+        // Each retention key with a sentence on what it does.
+        const QString privacy = child<QLabel>(dialog, "LGizlilik")->text();
+        for (const char *key :
+             {"\"Resim Saklama Gunu\": ", "\"Silinen Kayit Saklama Gunu\": ", "\"Kayit Saklama Yili\": "})
+            EXPECT_TRUE(privacy.contains(QString::fromUtf8(key))) << key;
         auto *text = child<QPlainTextEdit>(dialog, "MEMO_CONFIG");
         QString ini = text->toPlainText();
         ini.replace(QStringLiteral("Default Resolution=300"), QStringLiteral("Default Resolution=600"));

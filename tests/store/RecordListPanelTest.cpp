@@ -3,6 +3,7 @@
 // the first showing with the daily backup question.
 #include "RecordListPanel.h"
 #include "IdentityDatabase.h"
+#include "RetentionPurge.h"
 #include "IdentityStore.h"
 #include "ImageView.h"
 #include "ManualClock.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -158,4 +161,65 @@ TEST(RecordListPanelTest, SearchBarAndCriteriaStayInStep)
     QTest::keyClicks(surname, s("KA"));
     desk.store->list().resetCriteria();
     EXPECT_TRUE(surname->text().isEmpty());
+}
+
+// A limit set at the desk: the first showing removes what is past it and
+// says so, with a warning for an archive open to others; the context menu
+// erases a guest for good after a question naming the guest.
+TEST(RecordListPanelTest, PurgeAtStartAndPermanentErasure)
+{
+    Desk desk;
+    WriteSetting(kSettingsBase, s("Yedekleme"), s("Acılısta Otomatik Yedekleme Atif"), s("0"));
+    WriteSetting(kSettingsBase, s("Gizlilik"), s("Resim Saklama Gunu"), s("30"));
+    const QDateTime now = desk.clock.now();
+    const auto saveWithImage = [&desk](const QString &surname, const QString &image) {
+        desk.home.writeFile(image, "jpeg");
+        desk.window->form().clear();
+        desk.window->form().setText(s("EDIT_SOYADI"), surname);
+        desk.window->form().setText(s("EDIT_ADI"), s("ALİ"));
+        desk.window->form().setText(s("EDIT_ONYUZ"), desk.home.file(image));
+        return desk.store->saveForm();
+    };
+    desk.clock.set(now.addDays(-40));
+    saveWithImage(s("ESKI"), s("Archive/eski.jpg"));
+    desk.clock.set(now);
+    const qint64 id = saveWithImage(s("SILINECEK"), s("Archive/bugun.jpg"));
+    QFile::setPermissions(desk.home.file(s("Archive")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                              QFile::ExeOther);
+
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    auto *status = desk.find<QLabel>("LStatu");
+    EXPECT_TRUE(QTest::qWaitFor([status] { return status->text().contains(s("0755")); }))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().startsWith(
+        s("Saklama süresi dolan veriler silindi: 1 resim, 0 silinmiş kayıt, 0 eski kayıt")));
+    EXPECT_FALSE(QFileInfo::exists(desk.home.file(s("Archive/eski.jpg"))));
+    EXPECT_TRUE(RetentionPurge::runAtStart(desk.database, desk.clock).isEmpty())
+        << "once a day";
+
+    RecordGrid *grid = desk.find<RecordGrid>("DBG");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    auto *forget = grid->findChild<QAction *>(s("KaliciOlarakSil"));
+    ASSERT_NE(forget, nullptr);
+    EXPECT_EQ(forget->text(), s("Kalıcı Olarak Sil"));
+    desk.prompts.answer(false);
+    forget->trigger();
+    EXPECT_EQ(grid->model()->rowCount(), 1) << "No keeps the record";
+    desk.prompts.answer(true);
+    forget->trigger();
+    EXPECT_EQ(desk.prompts.questions.last(),
+              s("ALİ SILINECEK Ait %1ID Nolu Kimlik Kaydı, resimleriyle birlikte kalıcı olarak "
+                "silinecek; bu geri alınamaz. Onaylıyor musunuz ?")
+                  .arg(id));
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(desk.store->record(id).has_value());
+    EXPECT_FALSE(QFileInfo::exists(desk.home.file(s("Archive/bugun.jpg"))));
+    EXPECT_TRUE(desk.window->form().text(s("EDIT_KIMLIKID")).isEmpty())
+        << "the form that showed the guest is cleared";
+    EXPECT_TRUE(status->text().startsWith(
+        s("Kayıt %1 (ALİ SILINECEK) kalıcı olarak silindi: 1 resim.").arg(id)));
+    EXPECT_TRUE(desk.prompts.errors.isEmpty());
 }

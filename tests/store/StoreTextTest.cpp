@@ -143,6 +143,16 @@ TEST(SqlDialectTest, SqlServerStatements)
               QMetaType::QDateTime);
 }
 
+// SQL Server cannot run here: the purge's own statements are checked as text.
+TEST(SqlDialectTest, SqlServerDeletionMoments)
+{
+    const SqlDialect d(SqlDialect::SqlServer);
+    EXPECT_EQ(d.deletedCondition(), s("(SILINDI=1)"));
+    EXPECT_EQ(d.createDeletionStampsStatement(),
+              s("IF OBJECT_ID(N'KIMLIK_SILINEN', N'U') IS NULL CREATE TABLE KIMLIK_SILINEN "
+                "(KIMLIKID INTEGER PRIMARY KEY, SILINMEZAMANI DATETIME)"));
+}
+
 TEST(SqlDialectTest, SearchBindsEveryValue)
 {
     SearchCriteria c;

@@ -1,5 +1,6 @@
 #include "TFImageAyar.h"
 
+#include "RetentionSettings.h"
 #include "ScannerSettings.h"
 #include "UserPrompts.h"
 
@@ -48,6 +49,13 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
     m_text->setFont(fixed);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->addWidget(m_text, 1);
+
+    // The retention keys are edited in the text above (the first showing has
+    // written them with their defaults); this says what they do.
+    auto *privacy = new QLabel(RetentionSettings::explanation(), this);
+    privacy->setObjectName(QStringLiteral("LGizlilik"));
+    privacy->setWordWrap(true);
+    column->addWidget(privacy);
 
     connect(refresh, &QPushButton::clicked, this, &TFImageAyar::refreshScanners);
     connect(save, &QPushButton::clicked, this, &TFImageAyar::saveAndClose);

@@ -3,6 +3,7 @@
 #include "KimlikSchema.h"
 #include "RecordList.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -28,6 +29,13 @@ RecordGrid::RecordGrid(RecordList &list, QWidget *parent) : QTableView(parent), 
             });
     connect(&m_list, &RecordList::currentChanged, this, &RecordGrid::followList);
     connect(this, &QTableView::doubleClicked, this, &RecordGrid::showRequested);
+
+    // The erasure a guest may ask for; the soft "Kimlik Sil" stays on the bar.
+    auto *forget = new QAction(QStringLiteral("Kalıcı Olarak Sil"), this);
+    forget->setObjectName(QStringLiteral("KaliciOlarakSil"));
+    addAction(forget);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(forget, &QAction::triggered, this, &RecordGrid::forgetRequested);
 }
 
 void RecordGrid::applyWidths()

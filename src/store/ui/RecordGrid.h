@@ -15,7 +15,8 @@ public:
     explicit RecordGrid(RecordList &list, QWidget *parent = nullptr);
 
 Q_SIGNALS:
-    void showRequested(); ///< a double click on a row
+    void showRequested();   ///< a double click on a row
+    void forgetRequested(); ///< "Kalıcı Olarak Sil" from the row's context menu
 
 private:
     void applyWidths();

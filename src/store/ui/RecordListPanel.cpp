@@ -1,16 +1,21 @@
 #include "RecordListPanel.h"
 
+#include "ArchiveFiles.h"
 #include "DailyBackup.h"
 #include "EException.h"
+#include "GuestData.h"
 #include "IdentityStore.h"
 #include "ImageView.h"
+#include "PrivacyFolders.h"
 #include "RecordGrid.h"
 #include "RecordSearchPanel.h"
+#include "RetentionPurge.h"
 #include "TFKimlikTara2.h"
 #include "UserPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +37,7 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     connect(m_search, &RecordSearchPanel::clearRequested, &list, &RecordList::resetCriteria);
     connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
+    connect(m_grid, &RecordGrid::forgetRequested, this, &RecordListPanel::forgetCurrent);
     connect(m_search, &RecordSearchPanel::deleteRequested, this, [this] {
         guarded([this] { m_store.list().toggleDeleted(m_window.context().prompts); });
     });
@@ -81,8 +87,42 @@ void RecordListPanel::firstShowing()
             // A failing backup must not keep the desk from starting.
         }
     }
+    QStringList notices{RetentionPurge::runAtStart(m_store.database(), m_window.context().clock)};
+    notices.append(PrivacyFolders::warning(m_store.database(), m_window.values()));
+    notices.removeAll(QString());
     m_store.list().resetCriteria();
     guarded([this] { m_store.openListWithUpgrade(); });
+    // After the window's own first status (the scanner), so that it is seen.
+    if (!notices.isEmpty())
+        QTimer::singleShot(0, this, [this, text = notices.join(QStringLiteral(" — "))] {
+            m_window.showStatus(text);
+        });
+}
+
+void RecordListPanel::forgetCurrent()
+{
+    RecordList &list = m_store.list();
+    const std::optional<qint64> id = list.currentId();
+    if (!list.isOpen() || !id)
+        return;
+    const QString question =
+        list.value(list.currentRow(), QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
+        list.value(list.currentRow(), QStringLiteral("SOYADI")).toString() +
+        QStringLiteral(" Ait %1ID Nolu Kimlik Kaydı, resimleriyle birlikte kalıcı olarak "
+                       "silinecek; bu geri alınamaz. Onaylıyor musunuz ?")
+            .arg(*id);
+    if (!m_window.context().prompts.askYesNoDefaultNo(question))
+        return;
+    guarded([this, id] {
+        GuestData guests(m_store.database(), ArchiveFiles::ofThisDesk(),
+                         m_window.values().tempFolder);
+        const ForgetReport report = guests.forget(*id);
+        // The form must not save the erased guest again.
+        if (m_window.form().text(QStringLiteral("EDIT_KIMLIKID")) == QString::number(*id))
+            m_window.BilgileriTemizle1Click();
+        m_store.list().open();
+        m_window.showStatus(report.statusText());
+    });
 }
 
 void RecordListPanel::SBKaydetClick()

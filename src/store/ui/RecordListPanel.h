@@ -26,6 +26,9 @@ public:
     void SBGosterClick();
     /// "&Kaydet".
     void SBKaydetClick();
+    /// "Kalıcı Olarak Sil": the current record, its images and leftover
+    /// working files removed for good, after the clerk's Yes.
+    void forgetCurrent();
 
 private:
     void wireWindow();

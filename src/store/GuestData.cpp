@@ -1,0 +1,173 @@
+#include "GuestData.h"
+
+#include "DatabaseConnection.h"
+#include "DeletionStamps.h"
+#include "EException.h"
+#include "IdentityDatabase.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QSqlQuery prepared(DatabaseConnection &db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        RaiseError(db.safeMessage(query.lastError().text()));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    return query;
+}
+
+} // namespace
+
+QStringList ForgetReport::lines() const
+{
+    // One arg() call: a "%" in a name must not be taken for a place-holder.
+    QStringList result{
+        QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi.").arg(QString::number(id), name)};
+    for (const QString &file : removedFiles)
+        result.append(QStringLiteral("Silinen resim: ") + file);
+    for (const QString &file : workingFiles)
+        result.append(QStringLiteral("Çalışma klasöründen silinen: ") + file);
+    for (const QString &file : sharedFiles)
+        result.append(QStringLiteral("Başka bir kayıtta da kullanıldığı için kalan resim: ") +
+                      file);
+    for (const QString &file : leftFiles)
+        result.append(QStringLiteral("Bu masanın arşivinde olmadığı ya da silinemediği için "
+                                     "kalan resim: ") +
+                      file);
+    result.append(backupNote());
+    return result;
+}
+
+QString ForgetReport::statusText() const
+{
+    return QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi: %3 resim. ")
+               .arg(QString::number(id), name, QString::number(removedFiles.size())) +
+           backupNote();
+}
+
+QString ForgetReport::backupNote() const
+{
+    if (embedded)
+        return QStringLiteral("Günlük yedeklerde (Yedek/) en çok yedi gün daha bulunur; "
+                              "sonra yedeklerden de çıkar.");
+    return QStringLiteral("Veritabanı sunucusunun kendi yedeklerinde, o yedekler "
+                          "saklandığı sürece bulunur.");
+}
+
+GuestData::GuestData(IdentityDatabase &database, ArchiveFiles archive, QString tempFolder)
+    : m_database(database), m_archive(std::move(archive)), m_tempFolder(std::move(tempFolder))
+{
+}
+
+QList<QSqlRecord> GuestData::find(Key key, const QString &value)
+{
+    DatabaseConnection &db = m_database.connection();
+    const QString typed = value.trimmed();
+    QString where;
+    QVariantList values;
+    switch (key) {
+    case Key::TcNo:
+        where = QStringLiteral("TCNO=? OR PASS_NATIONALID=?");
+        values = {typed, typed};
+        break;
+    case Key::PassNo:
+        where = QStringLiteral("UPPER(PASS_NO)=?");
+        values = {typed.toUpper()};
+        break;
+    case Key::Id:
+        where = QStringLiteral("KIMLIKID=?");
+        values = {typed.toLongLong()};
+        break;
+    }
+    QSqlQuery query = prepared(db,
+                               QStringLiteral("SELECT * FROM KIMLIK WHERE ") + where +
+                                   QStringLiteral(" ORDER BY KIMLIKID"),
+                               values);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    return rows;
+}
+
+ForgetReport GuestData::forget(qint64 id)
+{
+    DatabaseConnection &db = m_database.connection();
+    QSqlQuery row = prepared(
+        db, QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"),
+        {id});
+    if (!row.next())
+        RaiseError(QStringLiteral("%1 numaralı kayıt bulunamadı.").arg(id));
+    ForgetReport report;
+    report.id = id;
+    report.embedded = !db.dialect().isServer();
+    report.name =
+        QString(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString()).trimmed();
+    QStringList images;
+    for (int c : {2, 3})
+        if (!row.value(c).toString().isEmpty() && !images.contains(row.value(c).toString()))
+            images.append(row.value(c).toString());
+    row.finish();
+
+    QStringList shared;
+    for (const QString &path : std::as_const(images))
+        if (namedElsewhere(id, path))
+            shared.append(path);
+    removeRow(id);
+
+    // The row is gone; its files follow.
+    for (const QString &path : std::as_const(images)) {
+        if (shared.contains(path))
+            report.sharedFiles.append(path);
+        else if (!m_archive.inArchive(path))
+            report.leftFiles.append(path);
+        else if (!QFileInfo::exists(path))
+            continue;
+        else if (m_archive.remove(path))
+            report.removedFiles.append(path);
+        else
+            report.leftFiles.append(path);
+    }
+    if (!m_tempFolder.isEmpty())
+        report.workingFiles = ArchiveFiles::removeWorkingLeftovers(m_tempFolder);
+    return report;
+}
+
+bool GuestData::namedElsewhere(qint64 id, const QString &path)
+{
+    QSqlQuery query = prepared(m_database.connection(),
+                               QStringLiteral("SELECT COUNT(*) FROM KIMLIK WHERE KIMLIKID<>? AND "
+                                              "(ONYUZ=? OR ARKAYUZ=?)"),
+                               {id, path, path});
+    return query.next() && query.value(0).toLongLong() > 0;
+}
+
+void GuestData::removeRow(qint64 id)
+{
+    DatabaseConnection &db = m_database.connection();
+    DeletionStamps stamps(db);
+    const bool withStamps = stamps.tableExists();
+    QSqlDatabase database = db.database();
+    if (!database.transaction())
+        RaiseError(db.safeMessage(database.lastError().text()));
+    try {
+        prepared(db, QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=?"), {id});
+        if (withStamps)
+            stamps.drop(id);
+    } catch (const EException &) {
+        database.rollback();
+        throw;
+    }
+    if (!database.commit()) {
+        const QString error = database.lastError().text();
+        database.rollback();
+        RaiseError(db.safeMessage(error));
+    }
+}
