@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
     scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
     TemplatesUi::install(window, engineLoader, desktopWindows, recognition, [&scanDriver, &window] {
-        return scanDriver.ScanIntoView(ImageSet::Slot::Working)
+        return scanDriver.scanIntoView(ImageSet::Slot::Working)
                    ? window.images().image(ImageSet::Slot::Working)
                    : QImage();
     });

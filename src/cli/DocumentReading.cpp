@@ -137,7 +137,7 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         },
         [&frontPage] { return frontPage; });
     if (!m_options.templateName.isEmpty())
-        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.BilinmeyenKimlikOku(); };
+        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.readUnknownDocument(); };
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {

@@ -190,7 +190,7 @@ void RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
         m_hooks.readUnknownLayout(words);
 }
 
-void RecognitionDriver::SBSadeceOCRClick()
+void RecognitionDriver::reread()
 {
     if (m_images.isEmpty(ImageSet::Slot::Front))
         RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));

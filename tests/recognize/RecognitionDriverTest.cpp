@@ -411,7 +411,7 @@ TEST_F(RecognitionDriverTest, RereadNeedsAFrontImage)
 {
     RecognitionDriver d = driver();
     try {
-        d.SBSadeceOCRClick();
+        d.reread();
         FAIL() << "no exception";
     } catch (const EException &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
@@ -425,7 +425,7 @@ TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
     images.setImage(ImageSet::Slot::Back, colourPage());
     form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
     pages = {turkishFront(420, 310), turkishBack(400, 400)};
-    driver().SBSadeceOCRClick();
+    driver().reread();
     EXPECT_TRUE(pages.isEmpty());
     EXPECT_EQ(events, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
@@ -462,7 +462,7 @@ TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
         form.setText(QStringLiteral("EDIT_BELGETIPI"), QString::fromUtf8(c.type));
         frontActive = true; // the button sits on the front page
         pages = c.sides;
-        driver().SBSadeceOCRClick();
+        driver().reread();
         EXPECT_TRUE(pages.isEmpty()); // both sides were read
         EXPECT_EQ(events, c.events);  // nothing cleared
         EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
