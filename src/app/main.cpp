@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
     RecognitionDriver &recognition = RecognizeUi::install(
         window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
-    scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
+    scanDriver.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
     FrameOverlay frameOverlay;
     StoreTransferRecords transferRecords(identityStore);
     AtspiWindowSystem desktopWindows(&frameOverlay);

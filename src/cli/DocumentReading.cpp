@@ -141,7 +141,7 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {
-        const RecognitionResult result = driver.ImageOCRFillForm();
+        const RecognitionResult result = driver.readWorkingImage();
         if (!m_options.save) { // the copy is gone with the scratch folder
             form.setText(QStringLiteral("EDIT_ONYUZ"), QString());
             form.setText(QStringLiteral("EDIT_ARKAYUZ"), QString());

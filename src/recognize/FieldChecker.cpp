@@ -10,20 +10,20 @@ FieldChecker::FieldChecker(IdentityForm &form, QObject *parent, QString dateSepa
     connect(&form, &IdentityForm::textChanged, this, &FieldChecker::onTextChanged);
 }
 
-void FieldChecker::CheckDigitsBox(const QString &box)
+void FieldChecker::checkDigitsBox(const QString &box)
 {
     const QString text = m_form.text(box);
     m_form.setWarning(box, !text.isEmpty() && !FieldRepair::AllDigits(text));
 }
 
-void FieldChecker::CheckDateBox(const QString &box)
+void FieldChecker::checkDateBox(const QString &box)
 {
     const QString text = m_form.text(box);
     const bool exists = text.isEmpty() || DateText::parse(text, QStringLiteral(".")).has_value();
     m_form.setWarning(box, !FieldRepair::IsValidDate(text) || !exists);
 }
 
-void FieldChecker::CheckAnyDateBox(const QString &box)
+void FieldChecker::checkAnyDateBox(const QString &box)
 {
     const QString text = m_form.text(box);
     m_form.setWarning(box, !text.isEmpty() && !DateText::parse(text, m_separator));
@@ -41,13 +41,13 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
     if (name == QLatin1String("EDIT_SERI"))
         change_seri(box);
     else if (name == QLatin1String("EDIT_DOGUMTARIHI"))
-        CheckDateBox(box);
+        checkDateBox(box);
     else if (name == QLatin1String("EDIT_SERINO") || name == QLatin1String("EDIT_NKO_CILTNO") ||
              name == QLatin1String("EDIT_NKO_AILESIRANO") ||
              name == QLatin1String("EDIT_NKO_SIRANO"))
-        CheckDigitsBox(box);
+        checkDigitsBox(box);
     else if (name == QLatin1String("EDIT_PASS_EXPIRE") || name == QLatin1String("EDIT_CITARIHI") ||
              name == QLatin1String("EDIT_COUTTARIHI") ||
              name == QLatin1String("EDIT_C_VERILISTARIHI"))
-        CheckAnyDateBox(box);
+        checkAnyDateBox(box);
 }

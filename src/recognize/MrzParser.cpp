@@ -20,7 +20,7 @@ QString fillersToBlanks(QString text)
 
 QString prepared(const QString &line, const QString &tpl)
 {
-    return AlignToTemplate(tpl, MrzParser::RemoveSpaces(line));
+    return AlignToTemplate(tpl, MrzParser::removeSpaces(line));
 }
 
 // Day, month, year cut from YYMMDD by position; short input yields short parts.
@@ -36,7 +36,7 @@ MrzParser::MrzParser(IdentityForm &form, QString dateSeparator, const Clock &clo
 {
 }
 
-void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
+void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplPass1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplPass2);
@@ -50,10 +50,10 @@ void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
     const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
     m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), withoutFillers(line2.mid(28, idLength)));
     m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
-                   MrzExpiryDate(line2.mid(21, 6), m_separator));
+                   mrzExpiryDate(line2.mid(21, 6), m_separator));
 }
 
-void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &rawLine2)
+void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplGer1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplGer2);
@@ -64,8 +64,8 @@ void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &ra
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
 }
 
-void MrzParser::BelcikaKimligiYerlestir(const QString &rawLine1, const QString &rawLine2,
-                                        const QString &rawLine3)
+void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
+                               const QString &rawLine3)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplBel1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplBel2);
@@ -73,7 +73,7 @@ void MrzParser::BelcikaKimligiYerlestir(const QString &rawLine1, const QString &
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
     writeName(line3);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzExpiryDate(line2.mid(8, 6), m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), mrzExpiryDate(line2.mid(8, 6), m_separator));
     const QString sex = line2.mid(7, 1);
     if (sex == QLatin1String("M") || sex == QLatin1String("F"))
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
@@ -85,13 +85,13 @@ void MrzParser::parse(MrzKind kind, const QStringList &lines)
     const auto line = [&lines](int i) { return lines.value(i); };
     switch (kind) {
     case MrzKind::Passport:
-        PassYerlestir(line(0), line(1));
+        placePassport(line(0), line(1));
         break;
     case MrzKind::German:
-        AlmanKimligiYerlestir(line(0), line(1));
+        placeGermanId(line(0), line(1));
         break;
     case MrzKind::Belgian:
-        BelcikaKimligiYerlestir(line(0), line(1), line(2));
+        placeBelgianId(line(0), line(1), line(2));
         break;
     }
 }
@@ -133,14 +133,14 @@ QStringList MrzParser::boxesWritten(MrzKind kind)
     return {};
 }
 
-QString MrzParser::RemoveSpaces(const QString &text)
+QString MrzParser::removeSpaces(const QString &text)
 {
     QString result = text;
     result.remove(u' ');
     return result;
 }
 
-MrzParser::Name MrzParser::SplitMrzName(const QString &field)
+MrzParser::Name MrzParser::splitMrzName(const QString &field)
 {
     Name name;
     const qsizetype length = field.size();
@@ -162,7 +162,7 @@ MrzParser::Name MrzParser::SplitMrzName(const QString &field)
     return name;
 }
 
-QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
+QString MrzParser::mrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
 {
     const QString yy = yymmdd.left(2);
     bool isNumber = false;
@@ -174,19 +174,19 @@ QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator,
            yy;
 }
 
-QString MrzParser::MrzExpiryDate(const QString &yymmdd, const QString &separator)
+QString MrzParser::mrzExpiryDate(const QString &yymmdd, const QString &separator)
 {
     return dayMonth(yymmdd, separator) + QStringLiteral("20") + yymmdd.left(2);
 }
 
 void MrzParser::writeName(const QString &field)
 {
-    const Name name = SplitMrzName(field);
+    const Name name = splitMrzName(field);
     m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
     m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
 }
 
 QString MrzParser::birthDate(const QString &yymmdd) const
 {
-    return MrzBirthDate(yymmdd, m_separator, m_clock.today().year());
+    return mrzBirthDate(yymmdd, m_separator, m_clock.today().year());
 }

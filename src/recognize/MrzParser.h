@@ -20,9 +20,9 @@ class MrzParser
 public:
     MrzParser(IdentityForm &form, QString dateSeparator, const Clock &clock);
 
-    void PassYerlestir(const QString &line1, const QString &line2);
-    void AlmanKimligiYerlestir(const QString &line1, const QString &line2);
-    void BelcikaKimligiYerlestir(const QString &line1, const QString &line2, const QString &line3);
+    void placePassport(const QString &line1, const QString &line2);
+    void placeGermanId(const QString &line1, const QString &line2);
+    void placeBelgianId(const QString &line1, const QString &line2, const QString &line3);
     /// The parser of `kind` on `lines`; missing lines count as empty.
     void parse(MrzKind kind, const QStringList &lines);
 
@@ -36,14 +36,14 @@ public:
         QString surname;
         QString givenNames;
     };
-    static QString RemoveSpaces(const QString &text);
+    static QString removeSpaces(const QString &text);
     /// Surname up to the first "<<", given names after it; "<" becomes a blank.
-    static Name SplitMrzName(const QString &field);
+    static Name splitMrzName(const QString &field);
     /// YYMMDD as DD<sep>MM<sep>CCYY: century 20 when YY is at most the last two
     /// digits of `currentYear` (or no number at all), else 19.
-    static QString MrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear);
+    static QString mrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear);
     /// YYMMDD as DD<sep>MM<sep>20YY.
-    static QString MrzExpiryDate(const QString &yymmdd, const QString &separator);
+    static QString mrzExpiryDate(const QString &yymmdd, const QString &separator);
 
 private:
     void writeName(const QString &field);

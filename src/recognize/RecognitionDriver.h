@@ -40,7 +40,7 @@ public:
                       RecognitionHooks hooks);
 
     /// One run on the working image (which must hold an image).
-    RecognitionResult ImageOCRFillForm();
+    RecognitionResult readWorkingImage();
 
     /// "Tekrar Oku": reads the front image again and, when a back image is
     /// still there afterwards, the back image on the back page. Raises
