@@ -29,7 +29,7 @@ void FieldChecker::checkAnyDateBox(const QString &box)
     m_form.setWarning(box, !text.isEmpty() && !DateText::parse(text, m_separator));
 }
 
-void FieldChecker::change_seri(const QString &box)
+void FieldChecker::checkSeriBox(const QString &box)
 {
     m_form.setWarning(box, !FieldRepair::IsValidSeri(m_form.text(box)));
 }
@@ -39,7 +39,7 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
     // Only these boxes are checked; every other box keeps its colour.
     const QString name = box.toUpper();
     if (name == QLatin1String("EDIT_SERI"))
-        change_seri(box);
+        checkSeriBox(box);
     else if (name == QLatin1String("EDIT_DOGUMTARIHI"))
         checkDateBox(box);
     else if (name == QLatin1String("EDIT_SERINO") || name == QLatin1String("EDIT_NKO_CILTNO") ||

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void onTextChanged(const QString &box, const QString &text);
 
 private:
-    void change_seri(const QString &box);
+    /// Warning unless empty or a capital and two digits.
+    void checkSeriBox(const QString &box);
 
     IdentityForm &m_form;
     QString m_separator;
