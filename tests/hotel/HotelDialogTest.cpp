@@ -9,6 +9,7 @@
 #include "TFOtelBaglanti.h"
 #include "ReservationTableModel.h"
 #include "TFAktar.h"
+#include "TestText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,11 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString kToday = QStringLiteral("2026-03-14 00:00:00"); // the fixture clock's day
 

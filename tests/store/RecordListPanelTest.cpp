@@ -11,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TFKimlikTara2.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,11 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct Desk {
     TempHome home;
