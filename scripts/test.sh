@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Warnings fail the build here, so none slip in unseen.
+scripts/build.sh -DVESIKON_WERROR=ON
 
 pg_env=$(scripts/start-test-postgres.sh)
 eval "export $(echo "$pg_env" | grep '^VESIKON_TEST_PG_DIR=')"

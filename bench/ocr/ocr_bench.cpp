@@ -27,7 +27,7 @@ struct Setup {
         passport = folder.filePath(QStringLiteral("passport.png"));
         SampleDocuments::save(SampleDocuments::idCard(), card);
         SampleDocuments::save(SampleDocuments::passportPage(), passport);
-        loader.LoadEngine(EngineLoader::defaultLibraryPath());
+        loader.loadEngine(EngineLoader::defaultLibraryPath());
         loader.setUpLanguage(QStringLiteral("Turkish"));
     }
 };
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    setup().loader.UnloadEngine(); // before the libraries' own teardown at exit
+    setup().loader.unloadEngine(); // before the libraries' own teardown at exit
     benchmark::Shutdown();
     return 0;
 }

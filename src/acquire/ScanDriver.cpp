@@ -41,16 +41,16 @@ ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images,
 {
 }
 
-void ScanDriver::TaraAlgila(const QString &path)
+void ScanDriver::scanAndRead(const QString &path)
 {
     CursorReset cursor(m_hooks.resetCursor);
     if (!obtainImage(path))
         return;
     const bool frontWasEmpty = m_images.isEmpty(ImageSet::Slot::Front);
-    ShowInFrontIfEmpty();
+    showInFrontIfEmpty();
     const qint64 shownUnread = m_images.image(ImageSet::Slot::Front).cacheKey();
     if (checked(m_hooks.saveOnlyChecked)) {
-        SaveOnlyScan();
+        saveOnlyScan();
     } else if (m_hooks.recognize) {
         try {
             m_hooks.recognize();
@@ -68,13 +68,13 @@ void ScanDriver::TaraAlgila(const QString &path)
 bool ScanDriver::obtainImage(const QString &path)
 {
     if (!path.isEmpty())
-        return LoadImageIfExists(path);
+        return loadImageIfExists(path);
     if (checked(m_hooks.fromFileChecked))
-        return ResmiDosyadanYukle();
-    return ScanIntoView(ImageSet::Slot::Working);
+        return chooseAndLoadImage();
+    return scanIntoView(ImageSet::Slot::Working);
 }
 
-bool ScanDriver::ScanIntoView(ImageSet::Slot slot)
+bool ScanDriver::scanIntoView(ImageSet::Slot slot)
 {
     m_ctx.status.showStatus(QStringLiteral("Kimlik Taranıyor..."));
     m_ctx.values.scannerName =
@@ -195,7 +195,7 @@ QImage ScanDriver::prepareScan(const QImage &raw)
     return ImageOps::rotate(ImageOps::autoCropWhite(raw), 90);
 }
 
-bool ScanDriver::ResmiDosyadanYukle()
+bool ScanDriver::chooseAndLoadImage()
 {
     const QString path = m_hooks.chooseImageFile ? m_hooks.chooseImageFile() : QString();
     if (path.isEmpty())
@@ -210,7 +210,7 @@ bool ScanDriver::ResmiDosyadanYukle()
     return true;
 }
 
-bool ScanDriver::LoadImageIfExists(const QString &path)
+bool ScanDriver::loadImageIfExists(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -231,13 +231,13 @@ QImage ScanDriver::readImage(const QString &path)
     return ImageFile::read(path).image;
 }
 
-void ScanDriver::ShowInFrontIfEmpty()
+void ScanDriver::showInFrontIfEmpty()
 {
     if (m_images.isEmpty(ImageSet::Slot::Front))
         m_images.setImage(ImageSet::Slot::Front, m_images.image(ImageSet::Slot::Working));
 }
 
-void ScanDriver::SaveOnlyScan()
+void ScanDriver::saveOnlyScan()
 {
     const auto page = m_hooks.activePage ? m_hooks.activePage() : ScanDriverHooks::Page::Front;
     if (page == ScanDriverHooks::Page::Front && m_hooks.clearForm)

@@ -19,11 +19,11 @@ public:
 
     /// An empty path scans (or opens the chooser when "Dosyadan Seç" is
     /// checked); a path reads that file when it exists.
-    void TaraAlgila(const QString &path);
+    void scanAndRead(const QString &path);
 
     /// Scans one image into `slot`; false when there is none (each reason
     /// reported as the clerk expects).
-    bool ScanIntoView(ImageSet::Slot slot);
+    bool scanIntoView(ImageSet::Slot slot);
     /// Scans from `device` at the resolution the rule picks for `configuredDpi`
     /// into `slot`, margin cut and turned; false when failed or cancelled
     /// (the driver's reason on the status line, a cancel without one).
@@ -33,10 +33,10 @@ public:
     /// model, or the only one attached, said on the status line. Raises
     /// "Bağlı Tarayıcı Bulunamadı!" when none is attached.
     bool scanConfigured(const QString &name, int configuredDpi, ImageSet::Slot slot);
-    bool ResmiDosyadanYukle();
-    bool LoadImageIfExists(const QString &path);
-    void ShowInFrontIfEmpty();
-    void SaveOnlyScan();
+    bool chooseAndLoadImage();
+    bool loadImageIfExists(const QString &path);
+    void showInFrontIfEmpty();
+    void saveOnlyScan();
     /// Stops a running scan; the run ends quietly.
     void cancelScan();
     /// The hooks, for the subsystems wired after the driver (the store's save).

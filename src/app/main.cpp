@@ -86,14 +86,14 @@ int main(int argc, char **argv)
     scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
     RecognitionDriver &recognition = RecognizeUi::install(
         window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
-    scanDriver.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
+    scanDriver.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
     FrameOverlay frameOverlay;
     StoreTransferRecords transferRecords(identityStore);
     AtspiWindowSystem desktopWindows(&frameOverlay);
     SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
     scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
     TemplatesUi::install(window, engineLoader, desktopWindows, recognition, [&scanDriver, &window] {
-        return scanDriver.ScanIntoView(ImageSet::Slot::Working)
+        return scanDriver.scanIntoView(ImageSet::Slot::Working)
                    ? window.images().image(ImageSet::Slot::Working)
                    : QImage();
     });

@@ -137,11 +137,11 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         },
         [&frontPage] { return frontPage; });
     if (!m_options.templateName.isEmpty())
-        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.BilinmeyenKimlikOku(); };
+        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.readUnknownDocument(); };
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {
-        const RecognitionResult result = driver.ImageOCRFillForm();
+        const RecognitionResult result = driver.readWorkingImage();
         if (!m_options.save) { // the copy is gone with the scratch folder
             form.setText(QStringLiteral("EDIT_ONYUZ"), QString());
             form.setText(QStringLiteral("EDIT_ARKAYUZ"), QString());

@@ -38,13 +38,13 @@ bool isInside(const QString &path, const QString &folder)
 EngineLoader::~EngineLoader()
 {
     try {
-        UnloadEngine();
+        unloadEngine();
     } catch (const EException &) {
         // Leaving anyway: nothing can be done about a failing deinitialisation here.
     }
 }
 
-void EngineLoader::LoadEngine(const QString &libraryPath)
+void EngineLoader::loadEngine(const QString &libraryPath)
 {
     if (m_engine)
         return;
@@ -83,7 +83,7 @@ void EngineLoader::setUpLanguage(const QString &language)
         RaiseError(engineError(m_engine, QStringLiteral("Unknown language ") + language));
 }
 
-void EngineLoader::UnloadEngine()
+void EngineLoader::unloadEngine()
 {
     if (!m_engine)
         return;

@@ -24,11 +24,11 @@ public:
     /// Loads the library at `libraryPath` and obtains its engine. Does
     /// nothing when an engine is loaded already. A library without the export
     /// GetEngineObject, or whose engine cannot start, is unloaded again.
-    void LoadEngine(const QString &libraryPath);
+    void loadEngine(const QString &libraryPath);
     /// Releases the language settings and the engine, deinitialises and frees
     /// the library. Does nothing when no engine is loaded. The library is
     /// freed even when deinitialisation fails (the error is raised after).
-    void UnloadEngine();
+    void unloadEngine();
 
     bool isLoaded() const { return m_engine != nullptr; }
     /// The engine, or null when none is loaded.

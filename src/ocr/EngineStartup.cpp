@@ -26,14 +26,14 @@ QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString 
     if (!QFileInfo(path).isFile())
         return MissingEngineMessage(path);
     try {
-        loader.LoadEngine(path);
+        loader.loadEngine(path);
         loader.engine()->setParentWindow(windowId);
         loader.engine()->setApplicationTitle(title.toUtf8().constData());
         loader.setUpLanguage(QStringLiteral("Turkish"));
     } catch (const EException &e) {
         // A half set-up engine would read in the wrong language: none at all is clearer.
         try {
-            loader.UnloadEngine();
+            loader.unloadEngine();
         } catch (const EException &) {
         }
         return QStringLiteral("OCR motoru başlatılamadı : ") + e.message();

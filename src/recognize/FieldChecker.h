@@ -20,17 +20,18 @@ public:
                           QString dateSeparator = QStringLiteral("."));
 
     /// Warning when not empty and not all digits.
-    void CheckDigitsBox(const QString &box);
+    void checkDigitsBox(const QString &box);
     /// Warning unless empty, or shaped dd.mm.yyyy and a date that exists.
-    void CheckDateBox(const QString &box);
+    void checkDateBox(const QString &box);
     /// Warning unless empty or a date that exists, written with the separator.
-    void CheckAnyDateBox(const QString &box);
+    void checkAnyDateBox(const QString &box);
 
 private Q_SLOTS:
     void onTextChanged(const QString &box, const QString &text);
 
 private:
-    void change_seri(const QString &box);
+    /// Warning unless empty or a capital and two digits.
+    void checkSeriBox(const QString &box);
 
     IdentityForm &m_form;
     QString m_separator;

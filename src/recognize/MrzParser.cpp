@@ -36,7 +36,7 @@ MrzParser::MrzParser(IdentityForm &form, QString dateSeparator, const Clock &clo
 {
 }
 
-void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
+void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplPass1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplPass2);
@@ -53,7 +53,7 @@ void MrzParser::PassYerlestir(const QString &rawLine1, const QString &rawLine2)
                    MrzExpiryDate(line2.mid(21, 6), m_separator));
 }
 
-void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &rawLine2)
+void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplGer1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplGer2);
@@ -64,8 +64,8 @@ void MrzParser::AlmanKimligiYerlestir(const QString &rawLine1, const QString &ra
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
 }
 
-void MrzParser::BelcikaKimligiYerlestir(const QString &rawLine1, const QString &rawLine2,
-                                        const QString &rawLine3)
+void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
+                               const QString &rawLine3)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplBel1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplBel2);
@@ -85,13 +85,13 @@ void MrzParser::parse(MrzKind kind, const QStringList &lines)
     const auto line = [&lines](int i) { return lines.value(i); };
     switch (kind) {
     case MrzKind::Passport:
-        PassYerlestir(line(0), line(1));
+        placePassport(line(0), line(1));
         break;
     case MrzKind::German:
-        AlmanKimligiYerlestir(line(0), line(1));
+        placeGermanId(line(0), line(1));
         break;
     case MrzKind::Belgian:
-        BelcikaKimligiYerlestir(line(0), line(1), line(2));
+        placeBelgianId(line(0), line(1), line(2));
         break;
     }
 }

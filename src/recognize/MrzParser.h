@@ -20,9 +20,9 @@ class MrzParser
 public:
     MrzParser(IdentityForm &form, QString dateSeparator, const Clock &clock);
 
-    void PassYerlestir(const QString &line1, const QString &line2);
-    void AlmanKimligiYerlestir(const QString &line1, const QString &line2);
-    void BelcikaKimligiYerlestir(const QString &line1, const QString &line2, const QString &line3);
+    void placePassport(const QString &line1, const QString &line2);
+    void placeGermanId(const QString &line1, const QString &line2);
+    void placeBelgianId(const QString &line1, const QString &line2, const QString &line3);
     /// The parser of `kind` on `lines`; missing lines count as empty.
     void parse(MrzKind kind, const QStringList &lines);
 

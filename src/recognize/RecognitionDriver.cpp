@@ -49,7 +49,7 @@ QString RecognitionDriver::workingFilePath() const
     return m_workingFile ? m_workingFile->fileName() : QString();
 }
 
-RecognitionResult RecognitionDriver::ImageOCRFillForm()
+RecognitionResult RecognitionDriver::readWorkingImage()
 {
     QElapsedTimer total;
     total.start();
@@ -191,7 +191,7 @@ void RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
         m_hooks.readUnknownLayout(words);
 }
 
-void RecognitionDriver::SBSadeceOCRClick()
+void RecognitionDriver::reread()
 {
     if (m_images.isEmpty(ImageSet::Slot::Front))
         RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
@@ -202,13 +202,13 @@ void RecognitionDriver::SBSadeceOCRClick()
     m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Front));
     if (m_hooks.showPage)
         m_hooks.showPage(true);
-    ImageOCRFillForm();
+    readWorkingImage();
     if (m_images.isEmpty(ImageSet::Slot::Back))
         return;
     m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Back));
     if (m_hooks.showPage)
         m_hooks.showPage(false);
-    ImageOCRFillForm();
+    readWorkingImage();
 }
 
 QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, double minimum)
@@ -261,10 +261,10 @@ void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords
     const auto clear = [this] { clearIfWanted(); };
     switch (decision.branch) {
     case Branch::TurkishFront:
-        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).NufusOnYuzOku(words);
+        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).readFront(words);
         return;
     case Branch::TurkishBack:
-        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).NufusArkaYuzOku(words);
+        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).readBack(words);
         return;
     case Branch::Passport:
     case Branch::German:

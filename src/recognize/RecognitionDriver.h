@@ -40,12 +40,12 @@ public:
                       RecognitionHooks hooks);
 
     /// One run on the working image (which must hold an image).
-    RecognitionResult ImageOCRFillForm();
+    RecognitionResult readWorkingImage();
 
     /// "Tekrar Oku": reads the front image again and, when a back image is
     /// still there afterwards, the back image on the back page. Raises
     /// "Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır" without a front image.
-    void SBSadeceOCRClick();
+    void reread();
 
     /// The hooks, for subsystems wired after the driver (the reading by template).
     RecognitionHooks &hooks() { return m_hooks; }

@@ -55,7 +55,7 @@ TurkishCardReader::TurkishCardReader(IdentityForm &form, const FieldTables &tabl
 {
 }
 
-void TurkishCardReader::NufusOnYuzOku(const SWords &words)
+void TurkishCardReader::readFront(const SWords &words)
 {
     if (m_clearFront)
         m_clearFront();
@@ -68,7 +68,7 @@ void TurkishCardReader::NufusOnYuzOku(const SWords &words)
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
 }
 
-void TurkishCardReader::NufusArkaYuzOku(const SWords &words)
+void TurkishCardReader::readBack(const SWords &words)
 {
     ScanAndPlace(m_tables.back(), words, m_form);
     for (const QString &box :

@@ -21,9 +21,9 @@ public:
     TurkishCardReader(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
                       std::function<void()> clearFront);
 
-    void NufusOnYuzOku(const SWords &words);
+    void readFront(const SWords &words);
     /// Adds to what the form holds; never clears.
-    void NufusArkaYuzOku(const SWords &words);
+    void readBack(const SWords &words);
 
     /// "M" when any male entry occurs in `givenName`, else "F" when any female
     /// entry does, else empty (case-sensitive substrings, "İ" and "I" differ).

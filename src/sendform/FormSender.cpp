@@ -55,9 +55,8 @@ FormSender::Target FormSender::findTarget(const QString &caption, const QString 
     return t;
 }
 
-FormSender::Result FormSender::BilgilieriFormaGnder1Click(IdentityForm &form,
-                                                          const MappingList &mapping,
-                                                          bool nationalityAsBirthplace)
+FormSender::Result FormSender::send(IdentityForm &form, const MappingList &mapping,
+                                    bool nationalityAsBirthplace)
 {
     const QString connection = SendSettings::hotelConnectionString();
     const QString caption = SendSettings::targetCaption();
@@ -181,20 +180,20 @@ FormSender::RowOutcome FormSender::sendRow(WindowHandle target, const IdentityFo
     if (!control || control == target)
         return RowOutcome::NoControl;
     if (options.foldCapitals)
-        text = FoldTurkishCapitals(text);
+        text = foldTurkishCapitals(text);
     bool reached = true;
     if (isTranslatedBox(box)) {
         text = SendSettings::translated(box, text);
         if (options.positionMode) {
             if (SendSettings::listPosition(box, text) == -1)
                 return RowOutcome::Empty; // a value without a position is not sent
-            reached = SendSiraNo(target, control, box, text, options.tabAfterPosition,
-                                 options.enterAfterPosition);
+            reached = selectListEntry(target, control, box, text, options.tabAfterPosition,
+                                      options.enterAfterPosition);
         } else {
-            reached = TypeIntoControl(target, control, text);
+            reached = typeIntoControl(target, control, text);
         }
     } else {
-        reached = TypeIntoControl(target, control, text);
+        reached = typeIntoControl(target, control, text);
     }
     if (reached)
         return RowOutcome::Sent;
@@ -210,7 +209,7 @@ bool FormSender::press(WindowHandle control, VirtualKey key)
     return true;
 }
 
-bool FormSender::TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text)
+bool FormSender::typeIntoControl(WindowHandle target, WindowHandle control, const QString &text)
 {
     m_windows.focusControl(target, control);
     if (!press(control, VirtualKey::Delete))
@@ -223,8 +222,9 @@ bool FormSender::TypeIntoControl(WindowHandle target, WindowHandle control, cons
     return m_windows.sendCharacters(control, typed);
 }
 
-bool FormSender::SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
-                            const QString &value, bool tab, bool enter)
+bool FormSender::selectListEntry(WindowHandle target, WindowHandle control,
+                                 const QString &boxName, const QString &value, bool tab,
+                                 bool enter)
 {
     const int position = SendSettings::listPosition(boxName, value);
     if (position == -1)
@@ -242,7 +242,7 @@ bool FormSender::SendSiraNo(WindowHandle target, WindowHandle control, const QSt
     return selected;
 }
 
-QString FormSender::FoldTurkishCapitals(QString text)
+QString FormSender::foldTurkishCapitals(QString text)
 {
     static const struct {
         char16_t from;

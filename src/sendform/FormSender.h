@@ -35,17 +35,16 @@ public:
 
     /// The whole sending: target lookup, every mapped box, status and counter.
     /// `nationalityAsBirthplace` is the flag the window read at creation.
-    Result BilgilieriFormaGnder1Click(IdentityForm &form, const MappingList &mapping,
-                                      bool nationalityAsBirthplace);
+    Result send(IdentityForm &form, const MappingList &mapping, bool nationalityAsBirthplace);
 
     /// Focus, clear and type one value (small ASCII letters as capitals);
     /// false when the control could not be reached.
-    bool TypeIntoControl(WindowHandle target, WindowHandle control, const QString &text);
+    bool typeIntoControl(WindowHandle target, WindowHandle control, const QString &text);
     /// Selects a list entry by the position stored for the value. A step the
     /// list cannot take is skipped, never sent elsewhere; false then.
-    bool SendSiraNo(WindowHandle target, WindowHandle control, const QString &boxName,
-                    const QString &value, bool tab, bool enter);
-    static QString FoldTurkishCapitals(QString text);
+    bool selectListEntry(WindowHandle target, WindowHandle control, const QString &boxName,
+                         const QString &value, bool tab, bool enter);
+    static QString foldTurkishCapitals(QString text);
 
     /// The boxes whose values pass through a translation table.
     static bool isTranslatedBox(const QString &boxName);

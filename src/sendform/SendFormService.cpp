@@ -29,6 +29,5 @@ void SendFormService::reloadMapping()
 
 FormSender::Result SendFormService::send()
 {
-    return m_sender.BilgilieriFormaGnder1Click(m_context.form, m_mapping,
-                                               m_context.values.nationalityAsBirthplace);
+    return m_sender.send(m_context.form, m_mapping, m_context.values.nationalityAsBirthplace);
 }

@@ -69,7 +69,7 @@ QUrl SupportLinks::supportMail() const
     return mailTo(m_vendor.supportAddress, QStringLiteral("Vesikon V1.3 Destek Talebi"), QString());
 }
 
-void SupportLinks::PDFKlavuz1Click()
+void SupportLinks::openPdfManual()
 {
     if (QFileInfo::exists(manualPath())) {
         m_opener.open(QUrl::fromLocalFile(manualPath()));
@@ -90,27 +90,27 @@ void SupportLinks::openIfSet(const QString &setting, const char *what, const QUr
                           VendorInfo::settingsHint());
 }
 
-void SupportLinks::Klavuz1Click()
+void SupportLinks::openOnlineManual()
 {
     openIfSet(m_vendor.documentationHost, "\"Dokuman Sunucusu\"", onlineManual());
 }
 
-void SupportLinks::EitimFilmi1Click()
+void SupportLinks::openTrainingVideo()
 {
     openIfSet(m_vendor.documentationHost, "\"Dokuman Sunucusu\"", trainingVideo());
 }
 
-void SupportLinks::YaplanGncellemeriren1Click()
+void SupportLinks::openUpdateNotes()
 {
     openIfSet(m_vendor.hotelSystemSite, "\"Otel Sistemi Web Sitesi\"", updateNotes());
 }
 
-void SupportLinks::OnlineDestekAln1Click()
+void SupportLinks::openOnlineSupport()
 {
     openIfSet(m_vendor.hotelSystemSite, "\"Otel Sistemi Web Sitesi\"", onlineSupport());
 }
 
-void SupportLinks::YorumlarnzEPostaleGnderin1Click()
+void SupportLinks::openFeedbackMail()
 {
     openIfSet(m_vendor.feedbackAddress, "\"Yorum EPosta\"", feedbackMail());
 }

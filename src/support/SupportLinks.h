@@ -16,12 +16,12 @@ public:
     /// explained through `prompts` (where the administrator puts it) instead.
     SupportLinks(UrlOpener &opener, UserPrompts &prompts, VendorInfo vendor);
 
-    void PDFKlavuz1Click();
-    void Klavuz1Click();
-    void EitimFilmi1Click();
-    void YaplanGncellemeriren1Click();
-    void OnlineDestekAln1Click();
-    void YorumlarnzEPostaleGnderin1Click();
+    void openPdfManual();
+    void openOnlineManual();
+    void openTrainingVideo();
+    void openUpdateNotes();
+    void openOnlineSupport();
+    void openFeedbackMail();
     /// Contact dialog: the vendor's web site.
     void openWebSite();
     /// Contact dialog: a support request mail.

@@ -19,7 +19,7 @@ void RegionDrop::moved(const QPoint &screenPoint, bool overOwnWindow)
 
 QString RegionDrop::readAndRecord(const QString &identityBox)
 {
-    const QString text = m_reader.SecimiOku();
+    const QString text = m_reader.readSelection();
     m_session.recordDrop(identityBox);
     if (text.isEmpty())
         RaiseError(QStringLiteral("Kelime Algılanamadı"));

@@ -37,7 +37,7 @@ QString RegionReader::selectionFile() const
     return m_selection ? m_selection->fileName() : QString();
 }
 
-void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
+void RegionReader::saveSelection(const QImage &image, const QRect &rect)
 {
     const QRect cut = rect.normalized().intersected(image.rect());
     m_lastCutEmpty = cut.isEmpty();
@@ -56,7 +56,7 @@ void RegionReader::SecimiKaydet(const QImage &image, const QRect &rect)
         RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + selectionFile());
 }
 
-QString RegionReader::SecimiOku() const
+QString RegionReader::readSelection() const
 {
     OcrEngine *engine = m_loader.engine();
     if (!engine)

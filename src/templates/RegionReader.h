@@ -30,13 +30,13 @@ public:
     /// Cuts columns left..right and rows top..bottom (edges included) out of
     /// `image`, limited to the image, and writes them to the selection file.
     /// Raises EException when the file cannot be written.
-    void SecimiKaydet(const QImage &image, const QRect &rect);
+    void saveSelection(const QImage &image, const QRect &rect);
 
     /// The selection file's text on one line (line breaks become blanks,
     /// outer blanks removed); empty when nothing was recognised or the last
     /// cut lay outside its image. Raises the engine's error, or an error
     /// when no engine is loaded.
-    QString SecimiOku() const;
+    QString readSelection() const;
 
 private:
     const EngineLoader &m_loader;

@@ -21,7 +21,7 @@ TemplateReading::TemplateReading(AppContext context, TemplateStore &store, Templ
 {
 }
 
-bool TemplateReading::BilinmeyenKimlikOku()
+bool TemplateReading::readUnknownDocument()
 {
     if (!m_choose || !m_choose())
         return false;
@@ -44,8 +44,8 @@ bool TemplateReading::BilinmeyenKimlikOku()
         const QRect rect = CoordinateText::parse(value);
         // The side image is taken again for each rectangle: the cut goes to
         // the working image, never back into the side.
-        m_reader.SecimiKaydet(m_images.image(side), rect);
-        const QString text = m_reader.SecimiOku();
+        m_reader.saveSelection(m_images.image(side), rect);
+        const QString text = m_reader.readSelection();
         m_ctx.form.setText(key, text);
     }
     if (!ignored.isEmpty())

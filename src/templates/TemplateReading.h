@@ -11,7 +11,7 @@ class RegionReader;
 class TemplateSession;
 class TemplateStore;
 
-/// Reading a card of unknown layout through a template (`BilinmeyenKimlikOku`):
+/// Reading a card of unknown layout through a template (`readUnknownDocument`):
 /// every rectangle of the chosen template is cut out of the active side's
 /// image, recognised on its own and written into the identity box its key
 /// names.
@@ -30,7 +30,7 @@ public:
     /// keep their new texts and the completion status is not shown. A key
     /// that names no identity box, or names an image path box, is passed
     /// over unread, and one warning lists them; a box named twice is read once.
-    bool BilinmeyenKimlikOku();
+    bool readUnknownDocument();
 
 private:
     bool isTarget(const QString &key) const;

@@ -121,7 +121,7 @@ TEST(ScanDriver, ScansTheConfiguredDeviceCutTurnedAndShownInFront)
     ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=200\n");
     QList<int> progress;
     run.hooks.scanProgress = [&](int p) { progress << p; };
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     // 200 dpi is not offered: the first step above it, 225 dpi.
     EXPECT_EQ(run.values.scanResolution, 225);
     const QImage &image = run.images.image(ImageSet::Slot::Working);
@@ -140,7 +140,7 @@ TEST(ScanDriver, ASecondScanLeavesTheFrontSideAlone)
     QImage earlier(5, 5, QImage::Format_RGB32);
     earlier.fill(Qt::red);
     run.images.setImage(ImageSet::Slot::Front, earlier);
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
     EXPECT_EQ(run.images.image(ImageSet::Slot::Front), earlier);
 }
@@ -148,7 +148,7 @@ TEST(ScanDriver, ASecondScanLeavesTheFrontSideAlone)
 TEST(ScanDriver, NoScannerChosenAsksToChooseAndOpensTheSettings)
 {
     ScanRun run;
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_EQ(run.prompts.messages, QStringList(QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz")));
     EXPECT_EQ(run.status.last(), QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz"));
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("settings"), QStringLiteral("cursor")}));
@@ -158,12 +158,12 @@ TEST(ScanDriver, NoScannerChosenAsksToChooseAndOpensTheSettings)
 TEST(ScanDriver, UnknownScannerIsReportedByName)
 {
     ScanRun run("[Common]\nDefault Scanner=epson2:libusb:001:004\n");
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_EQ(run.prompts.messages,
               QStringList(QStringLiteral("epson2:libusb:001:004 Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz.")));
     // A name that only differs in case is another device.
     ScanRun other("[Common]\nDefault Scanner=TEST:0\n");
-    other.driver().TaraAlgila(QString());
+    other.driver().scanAndRead(QString());
     EXPECT_EQ(other.prompts.messages.size(), 1);
 }
 
@@ -171,7 +171,7 @@ TEST(ScanDriver, ConfiguredScannerIsOpenedWithoutListingEveryDevice)
 {
     ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=75\n");
     CountingScanner counting;
-    run.driver(counting).TaraAlgila(QString());
+    run.driver(counting).scanAndRead(QString());
     EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
     EXPECT_EQ(counting.listings, 0);
 }
@@ -182,7 +182,7 @@ TEST(ScanDriver, RenumberedScannerIsFoundByItsVendorAndModelAndRemembered)
     ScanRun run("[Common]\nDefault Scanner=test:7\nDefault Scanner Vendor=Noname\n"
                 "Default Scanner Model=frontend-tester\n[Scanner]\nDefault Resolution=75\n");
     CountingScanner counting;
-    run.driver(counting).TaraAlgila(QString());
+    run.driver(counting).scanAndRead(QString());
     EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
     EXPECT_TRUE(
@@ -191,7 +191,7 @@ TEST(ScanDriver, RenumberedScannerIsFoundByItsVendorAndModelAndRemembered)
     EXPECT_TRUE(run.home.settingsText().contains(QStringLiteral("Default Scanner=test:0\n")));
     EXPECT_EQ(counting.listings, 1);
     // The next scan opens it directly again.
-    run.driver(counting).TaraAlgila(QString());
+    run.driver(counting).scanAndRead(QString());
     EXPECT_EQ(counting.listings, 1);
 }
 
@@ -238,7 +238,7 @@ TEST(ScanDriver, CancelledScanEndsQuietly)
     };
     ScanDriver driver = run.driver();
     self = &driver;
-    driver.TaraAlgila(QString());
+    driver.scanAndRead(QString());
     EXPECT_GT(lastProgress, 0);
     EXPECT_LT(lastProgress, 100);
     EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
@@ -247,7 +247,7 @@ TEST(ScanDriver, CancelledScanEndsQuietly)
     EXPECT_EQ(run.status.last(), QStringLiteral("Tarama iptal edildi."));
     // The scanner is usable again afterwards.
     run.hooks.scanProgress = {};
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
 }
 
@@ -259,17 +259,17 @@ TEST(ScanDriver, ChooserPaths)
     run.hooks.fromFileChecked = [] { return true; };
     run.hooks.chooseImageFile = [&] { return chosen; };
 
-    run.driver().TaraAlgila(QString()); // chooser cancelled
+    run.driver().scanAndRead(QString()); // chooser cancelled
     EXPECT_TRUE(run.status.texts.isEmpty());
     EXPECT_TRUE(run.prompts.messages.isEmpty());
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
 
     chosen = run.home.file(QStringLiteral("yok.png"));
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_EQ(run.status.last(), QStringLiteral("Resim Bulunamadı..."));
 
     chosen = picture;
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
     EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
     EXPECT_EQ(run.calls.count(QStringLiteral("recognize")), 1);
@@ -277,7 +277,7 @@ TEST(ScanDriver, ChooserPaths)
     // A picture whose suffix lies is still read, by its contents.
     chosen = run.home.file(QStringLiteral("kart.tif"));
     ASSERT_TRUE(QFile::copy(picture, chosen));
-    run.driver().TaraAlgila(QString());
+    run.driver().scanAndRead(QString());
     EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
     EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
 }
@@ -285,12 +285,12 @@ TEST(ScanDriver, ChooserPaths)
 TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
 {
     ScanRun run("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n");
-    run.driver().TaraAlgila(run.home.file(QStringLiteral("yok ş.jpg")));
+    run.driver().scanAndRead(run.home.file(QStringLiteral("yok ş.jpg")));
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
 
     run.calls.clear();
-    run.driver().TaraAlgila(run.writeImage(QStringLiteral("Müşteri İ.png")));
+    run.driver().scanAndRead(run.writeImage(QStringLiteral("Müşteri İ.png")));
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("send"),
                                       QStringLiteral("cursor")}));
 
@@ -300,7 +300,7 @@ TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
     run.form.setText(QStringLiteral("EDIT_KIMLIKID"), QStringLiteral("7"));
     run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
     run.home.writeFile(QStringLiteral("bozuk.jpg"), "not an image");
-    EXPECT_THROW(run.driver().TaraAlgila(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
+    EXPECT_THROW(run.driver().scanAndRead(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("cursor")}));
     EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
     EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_SOYADI")).isEmpty());
@@ -310,7 +310,7 @@ TEST(ScanDriver, APageThatWasNotReadIsNotLeftAsTheFrontSide)
 {
     ScanRun run;
     run.hooks.recognize = [] { RaiseError(QStringLiteral("Belge okunamadı")); };
-    EXPECT_THROW(run.driver().TaraAlgila(run.writeImage(QStringLiteral("bos.png"))), EException);
+    EXPECT_THROW(run.driver().scanAndRead(run.writeImage(QStringLiteral("bos.png"))), EException);
     EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Front));
 }
 
@@ -320,7 +320,7 @@ TEST(ScanDriver, SaveOnlyOnTheFrontPageClearsAndFillsTheFrontFileName)
     run.hooks.saveOnlyChecked = [] { return true; };
     run.hooks.activePage = [] { return ScanDriverHooks::Page::Front; };
     run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÖNCEKİ"));
-    run.driver().TaraAlgila(run.writeImage(QStringLiteral("on.png")));
+    run.driver().scanAndRead(run.writeImage(QStringLiteral("on.png")));
 
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("save"),
                                       QStringLiteral("cursor")}));
@@ -339,9 +339,9 @@ TEST(ScanDriver, SaveOnlyOnTheBackPageKeepsTheFrontAndNeverOverwritesAnImage)
     run.hooks.activePage = [] { return ScanDriverHooks::Page::Back; };
     run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
     const QString picture = run.writeImage(QStringLiteral("arka.png"));
-    run.driver().TaraAlgila(picture);
+    run.driver().scanAndRead(picture);
     const QString first = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
-    run.driver().TaraAlgila(picture); // same clock: same two-second step
+    run.driver().scanAndRead(picture); // same clock: same two-second step
     const QString second = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
 
     EXPECT_EQ(run.form.text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("YILMAZ"));

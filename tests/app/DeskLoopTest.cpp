@@ -94,7 +94,7 @@ struct Desk {
         scan.hooks().saveRecord = [this] { store->saveForm(); };
         RecognitionDriver &recognition =
             RecognizeUi::install(*window, loader, tables, [this] { store->saveForm(); });
-        scan.hooks().recognize = [&recognition] { recognition.ImageOCRFillForm(); };
+        scan.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
     }
     ~Desk()
     {

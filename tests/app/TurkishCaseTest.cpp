@@ -1,14 +1,10 @@
 // The search's case fold: Turkish pairs, and the forms names arrive in.
 #include "TurkishCase.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct FoldCase {
     const char *in;

@@ -3,12 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-ProcessRunner::Result cli(const QStringList &args)
-{
-    return ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")), args);
-}
-} // namespace
+using ProcessRunner::cli;
 
 TEST(Cli, VersionHelpAndUsageErrors)
 {

@@ -31,3 +31,9 @@ ProcessRunner::Result ProcessRunner::run(const QString &program, const QStringLi
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
 }
+
+ProcessRunner::Result ProcessRunner::cli(const QStringList &arguments, int timeoutMs,
+                                         const QStringList &extraEnvironment)
+{
+    return run(program(QStringLiteral("vesikon-cli")), arguments, timeoutMs, extraEnvironment);
+}

@@ -18,4 +18,8 @@ struct Result {
 /// Runs to the end (or the timeout) with VESIKON_HOME and any extra environment.
 Result run(const QString &program, const QStringList &arguments, int timeoutMs = 60000,
            const QStringList &extraEnvironment = {});
+
+/// Runs the built vesikon-cli the same way.
+Result cli(const QStringList &arguments, int timeoutMs = 60000,
+           const QStringList &extraEnvironment = {});
 } // namespace ProcessRunner

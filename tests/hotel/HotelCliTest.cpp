@@ -2,23 +2,12 @@
 
 #include "HotelConnection.h"
 #include "ProcessRunner.h"
+#include "TestText.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
-namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-ProcessRunner::Result cli(const QStringList &args)
-{
-    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), args);
-}
-
-} // namespace
+using ProcessRunner::cli;
 
 class HotelCliTest : public HotelFixture
 {

@@ -9,6 +9,7 @@
 #include "TFOtelBaglanti.h"
 #include "ReservationTableModel.h"
 #include "TFAktar.h"
+#include "TestText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,11 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString kToday = QStringLiteral("2026-03-14 00:00:00"); // the fixture clock's day
 
@@ -249,8 +245,10 @@ TEST_P(HotelDialogTest, OpenHotelTransferShowsTheDialogOnlyOverAnOpenConnection)
     connection.setConnectionString(
         s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=otel;User ID=clerk;Password=x"));
     ModalCloser closer([](QWidget *modal) {
-        if (auto *dialog = qobject_cast<TFAktar *>(modal))
+        // Braced: EXPECT_EQ is itself an if/else.
+        if (auto *dialog = qobject_cast<TFAktar *>(modal)) {
             EXPECT_EQ(dialog->model().rowCount(), 1);
+        }
     });
     HotelUi::openHotelTransfer(nullptr, connection, *store, context);
     EXPECT_EQ(prompts.errors.size(), 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../store/StoreFixture.h"
+#include "StoreFixture.h"
 
 #include "DatabaseConnection.h"
 #include "Reservation.h"

@@ -4,17 +4,9 @@
 #include "HotelConnectionForm.h"
 #include "HotelStatements.h"
 #include "ReservationList.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TEST(HotelStatementsTest, SqlServerTakesTheCounterInOneStatement)
 {

@@ -3,13 +3,9 @@
 #include "CheckIn.h"
 #include "EException.h"
 #include "ReservationList.h"
+#include "TestText.h"
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDate kDay(2026, 3, 14);
 const QString kMidnight = QStringLiteral("2026-03-14 00:00:00");

@@ -4,6 +4,7 @@
 #include "RegCardTemplate.h"
 #include "RegCardValues.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@
 #include <QSqlRecord>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QSqlRecord identityRow(const QList<QPair<QString, QVariant>> &columns)
 {

@@ -3,15 +3,11 @@
 #include "EException.h"
 #include "GuestCardTransfer.h"
 #include "SettingsStore.h"
+#include "TestText.h"
 
 #include <functional>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString newCardQuestion(const QString &guest)
 {

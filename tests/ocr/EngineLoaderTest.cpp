@@ -60,10 +60,10 @@ TEST(EngineLoader, LoadingFailuresLeaveNothingLoaded)
     for (const auto &c : cases) {
         FakeMode mode(c.mode);
         EngineLoader loader;
-        const QString message = errorOf([&] { loader.LoadEngine(c.path); });
+        const QString message = errorOf([&] { loader.loadEngine(c.path); });
         EXPECT_TRUE(message.startsWith(c.expected)) << c.name << ": " << message.toStdString();
         EXPECT_FALSE(loader.isLoaded()) << c.name;
-        EXPECT_NO_THROW(loader.UnloadEngine()) << c.name; // nothing loaded: nothing to do
+        EXPECT_NO_THROW(loader.unloadEngine()) << c.name; // nothing loaded: nothing to do
     }
 }
 
@@ -82,14 +82,14 @@ TEST(EngineLoader, UnloadingFailuresStillFreeTheLibrary)
     for (const auto &c : cases) {
         FakeMode mode(c.mode);
         EngineLoader loader;
-        loader.LoadEngine(testPlugin(c.plugin));
+        loader.loadEngine(testPlugin(c.plugin));
         ASSERT_TRUE(loader.isLoaded()) << c.plugin;
         OcrEngine *engine = loader.engine();
-        loader.LoadEngine(QStringLiteral("/nonexistent.so")); // loaded already: nothing happens
+        loader.loadEngine(QStringLiteral("/nonexistent.so")); // loaded already: nothing happens
         EXPECT_EQ(loader.engine(), engine);
-        EXPECT_EQ(errorOf([&] { loader.UnloadEngine(); }), c.expected) << c.plugin;
+        EXPECT_EQ(errorOf([&] { loader.unloadEngine(); }), c.expected) << c.plugin;
         EXPECT_FALSE(loader.isLoaded());
-        EXPECT_NO_THROW(loader.UnloadEngine());
+        EXPECT_NO_THROW(loader.unloadEngine());
     }
 }
 
@@ -106,14 +106,14 @@ TEST(EngineLoader, FindsThePluginBuiltWithTheProgram)
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("FREngine.DLL Path=") + path));
 
     EngineLoader loader;
-    loader.LoadEngine(path);
+    loader.loadEngine(path);
     ASSERT_TRUE(loader.isLoaded());
     EXPECT_NO_THROW(loader.setUpLanguage(QStringLiteral("Turkish")));
     EXPECT_EQ(errorOf([&] { loader.setUpLanguage(QStringLiteral("Klingon")); }),
               QStringLiteral("Unknown language Klingon"));
     EXPECT_FALSE(loader.engine()->loadProfile("../../etc/passwd"));
     EXPECT_FALSE(loader.engine()->loadProfile("NoSuchProfile"));
-    EXPECT_NO_THROW(loader.UnloadEngine());
+    EXPECT_NO_THROW(loader.unloadEngine());
 }
 
 TEST(EngineStartup, MissingPluginGivesTheMessageAndWritesTheKeys)

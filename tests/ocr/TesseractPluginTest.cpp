@@ -26,7 +26,7 @@ class TesseractPlugin : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_loader.LoadEngine(EngineLoader::defaultLibraryPath());
+        m_loader.loadEngine(EngineLoader::defaultLibraryPath());
         m_loader.setUpLanguage(QStringLiteral("Turkish"));
     }
 
@@ -192,7 +192,7 @@ TEST(TesseractPluginZoneModel, AMissingModelGivesAClearMessage)
     ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/ocr-profiles/") + kFast,
                             home.file(QStringLiteral("ocr-profiles/")) + kFast));
     EngineLoader loader;
-    loader.LoadEngine(plugin);
+    loader.loadEngine(plugin);
     ASSERT_TRUE(loader.isLoaded());
     loader.setUpLanguage(QStringLiteral("English"));
     EXPECT_FALSE(loader.engine()->loadProfile(kFast.toUtf8().constData()));

@@ -9,7 +9,8 @@
 
 namespace {
 
-bool modeIs(const char *wanted)
+// Unused in the variant without exports.
+[[maybe_unused]] bool modeIs(const char *wanted)
 {
     const char *value = std::getenv("VESIKON_FAKE_ENGINE");
     return value && std::strcmp(value, wanted) == 0;

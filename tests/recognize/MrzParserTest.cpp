@@ -83,7 +83,7 @@ TEST(MrzDates, BirthCenturyFollowsTheClockAndExpiryIsAlways20)
 
 TEST_F(MrzParserTest, PassportFromItsTwoLines)
 {
-    parser.PassYerlestir(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+    parser.placePassport(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
                          QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10"));
     expectFields(form, {{"EDIT_SOYADI", QStringLiteral("ERIKSSON")},
                         {"EDIT_ADI", QStringLiteral("ANNA MARIA")},
@@ -100,7 +100,7 @@ TEST_F(MrzParserTest, PassportBlanksFillerSexAndALostCharacter)
     // Blanks inside the lines are removed before the alignment; "<" as sex
     // gives an empty box; a character lost in the number shifts only the number.
     form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), QStringLiteral("M"));
-    parser.PassYerlestir(QStringLiteral("P<D EUMUSTER MANN<<ERIKA<<<<<<<<<<<<<<<<<<<<<<"),
+    parser.placePassport(QStringLiteral("P<D EUMUSTER MANN<<ERIKA<<<<<<<<<<<<<<<<<<<<<<"),
                          QStringLiteral("C01X00061D<<6408125<2010315<<<<<<<<<<<<<<<4"));
     expectFields(form, {{"EDIT_SOYADI", QStringLiteral("MUSTERMANN")},
                         {"EDIT_ADI", QStringLiteral("ERIKA")},
@@ -115,7 +115,7 @@ TEST_F(MrzParserTest, PassportBlanksFillerSexAndALostCharacter)
 TEST_F(MrzParserTest, EmptyPassportLinesGiveUnderscoreFields)
 {
     MrzParser slashes(form, QStringLiteral("/"), clock);
-    slashes.PassYerlestir(QString(), QString());
+    slashes.placePassport(QString(), QString());
     expectFields(form, {{"EDIT_SOYADI", QString(38, u'_')},
                         {"EDIT_ADI", QStringLiteral("_")},
                         {"EDIT_PASS_NO", QStringLiteral("_________")},
@@ -129,8 +129,8 @@ TEST_F(MrzParserTest, EmptyPassportLinesGiveUnderscoreFields)
 TEST_F(MrzParserTest, GermanCard)
 {
     form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), QStringLiteral("keep"));
-    parser.AlmanKimligiYerlestir(QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
-                                 QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4"));
+    parser.placeGermanId(QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
+                         QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4"));
     expectFields(form, {{"EDIT_SOYADI", QStringLiteral("MUSTERMANN")},
                         {"EDIT_ADI", QStringLiteral("ERIKA")},
                         {"EDIT_PASS_NO", QStringLiteral("122000129")},
@@ -156,7 +156,7 @@ TEST_F(MrzParserTest, BelgianCardAndItsSexPosition)
     };
     for (const Case &c : cases) {
         form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), QStringLiteral("was"));
-        parser.BelcikaKimligiYerlestir(line1, c.line2, line3);
+        parser.placeBelgianId(line1, c.line2, line3);
         expectFields(form, {{"EDIT_PASS_NO", QStringLiteral("590330101")},
                             {"EDIT_SOYADI", QStringLiteral("VAN DER VELDEN")},
                             {"EDIT_ADI", QStringLiteral("MARIE ANNE")},

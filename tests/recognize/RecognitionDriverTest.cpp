@@ -101,7 +101,7 @@ protected:
     {
         pages.append(words);
         images.setImage(ImageSet::Slot::Working, colourPage());
-        return driver().ImageOCRFillForm();
+        return driver().readWorkingImage();
     }
 
     QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
@@ -271,7 +271,7 @@ TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenF
         pages.append(passportPage());
         images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
         RecognitionDriver({form, values, prompts, status, clock}, images, tables, h)
-            .ImageOCRFillForm();
+            .readWorkingImage();
     };
     run();
     EXPECT_EQ(format, QByteArray("tiff"));
@@ -296,7 +296,7 @@ TEST_F(RecognitionDriverTest, EachRunHasItsOwnWorkingFileAndLeavesNone)
     EXPECT_NE(workingFilesSeen[0], workingFilesSeen[1]);
     EXPECT_TRUE(workingFilesSeen[0].startsWith(values.tempFolder + QStringLiteral("lastimage")));
     images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
-    EXPECT_THROW(driver().ImageOCRFillForm(), EException);
+    EXPECT_THROW(driver().readWorkingImage(), EException);
     EXPECT_EQ(workingFilesSeen.size(), 3);
     EXPECT_TRUE(QDir(values.tempFolder).entryList(QDir::Files).isEmpty())
         << QDir(values.tempFolder).entryList(QDir::Files).join(u' ').toStdString();
@@ -319,7 +319,7 @@ TEST_F(RecognitionDriverTest, FailedRecognitionEndsTheRunAndForgetsThePreviousGu
     storedTwoSidedCard();
     images.setImage(ImageSet::Slot::Working, colourPage());
     RecognitionDriver d = driver();
-    EXPECT_THROW(d.ImageOCRFillForm(), EException);
+    EXPECT_THROW(d.readWorkingImage(), EException);
     // No save; and no previous guest with its record number for "&Kaydet"
     // to write again.
     EXPECT_EQ(events, QStringList{QStringLiteral("clear")});
@@ -411,7 +411,7 @@ TEST_F(RecognitionDriverTest, RereadNeedsAFrontImage)
 {
     RecognitionDriver d = driver();
     try {
-        d.SBSadeceOCRClick();
+        d.reread();
         FAIL() << "no exception";
     } catch (const EException &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
@@ -425,7 +425,7 @@ TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
     images.setImage(ImageSet::Slot::Back, colourPage());
     form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
     pages = {turkishFront(420, 310), turkishBack(400, 400)};
-    driver().SBSadeceOCRClick();
+    driver().reread();
     EXPECT_TRUE(pages.isEmpty());
     EXPECT_EQ(events, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
@@ -462,7 +462,7 @@ TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
         form.setText(QStringLiteral("EDIT_BELGETIPI"), QString::fromUtf8(c.type));
         frontActive = true; // the button sits on the front page
         pages = c.sides;
-        driver().SBSadeceOCRClick();
+        driver().reread();
         EXPECT_TRUE(pages.isEmpty()); // both sides were read
         EXPECT_EQ(events, c.events);  // nothing cleared
         EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(TurkishCardReaderTest, FrontFieldsAreRepairedAndTheSexGuessed)
 {
-    reader.NufusOnYuzOku(frontSide(420, 310));
+    reader.readFront(frontSide(420, 310));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
     EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
     EXPECT_EQ(text("EDIT_ADI"), QStringLiteral("MEHMET ALİ"));
@@ -87,7 +87,7 @@ TEST_F(TurkishCardReaderTest, FrontFieldsAreRepairedAndTheSexGuessed)
 TEST_F(TurkishCardReaderTest, DateSeparatorOtherThanDotIsWrittenButWarned)
 {
     TurkishCardReader slashes(form, tables, QStringLiteral("/"), {});
-    slashes.NufusOnYuzOku(frontSide(420, 310));
+    slashes.readFront(frontSide(420, 310));
     EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("01/02/1990"));
     EXPECT_TRUE(form.warning(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
@@ -121,14 +121,14 @@ TEST_F(TurkishCardReaderTest, UnmatchedNameLeavesTheSexBox)
     SettingsStore::write(QStringLiteral("Vesikon"), QStringLiteral("Otomatik"),
                          QStringLiteral("Onyuz ise Once Temizle"), QStringLiteral("0"));
     set("EDIT_PASS_CINSIYET", QStringLiteral("F"));
-    reader.NufusOnYuzOku(frontSide(420, 310, QStringLiteral("MÜGE")));
+    reader.readFront(frontSide(420, 310, QStringLiteral("MÜGE")));
     EXPECT_EQ(text("EDIT_PASS_CINSIYET"), QStringLiteral("F"));
 }
 
 TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
 {
-    reader.NufusOnYuzOku(frontSide(420, 310));
-    reader.NufusArkaYuzOku(backSide(300, 400));
+    reader.readFront(frontSide(420, 310));
+    reader.readBack(backSide(300, 400));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
     EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
     EXPECT_EQ(text("EDIT_NKO_ILCE"), QStringLiteral("KADIKOY"));
@@ -141,7 +141,7 @@ TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
     EXPECT_EQ(text("EDIT_NULL"), QStringLiteral("12345"));
 
     // A new front with the default settings starts from an empty form.
-    reader.NufusOnYuzOku(frontSide(100, 100));
+    reader.readFront(frontSide(100, 100));
     EXPECT_EQ(text("EDIT_NKO_IL"), QString());
     EXPECT_EQ(text("EDIT_KANGRUBU"), QString());
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
@@ -165,7 +165,7 @@ TEST_F(TurkishCardReaderTest, FrontKeepsTheFormAfterSaveOnlyOrWhenTurnedOff)
                              QStringLiteral("Onyuz ise Once Temizle"), c.setting);
         set("EDIT_BELGETIPI", c.typeBox);
         set("EDIT_NKO_IL", QStringLiteral("İZMİR"));
-        reader.NufusOnYuzOku(frontSide(420, 310));
+        reader.readFront(frontSide(420, 310));
         EXPECT_EQ(text("EDIT_NKO_IL"), c.cleared ? QString() : QStringLiteral("İZMİR")) << c.what;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(TurkishCardReaderTest, BackNeverClearsAndUnplacedBoxesKeepTheirText)
     set("EDIT_KANGRUBU", QStringLiteral("A Rh+"));
     SWords back = backSide(300, 400);
     back.removeAt(8); // no blood group recognised
-    reader.NufusArkaYuzOku(back);
+    reader.readBack(back);
     EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("DEMİR"));
     EXPECT_EQ(text("EDIT_KANGRUBU"), QStringLiteral("A Rh+"));
     EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
@@ -186,7 +186,7 @@ TEST_F(TurkishCardReaderTest, SeriesWithoutAWordStaysEmptyAndUnwarned)
 {
     SWords front = frontSide(420, 310);
     front.removeAt(7); // nothing recognised where the series is printed
-    reader.NufusOnYuzOku(front);
+    reader.readFront(front);
     EXPECT_EQ(text("EDIT_SERI"), QString());
     EXPECT_FALSE(form.warning(QStringLiteral("EDIT_SERI")));
     EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("12345"));

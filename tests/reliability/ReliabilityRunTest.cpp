@@ -7,6 +7,7 @@
 #include "HostileImages.h"
 #include "ProcessRunner.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +27,6 @@
 #include <memory>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 void figures(const char *what, int tried, int failed, int lost)
 {

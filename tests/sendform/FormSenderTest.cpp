@@ -51,7 +51,7 @@ protected:
     FormSender::Result send(bool nationalityAsBirthplace = true)
     {
         FormSender sender(ws, records, prompts, status);
-        return sender.BilgilieriFormaGnder1Click(form, mapping, nationalityAsBirthplace);
+        return sender.send(form, mapping, nationalityAsBirthplace);
     }
 
     // The messages that typing `text` into control i sends.
@@ -126,7 +126,7 @@ TEST_F(FormSenderTest, FoldingReplacesTurkishLettersInAnyCase)
     send();
     EXPECT_EQ(ws.messages.mid(1), typed(0, QStringLiteral("SUKRU")) + typed(1, QStringLiteral("GUNDOGDU"))
                                       + typed(4, QStringLiteral("CAY")));
-    EXPECT_EQ(FormSender::FoldTurkishCapitals(QStringLiteral("IĞDIR ığdır")), QStringLiteral("IGDIR ıGdır"));
+    EXPECT_EQ(FormSender::foldTurkishCapitals(QStringLiteral("IĞDIR ığdır")), QStringLiteral("IGDIR ıGdır"));
 }
 
 TEST_F(FormSenderTest, NewNationalityGrowsBothTablesAndSendsNoPosition)
@@ -277,7 +277,7 @@ TEST_F(FormSenderTest, ATargetThatStopsAnsweringIsGivenUp)
     form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
     FormSender sender(ws, records, prompts, status);
     sender.setTimeLimitMs(50);
-    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(form, mapping, true), FormSender::Result::TimedOut);
+    EXPECT_EQ(sender.send(form, mapping, true), FormSender::Result::TimedOut);
     EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
     EXPECT_TRUE(records.counted.isEmpty());
     EXPECT_FALSE(ws.messages.contains(QStringLiteral("char %1 5").arg(controls[4])));

@@ -2,6 +2,7 @@
 #include "DailyBackup.h"
 #include "SettingsStore.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // 11 March 2026 is a Wednesday.
 const QDateTime kWednesday(QDate(2026, 3, 11), QTime(8, 0));

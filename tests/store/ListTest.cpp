@@ -4,15 +4,7 @@
 #include "SearchStatement.h"
 #include "SqlDialect.h"
 #include "StoreFixture.h"
-
-namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+#include "TestText.h"
 
 class ListTest : public StoreFixture
 {

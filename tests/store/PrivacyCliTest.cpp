@@ -4,6 +4,7 @@
 #include "ProcessRunner.h"
 #include "SettingsStore.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,16 +13,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-ProcessRunner::Result cli(const QStringList &args)
-{
-    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), args);
-}
 
 QJsonObject object(const QString &line)
 {
@@ -57,7 +48,7 @@ TEST_P(PrivacyCliTest, PurgeDryRunThenPurge)
     WriteSetting(kSettingsBase, s("Gizlilik"), s("Resim Saklama Gunu"), s("30"));
     const QString oldImage = home.file(s("Archive/kimlik-ESKI.jpg"));
 
-    const auto dry = cli({s("purge"), s("--dry-run"), s("--json")});
+    const auto dry = ProcessRunner::cli({s("purge"), s("--dry-run"), s("--json")});
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     const QJsonObject planned = object(dry.out.trimmed());
     EXPECT_TRUE(planned.value(s("dry_run")).toBool());
@@ -67,7 +58,7 @@ TEST_P(PrivacyCliTest, PurgeDryRunThenPurge)
 
     // A guest arriving today keeps everything, whenever the record was saved.
     const qint64 today_ = saveGuest(s("BUGUN"), today.addDays(-40), today);
-    const auto done = cli({s("purge")});
+    const auto done = ProcessRunner::cli({s("purge")});
     ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
     EXPECT_TRUE(done.out.contains(
         s("Saklama süresi dolan veriler silindi: 2 resim, 0 silinmiş kayıt, 0 eski kayıt")))
@@ -83,7 +74,7 @@ TEST_P(PrivacyCliTest, GuestListsAndForgetErases)
     const QDate today = QDate::currentDate();
     const qint64 first = saveGuest(s("AYNI"), today.addDays(-3), today.addDays(-3));
     const qint64 second = saveGuest(s("AYNI2"), today, today);
-    const auto listed = cli({s("guest"), s("--tcno"), s("99900011122"), s("--json")});
+    const auto listed = ProcessRunner::cli({s("guest"), s("--tcno"), s("99900011122"), s("--json")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     const QStringList lines = listed.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
@@ -102,19 +93,19 @@ TEST_P(PrivacyCliTest, GuestListsAndForgetErases)
                    {{s("forget"), s("--id"), s("999999"), s("--yes")}, 1},
                    {{s("guest"), s("--tcno"), s("1"), s("--id"), s("2")}, 2}};
     for (const auto &c : refused)
-        EXPECT_EQ(cli(c.args).exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(ProcessRunner::cli(c.args).exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM KIMLIK")).toInt(), 2);
 
     const QString image = front(first);
-    const auto forgot = cli({s("forget"), s("--id"), QString::number(first), s("--yes")});
+    const auto forgot = ProcessRunner::cli({s("forget"), s("--id"), QString::number(first), s("--yes")});
     ASSERT_EQ(forgot.exitCode, 0) << forgot.err.toStdString();
     EXPECT_TRUE(forgot.out.contains(s("kalıcı olarak silindi")));
     EXPECT_TRUE(forgot.out.contains(s("Silinen resim: ") + image));
     EXPECT_FALSE(QFileInfo::exists(image));
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM KIMLIK WHERE KIMLIKID=?"), {first}).toInt(), 0);
-    const auto after = cli({s("guest"), s("--id"), QString::number(first), s("--json")});
+    const auto after = ProcessRunner::cli({s("guest"), s("--id"), QString::number(first), s("--json")});
     EXPECT_TRUE(after.out.trimmed().isEmpty());
-    const auto left = cli({s("guest"), s("--passno"), s("p-ayni2")});
+    const auto left = ProcessRunner::cli({s("guest"), s("--passno"), s("p-ayni2")});
     EXPECT_TRUE(left.out.startsWith(QString::number(second) + QLatin1Char('\t')))
         << left.out.toStdString();
 }

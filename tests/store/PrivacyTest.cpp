@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "SqlDialect.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,6 @@
 #include <QSqlRecord>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDateTime kNow(QDate(2026, 3, 14), QTime(10, 30));
 
@@ -157,8 +153,9 @@ TEST_P(PrivacyTest, PastEachLimitRemovedInsideKeptTodaysArrivalsUntouched)
         const QString image = home.file(s("Archive/kimlik-%1.jpg").arg(s(c.surname)));
         EXPECT_EQ(exists(ids[i]), c.rowStays) << c.surname;
         EXPECT_EQ(QFileInfo::exists(image), c.imageStays) << c.surname;
-        if (c.rowStays)
+        if (c.rowStays) {
             EXPECT_EQ(front(ids[i]).isEmpty(), !c.imageStays) << c.surname;
+        }
     }
     EXPECT_TRUE(purge(false).items.isEmpty()) << "a second run finds nothing more";
 }

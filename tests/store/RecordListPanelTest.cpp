@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "TFKimlikTara2.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,11 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct Desk {
     TempHome home;

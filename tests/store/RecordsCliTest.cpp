@@ -2,21 +2,16 @@
 #include "ConnectionString.h"
 #include "ProcessRunner.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
-QString s(const char *text)
+ProcessRunner::Result records(const QStringList &args)
 {
-    return QString::fromUtf8(text);
-}
-
-ProcessRunner::Result cli(const QStringList &args)
-{
-    return ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")),
-                              QStringList{s("records")} + args);
+    return ProcessRunner::cli(QStringList{s("records")} + args);
 }
 
 } // namespace
@@ -34,7 +29,8 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     const qint64 second = store->saveForm();
     store->raiseTransferCount(second);
 
-    const auto json = cli({s("--from"), s("2026-03-01"), s("--to"), s("31.03.2026"), s("--json")});
+    const auto json =
+        records({s("--from"), s("2026-03-01"), s("--to"), s("31.03.2026"), s("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
@@ -45,8 +41,8 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     EXPECT_EQ(row.value(s("SAAT")).toString(), s("1899-12-30 09:05:00"));
     EXPECT_EQ(row.keys().size(), 52);
 
-    const auto csv = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--surname"),
-                          s("o'b"), s("--csv")});
+    const auto csv = records({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"),
+                              s("--surname"), s("o'b"), s("--csv")});
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
     const QStringList csvLines = csv.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(csvLines.size(), 2);
@@ -54,14 +50,14 @@ TEST_P(RecordsCliTest, SearchesAndExports)
     EXPECT_TRUE(csvLines[1].contains(s("\"Cadde 1, \"\"Kat\"\" 2\"")));
 
     const auto pending =
-        cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--only-pending")});
+        records({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"), s("--only-pending")});
     EXPECT_EQ(pending.out.trimmed().split(QLatin1Char('\n')).size(), 2) << "header and one row";
     EXPECT_TRUE(pending.out.contains(s("O'BRIEN")));
     EXPECT_FALSE(pending.out.contains(s("KAYA")));
 
-    const auto bad = cli({s("--from"), s("31.02.2026")});
+    const auto bad = records({s("--from"), s("31.02.2026")});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_EQ(cli({s("--colour")}).exitCode, 2);
+    EXPECT_EQ(records({s("--colour")}).exitCode, 2);
     const QString password = ConnectionString::parse(connectionString()).password();
     if (!password.isEmpty()) {
         EXPECT_FALSE(json.out.contains(password) || json.err.contains(password));
@@ -86,8 +82,8 @@ TEST_P(RecordsCliTest, TurkishLowerCaseFindsAndWildcardsDoNot)
                  {"--name", "ismail", 1},    {"--name", "%", 0},         {"--name", "_", 0},
                  {"--surname", "ÖZTÜRK", 1}};
     for (const auto &c : cases) {
-        const auto result = cli({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"),
-                                 s(c.option), s(c.typed), s("--json")});
+        const auto result = records({s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31"),
+                                     s(c.option), s(c.typed), s("--json")});
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         const QString out = result.out.trimmed();
         EXPECT_EQ(out.isEmpty() ? 0 : int(out.split(QLatin1Char('\n')).size()), c.rows)

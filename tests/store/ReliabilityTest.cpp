@@ -3,6 +3,7 @@
 #include "IdentityDatabase.h"
 #include "ProcessRunner.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QProcess *startPeer(const TempHome &home, const QString &tag, int count)
 {

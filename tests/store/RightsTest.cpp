@@ -7,6 +7,7 @@
 #include "PrivateFolder.h"
 #include "SettingsStore.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 int mode(const QString &path)
 {

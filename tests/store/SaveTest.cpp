@@ -4,15 +4,11 @@
 #include "SettingsStore.h"
 #include "SqlDialect.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QSqlRecord>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDateTime stamp(const QVariant &v)
 {

@@ -4,16 +4,12 @@
 #include "KimlikSchema.h"
 #include "SettingsStore.h"
 #include "StoreFixture.h"
+#include "TestText.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString kFixKey = QStringLiteral("Veritabani Guncellemeleri Yapildi 2");
 

@@ -7,6 +7,7 @@
 #include "SecretStore.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 #include <QHash>
 
 namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The desktop keyring cannot run in the test environment; this stands in for it.
 class MemoryKeyring : public SecretStore

@@ -12,19 +12,11 @@
 #include "SearchStatement.h"
 #include "SqlDialect.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
-
-namespace {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TEST(ConnectionStringTest, ParsesQuotedValuesAndKeepsOrder)
 {

@@ -34,10 +34,10 @@ TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
     RecordingOpener opener;
     ScriptedPrompts prompts;
     SupportLinks links(opener, prompts, VendorInfo::fromSettings());
-    links.Klavuz1Click();
-    links.EitimFilmi1Click();
-    links.YaplanGncellemeriren1Click();
-    links.OnlineDestekAln1Click();
+    links.openOnlineManual();
+    links.openTrainingVideo();
+    links.openUpdateNotes();
+    links.openOnlineSupport();
     ASSERT_EQ(opener.opened.size(), 4);
     EXPECT_EQ(opener.opened[0].toString(),
               QStringLiteral("https://docs.otel.test/ftpnovra/Vesikon/klavuz/klavuz.mht"));
@@ -55,7 +55,7 @@ TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
     RecordingOpener opener;
     ScriptedPrompts prompts;
     SupportLinks links(opener, prompts, VendorInfo::fromSettings());
-    links.YorumlarnzEPostaleGnderin1Click();
+    links.openFeedbackMail();
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl mail = opener.opened.first();
     const QByteArray encoded = mail.toEncoded();
@@ -75,12 +75,12 @@ TEST(SupportLinks, ManualOpensWhenItIsThereAndSaysWhereItIsLookedForWhenNot)
     RecordingOpener opener;
     ScriptedPrompts prompts;
     SupportLinks links(opener, prompts, VendorInfo::fromSettings());
-    links.PDFKlavuz1Click();
+    links.openPdfManual();
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains(home.file(QStringLiteral("Klavuz/Klavuz.PDF"))));
     home.writeFile(QStringLiteral("Klavuz/Klavuz.PDF"), "%PDF-1.4");
-    links.PDFKlavuz1Click();
+    links.openPdfManual();
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened.first().toLocalFile(), home.file(QStringLiteral("Klavuz/Klavuz.PDF")));
     EXPECT_EQ(prompts.messages.size(), 1);
@@ -95,8 +95,8 @@ TEST(SupportLinks, UnsetContactsOpenNothingAndSayWhereTheAdministratorSetsThem)
     EXPECT_FALSE(links.vendor().contactsComplete());
     links.openWebSite();
     links.openSupportMail();
-    links.YorumlarnzEPostaleGnderin1Click();
-    links.OnlineDestekAln1Click();
+    links.openFeedbackMail();
+    links.openOnlineSupport();
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(prompts.messages.size(), 4);
     for (const QString &message : std::as_const(prompts.messages)) {

@@ -39,14 +39,14 @@ TEST(SelectionFile, HoldsTheRectangleWithBothEdgesAndLeavesTheSideWhole)
     const QImage side = coordinateImage(200, 150);
     images.setImage(ImageSet::Slot::Front, side);
     RegionReader reader(noEngine, images, home.file(QStringLiteral("temp/")));
-    reader.SecimiKaydet(side, QRect(QPoint(10, 20), QPoint(49, 29)));
+    reader.saveSelection(side, QRect(QPoint(10, 20), QPoint(49, 29)));
 
     // Each reader has a file of its own, gone with the reader.
     EXPECT_TRUE(reader.selectionFile().startsWith(home.file(QStringLiteral("temp/selection-"))));
     {
         ImageSet otherImages;
         RegionReader other(noEngine, otherImages, home.file(QStringLiteral("temp/")));
-        other.SecimiKaydet(side, QRect(0, 0, 5, 5));
+        other.saveSelection(side, QRect(0, 0, 5, 5));
         EXPECT_NE(other.selectionFile(), reader.selectionFile());
         EXPECT_TRUE(QFileInfo::exists(other.selectionFile()));
     }
@@ -61,10 +61,10 @@ TEST(SelectionFile, HoldsTheRectangleWithBothEdgesAndLeavesTheSideWhole)
     EXPECT_EQ(images.image(ImageSet::Slot::Front), side);
 
     // A rectangle reaching past the image is cut at its edge.
-    reader.SecimiKaydet(side, QRect(QPoint(180, 140), QPoint(400, 400)));
+    reader.saveSelection(side, QRect(QPoint(180, 140), QPoint(400, 400)));
     EXPECT_EQ(QImage(reader.selectionFile()).size(), QSize(20, 10));
     // Without an engine the reading says so instead of returning nothing.
-    EXPECT_THROW(reader.SecimiOku(), EException);
+    EXPECT_THROW(reader.readSelection(), EException);
 }
 
 TEST(Crop, SavesTheCutOverTheArchiveFileInItsFormat)

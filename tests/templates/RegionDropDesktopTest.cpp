@@ -40,7 +40,7 @@ TEST(RegionDropDesktop, DropFillsAnEntryOfAnotherProgramAndRecordsNothing)
     RegionDrop drop(form, windows, reader, session);
 
     const auto fields = UnknownCard::sample(0);
-    reader.SecimiKaydet(UnknownCard::render(fields), fields[0].rect);
+    reader.saveSelection(UnknownCard::render(fields), fields[0].rect);
     session.setDefineMode(true);
     session.choose(QStringLiteral("Üyelik"), TemplateSession::FrontSide);
     session.selected(fields[0].rect);
@@ -53,7 +53,7 @@ TEST(RegionDropDesktop, DropFillsAnEntryOfAnotherProgramAndRecordsNothing)
     EXPECT_TRUE(store.names().isEmpty());
 
     // A second drop replaces the entry's text rather than adding to it.
-    reader.SecimiKaydet(UnknownCard::render(fields), fields[1].rect);
+    reader.saveSelection(UnknownCard::render(fields), fields[1].rect);
     EXPECT_EQ(drop.released(entry, {}), RegionDrop::Outcome::OtherProgram);
     EXPECT_TRUE(target.waitFor(QJsonObject{{QStringLiteral("soyadi"), QStringLiteral("SELMA")}}))
         << qPrintable(target.log());

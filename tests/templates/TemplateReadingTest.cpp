@@ -52,7 +52,7 @@ protected:
     {
         session.setDefineMode(true);
         session.choose(kName, TemplateSession::FrontSide);
-        reader.SecimiKaydet(UnknownCard::render(UnknownCard::sample(0)), rect);
+        reader.saveSelection(UnknownCard::render(UnknownCard::sample(0)), rect);
         session.selected(rect);
     }
 
@@ -69,7 +69,7 @@ protected:
                 return true;
             },
             [front] { return front; });
-        return reading.BilinmeyenKimlikOku();
+        return reading.readUnknownDocument();
     }
 
     TempHome home;

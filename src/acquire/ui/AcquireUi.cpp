@@ -82,13 +82,13 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
 
     window.setScanDriver([driver](const QString &path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        driver->TaraAlgila(path);
+        driver->scanAndRead(path);
     });
     QToolButton *scan = window.scanButton();
     scan->setEnabled(true);
     QObject::connect(scan, &QToolButton::clicked, &window, [driver] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        driver->TaraAlgila(QString());
+        driver->scanAndRead(QString());
     });
     QAction *settings = window.menuItems().scannerSettings;
     settings->setEnabled(true);

@@ -63,11 +63,12 @@ public:
     /// scanner status (other values take effect at the next start).
     void rereadSettings();
 
-    /// Empties the form, the two views and the status line.
+    /// Clearing the form: empties the form, the two views and the status line.
     void BilgileriTemizle1Click();
     /// The "&Temizle" button: clear, front page, scanner status.
     void Temizle();
-    /// Hides or shows the scan panel so that the record list can take the window.
+    /// The "^" button of "Kimlik Listesi": hides or shows the scan panel so
+    /// that the record list can take the window.
     void SBAcKapaClick();
 
     /// After a read: the keyboard focus on the first box to check of the

@@ -36,8 +36,11 @@ public:
     void FormShow();
     /// "&Listele".
     void SBOkuClick();
+    /// "Aktar".
     void SBAktarClick();
+    /// "CheckIn Yap".
     void SBCInClick();
+    /// "Yazdır".
     void SBYazClick();
 
     ReservationTableModel &model() { return *m_model; }

@@ -20,7 +20,7 @@ void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts)
         prompts.showMessage(message);
     window.addClosingStep([&loader, &prompts] {
         try {
-            loader.UnloadEngine();
+            loader.unloadEngine();
         } catch (const EException &e) {
             prompts.showError(e.message()); // the program ends all the same
         }

@@ -70,7 +70,7 @@ RecognitionDriver &install(TFKimlikTara2 &window, EngineLoader &loader, const Fi
         struct Reset {
             ~Reset() { restoreCursor(); }
         } reset;
-        driver->SBSadeceOCRClick();
+        driver->reread();
     });
     return *driver;
 }

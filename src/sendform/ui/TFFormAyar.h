@@ -35,6 +35,7 @@ private:
     void VLESelectCell(int row);
     void mouseup(const QPoint &globalPos);
     void kaydet();
+    /// "Temizle".
     void Button1Click();
 
     WindowSystem &m_windows;

@@ -33,12 +33,12 @@ void SupportMenu::install(TFKimlikTara2 &window, UrlOpener &opener, UserPrompts 
     auto *holder = new LinksHolder(&window, opener, prompts);
     SupportLinks *links = &holder->links;
     const TFKimlikTara2::MenuItems &items = window.menuItems();
-    wire(window, items.pdfGuide, [links] { links->PDFKlavuz1Click(); });
-    wire(window, items.onlineGuide, [links] { links->Klavuz1Click(); });
-    wire(window, items.trainingFilm, [links] { links->EitimFilmi1Click(); });
-    wire(window, items.updateNotes, [links] { links->YaplanGncellemeriren1Click(); });
-    wire(window, items.onlineSupport, [links] { links->OnlineDestekAln1Click(); });
-    wire(window, items.feedback, [links] { links->YorumlarnzEPostaleGnderin1Click(); });
+    wire(window, items.pdfGuide, [links] { links->openPdfManual(); });
+    wire(window, items.onlineGuide, [links] { links->openOnlineManual(); });
+    wire(window, items.trainingFilm, [links] { links->openTrainingVideo(); });
+    wire(window, items.updateNotes, [links] { links->openUpdateNotes(); });
+    wire(window, items.onlineSupport, [links] { links->openOnlineSupport(); });
+    wire(window, items.feedback, [links] { links->openFeedbackMail(); });
     wire(window, items.contactUs, [links, &window] {
         TFDestek dialog(*links, &window);
         dialog.exec();

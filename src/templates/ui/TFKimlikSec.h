@@ -22,6 +22,7 @@ public:
     QComboBox *combo() const { return m_combo; }
 
 private:
+    /// "Devam".
     void SBOkClick();
 
     TemplateSession &m_session;

@@ -30,14 +30,19 @@ public:
     ImageView *backView() const { return m_back; }
     const FormSheet &sheet() const { return m_sheet; }
 
+    /// "Kaydet".
     void KaydetClick();
     void loadSheet(const QString &tnmPath);
+    /// "Temizle".
     void TemizleClick();
     void loadIntoActivePage(const QString &imagePath);
 
 private:
+    /// The open button beside "Form Adı".
     void SBLoadClick();
+    /// "Tara".
     void TaraClick();
+    /// "Dosyadan Yükle".
     void DosyadanYukleClick();
     void showRows();
     ImageView *activeView() const;

@@ -65,13 +65,13 @@ void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
     // are the ones a drop in define mode records.
     QObject::connect(front, &ImageView::selectionChanged, &window,
                      [&state, front, back](const QRect &rect) {
-                         state.reader.SecimiKaydet(front->image(), rect);
+                         state.reader.saveSelection(front->image(), rect);
                          state.session.selected(rect);
                          back->clearSelection();
                      });
     QObject::connect(back, &ImageView::selectionChanged, &window,
                      [&state, front, back](const QRect &rect) {
-                         state.reader.SecimiKaydet(back->image(), rect);
+                         state.reader.saveSelection(back->image(), rect);
                          state.session.selected(rect);
                          front->clearSelection();
                      });
@@ -148,7 +148,7 @@ TemplateSession &install(TFKimlikTara2 &window, EngineLoader &loader, WindowSyst
     wireDefineMode(window, *state);
     wireFormSheets(window, std::move(scan));
     recognition.hooks().readUnknownLayout = [state](const SWords &) {
-        state->reading.BilinmeyenKimlikOku();
+        state->reading.readUnknownDocument();
     };
     return state->session;
 }

@@ -114,7 +114,7 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
     const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
 
     FormSender sender(windows, records, prompts, status);
-    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent)
+    EXPECT_EQ(sender.send(identity, mapping, true), FormSender::Result::Sent)
         << status.last().toStdString();
     EXPECT_TRUE(form.waitFor(expectedValues()))
         << QJsonDocument(form.values()).toJson().toStdString();
@@ -130,7 +130,7 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
     // A second sending replaces what the controls hold; an empty box leaves its control.
     identity.setText(QStringLiteral("EDIT_ADI"), QStringLiteral("Ali"));
     identity.setText(QStringLiteral("Edit_ODANO"), QString());
-    sender.BilgilieriFormaGnder1Click(identity, mapping, true);
+    sender.send(identity, mapping, true);
     QJsonObject again = expectedValues();
     again.insert(QStringLiteral("adi"), QStringLiteral("ALI"));
     EXPECT_TRUE(form.waitFor(again)) << QJsonDocument(form.values()).toJson().toStdString();
@@ -179,12 +179,12 @@ TEST_F(SendDesktopTest, ATargetThatStopsAnsweringDoesNotHangTheSending)
     const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
     FormSender sender(windows, records, prompts, status);
     // Found and reached once, so the second sending meets it frozen mid-way.
-    ASSERT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent);
+    ASSERT_EQ(sender.send(identity, mapping, true), FormSender::Result::Sent);
     form.freeze();
 
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true),
+    EXPECT_EQ(sender.send(identity, mapping, true),
               FormSender::Result::TimedOut);
     EXPECT_LT(clock.elapsed(), 20000); // the sending's own limit is 15 s
     EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
@@ -245,7 +245,7 @@ TEST_F(SendDesktopTest, ListPositionStepsNeverGoToAnotherControl)
     const MappingList mapping =
         MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
     FormSender sender(windows, records, prompts, status);
-    EXPECT_EQ(sender.BilgilieriFormaGnder1Click(identity, mapping, true), FormSender::Result::Sent)
+    EXPECT_EQ(sender.send(identity, mapping, true), FormSender::Result::Sent)
         << status.last().toStdString();
     EXPECT_TRUE(form.waitFor(expectedValues()))
         << QJsonDocument(form.values()).toJson().toStdString();

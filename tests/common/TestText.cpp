@@ -1,0 +1,6 @@
+#include "TestText.h"
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
