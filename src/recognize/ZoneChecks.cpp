@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 enum class Shape { Name, Number, Date, Optional, State, Sex };
@@ -173,9 +175,11 @@ ZoneVerdict ZoneChecks::verify(ZoneFormat format, bool visa, const QStringList &
     for (const Field &f : l.fields)
         v.note(QString::fromLatin1(f.box), fieldHolds(f, format, aligned));
     v.compositeHolds = compositeHolds(l, aligned);
-    // Without its own digit the optional data is vouched for by the
-    // composite alone.
-    if (!v.compositeHolds)
+    // When every field's own digit holds, a failed composite points at what
+    // only it covers: the optional data.
+    const bool fieldsHold =
+        std::all_of(v.fields.cbegin(), v.fields.cend(), [](bool holds) { return holds; });
+    if (!v.compositeHolds && fieldsHold)
         v.fail(QStringLiteral("EDIT_PASS_IDNO"));
     // A line that had to be stretched or shortened into place may have moved
     // any of its fields, check digits and all.
