@@ -17,14 +17,21 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
 {
     if (m_clearFirst)
         m_clearFirst();
-    const SScanInfos &table = layout == MrzKind::Passport ? m_tables.pass()
-                              : layout == MrzKind::German ? m_tables.ger()
-                                                          : m_tables.bel();
-    ScanAndPlace(table, words, m_form);
+    ScanAndPlace(tableFor(layout, words), words, m_form);
     QStringList lines;
     for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
         lines.append(m_form.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
     return parse(ZoneKind::classify(layout, lines), lines);
+}
+
+const SScanInfos &ZoneReader::tableFor(MrzKind layout, const SWords &words) const
+{
+    if (layout == MrzKind::Passport)
+        return m_tables.pass();
+    // The card's own table, or the standard one where that finds the lines better.
+    const SScanInfos &own = layout == MrzKind::German ? m_tables.ger() : m_tables.bel();
+    const SScanInfos &standard = layout == MrzKind::German ? m_tables.td2() : m_tables.td1();
+    return FindAnchor(standard, words).score > FindAnchor(own, words).score ? standard : own;
 }
 
 ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)

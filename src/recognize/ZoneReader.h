@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MrzParser.h"
+#include "SScanInfo.h"
 #include "SWord.h"
 #include "ZoneKind.h"
 #include "ZoneVerdict.h"
@@ -36,6 +37,7 @@ public:
     ZoneOutcome parse(const ZoneKind &kind, const QStringList &lines);
 
 private:
+    const SScanInfos &tableFor(MrzKind layout, const SWords &words) const;
     void takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict);
     void mark(const ZoneVerdict &verdict);
 
