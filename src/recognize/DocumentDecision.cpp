@@ -2,6 +2,7 @@
 
 #include "AnchorSearch.h"
 #include "FieldTables.h"
+#include "TurkishChipFrontReader.h"
 
 #include <algorithm>
 
@@ -63,6 +64,12 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
         zone = Branch::Belgian;
     }
 
+    // The new card's front has no zone and none of the old card's fields.
+    d.chipFront = !d.nufus && TurkishChipFrontReader::recognises(listing);
+    if (d.chipFront) {
+        d.branch = Branch::TurkishChipFront;
+        return d;
+    }
     if (!(d.nufus || d.backWords || minimum >= d.best)) {
         d.branch = zone;
         return d;
@@ -98,6 +105,8 @@ QString DocumentDecision::typeText(Branch branch)
     case Branch::TurkishFront:
     case Branch::TurkishBack:
         return QStringLiteral("NÜFUS CUZDANI");
+    case Branch::TurkishChipFront:
+        return TurkishChipFrontReader::typeText();
     case Branch::Unknown:
         break;
     }
@@ -112,7 +121,7 @@ bool DocumentDecision::isZone(Branch branch)
 bool DocumentDecision::foundNoDocument(double minimum) const
 {
     // Turkish keywords name a card even when its fields were not placed.
-    if (nufus || backWords)
+    if (nufus || backWords || chipFront)
         return false;
     return wordCount == 0 || best < minimum * kNoDocumentShare;
 }

@@ -13,6 +13,7 @@
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "TurkishCardReader.h"
+#include "TurkishChipFrontReader.h"
 #include "UserPrompts.h"
 #include "ZoneReader.h"
 
@@ -77,7 +78,11 @@ RecognitionResult RecognitionDriver::ImageOCRFillForm()
         readUnknown(words, result.archivePath);
     } else {
         runReader(result, words);
-        frameBranch(branch, branch != Branch::TurkishBack, result.archivePath, result.typeText);
+        // The new Turkish card's back read into its front's record shows as
+        // the back side; every other zone document is a front.
+        const bool chipBack = result.joinedOtherSide && DocumentDecision::isZone(branch);
+        frameBranch(branch, branch != Branch::TurkishBack && !chipBack, result.archivePath,
+                    result.typeText);
         if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
             nationalityToBirthplace();
     }
@@ -294,6 +299,15 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
         result.typeText = ZoneKind::typeText(zone.kind.kind);
         result.zoneRead = true;
         result.zone = zone.verdict;
+        result.joinedOtherSide = zone.joinedFront;
+        return;
+    }
+    case Branch::TurkishChipFront: {
+        TurkishChipFrontReader reader(m_ctx.form, m_ctx.values.dateSeparator, clear);
+        reader.read(words);
+        result.joinedOtherSide = reader.joinedBack();
+        if (result.joinedOtherSide)
+            moveFrontToBack();
         return;
     }
     case Branch::Unknown:
@@ -312,6 +326,14 @@ void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &ar
                        archivePath);
     if (branch != Branch::Unknown && m_hooks.showPage)
         m_hooks.showPage(front);
+}
+
+void RecognitionDriver::moveFrontToBack()
+{
+    // The card's back was read first and shown as the front; now that its
+    // front has come, it moves to its own side with its archive name.
+    m_images.setImage(ImageSet::Slot::Back, m_images.image(ImageSet::Slot::Front));
+    m_ctx.form.setText(QStringLiteral("EDIT_ARKAYUZ"), m_ctx.form.text(QStringLiteral("EDIT_ONYUZ")));
 }
 
 void RecognitionDriver::nationalityToBirthplace()

@@ -25,6 +25,7 @@ struct RecognitionResult {
     bool zoneRead = false; ///< a machine-readable zone was read
     ZoneVerdict zone;      ///< its checks (when zoneRead)
     bool doubtful = false; ///< boxes were marked for the clerk to check
+    bool joinedOtherSide = false; ///< the new Turkish card: read into the other side's record
 };
 
 /// From the working image to a filled and saved identity form: keeps a
@@ -77,6 +78,7 @@ private:
     void runReader(RecognitionResult &result, const SWords &words);
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath,
                      const QString &typeText);
+    void moveFrontToBack();
     void nationalityToBirthplace();
     void fillHotelDates();
     void clearIfWanted();

@@ -4,7 +4,9 @@
 #include "FieldTables.h"
 #include "IcaoZoneParser.h"
 #include "IdentityForm.h"
+#include "LabelledValue.h"
 #include "TcIdentityNumber.h"
+#include "TurkishCardNames.h"
 #include "ZoneChecks.h"
 
 ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
@@ -15,13 +17,59 @@ ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser 
 
 ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
 {
-    if (m_clearFirst)
-        m_clearFirst();
-    ScanAndPlace(tableFor(layout, words), words, m_form);
-    QStringList lines;
+    // The lines are found first: the new Turkish card's back joins the
+    // record of its front instead of clearing it.
+    IdentityForm found;
+    ScanAndPlace(tableFor(layout, words), words, found);
+    QStringList placed;
     for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
-        lines.append(m_form.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
-    return parse(ZoneKind::classify(layout, lines), lines);
+        placed.append(found.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
+    const ZoneKind kind = ZoneKind::classify(layout, placed);
+    const bool joined = sameTurkishCard(kind, placed);
+    const QString frontSurname = joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();
+    const QString frontGiven = joined ? m_form.text(QStringLiteral("EDIT_ADI")) : QString();
+    if (!joined && m_clearFirst)
+        m_clearFirst();
+    // A line the search did not place keeps the box's text, as a box does.
+    QStringList lines;
+    for (int i = 0; i < placed.size(); ++i) {
+        const QString box = QStringLiteral("EDIT_PASS_LINE") + QString::number(i + 1);
+        if (!placed[i].isEmpty())
+            m_form.setText(box, placed[i]);
+        lines.append(m_form.text(box));
+    }
+    ZoneOutcome outcome = parse(ZoneKind::classify(layout, lines), lines);
+    if (outcome.kind.kind == ZoneKind::Kind::TurkishCard && outcome.kind.format == ZoneFormat::TD1) {
+        readTurkishBack(words, joined, frontSurname, frontGiven);
+        outcome.joinedFront = joined;
+    }
+    return outcome;
+}
+
+bool ZoneReader::sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const
+{
+    if (kind.kind != ZoneKind::Kind::TurkishCard || kind.format != ZoneFormat::TD1)
+        return false;
+    const QString number = TcIdentityNumber::takeFrom(MrzParser::RemoveSpaces(lines.value(0)).mid(15));
+    return !number.isEmpty() && m_form.text(QStringLiteral("EDIT_TCNO")) == number &&
+           m_form.text(QStringLiteral("EDIT_BELGETIPI")) ==
+               ZoneKind::typeText(ZoneKind::Kind::TurkishCard);
+}
+
+void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
+                                 const QString &frontGiven)
+{
+    // The parents' names stand under bilingual labels, with Turkish letters.
+    const QString mother = LabelledValue::find(words, QString::fromUtf8("ANNE ADI"));
+    const QString father = LabelledValue::find(words, QString::fromUtf8("BABA ADI"));
+    if (!mother.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_ANAADI"), mother);
+    if (!father.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_BABAADI"), father);
+    if (joined)
+        TurkishCardNames::merge(m_form, frontSurname, frontGiven,
+                                m_form.text(QStringLiteral("EDIT_SOYADI")),
+                                m_form.text(QStringLiteral("EDIT_ADI")));
 }
 
 const SScanInfos &ZoneReader::tableFor(MrzKind layout, const SWords &words) const

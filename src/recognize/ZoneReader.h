@@ -15,6 +15,7 @@ class IdentityForm;
 struct ZoneOutcome {
     ZoneKind kind;
     ZoneVerdict verdict;
+    bool joinedFront = false; ///< the new Turkish card's back, read into its front's record
 };
 
 /// The reading steps of the zone branches: the zone's field table writes the
@@ -39,6 +40,9 @@ public:
 private:
     const SScanInfos &tableFor(MrzKind layout, const SWords &words) const;
     void takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict);
+    bool sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const;
+    void readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
+                         const QString &frontGiven);
     void mark(const ZoneVerdict &verdict);
 
     IdentityForm &m_form;
