@@ -35,7 +35,7 @@ KIND_NAMES = OrderedDict([
     ("ID1", "three-line card, other state"),
     ("ID2", "two-line card, other state"),
     ("VISA", "visa"),
-    ("TCK", "new Turkish card, back"),
+    ("TCK", "new Turkish card (front and back)"),
 ])
 
 ALL_FIELDS = ["number", "surname", "given", "nationality", "birth", "sex", "expiry"]

@@ -1,18 +1,31 @@
 #include "LabelledValue.h"
 
+#include "TurkishCardNames.h"
+
 #include <limits>
 
 namespace {
 
-QString compact(const QString &text)
+// Labels compare without the Turkish marks the page reading may add or
+// drop ("GİVEN", "GEÇERLILIK"), with single blanks and none around "/".
+QString folded(const QString &text)
 {
-    QString out = text;
-    out.remove(u' ');
+    QString out = TurkishCardNames::transliterate(text.toUpper()).simplified();
+    out.replace(u'ı', u'I');
+    out.replace(QStringLiteral(" /"), QStringLiteral("/"));
+    out.replace(QStringLiteral("/ "), QStringLiteral("/"));
     return out;
 }
 
-// Labels are bilingual ("SOYADI / SURNAME"); a short value may hold a
-// slash too ("E/M").
+// Where `label` starts a word of `text` (the line may hold two labels).
+qsizetype labelAt(const QString &text, const QString &label)
+{
+    for (qsizetype at = text.indexOf(label); at >= 0; at = text.indexOf(label, at + 1))
+        if (at == 0 || text[at - 1] == u' ')
+            return at;
+    return -1;
+}
+
 bool isLabel(const SWord &w)
 {
     return w.text.contains(u'/') && w.text.trimmed().size() > 5;
@@ -55,15 +68,20 @@ const SWord *beside(const SWords &words, const SWord &label)
 
 QString LabelledValue::find(const SWords &words, const QString &label)
 {
-    const QString wanted = compact(label);
+    const QString wanted = folded(label);
     for (const SWord &w : words) {
-        const QString text = compact(w.text);
-        if (!text.startsWith(wanted))
+        const QString text = folded(w.text);
+        const qsizetype at = labelAt(text, wanted);
+        if (at < 0)
             continue;
-        if (const SWord *value = below(words, w))
+        // A label read in one phrase with its neighbour on the line: its
+        // columns start where its letters do.
+        SWord own = w;
+        own.x1 = w.x1 + int((w.x2 - w.x1) * at / qMax<qsizetype>(1, text.size()));
+        if (const SWord *value = below(words, own))
             return value->text.trimmed();
         // "T.C. KİMLİK NO 12345678950" read as one phrase.
-        const QString rest = text.mid(wanted.size());
+        const QString rest = text.mid(at + wanted.size()).trimmed();
         if (!rest.isEmpty() && !rest.contains(u'/'))
             return rest;
         if (const SWord *value = beside(words, w))

@@ -59,15 +59,17 @@ void TurkishChipFrontReader::read(const SWords &words)
 
     m_form.setText(QStringLiteral("EDIT_TCNO"), tcno);
     m_form.setDoubtful(QStringLiteral("EDIT_TCNO"), !TcIdentityNumber::isValid(tcno));
-    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI / SUR")),
-                            LabelledValue::find(words, label("ADI / GIVEN")), zoneSurname,
-                            zoneGiven);
+    QString given = LabelledValue::find(words, label("ADI /"));
+    if (given.isEmpty())
+        given = LabelledValue::find(words, label("ADI"));
+    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given,
+                            zoneSurname, zoneGiven);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
                    dateOf(LabelledValue::find(words, label("DOĞUM TARİHİ")), m_separator));
     const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));
     if (!sex.isEmpty())
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
-    const QString number = LabelledValue::find(words, label("SERİ NO"));
+    const QString number = LabelledValue::find(words, label("SERİ NO")).toUpper();
     if (!number.isEmpty())
         m_form.setText(QStringLiteral("EDIT_PASS_NO"), number);
     const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));

@@ -91,9 +91,11 @@ TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
                           wordAt(u8("ADI / GIVEN NAME(S)"), 300, 100, 60), wordAt(u8("ŞÜKRÜ"), 280, 120),
                           wordAt(u8("T.C. KİMLİK NO 10000000146"), 100, 300, 90),
                           wordAt(u8("UYRUĞU"), 100, 400, 30), wordAt(QStringLiteral("TUR"), 200, 400)};
-    EXPECT_EQ(LabelledValue::find(words, u8("SOYADI / SUR")), u8("ÖZTÜRK"));
+    EXPECT_EQ(LabelledValue::find(words, u8("SOYADI")), u8("ÖZTÜRK"));
+    // The page reading may add or drop the marks of the labels.
+    EXPECT_EQ(LabelledValue::find(words, u8("SOYADİ / SURNAME")), u8("ÖZTÜRK"));
     // "ADI" is not the end of "SOYADI", and a label is never a value.
-    EXPECT_EQ(LabelledValue::find(words, u8("ADI / GIVEN")), u8("ŞÜKRÜ"));
+    EXPECT_EQ(LabelledValue::find(words, u8("ADI /")), u8("ŞÜKRÜ"));
     EXPECT_EQ(LabelledValue::find(words, u8("T.C. KİMLİK NO")), QStringLiteral("10000000146"));
     EXPECT_EQ(LabelledValue::find(words, u8("UYRUĞU")), QStringLiteral("TUR"));
     EXPECT_EQ(LabelledValue::find(words, u8("DOĞUM TARİHİ")), QString());
