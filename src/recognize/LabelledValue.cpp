@@ -64,6 +64,29 @@ const SWord *beside(const SWords &words, const SWord &label)
     return best;
 }
 
+
+
+// A value of two words ("AYŞE GÜL") may come as two: the words that go on
+// along its line, close after it, belong to it.
+QString withItsLine(const SWords &words, const SWord &value)
+{
+    const int height = qMax(1, value.y2 - value.y1);
+    QString text = value.text.trimmed();
+    int right = value.x2;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SWord &w : words) {
+            const bool sameLine = qAbs((w.y1 + w.y2) - (value.y1 + value.y2)) < height;
+            if (sameLine && !isLabel(w) && w.x1 > right && w.x1 - right < 2 * height) {
+                text += u' ' + w.text.trimmed();
+                right = w.x2;
+                grew = true;
+            }
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 QString LabelledValue::find(const SWords &words, const QString &label)
@@ -79,7 +102,7 @@ QString LabelledValue::find(const SWords &words, const QString &label)
         SWord own = w;
         own.x1 = w.x1 + int((w.x2 - w.x1) * at / qMax<qsizetype>(1, text.size()));
         if (const SWord *value = below(words, own))
-            return value->text.trimmed();
+            return withItsLine(words, *value);
         // "T.C. KİMLİK NO 12345678950" read as one phrase.
         const QString rest = text.mid(at + wanted.size()).trimmed();
         if (!rest.isEmpty() && !rest.contains(u'/'))
