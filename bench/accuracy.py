@@ -32,16 +32,34 @@ KIND_NAMES = OrderedDict([
     ("GER", "German identity card"),
     ("BEL", "Belgian identity card"),
     ("TC", "Turkish identity card"),
+    ("ID1", "three-line card, other state"),
+    ("ID2", "two-line card, other state"),
+    ("VISA", "visa"),
+    ("TCK", "new Turkish card (front and back)"),
 ])
 
-# The reader each zone size goes to: the program has one reader per size.
-SPECIMEN_TYPE = {"TD3": "PASAPORT", "MRVA": "PASAPORT", "TD2": "Alman Kimliği",
-                 "MRVB": "Alman Kimliği", "TD1": "Belçika Kimliği"}
-# The zone fields each of those readers takes from the zone (the German and
-# Belgian readers write a fixed nationality; the German one no sex or expiry).
-SPECIMEN_FIELDS = {"PASAPORT": ["number", "surname", "given", "nationality", "birth", "sex", "expiry"],
-                   "Alman Kimliği": ["number", "surname", "given", "birth"],
-                   "Belçika Kimliği": ["number", "surname", "given", "birth", "sex", "expiry"]}
+ALL_FIELDS = ["number", "surname", "given", "nationality", "birth", "sex", "expiry"]
+
+
+def specimen_type(fmt, line1):
+    """The document type a zone names: its format, then its issuing state."""
+    if fmt == "TD3":
+        return "PASAPORT"
+    if fmt in ("MRVA", "MRVB"):
+        return "Vize"
+    state = line1[2:5].replace("<", "")
+    return {"BEL": "Belçika Kimliği", "D": "Alman Kimliği", "TUR": "T.C. Kimlik Kartı"}.get(
+        state, "Kimlik Kartı")
+
+
+def specimen_fields(fmt, kind):
+    """The zone fields the reader of that kind takes (the Belgian reader writes a
+    fixed nationality; the two-line German one no sex or expiry)."""
+    if kind == "Alman Kimliği" and fmt == "TD2":
+        return ["number", "surname", "given", "birth"]
+    if kind == "Belçika Kimliği" and fmt == "TD1":
+        return ["number", "surname", "given", "birth", "sex", "expiry"]
+    return ALL_FIELDS
 
 
 class MissingReader(Exception):
@@ -165,18 +183,30 @@ def measure_synthetic(args, cli, fixtures, env, misses):
     results = read_images(cli, images, env, args.batch, args.timeout)
 
     tallies = defaultdict(Tally)
+    # wrong fields, of them told to the clerk (marked, or the zone invalid), fields read
+    warned = defaultdict(lambda: [0, 0, 0])
     for t, path in zip(truth, images):
         obj, wall, error = results[path]
         got_type = obj.get("type", "") if obj else ""
         got = (obj or {}).get("fields", {}) or {}
+        checks = (obj or {}).get("checks", {}) or {}
+        zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
         kind_ok = got_type == t["type"]
         hits = 0
         for key, want in t["fields"].items():
             have = got.get(key, "")
+            told = zone_invalid or checks.get(key) is False
+            for group in ((t["kind"], t["variant"]), ("ALL", t["variant"]), ("ALL", "all")):
+                w = warned[group]
+                w[2] += 1
+                if have != want:
+                    w[0] += 1
+                    w[1] += told
             if have == want:
                 hits += 1
             else:
-                misses.append({"file": t["file"], "field": key, "want": want, "got": have})
+                misses.append({"file": t["file"], "field": key, "want": want, "got": have,
+                               "told": told})
         if not kind_ok:
             misses.append({"file": t["file"], "field": "(type)", "want": t["type"],
                            "got": got_type or error})
@@ -194,6 +224,18 @@ def measure_synthetic(args, cli, fixtures, env, misses):
             if (kind, variant) in tallies:
                 label = "synthetic, " + variant + (turned_of(args.variants) if variant == "turned" else "")
                 lines.append(tallies[(kind, variant)].row(label, KIND_NAMES.get(kind, "all kinds")))
+    lines += ["", "Wrong fields and what the clerk is told (a wrong field is told when its box is "
+              "marked or its document's zone is invalid; silent otherwise):", "",
+              "| Set | Kind | Fields read | Wrong | Told | Silent | Silent share of fields read |",
+              "|---|---|---|---|---|---|---|"]
+    for variant in args.variants + ["all"]:
+        for kind in list(KIND_NAMES) + ["ALL"]:
+            if (kind, variant) not in warned:
+                continue
+            wrong, told, total = warned[(kind, variant)]
+            lines.append("| synthetic, %s | %s | %d | %d | %d | %d | %.2f %% |" % (
+                variant, KIND_NAMES.get(kind, "all kinds"), total, wrong, told, wrong - told,
+                100.0 * (wrong - told) / total if total else 0.0))
     return "\n".join(lines), len(truth)
 
 
@@ -233,7 +275,8 @@ def zone_fields(lines, fmt):
     return {"number": number.replace("<", ""),
             "surname": surname.replace("<", " ").strip().replace("Ñ", "N"),
             "given": given.replace("<", " ").strip().replace("Ñ", "N"),
-            "nationality": nationality.replace("<", ""), "birth": birth,
+            "nationality": {"D": "DEU"}.get(nationality.replace("<", ""), nationality.replace("<", "")),
+            "birth": birth,
             "sex": "" if sex == "<" else sex, "expiry": expiry}
 
 
@@ -292,13 +335,13 @@ def measure_specimens(args, cli, env, misses):
     listed = {path: engine_words(cli, path, env, args.timeout) for path in images}
     for t, path in zip(truth, images):
         obj, wall, error = results[path]
-        want_type = SPECIMEN_TYPE[t["format"]]
+        want_type = specimen_type(t["format"], t["mrz"][0])
         got_type = obj.get("type", "") if obj else ""
         got = (obj or {}).get("fields", {}) or {}
         kind_ok = got_type == want_type
         want = zone_fields(t["mrz"], t["format"])
         have = reader_zone_fields(got)
-        keys = SPECIMEN_FIELDS[want_type]
+        keys = specimen_fields(t["format"], want_type)
         hits = sum(1 for k in keys if have[k] == want[k])
         for k in keys:
             if have[k] != want[k]:
@@ -327,7 +370,7 @@ def measure_specimens(args, cli, env, misses):
             if (label, fmt) not in tallies:
                 continue
             z = zone_exact[(label, fmt)]
-            kind = "%s → %s" % (fmt, SPECIMEN_TYPE[fmt]) if fmt != "ALL" else "all formats"
+            kind = fmt if fmt != "ALL" else "all formats"
             lines.append(tallies[(label, fmt)].row("specimens, " + label, kind) +
                          " %.1f %% | %.1f %% |" % (100.0 * z[0] / z[1],
                                                    100.0 * engine_exact[(label, fmt)] / z[1]))

@@ -1,5 +1,7 @@
 #include "IdentityForm.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Row {
@@ -103,6 +105,7 @@ void IdentityForm::setText(const QString &name, const QString &text)
         return;
     m_boxes[i].text = text;
     Q_EMIT textChanged(m_boxes[i].name, text);
+    setDoubtful(m_boxes[i].name, false);
 }
 
 bool IdentityForm::warning(const QString &name) const
@@ -118,6 +121,26 @@ void IdentityForm::setWarning(const QString &name, bool on)
         return;
     m_boxes[i].warning = on;
     Q_EMIT warningChanged(m_boxes[i].name, on);
+}
+
+bool IdentityForm::doubtful(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i >= 0 && m_boxes[i].doubtful;
+}
+
+void IdentityForm::setDoubtful(const QString &name, bool on)
+{
+    const int i = indexOf(name);
+    if (i < 0 || m_boxes[i].doubtful == on)
+        return;
+    m_boxes[i].doubtful = on;
+    Q_EMIT doubtfulChanged(m_boxes[i].name, on);
+}
+
+bool IdentityForm::anyDoubtful() const
+{
+    return std::any_of(m_boxes.cbegin(), m_boxes.cend(), [](const Box &b) { return b.doubtful; });
 }
 
 void IdentityForm::clear()

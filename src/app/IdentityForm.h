@@ -23,6 +23,7 @@ public:
         bool readOnly;  ///< the image file-name boxes
         QString text;
         bool warning = false; ///< shape check failed: painted light red
+        bool doubtful = false; ///< the zone's own checks failed: painted light red too
     };
 
     explicit IdentityForm(QObject *parent = nullptr);
@@ -39,9 +40,17 @@ public:
     void setText(const QString &name, const QString &text);
     bool warning(const QString &name) const;
     void setWarning(const QString &name, bool on);
+    /// A value the document's own checks do not confirm (a failed check
+    /// digit, a filler left in, an impossible date). Kept apart from the
+    /// shape warning, which follows every change of the text; a new text
+    /// (the clerk's correction) drops it.
+    bool doubtful(const QString &name) const;
+    void setDoubtful(const QString &name, bool on);
+    /// True when any box is doubtful.
+    bool anyDoubtful() const;
 
     /// Empties every box, hidden and file-name boxes and EDIT_NULL included,
-    /// and drops every warning.
+    /// and drops every warning and doubt.
     void clear();
 
     /// Initial text of the sink box.
@@ -50,6 +59,7 @@ public:
 Q_SIGNALS:
     void textChanged(const QString &name, const QString &text);
     void warningChanged(const QString &name, bool on);
+    void doubtfulChanged(const QString &name, bool on);
 
 private:
     int indexOf(const QString &name) const;

@@ -23,13 +23,31 @@
 
 namespace {
 
+QString shortName(const QString &box)
+{
+    return box.mid(box.indexOf(u'_') + 1);
+}
+
 // Box names less everything through the first underscore: "TCNO", "PASS_NO".
 QJsonObject fieldsOf(const IdentityForm &form)
 {
     QJsonObject fields;
     for (const IdentityForm::Box &box : form.boxes())
-        fields.insert(box.name.mid(box.name.indexOf(u'_') + 1), box.text);
+        fields.insert(shortName(box.name), box.text);
     return fields;
+}
+
+// The zone's checks per box, and any other box the read marked.
+QJsonObject checksOf(const IdentityForm &form, const RecognitionResult &r)
+{
+    QJsonObject checks;
+    if (r.zoneRead)
+        for (auto it = r.zone.fields.cbegin(); it != r.zone.fields.cend(); ++it)
+            checks.insert(shortName(it.key()), it.value());
+    for (const IdentityForm::Box &box : form.boxes())
+        if (box.doubtful)
+            checks.insert(shortName(box.name), false);
+    return checks;
 }
 
 void report(const QString &label, const IdentityForm &form, const RecognitionResult &r, bool json)
@@ -44,6 +62,9 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
         o.insert(QStringLiteral("fields"), fieldsOf(form));
         o.insert(QStringLiteral("timings_ms"),
                  QJsonObject{{QStringLiteral("ocr"), r.ocrMs}, {QStringLiteral("total"), r.totalMs}});
+        o.insert(QStringLiteral("checks"), checksOf(form, r));
+        // A read without a zone has none to vouch for it.
+        o.insert(QStringLiteral("zone_valid"), r.zoneRead && r.zone.valid());
         CliIo::out(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
         return;
     }

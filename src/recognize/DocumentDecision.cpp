@@ -2,6 +2,9 @@
 
 #include "AnchorSearch.h"
 #include "FieldTables.h"
+#include "TurkishChipFrontReader.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,19 @@ bool hasBackWords(const QString &listing)
     for (const char *word : {"MAHALLE", "VERİLİŞ", "KAN GRUBU", "İSLAM"})
         if (listing.contains(QString::fromUtf8(word)))
             return true;
+    return false;
+}
+
+// Today's German card opens its zone with "IDD<<" too, on a line of 30: the
+// keyword then names the three-line layout.
+bool germanCardOfThreeLines(const SWords &words)
+{
+    for (const SWord &w : words) {
+        QString text = w.text;
+        text.remove(u' ');
+        if (text.startsWith(QLatin1String("IDD<<")))
+            return qAbs(text.size() - 30) < qAbs(text.size() - 36);
+    }
     return false;
 }
 
@@ -30,21 +46,30 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
     d.pass = FindAnchor(tables.pass(), words).score;
     d.best = d.pass;
     Branch zone = Branch::Passport;
-    d.ger = FindAnchor(tables.ger(), words).score;
-    if (listing.contains(QStringLiteral("IDD<<")))
+    // A card of another state scores by the standard positions: the German
+    // and Belgian tables hold the digits and fillers of their own cards.
+    d.ger = std::max(FindAnchor(tables.ger(), words).score, FindAnchor(tables.td2(), words).score);
+    const bool germanThreeLines = germanCardOfThreeLines(words);
+    if (listing.contains(QStringLiteral("IDD<<")) && !germanThreeLines)
         d.ger += kKeywordBonus;
     if (d.ger > d.best) {
         d.best = d.ger;
         zone = Branch::German;
     }
-    d.bel = FindAnchor(tables.bel(), words).score;
-    if (listing.contains(QStringLiteral("IDB<<")))
+    d.bel = std::max(FindAnchor(tables.bel(), words).score, FindAnchor(tables.td1(), words).score);
+    if (listing.contains(QStringLiteral("IDB<<")) || germanThreeLines)
         d.bel += kKeywordBonus;
     if (d.bel > d.best) {
         d.best = d.bel;
         zone = Branch::Belgian;
     }
 
+    // The new card's front has no zone and none of the old card's fields.
+    d.chipFront = !d.nufus && TurkishChipFrontReader::recognises(listing);
+    if (d.chipFront) {
+        d.branch = Branch::TurkishChipFront;
+        return d;
+    }
     if (!(d.nufus || d.backWords || minimum >= d.best)) {
         d.branch = zone;
         return d;
@@ -80,6 +105,8 @@ QString DocumentDecision::typeText(Branch branch)
     case Branch::TurkishFront:
     case Branch::TurkishBack:
         return QStringLiteral("NÜFUS CUZDANI");
+    case Branch::TurkishChipFront:
+        return TurkishChipFrontReader::typeText();
     case Branch::Unknown:
         break;
     }
@@ -94,7 +121,7 @@ bool DocumentDecision::isZone(Branch branch)
 bool DocumentDecision::foundNoDocument(double minimum) const
 {
     // Turkish keywords name a card even when its fields were not placed.
-    if (nufus || backWords)
+    if (nufus || backWords || chipFront)
         return false;
     return wordCount == 0 || best < minimum * kNoDocumentShare;
 }

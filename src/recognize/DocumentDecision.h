@@ -10,7 +10,8 @@ class FieldTables;
 /// scores against the five field tables, the keywords of the word listing
 /// and the minimum type score.
 struct DocumentDecision {
-    enum class Branch { Passport, German, Belgian, TurkishFront, TurkishBack, Unknown };
+    /// New branches go after the old ones.
+    enum class Branch { Passport, German, Belgian, TurkishFront, TurkishBack, Unknown, TurkishChipFront };
 
     Branch branch = Branch::Unknown;
     /// The best single table score seen (the back-plus-front sum never counts).
@@ -19,6 +20,8 @@ struct DocumentDecision {
     bool nufus = false;
     /// "MAHALLE", "VERİLİŞ", "KAN GRUBU" or "İSLAM" occurs in the listing.
     bool backWords = false;
+    /// The titles of the new Turkish card's front ("KİMLİK KARTI", "T.C. KİMLİK NO").
+    bool chipFront = false;
     /// Table scores; the Turkish ones stay 0 when the zone layouts won, and
     /// `back` holds the back-plus-front sum when that rule applied.
     double pass = 0, ger = 0, bel = 0, front = 0, back = 0;

@@ -56,4 +56,9 @@ void FieldTables::buildZones()
     AddScanInfo(m_bel, 0, 0, Patterns::ptBel1(), line1);
     AddScanInfo(m_bel, 0, 22, Patterns::ptBel2(), line2);
     AddScanInfo(m_bel, 0, 44, Patterns::ptBel3(), QStringLiteral("EDIT_PASS_LINE3"));
+    AddScanInfo(m_td1, 0, 0, Patterns::ptTd1Line1(), line1);
+    AddScanInfo(m_td1, 0, 22, Patterns::ptTd1Line2(), line2);
+    AddScanInfo(m_td1, 0, 44, Patterns::ptBel3(), QStringLiteral("EDIT_PASS_LINE3"));
+    AddScanInfo(m_td2, 0, 0, Patterns::ptTd2Line1(), line1);
+    AddScanInfo(m_td2, 0, 22, Patterns::ptTd2Line2(), line2);
 }

@@ -40,6 +40,7 @@ void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplPass1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplPass2);
+    m_aligned = {line1, line2};
     writeName(line1.mid(5));
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), withoutFillers(line2.mid(10, 3)));
@@ -57,6 +58,7 @@ void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
 {
     const QString line1 = prepared(rawLine1, MrzTemplates::tplGer1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplGer2);
+    m_aligned = {line1, line2};
     writeName(line1.mid(5));
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
@@ -70,6 +72,7 @@ void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
     const QString line1 = prepared(rawLine1, MrzTemplates::tplBel1);
     const QString line2 = prepared(rawLine2, MrzTemplates::tplBel2);
     const QString line3 = prepared(rawLine3, MrzTemplates::tplBel3);
+    m_aligned = {line1, line2, line3};
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
     writeName(line3);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));

@@ -31,6 +31,10 @@ public:
     static int lineCount(MrzKind kind);
     /// The boxes the parser of `kind` may write, in the order it writes them.
     static QStringList boxesWritten(MrzKind kind);
+    /// The lines of the last parse as they were cut: aligned to their templates.
+    const QStringList &alignedLines() const { return m_aligned; }
+    const QString &dateSeparator() const { return m_separator; }
+    const Clock &clock() const { return m_clock; }
 
     struct Name {
         QString surname;
@@ -52,4 +56,5 @@ private:
     IdentityForm &m_form;
     QString m_separator;
     const Clock &m_clock;
+    QStringList m_aligned;
 };

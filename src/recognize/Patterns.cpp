@@ -119,3 +119,47 @@ const Pattern &Patterns::ptBel3()
     static const Pattern p = Pattern::fromRuns({{CapitalOrFiller, 30}});
     return p;
 }
+
+const Pattern &Patterns::ptTd1Line1()
+{
+    static const Pattern p = Pattern::fromRuns({{Capital, 1},
+                                                {CapitalOrFiller, 1},
+                                                {Capital, 1},
+                                                {CapitalOrFiller, 2},
+                                                {AnyOrFiller, 9},
+                                                {DigitOrFiller, 1},
+                                                {AnyOrFiller, 15}});
+    return p;
+}
+
+const Pattern &Patterns::ptTd1Line2()
+{
+    static const Pattern p = Pattern::fromRuns({{Digit, 7},
+                                                {CapitalOrFiller, 1},
+                                                {Digit, 7},
+                                                {Capital, 1},
+                                                {CapitalOrFiller, 2},
+                                                {AnyOrFiller, 11},
+                                                {Digit, 1}});
+    return p;
+}
+
+const Pattern &Patterns::ptTd2Line1()
+{
+    static const Pattern p = Pattern::fromRuns(
+        {{Capital, 1}, {CapitalOrFiller, 1}, {Capital, 1}, {CapitalOrFiller, 33}});
+    return p;
+}
+
+const Pattern &Patterns::ptTd2Line2()
+{
+    static const Pattern p = Pattern::fromRuns({{AnyOrFiller, 9},
+                                                {Digit, 1},
+                                                {Capital, 1},
+                                                {CapitalOrFiller, 2},
+                                                {Digit, 7},
+                                                {CapitalOrFiller, 1},
+                                                {Digit, 7},
+                                                {AnyOrFiller, 8}});
+    return p;
+}

@@ -2,7 +2,7 @@
 
 #include "Pattern.h"
 
-/// The fifteen character patterns of the known layouts. Built once on first
+/// The character patterns of the known layouts. Built once on first
 /// use and constant afterwards, so field tables may keep pointers to them.
 class Patterns
 {
@@ -22,4 +22,10 @@ public:
     static const Pattern &ptBel1();
     static const Pattern &ptBel2();
     static const Pattern &ptBel3();
+    /// Cards and visas of any state, by the standard positions: three lines
+    /// of 30 (the third is ptBel3's), two of 36.
+    static const Pattern &ptTd1Line1();
+    static const Pattern &ptTd1Line2();
+    static const Pattern &ptTd2Line1();
+    static const Pattern &ptTd2Line2();
 };

@@ -14,6 +14,7 @@
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "TurkishCardReader.h"
+#include "TurkishChipFrontReader.h"
 #include "UserPrompts.h"
 #include "ZoneReader.h"
 
@@ -77,8 +78,12 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     if (branch == Branch::Unknown) {
         readUnknown(words, result.archivePath);
     } else {
-        runReader(result.decision, words);
-        frameBranch(branch, branch != Branch::TurkishBack, result.archivePath);
+        runReader(result, words);
+        // The new Turkish card's back read into its front's record shows as
+        // the back side; every other zone document is a front.
+        const bool chipBack = result.joinedOtherSide && DocumentDecision::isZone(branch);
+        frameBranch(branch, branch != Branch::TurkishBack && !chipBack, result.archivePath,
+                    result.typeText);
         if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
             nationalityToBirthplace();
     }
@@ -94,7 +99,9 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     }
     if (m_hooks.defaultCursor)
         m_hooks.defaultCursor();
-    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum) + saved);
+    result.doubtful = m_ctx.form.anyDoubtful();
+    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful) +
+           saved);
     if (m_hooks.finished)
         m_hooks.finished();
     result.totalMs = total.elapsed();
@@ -186,7 +193,7 @@ void RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
     if (front)
         clearIfWanted();
     status(QStringLiteral("Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
-    frameBranch(Branch::Unknown, front, archivePath);
+    frameBranch(Branch::Unknown, front, archivePath, DocumentDecision::typeText(Branch::Unknown));
     if (m_hooks.readUnknownLayout)
         m_hooks.readUnknownLayout(words);
 }
@@ -211,11 +218,15 @@ void RecognitionDriver::reread()
     readWorkingImage();
 }
 
-QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, double minimum)
+QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, double minimum,
+                                       bool doubtful)
 {
     const QString duration = QTime(0, 0).addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
                                  .toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("Okuma tamamlandı.  Süre : ") + duration + QStringLiteral("   Score : ") +
+    const QString opening = doubtful
+                                ? QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin.")
+                                : QStringLiteral("Okuma tamamlandı.");
+    return opening + QStringLiteral("  Süre : ") + duration + QStringLiteral("   Score : ") +
            plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
 }
 
@@ -256,10 +267,12 @@ QString RecognitionDriver::writeArchiveCopy()
     return path;
 }
 
-void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords &words)
+void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words)
 {
     const auto clear = [this] { clearIfWanted(); };
-    switch (decision.branch) {
+    const Branch branch = result.decision.branch;
+    result.typeText = DocumentDecision::typeText(branch);
+    switch (branch) {
     case Branch::TurkishFront:
         TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).readFront(words);
         return;
@@ -270,7 +283,7 @@ void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords
     case Branch::German:
     case Branch::Belgian: {
         MrzParser parser(m_ctx.form, m_ctx.values.dateSeparator, m_ctx.clock);
-        const bool passport = decision.branch == Branch::Passport;
+        const bool passport = branch == Branch::Passport;
         ZoneReader reader(m_ctx.form, m_tables, parser, [this, passport] {
             clearIfWanted();
             if (passport)
@@ -278,10 +291,24 @@ void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords
             else
                 busy();
         });
-        const MrzKind kind = passport ? MrzKind::Passport
-                             : decision.branch == Branch::German ? MrzKind::German
-                                                                  : MrzKind::Belgian;
-        reader.read(kind, words);
+        const MrzKind layout = passport ? MrzKind::Passport
+                               : branch == Branch::German ? MrzKind::German
+                                                          : MrzKind::Belgian;
+        const ZoneOutcome zone = reader.read(layout, words);
+        // The zone names its own kind: a three-line card of any state
+        // scores as the Belgian layout, a two-line one as the German.
+        result.typeText = ZoneKind::typeText(zone.kind.kind);
+        result.zoneRead = true;
+        result.zone = zone.verdict;
+        result.joinedOtherSide = zone.joinedFront;
+        return;
+    }
+    case Branch::TurkishChipFront: {
+        TurkishChipFrontReader reader(m_ctx.form, m_ctx.values.dateSeparator, clear);
+        reader.read(words);
+        result.joinedOtherSide = reader.joinedBack();
+        if (result.joinedOtherSide)
+            moveFrontToBack();
         return;
     }
     case Branch::Unknown:
@@ -289,9 +316,10 @@ void RecognitionDriver::runReader(const DocumentDecision &decision, const SWords
     }
 }
 
-void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath)
+void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath,
+                                    const QString &typeText)
 {
-    m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), DocumentDecision::typeText(branch));
+    m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), typeText);
     const ImageSet::Slot shown =
         m_ctx.values.showColourCopy ? ImageSet::Slot::ColourCopy : ImageSet::Slot::Working;
     m_images.setImage(front ? ImageSet::Slot::Front : ImageSet::Slot::Back, m_images.image(shown));
@@ -299,6 +327,14 @@ void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &ar
                        archivePath);
     if (branch != Branch::Unknown && m_hooks.showPage)
         m_hooks.showPage(front);
+}
+
+void RecognitionDriver::moveFrontToBack()
+{
+    // The card's back was read first and shown as the front; now that its
+    // front has come, it moves to its own side with its archive name.
+    m_images.setImage(ImageSet::Slot::Back, m_images.image(ImageSet::Slot::Front));
+    m_ctx.form.setText(QStringLiteral("EDIT_ARKAYUZ"), m_ctx.form.text(QStringLiteral("EDIT_ONYUZ")));
 }
 
 void RecognitionDriver::nationalityToBirthplace()

@@ -4,6 +4,7 @@
 #include "DocumentDecision.h"
 #include "ImageSet.h"
 #include "RecognitionHooks.h"
+#include "ZoneVerdict.h"
 
 #include <QDateTime>
 
@@ -20,6 +21,11 @@ struct RecognitionResult {
     QString archivePath; ///< the archive copy this run wrote
     qint64 ocrMs = 0;    ///< word extraction alone
     qint64 totalMs = 0;  ///< the whole run
+    QString typeText;      ///< the document type the run wrote
+    bool zoneRead = false; ///< a machine-readable zone was read
+    ZoneVerdict zone;      ///< its checks (when zoneRead)
+    bool doubtful = false; ///< boxes were marked for the clerk to check
+    bool joinedOtherSide = false; ///< the new Turkish card: read into the other side's record
 };
 
 /// From the working image to a filled and saved identity form: keeps a
@@ -54,8 +60,10 @@ public:
     /// tail in the temp folder, removed when the run ends; empty between runs.
     QString workingFilePath() const;
 
-    /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65".
-    static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum);
+    /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65"; a read
+    /// with marked boxes begins "Okuma şüpheli – işaretli alanları kontrol edin".
+    static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum,
+                               bool doubtful = false);
     /// What the clerk is told when a read found no document ("Belge okunamadı ...").
     static QString noDocumentMessage(double best, double minimum);
 
@@ -67,8 +75,10 @@ private:
     void readUnknown(const SWords &words, const QString &archivePath);
     std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
-    void runReader(const DocumentDecision &decision, const SWords &words);
-    void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath);
+    void runReader(RecognitionResult &result, const SWords &words);
+    void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath,
+                     const QString &typeText);
+    void moveFrontToBack();
     void nationalityToBirthplace();
     void fillHotelDates();
     void clearIfWanted();

@@ -1,6 +1,7 @@
 #include "TurkishCardReader.h"
 
 #include "AnchorSearch.h"
+#include "CardValueShapes.h"
 #include "FieldRepair.h"
 #include "FieldTables.h"
 #include "IdentityForm.h"
@@ -75,6 +76,8 @@ void TurkishCardReader::readBack(const SWords &words)
          {QStringLiteral("EDIT_NKO_CILTNO"), QStringLiteral("EDIT_NKO_AILESIRANO"),
           QStringLiteral("EDIT_NKO_SIRANO")})
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
+    m_form.setText(QStringLiteral("EDIT_KANGRUBU"),
+                   CardValueShapes::bloodGroup(m_form.text(QStringLiteral("EDIT_KANGRUBU"))));
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)
@@ -97,6 +100,8 @@ void TurkishCardReader::repairFront()
     fix(QStringLiteral("EDIT_TCNO"), FieldRepair::OcrDigitFix);
     // An empty series stays empty: aligning nothing would give "___".
     fix(QStringLiteral("EDIT_SERI"),
-        [](const QString &t) { return t.isEmpty() ? t : FieldRepair::FixSeri(t); });
+        [](const QString &t) {
+            return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));
+        });
     fix(QStringLiteral("EDIT_SERINO"), FieldRepair::DigitsOnly);
 }

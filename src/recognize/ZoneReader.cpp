@@ -2,7 +2,12 @@
 
 #include "AnchorSearch.h"
 #include "FieldTables.h"
+#include "IcaoZoneParser.h"
 #include "IdentityForm.h"
+#include "LabelledValue.h"
+#include "TcIdentityNumber.h"
+#include "TurkishCardNames.h"
+#include "ZoneChecks.h"
 
 ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
                        std::function<void()> clearFirst)
@@ -10,16 +15,113 @@ ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser 
 {
 }
 
-void ZoneReader::read(MrzKind kind, const SWords &words)
+ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
 {
-    if (m_clearFirst)
+    // The lines are found first: the new Turkish card's back joins the
+    // record of its front instead of clearing it.
+    IdentityForm found;
+    ScanAndPlace(tableFor(layout, words), words, found);
+    QStringList placed;
+    for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
+        placed.append(found.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
+    const ZoneKind kind = ZoneKind::classify(layout, placed);
+    const bool joined = sameTurkishCard(kind, placed);
+    const QString frontSurname = joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();
+    const QString frontGiven = joined ? m_form.text(QStringLiteral("EDIT_ADI")) : QString();
+    if (!joined && m_clearFirst)
         m_clearFirst();
-    const SScanInfos &table = kind == MrzKind::Passport ? m_tables.pass()
-                              : kind == MrzKind::German ? m_tables.ger()
-                                                        : m_tables.bel();
-    ScanAndPlace(table, words, m_form);
+    // A line the search did not place keeps the box's text, as a box does.
     QStringList lines;
-    for (int i = 1; i <= MrzParser::lineCount(kind); ++i)
-        lines.append(m_form.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
-    m_parser.parse(kind, lines);
+    for (int i = 0; i < placed.size(); ++i) {
+        const QString box = QStringLiteral("EDIT_PASS_LINE") + QString::number(i + 1);
+        if (!placed[i].isEmpty())
+            m_form.setText(box, placed[i]);
+        lines.append(m_form.text(box));
+    }
+    ZoneOutcome outcome = parse(ZoneKind::classify(layout, lines), lines);
+    if (outcome.kind.kind == ZoneKind::Kind::TurkishCard && outcome.kind.format == ZoneFormat::TD1) {
+        readTurkishBack(words, joined, frontSurname, frontGiven);
+        outcome.joinedFront = joined;
+    }
+    return outcome;
+}
+
+bool ZoneReader::sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const
+{
+    if (kind.kind != ZoneKind::Kind::TurkishCard || kind.format != ZoneFormat::TD1)
+        return false;
+    const QString number = TcIdentityNumber::takeFrom(MrzParser::RemoveSpaces(lines.value(0)).mid(15));
+    return !number.isEmpty() && m_form.text(QStringLiteral("EDIT_TCNO")) == number &&
+           m_form.text(QStringLiteral("EDIT_BELGETIPI")) ==
+               ZoneKind::typeText(ZoneKind::Kind::TurkishCard);
+}
+
+void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
+                                 const QString &frontGiven)
+{
+    // The parents' names stand under bilingual labels, with Turkish letters.
+    const QString mother = LabelledValue::find(words, QString::fromUtf8("ANNE ADI"));
+    const QString father = LabelledValue::find(words, QString::fromUtf8("BABA ADI"));
+    if (!mother.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_ANAADI"), mother);
+    if (!father.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_BABAADI"), father);
+    if (joined)
+        TurkishCardNames::merge(m_form, frontSurname, frontGiven,
+                                m_form.text(QStringLiteral("EDIT_SOYADI")),
+                                m_form.text(QStringLiteral("EDIT_ADI")));
+}
+
+const SScanInfos &ZoneReader::tableFor(MrzKind layout, const SWords &words) const
+{
+    if (layout == MrzKind::Passport)
+        return m_tables.pass();
+    // The card's own table, or the standard one where that finds the lines better.
+    const SScanInfos &own = layout == MrzKind::German ? m_tables.ger() : m_tables.bel();
+    const SScanInfos &standard = layout == MrzKind::German ? m_tables.td2() : m_tables.td1();
+    return FindAnchor(standard, words).score > FindAnchor(own, words).score ? standard : own;
+}
+
+ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
+{
+    ZoneOutcome outcome{kind, {}};
+    QStringList aligned;
+    QStringList written;
+    if (kind.hasOwnParser()) {
+        m_parser.parse(kind.ownParser(), lines);
+        aligned = m_parser.alignedLines();
+        written = MrzParser::boxesWritten(kind.ownParser());
+    } else {
+        IcaoZoneParser parser(m_form, m_parser.dateSeparator(), m_parser.clock());
+        parser.parse(kind.format, kind.isVisa(), lines);
+        aligned = parser.alignedLines();
+        written = IcaoZoneParser::boxesWritten();
+    }
+    QList<qsizetype> lengths;
+    for (const QString &line : lines)
+        lengths.append(MrzParser::RemoveSpaces(line).size());
+    outcome.verdict = ZoneChecks::verify(kind.format, kind.isVisa(), aligned, lengths);
+    // The old German card's zone has no sex or expiry the desk takes from it;
+    // only what a parser wrote is answered for.
+    outcome.verdict.keepOnly(written);
+    if (kind.kind == ZoneKind::Kind::TurkishCard && kind.format == ZoneFormat::TD1) {
+        takeTurkishNumber(aligned, outcome.verdict);
+    }
+    mark(outcome.verdict);
+    return outcome;
+}
+
+void ZoneReader::takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict)
+{
+    // The identity number opens the first line's optional data; its own
+    // check digits decide, a misread number is left for the clerk to type.
+    const QString number = TcIdentityNumber::takeFrom(aligned.value(0).mid(15));
+    m_form.setText(QStringLiteral("EDIT_TCNO"), number);
+    verdict.note(QStringLiteral("EDIT_TCNO"), !number.isEmpty());
+}
+
+void ZoneReader::mark(const ZoneVerdict &verdict)
+{
+    for (auto it = verdict.fields.cbegin(); it != verdict.fields.cend(); ++it)
+        m_form.setDoubtful(it.key(), !it.value());
 }

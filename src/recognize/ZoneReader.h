@@ -1,17 +1,28 @@
 #pragma once
 
 #include "MrzParser.h"
+#include "SScanInfo.h"
 #include "SWord.h"
+#include "ZoneKind.h"
+#include "ZoneVerdict.h"
 
 #include <functional>
 
 class FieldTables;
 class IdentityForm;
 
-/// The reading steps of the passport, German and Belgian branches: the zone's
-/// field table writes the zone lines into the hidden line boxes, and the
-/// kind's parser cuts the fields from them. Type, image and archive name are
-/// the driver's.
+/// What a zone read found: the kind its lines name and what their checks say.
+struct ZoneOutcome {
+    ZoneKind kind;
+    ZoneVerdict verdict;
+    bool joinedFront = false; ///< the new Turkish card's back, read into its front's record
+};
+
+/// The reading steps of the zone branches: the zone's field table writes the
+/// zone lines into the hidden line boxes; the lines' format and issuing
+/// state choose the parser (the kind's own, or the standard positions); the
+/// zone's own checks mark the boxes they do not confirm. Type, image and
+/// archive name are the driver's.
 class ZoneReader
 {
 public:
@@ -20,9 +31,20 @@ public:
     ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
                std::function<void()> clearFirst);
 
-    void read(MrzKind kind, const SWords &words);
+    /// `layout`: the zone layout the field tables chose.
+    ZoneOutcome read(MrzKind layout, const SWords &words);
+    /// Parses `lines` as `kind` says and marks the boxes; the words-free half
+    /// of read().
+    ZoneOutcome parse(const ZoneKind &kind, const QStringList &lines);
 
 private:
+    const SScanInfos &tableFor(MrzKind layout, const SWords &words) const;
+    void takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict);
+    bool sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const;
+    void readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
+                         const QString &frontGiven);
+    void mark(const ZoneVerdict &verdict);
+
     IdentityForm &m_form;
     const FieldTables &m_tables;
     MrzParser &m_parser;

@@ -84,7 +84,11 @@ TEST_F(DocumentDecisionTest, IddBonusMakesAGermanCardWhateverThePassportScores)
     const DocumentDecision d = decide(words, 0.99);
     EXPECT_EQ(d.branch, Branch::German);
     EXPECT_GT(d.best, 10.0);
-    EXPECT_DOUBLE_EQ(d.ger, FindAnchor(tables.ger(), words).score + 10.0);
+    // The two-line layout scores by the German card's table or the standard
+    // positions, whichever fits better.
+    EXPECT_DOUBLE_EQ(d.ger, std::max(FindAnchor(tables.ger(), words).score,
+                                     FindAnchor(tables.td2(), words).score) +
+                                10.0);
     // Both bonuses: the Belgian one comes last and wins only when strictly higher.
     words.append(zoneLine(QStringLiteral("IDB<<"), 800));
     const DocumentDecision both = decide(words, 0.99);
@@ -147,4 +151,16 @@ TEST_F(DocumentDecisionTest, EmptyListScoresZeroEverywhere)
     EXPECT_DOUBLE_EQ(d.best, 0.0);
     EXPECT_FALSE(d.nufus);
     EXPECT_FALSE(d.backWords);
+}
+
+TEST_F(DocumentDecisionTest, TodaysGermanCardTakesTheThreeLineLayout)
+{
+    // Its zone opens with "IDD<<" as the old card's does, on a line of 30.
+    const SWords words = {zoneLine(QStringLiteral("IDD<<L01X00T471<<<<<<<<<<<<<<<"), 400),
+                          zoneLine(QStringLiteral("8308126F3107313D<<<<<<<<<<<<<6"), 422),
+                          zoneLine(QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<"), 444)};
+    const DocumentDecision d = decide(words, 0.65);
+    EXPECT_EQ(d.branch, Branch::Belgian);
+    EXPECT_GT(d.bel, 10.0);
+    EXPECT_LT(d.ger, 10.0);
 }

@@ -156,6 +156,60 @@ TEST_F(ReadCli, BelgianCard)
                      {"PASS_UYRUK", QStringLiteral("BEL")}});
 }
 
+// Zones of any state are named by their format and issuing state, their
+// nationality taken from the zone; their check digits are reported.
+TEST_F(ReadCli, ZonesOfOtherStatesAndTheirChecks)
+{
+    struct Case {
+        const char *name;
+        QStringList lines;
+        bool card;
+        const char *type;
+        const char *nationality;
+        bool valid;
+        const char *failed; // a box whose check fails, or none
+    };
+    const Case cases[] = {
+        {"Slovenian card",
+         {QStringLiteral("I<SVNIA00123459<<<<<<<<<<<<<<<"), QStringLiteral("8203162F3003161SVN2803982505<6"),
+          QStringLiteral("NOVAK<<ANA<MARIJA<<<<<<<<<<<<<")},
+         true, "Kimlik Kartı", "SVN", true, nullptr},
+        {"today's German card",
+         {QStringLiteral("IDD<<L01X00T471<<<<<<<<<<<<<<<"), QStringLiteral("8308126F3107313D<<<<<<<<<<<<<6"),
+          QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<")},
+         true, "Alman Kimliği", "DEU", true, nullptr},
+        {"new Turkish card",
+         {QStringLiteral("I<TURA12B34567510000000146<<<<"), QStringLiteral("9005237M3201015TUR<<<<<<<<<<<0"),
+          QStringLiteral("YILMAZ<<AHMET<CAN<<<<<<<<<<<<<")},
+         true, "T.C. Kimlik Kartı", "TUR", true, nullptr},
+        {"Romanian card",
+         {QStringLiteral("I<ROUPOPESCU<<MARIA<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("AB12345671ROU7504127F290101912345674")},
+         true, "Kimlik Kartı", "ROU", true, nullptr},
+        {"visa",
+         {QStringLiteral("V<POLKOWALSKI<<JAN<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("PL12345676UKR8801018M2706306<<<<<<<<")},
+         false, "Vize", "UKR", true, nullptr},
+        // The birth date's digit is 1, the zone says 7.
+        {"passport with a failed digit",
+         {QStringLiteral("P<LVABERZINA<<ANNA<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("LV12345678LVA9001017F300101912345678901<<<00")},
+         false, "PASAPORT", "LVA", false, "DOGUMTARIHI"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject o = read(RenderedDocuments::zonePage(QStringLiteral("SPECIMEN"), c.lines, c.card));
+        EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QString::fromUtf8(c.type));
+        expectFields(o, {{"PASS_UYRUK", QString::fromLatin1(c.nationality)}});
+        EXPECT_EQ(o.value(QStringLiteral("zone_valid")).toBool(true), c.valid);
+        const QJsonObject checks = o.value(QStringLiteral("checks")).toObject();
+        EXPECT_TRUE(checks.contains(QStringLiteral("PASS_NO")));
+        for (auto it = checks.begin(); it != checks.end(); ++it)
+            EXPECT_EQ(it.value().toBool(), !c.failed || it.key() != QLatin1String(c.failed))
+                << it.key().toStdString();
+    }
+}
+
 TEST_F(ReadCli, TurkishCardFrontAndBack)
 {
     RenderedDocuments::TurkishFront front{QStringLiteral("12345678950"), QStringLiteral("ÇELİK"),

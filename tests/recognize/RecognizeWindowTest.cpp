@@ -14,6 +14,7 @@
 #include "TempHome.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QAbstractButton>
 
@@ -62,4 +63,44 @@ TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
         summary = summary || label->text().startsWith(QStringLiteral("Okuma tamamlandı.  Süre : "));
     EXPECT_TRUE(summary);
     EXPECT_TRUE(prompts.errors.isEmpty()) << qPrintable(prompts.errors.join(QLatin1Char('\n')));
+}
+
+// A zone whose birth-date digit fails: the box is painted and says why, and
+// the status line asks the clerk to look.
+TEST(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
+{
+    TempHome home;
+    ScriptedPrompts prompts;
+    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 0))};
+    EngineLoader loader;
+    const FieldTables tables;
+    SettingsStore::setPrompts(&prompts);
+    TFKimlikTara2 window(prompts, clock, QStringList());
+    OcrWiring::install(window, loader, prompts);
+    RecognizeUi::install(window, loader, tables, [] {});
+    ASSERT_TRUE(loader.isLoaded());
+
+    // The birth date's digit is 1; the zone says 7.
+    window.images().setImage(
+        ImageSet::Slot::Front,
+        RenderedDocuments::zonePage(QStringLiteral("SPECIMEN"),
+                                    {QStringLiteral("P<LVABERZINA<<ANNA<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+                                     QStringLiteral("LV12345678LVA9001017F300101912345678901<<<00")},
+                                    false));
+    window.findChild<QAbstractButton *>(QStringLiteral("SBSadeceOCR"))->click();
+
+    const auto *birth = window.findChild<QLineEdit *>(QStringLiteral("EDIT_DOGUMTARIHI"));
+    const auto *number = window.findChild<QLineEdit *>(QStringLiteral("EDIT_PASS_NO"));
+    ASSERT_NE(birth, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(birth->text(), QStringLiteral("01.01.1990"));
+    EXPECT_EQ(birth->palette().color(QPalette::Base), QColor(255, 170, 170));
+    EXPECT_EQ(birth->toolTip(), QStringLiteral("Kontrol hanesi tutmuyor"));
+    EXPECT_NE(number->palette().color(QPalette::Base), QColor(255, 170, 170));
+    EXPECT_TRUE(number->toolTip().isEmpty());
+    bool doubtful = false;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        doubtful = doubtful || label->text().startsWith(
+                                   QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin"));
+    EXPECT_TRUE(doubtful);
 }

@@ -49,6 +49,7 @@ IdentityFormView::IdentityFormView(IdentityForm &form, QObject *parent)
 {
     connect(&m_form, &IdentityForm::textChanged, this, &IdentityFormView::onModelText);
     connect(&m_form, &IdentityForm::warningChanged, this, &IdentityFormView::onModelWarning);
+    connect(&m_form, &IdentityForm::doubtfulChanged, this, &IdentityFormView::onModelDoubt);
 }
 
 const IdentityForm::Box &IdentityFormView::box(const QString &name) const
@@ -163,12 +164,24 @@ void IdentityFormView::onModelText(const QString &name, const QString &text)
         e->setText(text);
 }
 
-void IdentityFormView::onModelWarning(const QString &name, bool on)
+void IdentityFormView::onModelWarning(const QString &name, bool)
+{
+    paint(name);
+}
+
+void IdentityFormView::onModelDoubt(const QString &name, bool on)
+{
+    if (QLineEdit *e = m_edits.value(name))
+        e->setToolTip(on ? QStringLiteral("Kontrol hanesi tutmuyor") : QString());
+    paint(name);
+}
+
+void IdentityFormView::paint(const QString &name)
 {
     QLineEdit *e = m_edits.value(name);
     if (!e)
         return;
-    if (!on) {
+    if (!m_form.warning(name) && !m_form.doubtful(name)) {
         e->setPalette(QPalette()); // back to the theme's own colours
         return;
     }

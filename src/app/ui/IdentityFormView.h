@@ -42,6 +42,8 @@ private:
     void addRows(QWidget *group, const QStringList &names, bool bold);
     void onModelText(const QString &name, const QString &text);
     void onModelWarning(const QString &name, bool on);
+    void onModelDoubt(const QString &name, bool on);
+    void paint(const QString &name);
 
     IdentityForm &m_form;
     QHash<QString, QLineEdit *> m_edits;

@@ -1,0 +1,80 @@
+#include "CardValueShapes.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QChar asLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case u'0':
+        return u'O';
+    case u'1':
+        return u'I';
+    case u'2':
+        return u'Z';
+    case u'5':
+        return u'S';
+    case u'6':
+        return u'G';
+    case u'8':
+        return u'B';
+    default:
+        return c.toUpper();
+    }
+}
+
+QChar asDigit(QChar c)
+{
+    switch (c.unicode()) {
+    case u'O':
+    case u'o':
+    case u'Q':
+    case u'D':
+        return u'0';
+    case u'I':
+    case u'l':
+    case u'i':
+    case u'|':
+        return u'1';
+    case u'Z':
+    case u'z':
+        return u'2';
+    case u'S':
+    case u's':
+        return u'5';
+    case u'G':
+    case u'b':
+        return u'6';
+    case u'B':
+        return u'8';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+QString CardValueShapes::seriesByPosition(const QString &text)
+{
+    QString s = text;
+    s.remove(u' ');
+    if (s.size() != 3)
+        return text;
+    return QString(asLetter(s[0])) + asDigit(s[1]) + asDigit(s[2]);
+}
+
+QString CardValueShapes::bloodGroup(const QString &text)
+{
+    // Group (A, B, AB, 0 or the letter O), then Rh in any case, then the sign.
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*(AB|A|B|0|O)\\s*R\\s*[hH]\\s*([+\\-])?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return text;
+    QString group = m.captured(1).toUpper();
+    if (group == QLatin1String("O"))
+        group = QStringLiteral("0");
+    return group + QStringLiteral(" Rh") + m.captured(2);
+}

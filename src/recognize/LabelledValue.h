@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SWord.h"
+
+#include <QString>
+
+/// Values printed under (or beside) their labels, as the new Turkish card
+/// prints them: "SOYADI / SURNAME" above the surname.
+class LabelledValue
+{
+public:
+    /// The text of the value of the first word that begins with `label`
+    /// (case as printed, blanks ignored): the word nearest below it that
+    /// starts within the label's columns, else the rest of the label's own
+    /// word after it, else the nearest word to its right on its line. Words
+    /// that are labels themselves (holding "/") are never values. Empty
+    /// when the label is not there.
+    static QString find(const SWords &words, const QString &label);
+};

@@ -1,0 +1,79 @@
+#include "TurkishChipFrontReader.h"
+
+#include "FieldRepair.h"
+#include "IdentityForm.h"
+#include "LabelledValue.h"
+#include "TcIdentityNumber.h"
+#include "TurkishCardNames.h"
+
+namespace {
+
+QString label(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString dateOf(const QString &text, const QString &separator)
+{
+    // Printed dd.mm.yyyy; the repair keeps the eight digits in order.
+    QString digits = FieldRepair::DigitsOnly(text);
+    if (digits.size() != 8)
+        return text;
+    return digits.left(2) + separator + digits.mid(2, 2) + separator + digits.mid(4);
+}
+
+QString sexOf(const QString &text)
+{
+    const QString t = text.toUpper();
+    if (t.startsWith(u'K') || t.startsWith(u'F'))
+        return QStringLiteral("F");
+    if (t.startsWith(u'E') || t.startsWith(u'M'))
+        return QStringLiteral("M");
+    return QString();
+}
+
+} // namespace
+
+TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
+                                               std::function<void()> clearFirst)
+    : m_form(form), m_separator(std::move(dateSeparator)), m_clearFirst(std::move(clearFirst))
+{
+}
+
+bool TurkishChipFrontReader::recognises(const QString &listing)
+{
+    return listing.contains(label("KİMLİK KARTI")) && listing.contains(label("T.C. KİMLİK NO"));
+}
+
+void TurkishChipFrontReader::read(const SWords &words)
+{
+    const QString tcno = FieldRepair::DigitsOnly(LabelledValue::find(words, label("T.C. KİMLİK NO")));
+    // The back of this same card already in the form stays: both sides
+    // make one record.
+    m_joined = !tcno.isEmpty() && m_form.text(QStringLiteral("EDIT_BELGETIPI")) == typeText() &&
+               m_form.text(QStringLiteral("EDIT_TCNO")) == tcno;
+    const QString zoneSurname = m_joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();
+    const QString zoneGiven = m_joined ? m_form.text(QStringLiteral("EDIT_ADI")) : QString();
+    if (!m_joined && m_clearFirst)
+        m_clearFirst();
+
+    m_form.setText(QStringLiteral("EDIT_TCNO"), tcno);
+    m_form.setDoubtful(QStringLiteral("EDIT_TCNO"), !TcIdentityNumber::isValid(tcno));
+    QString given = LabelledValue::find(words, label("ADI /"));
+    if (given.isEmpty())
+        given = LabelledValue::find(words, label("ADI"));
+    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given,
+                            zoneSurname, zoneGiven);
+    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
+                   dateOf(LabelledValue::find(words, label("DOĞUM TARİHİ")), m_separator));
+    const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));
+    if (!sex.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
+    const QString number = LabelledValue::find(words, label("SERİ NO")).toUpper();
+    if (!number.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_PASS_NO"), number);
+    const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));
+    if (!expiry.isEmpty())
+        m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), dateOf(expiry, m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
+}

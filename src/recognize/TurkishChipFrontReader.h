@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SWord.h"
+
+#include <QString>
+#include <functional>
+
+class IdentityForm;
+
+/// The front of the new Turkish identity card (the chip card): each value
+/// stands under its bilingual label. Read into the record of its back when
+/// the form holds that same card's back, else into a cleared form.
+class TurkishChipFrontReader
+{
+public:
+    TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
+                           std::function<void()> clearFirst);
+
+    /// The listing shows this side: both of its titles are there.
+    static bool recognises(const QString &listing);
+    void read(const SWords &words);
+    /// True when the last read joined the card's back already in the form.
+    bool joinedBack() const { return m_joined; }
+
+    static QString typeText() { return QStringLiteral("T.C. Kimlik Kartı"); }
+
+private:
+    IdentityForm &m_form;
+    QString m_separator;
+    std::function<void()> m_clearFirst;
+    bool m_joined = false;
+};

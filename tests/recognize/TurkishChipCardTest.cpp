@@ -1,0 +1,184 @@
+#include "DocumentDecision.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "LabelledValue.h"
+#include "ManualClock.h"
+#include "MrzParser.h"
+#include "TestWords.h"
+#include "TurkishCardNames.h"
+#include "TurkishChipFrontReader.h"
+#include "ZoneReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+SWord zoneWord(const QString &text, int top)
+{
+    return SWord{text, 60, top, 60 + 12 * int(text.size()), top + 16};
+}
+
+// The front of a made-up holder's card, each value under its label.
+SWords chipFront(const QString &surname, const QString &given)
+{
+    return {wordAt(u8("TÜRKİYE CUMHURİYETİ KİMLİK KARTI"), 300, 20, 150),
+            wordAt(u8("T.C. KİMLİK NO / TR IDENTITY NO"), 160, 60, 90),
+            wordAt(QStringLiteral("10000000146"), 130, 80, 50),
+            wordAt(u8("SOYADI / SURNAME"), 320, 100, 60),
+            wordAt(surname, 300, 120, 40),
+            wordAt(u8("ADI / GIVEN NAME(S)"), 325, 140, 65),
+            wordAt(given, 300, 160, 40),
+            wordAt(u8("DOĞUM TARİHİ / DATE OF BIRTH"), 340, 180, 80),
+            wordAt(QStringLiteral("23.05.1990"), 300, 200, 40),
+            wordAt(u8("CİNSİYETİ / GENDER"), 520, 180, 55),
+            wordAt(QStringLiteral("E/M"), 485, 200, 20),
+            wordAt(u8("SERİ NO / DOCUMENT NO"), 320, 220, 60),
+            wordAt(QStringLiteral("A12B34567"), 300, 240, 40),
+            wordAt(u8("SON GEÇERLİLİK / VALID UNTIL"), 520, 220, 75),
+            wordAt(QStringLiteral("01.01.2032"), 485, 240, 40)};
+}
+
+SWords chipBack(const QString &mother, const QString &father)
+{
+    return {wordAt(u8("ANNE ADI / MOTHER'S NAME"), 120, 40, 70),
+            wordAt(mother, 90, 60, 40),
+            wordAt(u8("BABA ADI / FATHER'S NAME"), 380, 40, 70),
+            wordAt(father, 350, 60, 40),
+            zoneWord(QStringLiteral("I<TURA12B34567510000000146<<<<"), 700),
+            zoneWord(QStringLiteral("9005237M3201015TUR<<<<<<<<<<<0"), 722),
+            zoneWord(QStringLiteral("OZTURK<<SUKRU<CAN<<<<<<<<<<<<<"), 744)};
+}
+
+struct Card {
+    IdentityForm form;
+    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 0))};
+    FieldTables tables;
+    MrzParser parser{form, QStringLiteral("."), clock};
+    int clears = 0;
+
+    void readFront(const SWords &words)
+    {
+        TurkishChipFrontReader reader(form, QStringLiteral("."), [this] {
+            ++clears;
+            form.clear();
+        });
+        reader.read(words);
+        form.setText(QStringLiteral("EDIT_BELGETIPI"), TurkishChipFrontReader::typeText());
+    }
+    ZoneOutcome readBack(const SWords &words)
+    {
+        ZoneReader reader(form, tables, parser, [this] {
+            ++clears;
+            form.clear();
+        });
+        const ZoneOutcome o = reader.read(MrzKind::Belgian, words);
+        form.setText(QStringLiteral("EDIT_BELGETIPI"), ZoneKind::typeText(o.kind.kind));
+        return o;
+    }
+    QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
+};
+
+} // namespace
+
+TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
+{
+    const SWords words = {wordAt(u8("SOYADI / SURNAME"), 100, 100, 60), wordAt(u8("ÖZTÜRK"), 80, 120),
+                          wordAt(u8("ADI / GIVEN NAME(S)"), 300, 100, 60), wordAt(u8("ŞÜKRÜ"), 280, 120),
+                          wordAt(u8("T.C. KİMLİK NO 10000000146"), 100, 300, 90),
+                          wordAt(u8("UYRUĞU"), 100, 400, 30), wordAt(QStringLiteral("TUR"), 200, 400)};
+    EXPECT_EQ(LabelledValue::find(words, u8("SOYADI")), u8("ÖZTÜRK"));
+    // The page reading may add or drop the marks of the labels.
+    EXPECT_EQ(LabelledValue::find(words, u8("SOYADİ / SURNAME")), u8("ÖZTÜRK"));
+    // "ADI" is not the end of "SOYADI", and a label is never a value.
+    EXPECT_EQ(LabelledValue::find(words, u8("ADI /")), u8("ŞÜKRÜ"));
+    EXPECT_EQ(LabelledValue::find(words, u8("T.C. KİMLİK NO")), QStringLiteral("10000000146"));
+    EXPECT_EQ(LabelledValue::find(words, u8("UYRUĞU")), QStringLiteral("TUR"));
+    EXPECT_EQ(LabelledValue::find(words, u8("DOĞUM TARİHİ")), QString());
+}
+
+TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
+{
+    const QString listing = u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(listing));
+    EXPECT_FALSE(TurkishChipFrontReader::recognises(u8("T.C. NÜFUS CÜZDANI\nT.C. KİMLİK NO\n")));
+    const FieldTables tables;
+    const DocumentDecision d = DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
+    EXPECT_EQ(d.branch, DocumentDecision::Branch::TurkishChipFront);
+    EXPECT_FALSE(d.foundNoDocument(0.65));
+    EXPECT_EQ(DocumentDecision::typeText(d.branch), u8("T.C. Kimlik Kartı"));
+
+    Card card;
+    card.readFront(chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")));
+    EXPECT_EQ(card.clears, 1);
+    EXPECT_EQ(card.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_EQ(card.text("EDIT_SOYADI"), u8("ÖZTÜRK"));
+    EXPECT_EQ(card.text("EDIT_ADI"), u8("ŞÜKRÜ CAN"));
+    EXPECT_EQ(card.text("EDIT_DOGUMTARIHI"), QStringLiteral("23.05.1990"));
+    EXPECT_EQ(card.text("EDIT_PASS_CINSIYET"), QStringLiteral("M"));
+    EXPECT_EQ(card.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
+    EXPECT_EQ(card.text("EDIT_PASS_EXPIRE"), QStringLiteral("01.01.2032"));
+    EXPECT_EQ(card.text("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
+    EXPECT_FALSE(card.form.anyDoubtful());
+}
+
+// Front and back in either order make one record; the front's names win
+// when the zone spells them so, and a disagreement is marked.
+TEST(TurkishChipCard, FrontAndBackMeetInOneRecord)
+{
+    struct Case {
+        const char *name;
+        bool backFirst;
+        const char *frontSurname;
+        const char *frontGiven;
+        bool namesDoubtful;
+    };
+    const Case cases[] = {
+        {"front, then back, names agree", false, "ÖZTÜRK", "ŞÜKRÜ CAN", false},
+        {"back, then front, names agree", true, "ÖZTÜRK", "ŞÜKRÜ CAN", false},
+        {"front, then back, surname differs", false, "ÖZTÜRKMEN", "ŞÜKRÜ CAN", true},
+        {"back, then front, surname differs", true, "ÖZTÜRKMEN", "ŞÜKRÜ CAN", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Card card;
+        const SWords front = chipFront(u8(c.frontSurname), u8(c.frontGiven));
+        const SWords back = chipBack(u8("GÜLSÜM"), u8("HÜSEYİN"));
+        if (c.backFirst) {
+            EXPECT_FALSE(card.readBack(back).joinedFront);
+            card.readFront(front);
+        } else {
+            card.readFront(front);
+            EXPECT_TRUE(card.readBack(back).joinedFront);
+        }
+        EXPECT_EQ(card.clears, 1); // the second side joins the first
+        EXPECT_EQ(card.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+        EXPECT_EQ(card.text("EDIT_SOYADI"), u8(c.frontSurname));
+        EXPECT_EQ(card.text("EDIT_ADI"), u8("ŞÜKRÜ CAN"));
+        EXPECT_EQ(card.text("EDIT_ANAADI"), u8("GÜLSÜM"));
+        EXPECT_EQ(card.text("EDIT_BABAADI"), u8("HÜSEYİN"));
+        EXPECT_EQ(card.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
+        EXPECT_EQ(card.form.doubtful(QStringLiteral("EDIT_SOYADI")), c.namesDoubtful);
+        EXPECT_FALSE(card.form.doubtful(QStringLiteral("EDIT_ADI")));
+    }
+}
+
+TEST(TurkishChipCard, AnotherCardsBackStartsANewRecord)
+{
+    Card card;
+    card.readFront(chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")));
+    card.form.setText(QStringLiteral("EDIT_TCNO"), QStringLiteral("12345678950"));
+    EXPECT_FALSE(card.readBack(chipBack(u8("GÜLSÜM"), u8("HÜSEYİN"))).joinedFront);
+    EXPECT_EQ(card.clears, 2);
+    EXPECT_EQ(card.text("EDIT_SOYADI"), QStringLiteral("OZTURK"));
+    EXPECT_EQ(card.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+}
+
+TEST(TurkishCardNames, TransliteratesAsTheZoneWrites)
+{
+    EXPECT_EQ(TurkishCardNames::transliterate(u8("ÇAĞLAR İŞÖZÜ")), QStringLiteral("CAGLAR ISOZU"));
+}
