@@ -54,7 +54,7 @@ void IcaoZoneParser::parse(ZoneFormat format, bool visa, const QStringList &line
     const QStringList tpl = templates(format, visa);
     m_aligned.clear();
     for (int i = 0; i < tpl.size(); ++i)
-        m_aligned.append(AlignToTemplate(tpl[i], MrzParser::RemoveSpaces(lines.value(i))));
+        m_aligned.append(AlignToTemplate(tpl[i], MrzParser::removeSpaces(lines.value(i))));
     if (format == ZoneFormat::TD1)
         parseTd1(m_aligned);
     else
@@ -71,7 +71,7 @@ QStringList IcaoZoneParser::boxesWritten()
 
 void IcaoZoneParser::parseTd1(const QStringList &l)
 {
-    const MrzParser::Name name = MrzParser::SplitMrzName(l[2]);
+    const MrzParser::Name name = MrzParser::splitName(l[2]);
     m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
     m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
     // The personal number sits in the first line's optional data on most
@@ -85,7 +85,7 @@ void IcaoZoneParser::parseTd1(const QStringList &l)
 
 void IcaoZoneParser::parseTd2(bool visa, const QStringList &l)
 {
-    const MrzParser::Name name = MrzParser::SplitMrzName(l[0].mid(5));
+    const MrzParser::Name name = MrzParser::splitName(l[0].mid(5));
     m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
     m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
     writeCommon(withoutFillers(l[1].mid(0, 9)), l[1].mid(10, 3), l[1].mid(13, 6),
@@ -101,8 +101,8 @@ void IcaoZoneParser::writeCommon(const QString &number, const QString &state, co
     const QString code = withoutFillers(state);
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), code == QLatin1String("D") ? QStringLiteral("DEU") : code);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
-                   MrzParser::MrzBirthDate(birth, m_separator, m_clock.today().year()));
+                   MrzParser::formatBirthDate(birth, m_separator, m_clock.today().year()));
     m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex == QLatin1String("<") ? QString() : sex);
     m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), optional);
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzParser::MrzExpiryDate(expiry, m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzParser::formatExpiryDate(expiry, m_separator));
 }

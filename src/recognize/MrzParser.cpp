@@ -20,7 +20,7 @@ QString fillersToBlanks(QString text)
 
 QString prepared(const QString &line, const QString &tpl)
 {
-    return AlignToTemplate(tpl, MrzParser::RemoveSpaces(line));
+    return AlignToTemplate(tpl, MrzParser::removeSpaces(line));
 }
 
 // Day, month, year cut from YYMMDD by position; short input yields short parts.
@@ -51,7 +51,7 @@ void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
     const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
     m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), withoutFillers(line2.mid(28, idLength)));
     m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
-                   MrzExpiryDate(line2.mid(21, 6), m_separator));
+                   formatExpiryDate(line2.mid(21, 6), m_separator));
 }
 
 void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
@@ -76,7 +76,7 @@ void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
     writeName(line3);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzExpiryDate(line2.mid(8, 6), m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), formatExpiryDate(line2.mid(8, 6), m_separator));
     const QString sex = line2.mid(7, 1);
     if (sex == QLatin1String("M") || sex == QLatin1String("F"))
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
@@ -136,14 +136,14 @@ QStringList MrzParser::boxesWritten(MrzKind kind)
     return {};
 }
 
-QString MrzParser::RemoveSpaces(const QString &text)
+QString MrzParser::removeSpaces(const QString &text)
 {
     QString result = text;
     result.remove(u' ');
     return result;
 }
 
-MrzParser::Name MrzParser::SplitMrzName(const QString &field)
+MrzParser::Name MrzParser::splitName(const QString &field)
 {
     Name name;
     const qsizetype length = field.size();
@@ -165,7 +165,7 @@ MrzParser::Name MrzParser::SplitMrzName(const QString &field)
     return name;
 }
 
-QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
+QString MrzParser::formatBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
 {
     const QString yy = yymmdd.left(2);
     bool isNumber = false;
@@ -177,19 +177,19 @@ QString MrzParser::MrzBirthDate(const QString &yymmdd, const QString &separator,
            yy;
 }
 
-QString MrzParser::MrzExpiryDate(const QString &yymmdd, const QString &separator)
+QString MrzParser::formatExpiryDate(const QString &yymmdd, const QString &separator)
 {
     return dayMonth(yymmdd, separator) + QStringLiteral("20") + yymmdd.left(2);
 }
 
 void MrzParser::writeName(const QString &field)
 {
-    const Name name = SplitMrzName(field);
+    const Name name = splitName(field);
     m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
     m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
 }
 
 QString MrzParser::birthDate(const QString &yymmdd) const
 {
-    return MrzBirthDate(yymmdd, m_separator, m_clock.today().year());
+    return formatBirthDate(yymmdd, m_separator, m_clock.today().year());
 }

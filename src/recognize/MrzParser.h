@@ -40,14 +40,14 @@ public:
         QString surname;
         QString givenNames;
     };
-    static QString RemoveSpaces(const QString &text);
+    static QString removeSpaces(const QString &text);
     /// Surname up to the first "<<", given names after it; "<" becomes a blank.
-    static Name SplitMrzName(const QString &field);
+    static Name splitName(const QString &field);
     /// YYMMDD as DD<sep>MM<sep>CCYY: century 20 when YY is at most the last two
     /// digits of `currentYear` (or no number at all), else 19.
-    static QString MrzBirthDate(const QString &yymmdd, const QString &separator, int currentYear);
+    static QString formatBirthDate(const QString &yymmdd, const QString &separator, int currentYear);
     /// YYMMDD as DD<sep>MM<sep>20YY.
-    static QString MrzExpiryDate(const QString &yymmdd, const QString &separator);
+    static QString formatExpiryDate(const QString &yymmdd, const QString &separator);
 
 private:
     void writeName(const QString &field);

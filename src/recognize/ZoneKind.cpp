@@ -23,7 +23,7 @@ QString stateOf(const QString &line1, ZoneFormat format)
 {
     const int length = format == ZoneFormat::TD1 ? 30 : format == ZoneFormat::TD2 ? 36 : 44;
     const QString tpl = QStringLiteral("DEDEE") + QString(length - 5, u'G');
-    QString state = AlignToTemplate(tpl, MrzParser::RemoveSpaces(line1)).mid(2, 3);
+    QString state = AlignToTemplate(tpl, MrzParser::removeSpaces(line1)).mid(2, 3);
     state.remove(u'<');
     return state;
 }
@@ -34,7 +34,7 @@ ZoneKind ZoneKind::classify(MrzKind layout, const QStringList &lines)
 {
     ZoneKind z;
     z.format = formatOf(layout);
-    const QString line1 = MrzParser::RemoveSpaces(lines.value(0));
+    const QString line1 = MrzParser::removeSpaces(lines.value(0));
     z.state = stateOf(line1, z.format);
     const bool visa = line1.startsWith(u'V') && z.format != ZoneFormat::TD1;
     if (visa)

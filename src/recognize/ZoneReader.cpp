@@ -50,7 +50,7 @@ bool ZoneReader::sameTurkishCard(const ZoneKind &kind, const QStringList &lines)
 {
     if (kind.kind != ZoneKind::Kind::TurkishCard || kind.format != ZoneFormat::TD1)
         return false;
-    const QString number = TcIdentityNumber::takeFrom(MrzParser::RemoveSpaces(lines.value(0)).mid(15));
+    const QString number = TcIdentityNumber::takeFrom(MrzParser::removeSpaces(lines.value(0)).mid(15));
     return !number.isEmpty() && m_form.text(QStringLiteral("EDIT_TCNO")) == number &&
            m_form.text(QStringLiteral("EDIT_BELGETIPI")) ==
                ZoneKind::typeText(ZoneKind::Kind::TurkishCard);
@@ -99,7 +99,7 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
     }
     QList<qsizetype> lengths;
     for (const QString &line : lines)
-        lengths.append(MrzParser::RemoveSpaces(line).size());
+        lengths.append(MrzParser::removeSpaces(line).size());
     outcome.verdict = ZoneChecks::verify(kind.format, kind.isVisa(), aligned, lengths);
     // The old German card's zone has no sex or expiry the desk takes from it;
     // only what a parser wrote is answered for.

@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST(MrzNames, SplitMrzName)
+TEST(MrzNames, splitName)
 {
     struct Case {
         QString field;
@@ -46,7 +46,7 @@ TEST(MrzNames, SplitMrzName)
         {QString(), QString(), QString()},
     };
     for (const Case &c : cases) {
-        const MrzParser::Name n = MrzParser::SplitMrzName(c.field);
+        const MrzParser::Name n = MrzParser::splitName(c.field);
         EXPECT_EQ(n.surname, c.surname) << c.field.toStdString();
         EXPECT_EQ(n.givenNames, c.given) << c.field.toStdString();
     }
@@ -73,11 +73,11 @@ TEST(MrzDates, BirthCenturyFollowsTheClockAndExpiryIsAlways20)
         {QStringLiteral("A10101"), 2026, QStringLiteral("01.01.20A1")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MrzParser::MrzBirthDate(c.yymmdd, QStringLiteral("."), c.currentYear), c.birth)
+        EXPECT_EQ(MrzParser::formatBirthDate(c.yymmdd, QStringLiteral("."), c.currentYear), c.birth)
             << c.yymmdd.toStdString() << " in " << c.currentYear;
-    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("991231"), QStringLiteral(".")),
+    EXPECT_EQ(MrzParser::formatExpiryDate(QStringLiteral("991231"), QStringLiteral(".")),
               QStringLiteral("31.12.2099"));
-    EXPECT_EQ(MrzParser::MrzExpiryDate(QStringLiteral("120415"), QStringLiteral("/")),
+    EXPECT_EQ(MrzParser::formatExpiryDate(QStringLiteral("120415"), QStringLiteral("/")),
               QStringLiteral("15/04/2012"));
 }
 

@@ -205,8 +205,11 @@ ZoneReading ZoneReader::read(Pix *page) const
     }
     if (zone.found() && std::abs(zone.lean) > kMostLean) {
         const double by = zone.tilt - std::atan(zone.lean) / kRadiansPerDegree;
-        if (ZoneReading level = readTilted(grey, by); level.found() && level.checksPassed >= zone.checksPassed)
+        ZoneReading level = readTilted(grey, by);
+        if (level.found() && level.checksPassed >= zone.checksPassed)
             zone = std::move(level);
+        else if (zone.tilt != 0)
+            zone = {}; // read only at a tilt its own lines undo: no zone to trust
     }
     pixDestroy(&grey);
     return zone;
