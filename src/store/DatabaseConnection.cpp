@@ -266,6 +266,19 @@ void DatabaseConnection::execute(const QString &statement)
         RaiseError(safeMessage(query.lastError().text()));
 }
 
+QSqlQuery DatabaseConnection::run(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        RaiseError(safeMessage(query.lastError().text()));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        RaiseError(safeMessage(query.lastError().text()));
+    return query;
+}
+
 QString DatabaseConnection::windowsLoginNote(const ConnectionString &connection)
 {
     const QString integrated = connection.value(QStringLiteral("Integrated Security")).trimmed();

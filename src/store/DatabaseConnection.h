@@ -4,6 +4,8 @@
 #include "SqlDialect.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 
 /// One database named by a connection string, opened through Qt SQL under a
@@ -47,6 +49,9 @@ public:
 
     /// Runs one statement without rows; raises EException on failure.
     void execute(const QString &statement);
+    /// Runs one statement with its values bound in order, rows read forward
+    /// only; raises EException on failure.
+    QSqlQuery run(const QString &statement, const QVariantList &values);
     /// A driver error made safe to show: the password never appears.
     QString safeMessage(const QString &text) const;
 

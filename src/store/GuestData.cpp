@@ -9,23 +9,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-QSqlQuery prepared(DatabaseConnection &db, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(db.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        RaiseError(db.safeMessage(query.lastError().text()));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        RaiseError(db.safeMessage(query.lastError().text()));
-    return query;
-}
-
-} // namespace
-
 QStringList ForgetReport::lines() const
 {
     // One arg() call: a "%" in a name must not be taken for a place-holder.
@@ -87,10 +70,9 @@ QList<QSqlRecord> GuestData::find(Key key, const QString &value)
         values = {typed.toLongLong()};
         break;
     }
-    QSqlQuery query = prepared(db,
-                               QStringLiteral("SELECT * FROM KIMLIK WHERE ") + where +
-                                   QStringLiteral(" ORDER BY KIMLIKID"),
-                               values);
+    QSqlQuery query = db.run(QStringLiteral("SELECT * FROM KIMLIK WHERE ") + where +
+                                 QStringLiteral(" ORDER BY KIMLIKID"),
+                             values);
     QList<QSqlRecord> rows;
     while (query.next())
         rows.append(query.record());
@@ -100,9 +82,8 @@ QList<QSqlRecord> GuestData::find(Key key, const QString &value)
 ForgetReport GuestData::forget(qint64 id)
 {
     DatabaseConnection &db = m_database.connection();
-    QSqlQuery row = prepared(
-        db, QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"),
-        {id});
+    QSqlQuery row = db.run(
+        QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"), {id});
     if (!row.next())
         RaiseError(QStringLiteral("%1 numaralı kayıt bulunamadı.").arg(id));
     ForgetReport report;
@@ -142,10 +123,10 @@ ForgetReport GuestData::forget(qint64 id)
 
 bool GuestData::namedElsewhere(qint64 id, const QString &path)
 {
-    QSqlQuery query = prepared(m_database.connection(),
-                               QStringLiteral("SELECT COUNT(*) FROM KIMLIK WHERE KIMLIKID<>? AND "
-                                              "(ONYUZ=? OR ARKAYUZ=?)"),
-                               {id, path, path});
+    QSqlQuery query = m_database.connection().run(
+        QStringLiteral("SELECT COUNT(*) FROM KIMLIK WHERE KIMLIKID<>? AND "
+                       "(ONYUZ=? OR ARKAYUZ=?)"),
+        {id, path, path});
     return query.next() && query.value(0).toLongLong() > 0;
 }
 
@@ -158,7 +139,7 @@ void GuestData::removeRow(qint64 id)
     if (!database.transaction())
         RaiseError(db.safeMessage(database.lastError().text()));
     try {
-        prepared(db, QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=?"), {id});
+        db.run(QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=?"), {id});
         if (withStamps)
             stamps.drop(id);
     } catch (const EException &) {

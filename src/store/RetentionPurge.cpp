@@ -15,19 +15,6 @@ namespace {
 const QString kImagesPresent = QStringLiteral(
     "((ONYUZ IS NOT NULL AND ONYUZ <> '') OR (ARKAYUZ IS NOT NULL AND ARKAYUZ <> ''))");
 
-QSqlQuery prepared(DatabaseConnection &db, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(db.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        RaiseError(db.safeMessage(query.lastError().text()));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        RaiseError(db.safeMessage(query.lastError().text()));
-    return query;
-}
-
 } // namespace
 
 int PurgeReport::records(PurgeItem::Kind kind) const
@@ -171,11 +158,10 @@ RetentionPurge::Condition RetentionPurge::notArrivingToday() const
 
 QList<PurgeItem> RetentionPurge::select(PurgeItem::Kind kind, const Condition &where) const
 {
-    QSqlQuery query =
-        prepared(*m_db,
-                 QStringLiteral("SELECT KIMLIKID, ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") +
-                     where.sql + QStringLiteral(" ORDER BY KIMLIKID"),
-                 where.values);
+    QSqlQuery query = m_db->run(
+        QStringLiteral("SELECT KIMLIKID, ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") +
+            where.sql + QStringLiteral(" ORDER BY KIMLIKID"),
+        where.values);
     QList<PurgeItem> items;
     while (query.next()) {
         PurgeItem item;
@@ -193,8 +179,7 @@ QList<PurgeItem> RetentionPurge::select(PurgeItem::Kind kind, const Condition &w
 
 QSet<QString> RetentionPurge::pathsKept(const QSet<qint64> &leaving) const
 {
-    QSqlQuery query = prepared(
-        *m_db,
+    QSqlQuery query = m_db->run(
         QStringLiteral("SELECT KIMLIKID, ONYUZ, ARKAYUZ FROM KIMLIK WHERE ") + kImagesPresent, {});
     QSet<QString> kept;
     while (query.next()) {
@@ -270,8 +255,8 @@ bool RetentionPurge::apply(const Pass &pass, const PurgeItem &item) const
         return changed;
     }
     QSqlQuery query =
-        prepared(*m_db, QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=? AND ") + pass.where.sql,
-                 QVariantList{item.id} + pass.where.values);
+        m_db->run(QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=? AND ") + pass.where.sql,
+                  QVariantList{item.id} + pass.where.values);
     if (query.numRowsAffected() != 1)
         return false;
     if (m_hasStamps)
@@ -282,12 +267,11 @@ bool RetentionPurge::apply(const Pass &pass, const PurgeItem &item) const
 bool RetentionPurge::emptyColumn(const Pass &pass, const PurgeItem &item, const QString &column,
                                  const QString &path) const
 {
-    QSqlQuery query = prepared(*m_db,
-                               QStringLiteral("UPDATE KIMLIK SET %1=NULL WHERE KIMLIKID=? AND "
-                                              "%1=? AND ")
-                                       .arg(column) +
-                                   pass.where.sql,
-                               QVariantList{item.id, path} + pass.where.values);
+    QSqlQuery query = m_db->run(QStringLiteral("UPDATE KIMLIK SET %1=NULL WHERE KIMLIKID=? AND "
+                                               "%1=? AND ")
+                                        .arg(column) +
+                                    pass.where.sql,
+                                QVariantList{item.id, path} + pass.where.values);
     return query.numRowsAffected() == 1;
 }
 
