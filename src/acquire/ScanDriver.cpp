@@ -77,8 +77,8 @@ bool ScanDriver::obtainImage(const QString &path)
 bool ScanDriver::scanIntoView(ImageSet::Slot slot)
 {
     m_ctx.status.showStatus(QStringLiteral("Kimlik Taranıyor..."));
-    m_ctx.values.scannerName =
-        ReadSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"), QString());
+    m_ctx.values.scannerName = ReadSetting(kSettingsBase, QStringLiteral("Common"),
+                                           QStringLiteral("Default Scanner"), QString());
     const QString name = m_ctx.values.scannerName;
     if (name.isEmpty()) {
         const QString text = QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz");

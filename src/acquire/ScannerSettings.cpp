@@ -86,8 +86,9 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
     if (encoding == IniFile::Encoding::Windows1254)
         bytes = Cp1254::encode(body);
     else
-        bytes = (encoding == IniFile::Encoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF") : QByteArray())
-                + body.toUtf8();
+        bytes =
+            (encoding == IniFile::Encoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+            body.toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         RaiseError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
@@ -109,6 +110,7 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
 
 QString ScannerSettings::displayName(const ScannerSource &source)
 {
-    const QString detail = QStringList{source.vendor, source.model}.join(QLatin1Char(' ')).trimmed();
+    const QString detail =
+        QStringList{source.vendor, source.model}.join(QLatin1Char(' ')).trimmed();
     return detail.isEmpty() ? source.name : source.name + QStringLiteral(" — ") + detail;
 }

@@ -51,8 +51,8 @@ QString AppValues::archiveRoot()
 QString AppValues::archiveFolderFor(const Clock &clock)
 {
     QString folder = archiveRoot();
-    if (read("Common", "Archive\\YYYY\\MM\\DD\\ klasorunu kullan", QStringLiteral("0"))
-        == QLatin1String("1")) {
+    if (read("Common", "Archive\\YYYY\\MM\\DD\\ klasorunu kullan", QStringLiteral("0")) ==
+        QLatin1String("1")) {
         const QDate today = clock.today();
         folder += QStringLiteral("%1/%2/%3/").arg(today.year()).arg(today.month()).arg(today.day());
     }
@@ -80,9 +80,10 @@ AppValues AppValues::readAtCreation(const Clock &clock)
         QStringLiteral("Aktarim"), QStringLiteral("Pasaportta Uyrugu Dogum Yerine de Yaz"), true);
     v.accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
     v.fastProfile = read("OCR", "Hizli Profile", QStringLiteral("DocumentArchiving_Speed"));
-    v.minimumTypeScore = SettingsStore::readInt(QStringLiteral("OCR"),
-                                                QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"),
-                                                65) / 100.0;
+    v.minimumTypeScore =
+        SettingsStore::readInt(QStringLiteral("OCR"),
+                               QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"), 65) /
+        100.0;
     return v;
 }
 
@@ -94,14 +95,16 @@ void AppValues::rereadAfterSettings()
                                             QStringLiteral("Default Resolution"), 300);
     accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
     fastProfile = read("OCR", "Hizli Profile", QStringLiteral("DocumentArchiving_Speed"));
-    minimumTypeScore = SettingsStore::readInt(QStringLiteral("OCR"),
-                                              QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"),
-                                              65) / 100.0;
+    minimumTypeScore =
+        SettingsStore::readInt(QStringLiteral("OCR"),
+                               QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"), 65) /
+        100.0;
 }
 
 QString AppValues::scannerStatusText() const
 {
     // Shortest plain form, whatever the system's language: 1200 gives "1200".
     const QString dpi = QString::number(scanResolution, 'g', 15);
-    return QStringLiteral("Seçili Tarayıcı : ") + scannerName + QStringLiteral(" Çözünürlük : ") + dpi;
+    return QStringLiteral("Seçili Tarayıcı : ") + scannerName + QStringLiteral(" Çözünürlük : ") +
+           dpi;
 }

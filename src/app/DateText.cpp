@@ -4,9 +4,11 @@
 
 QString DateText::format(const QDate &date, const QString &separator)
 {
-    const auto twoDigits = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
-    return twoDigits(date.day()) + separator + twoDigits(date.month()) + separator
-           + QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+    const auto twoDigits = [](int n) {
+        return QString::number(n).rightJustified(2, QLatin1Char('0'));
+    };
+    return twoDigits(date.day()) + separator + twoDigits(date.month()) + separator +
+           QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 std::optional<QDate> DateText::parse(const QString &text, const QString &separator)

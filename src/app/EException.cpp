@@ -1,7 +1,6 @@
 #include "EException.h"
 
-EException::EException(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+EException::EException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
 {
 }
 

@@ -60,8 +60,12 @@ constexpr Row kRows[] = {
 IdentityForm::IdentityForm(QObject *parent) : QObject(parent)
 {
     for (const Row &row : kRows) {
-        Box box{QString::fromUtf8(row.name), QString::fromUtf8(row.label), row.page, row.shown,
-                row.readOnly, QString()};
+        Box box{QString::fromUtf8(row.name),
+                QString::fromUtf8(row.label),
+                row.page,
+                row.shown,
+                row.readOnly,
+                QString()};
         m_index.insert(box.name.toUpper(), m_boxes.size());
         m_boxes.append(box);
     }

@@ -16,13 +16,13 @@ public:
     enum class Page { Front, Back, Debug };
 
     struct Box {
-        QString name;   ///< component name, e.g. "EDIT_TCNO", "Edit_ODANO"
-        QString label;  ///< caption beside the box; empty for none
+        QString name;  ///< component name, e.g. "EDIT_TCNO", "Edit_ODANO"
+        QString label; ///< caption beside the box; empty for none
         Page page;
-        bool shown;     ///< hidden boxes are filled and read like the others
-        bool readOnly;  ///< the image file-name boxes
+        bool shown;    ///< hidden boxes are filled and read like the others
+        bool readOnly; ///< the image file-name boxes
         QString text;
-        bool warning = false; ///< shape check failed: painted light red
+        bool warning = false;  ///< shape check failed: painted light red
         bool doubtful = false; ///< the zone's own checks failed: painted light red too
     };
 

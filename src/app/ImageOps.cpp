@@ -16,10 +16,14 @@ QImage ImageOps::rotate(const QImage &image, int degreesCounterClockwise)
 QImage ImageOps::rotateByCode(const QImage &image, int code)
 {
     switch (code) {
-    case 1: return rotate(image, 90);
-    case 2: return rotate(image, -90);
-    case 3: return rotate(image, 180);
-    default: return image;
+    case 1:
+        return rotate(image, 90);
+    case 2:
+        return rotate(image, -90);
+    case 3:
+        return rotate(image, 180);
+    default:
+        return image;
     }
 }
 

@@ -94,6 +94,6 @@ int SettingsStore::readInt(const QString &section, const QString &key, int defau
 
 bool SettingsStore::readFlag(const QString &section, const QString &key, bool defaultOn)
 {
-    return read(kSettingsBase, section, key, defaultOn ? QStringLiteral("1") : QStringLiteral("0"))
-           == QLatin1String("1");
+    return read(kSettingsBase, section, key,
+                defaultOn ? QStringLiteral("1") : QStringLiteral("0")) == QLatin1String("1");
 }

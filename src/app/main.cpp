@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     SystemClock clock;
     DesktopUrlOpener urlOpener;
     SaneScanner scanner;
-    EngineLoader engineLoader; // outlives the window, which unloads it when closing
+    EngineLoader engineLoader;     // outlives the window, which unloads it when closing
     const FieldTables fieldTables; // built once, read by every recognition
     // Identity database first (default connection string, one-time column
     // fix); a failure is shown and start-up goes on.

@@ -10,7 +10,8 @@ class CliArguments
 {
 public:
     /// `withValue`: options that take a value; `flags`: those that do not.
-    CliArguments(const QStringList &arguments, const QStringList &withValue, const QStringList &flags);
+    CliArguments(const QStringList &arguments, const QStringList &withValue,
+                 const QStringList &flags);
 
     bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }

@@ -2,8 +2,7 @@
 
 #include "SettingsStore.h"
 
-CliContext::CliContext(bool answerYes, bool verbose)
-    : m_prompts(answerYes), m_status(verbose)
+CliContext::CliContext(bool answerYes, bool verbose) : m_prompts(answerYes), m_status(verbose)
 {
     SettingsStore::setPrompts(&m_prompts);
     m_values = AppValues::readAtCreation(m_clock);

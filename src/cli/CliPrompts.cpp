@@ -8,6 +8,15 @@ bool CliPrompts::askYesNo(const QString &text)
     return m_answerYes;
 }
 
-void CliPrompts::showMessage(const QString &text) { CliIo::err(text); }
-void CliPrompts::showError(const QString &text) { CliIo::err(QStringLiteral("error: ") + text); }
-void CliPrompts::showWarning(const QString &text) { CliIo::err(QStringLiteral("warning: ") + text); }
+void CliPrompts::showMessage(const QString &text)
+{
+    CliIo::err(text);
+}
+void CliPrompts::showError(const QString &text)
+{
+    CliIo::err(QStringLiteral("error: ") + text);
+}
+void CliPrompts::showWarning(const QString &text)
+{
+    CliIo::err(QStringLiteral("warning: ") + text);
+}

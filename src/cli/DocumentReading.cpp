@@ -60,8 +60,8 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
         o.insert(QStringLiteral("type"), type);
         o.insert(QStringLiteral("score"), score);
         o.insert(QStringLiteral("fields"), fieldsOf(form));
-        o.insert(QStringLiteral("timings_ms"),
-                 QJsonObject{{QStringLiteral("ocr"), r.ocrMs}, {QStringLiteral("total"), r.totalMs}});
+        o.insert(QStringLiteral("timings_ms"), QJsonObject{{QStringLiteral("ocr"), r.ocrMs},
+                                                           {QStringLiteral("total"), r.totalMs}});
         o.insert(QStringLiteral("checks"), checksOf(form, r));
         // A read without a zone has none to vouch for it.
         o.insert(QStringLiteral("zone_valid"), r.zoneRead && r.zone.valid());
@@ -130,7 +130,8 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     bool frontPage = m_options.front;
     RecognitionHooks hooks;
     hooks.extractWords = [this, &values](const QString &path, double &resolution, SWords &words) {
-        const QString profile = ProfileFor(m_options.accurate, values.accurateProfile, values.fastProfile);
+        const QString profile =
+            ProfileFor(m_options.accurate, values.accurateProfile, values.fastProfile);
         return OcrFileToWords(m_loader.engine(), profile, path, resolution, words);
     };
     hooks.clearForm = [&cli, &images] {
@@ -158,7 +159,9 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         },
         [&frontPage] { return frontPage; });
     if (!m_options.templateName.isEmpty())
-        hooks.readUnknownLayout = [&byTemplate](const SWords &) { byTemplate.readUnknownDocument(); };
+        hooks.readUnknownLayout = [&byTemplate](const SWords &) {
+            byTemplate.readUnknownDocument();
+        };
 
     RecognitionDriver driver(cli.context(), images, m_tables, hooks);
     try {

@@ -91,9 +91,11 @@ int transferRecord(const QStringList &arguments)
     IdentityStore store(database, cli.context());
     HotelConnection hotel(&secrets);
     hotel.open();
-    const std::optional<Reservation> person = ReservationList::person(hotel.connection(), personNumber);
+    const std::optional<Reservation> person =
+        ReservationList::person(hotel.connection(), personNumber);
     if (!person)
-        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") + QString::number(personNumber));
+        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") +
+                   QString::number(personNumber));
     GuestCardTransfer transfer(hotel.connection(), store, cli.prompts());
     CliIo::out(QString::number(transfer.transfer(*person, *recordId)));
     return CliExit::Done;

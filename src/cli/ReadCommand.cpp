@@ -28,8 +28,9 @@ QString MissingTemplate(const ReadOptions &options)
 {
     CliContext cli;
     const TemplateStore store(cli.values().templateFile);
-    const QString name = TemplateSession::withSide(
-        options.templateName, options.front ? TemplateSession::FrontSide : TemplateSession::BackSide);
+    const QString name =
+        TemplateSession::withSide(options.templateName, options.front ? TemplateSession::FrontSide
+                                                                      : TemplateSession::BackSide);
     if (store.names().contains(name, Qt::CaseInsensitive))
         return QString();
     return QStringLiteral("Şablon bulunamadı: \"%1\" (%2). Tanımlı şablonlar: %3")
@@ -39,17 +40,19 @@ QString MissingTemplate(const ReadOptions &options)
 
 int run(const QStringList &arguments)
 {
-    const CliArguments args(arguments,
-                            {QStringLiteral("--resolution"), QStringLiteral("--side"), QStringLiteral("--template")},
-                            {QStringLiteral("--json"), QStringLiteral("--no-save"), QStringLiteral("--accurate"),
-                             QStringLiteral("--verbose")});
+    const CliArguments args(
+        arguments,
+        {QStringLiteral("--resolution"), QStringLiteral("--side"), QStringLiteral("--template")},
+        {QStringLiteral("--json"), QStringLiteral("--no-save"), QStringLiteral("--accurate"),
+         QStringLiteral("--verbose")});
     if (!args.ok())
         return badUsage(args.error());
     if (args.positional().isEmpty())
         return badUsage(QStringLiteral("No image given."));
     std::optional<ReadOptions> options = ReadOptionsFrom(args);
     if (!options)
-        return badUsage(QStringLiteral("--resolution takes a positive number, --side front or back."));
+        return badUsage(
+            QStringLiteral("--resolution takes a positive number, --side front or back."));
     options->templateName = args.value(QStringLiteral("--template")).value_or(QString()).trimmed();
     if (!options->templateName.isEmpty()) {
         const QString problem = MissingTemplate(*options);
@@ -96,8 +99,9 @@ std::optional<ReadOptions> ReadOptionsFrom(const CliArguments &args)
 
 CliCommand readCommand()
 {
-    return {QStringLiteral("read"), kUsage,
-            QStringLiteral("Reads identity documents as a scan is read (type, fields, save); --json "
-                           "prints one object per image."),
-            run};
+    return {
+        QStringLiteral("read"), kUsage,
+        QStringLiteral("Reads identity documents as a scan is read (type, fields, save); --json "
+                       "prints one object per image."),
+        run};
 }

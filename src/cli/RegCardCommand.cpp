@@ -20,13 +20,13 @@ int writeCard(const QStringList &arguments)
 {
     const CliArguments args(arguments, {QStringLiteral("--pdf")}, {});
     bool numeric = false;
-    const qint64 id = args.positional().size() == 1 ? args.positional().first().toLongLong(&numeric)
-                                                    : 0;
+    const qint64 id =
+        args.positional().size() == 1 ? args.positional().first().toLongLong(&numeric) : 0;
     const QString pdf = args.value(QStringLiteral("--pdf")).value_or(QString());
     if (!args.ok() || !numeric || pdf.isEmpty()) {
-        CliIo::err((args.ok() ? QStringLiteral("Kayıt numarası ve --pdf FILE gerekli")
-                              : args.error()) +
-                   QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
+        CliIo::err(
+            (args.ok() ? QStringLiteral("Kayıt numarası ve --pdf FILE gerekli") : args.error()) +
+            QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
         return CliExit::BadUsage;
     }
     try {

@@ -18,7 +18,10 @@ namespace {
 QString resolutionsText(const QList<double> &list)
 {
     if (list.size() > 12) // a fine-stepped range: its ends and step
-        return QStringLiteral("%1..%2 step %3").arg(list.first()).arg(list.last()).arg(list[1] - list[0]);
+        return QStringLiteral("%1..%2 step %3")
+            .arg(list.first())
+            .arg(list.last())
+            .arg(list[1] - list[0]);
     QStringList parts;
     for (double r : list)
         parts.append(QString::number(r));
@@ -38,8 +41,9 @@ int listScanners(const QStringList &args)
         return CliExit::Unreadable;
     }
     for (const ScannerSource &s : sources)
-        CliIo::out(QStringLiteral("%1\t%2\t%3\t%4").arg(s.name, s.vendor, s.model,
-                                                        resolutionsText(scanner.resolutions(s.name))));
+        CliIo::out(
+            QStringLiteral("%1\t%2\t%3\t%4")
+                .arg(s.name, s.vendor, s.model, resolutionsText(scanner.resolutions(s.name))));
     return CliExit::Done;
 }
 
@@ -64,14 +68,17 @@ int readScan(const CliArguments &a, const QImage &image, const QString &device, 
 
 int scanOnce(const QStringList &args)
 {
-    const CliArguments a(args, {QStringLiteral("--device"), QStringLiteral("--resolution"),
-                                QStringLiteral("--output"), QStringLiteral("--side")},
-                         {QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save"),
-                          QStringLiteral("--accurate"), QStringLiteral("--verbose")});
+    const CliArguments a(args,
+                         {QStringLiteral("--device"), QStringLiteral("--resolution"),
+                          QStringLiteral("--output"), QStringLiteral("--side")},
+                         {QStringLiteral("--read"), QStringLiteral("--json"),
+                          QStringLiteral("--no-save"), QStringLiteral("--accurate"),
+                          QStringLiteral("--verbose")});
     if (!a.ok() || !a.positional().isEmpty()) {
         CliIo::err(a.ok() ? QStringLiteral("unexpected argument") : a.error());
-        CliIo::err(QStringLiteral("usage: vesikon-cli scan [--device NAME] [--resolution DPI] "
-                                  "[--output FILE | --read [--json] [--no-save] [--side front|back]]"));
+        CliIo::err(
+            QStringLiteral("usage: vesikon-cli scan [--device NAME] [--resolution DPI] "
+                           "[--output FILE | --read [--json] [--no-save] [--side front|back]]"));
         return CliExit::BadUsage;
     }
     // --verbose shows the status line, as the window's would read.
@@ -104,9 +111,9 @@ int scanOnce(const QStringList &args)
     if (a.flag(QStringLiteral("--read")))
         return readScan(a, images.image(ImageSet::Slot::Working), device,
                         cli.values().scanResolution);
-    const QString output = a.value(QStringLiteral("--output"))
-                               .value_or(ArchiveName::freePath(cli.values().archiveFolder,
-                                                               cli.clock().now()));
+    const QString output =
+        a.value(QStringLiteral("--output"))
+            .value_or(ArchiveName::freePath(cli.values().archiveFolder, cli.clock().now()));
     if (!images.image(ImageSet::Slot::Working).save(output)) {
         CliIo::err(QStringLiteral("Cannot write %1").arg(output));
         return CliExit::Unreadable;
@@ -129,9 +136,10 @@ CliCommand ScanCommands::scanners()
 
 CliCommand ScanCommands::scan()
 {
-    return {QStringLiteral("scan"),
-            QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE | --read [--json] "
-                           "[--no-save] [--side front|back]]"),
-            QStringLiteral("Takes one image (margin cut, turned) and writes it; prints its path."),
-            scanOnce};
+    return {
+        QStringLiteral("scan"),
+        QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE | --read [--json] "
+                       "[--no-save] [--side front|back]]"),
+        QStringLiteral("Takes one image (margin cut, turned) and writes it; prints its path."),
+        scanOnce};
 }

@@ -27,7 +27,8 @@ QList<GuestCardMapping::ColumnValue> GuestCardMapping::values(const QSqlRecord &
     QString documentNo = textOf(record, "SERINO");
     if (const QString passport = textOf(record, "PASS_NO"); !passport.isEmpty())
         documentNo = passport;
-    const std::optional<QDateTime> born = storedDateTime(record.value(QStringLiteral("DOGUMTARIHI")));
+    const std::optional<QDateTime> born =
+        storedDateTime(record.value(QStringLiteral("DOGUMTARIHI")));
     return {
         {QStringLiteral("KIMLIKON"), t("ONYUZ")},
         {QStringLiteral("KIMLIKARKA"), t("ARKAYUZ")},

@@ -41,8 +41,9 @@ qint64 GuestCardTransfer::transfer(const Reservation &person, qint64 recordId)
     qint64 cardNumber = keyOf(person.cardId);
     const bool isNew = !cardExists(cardNumber);
     const QString question =
-        isNew ? QStringLiteral(" ait misafir kartı yaratılıp kimlik bilgileri aktarılacak ?")
-              : QStringLiteral(" ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?");
+        isNew
+            ? QStringLiteral(" ait misafir kartı yaratılıp kimlik bilgileri aktarılacak ?")
+            : QStringLiteral(" ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?");
     if (!m_prompts.askYesNo(person.displayName() + question))
         RaiseError(QStringLiteral("Aktarım İptal Edildi"));
     if (isNew)
@@ -100,8 +101,8 @@ void GuestCardTransfer::offerWidening(const QSqlRecord &record)
     // unbounded column (no size) never needs it.
     if (size <= 0 || size >= record.value(QStringLiteral("ONYUZ")).toString().length())
         return;
-    if (!m_prompts.askYesNo(
-            QStringLiteral("Misafir Tablosunda KIMLIKON alanı kısa geldi ;uzunluğu artırılsın mı  ? ")))
+    if (!m_prompts.askYesNo(QStringLiteral(
+            "Misafir Tablosunda KIMLIKON alanı kısa geldi ;uzunluğu artırılsın mı  ? ")))
         return;
     for (const QString &statement : HotelStatements::widenImageColumns(m_hotel.dialect()))
         m_hotel.execute(statement);
@@ -122,7 +123,8 @@ void GuestCardTransfer::writeCard(qint64 cardNumber, bool isNew, const QSqlRecor
     if (isNew) {
         columns.prepend(QStringLiteral("MID"));
         values.prepend(cardNumber);
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        const QString marks =
+            QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
         run(QStringLiteral("INSERT INTO MISAFIR (%1) VALUES (%2)")
                 .arg(columns.join(QLatin1Char(',')), marks),
             values);
@@ -147,13 +149,13 @@ void GuestCardTransfer::rebuildNameLine(const Reservation &person)
     const qint64 kno = keyOf(person.kno);
     // The persons in their order within the reservation; the key settles ties
     // so that the line does not change with the server's storage order.
-    QSqlQuery query = run(
-        QStringLiteral("SELECT AD, SOYAD FROM REZKISI WHERE KNO=? ORDER BY SIRA, REZKISIID"), {kno});
+    QSqlQuery query =
+        run(QStringLiteral("SELECT AD, SOYAD FROM REZKISI WHERE KNO=? ORDER BY SIRA, REZKISIID"),
+            {kno});
     QList<QPair<QString, QString>> names;
     while (query.next())
         names.append({query.value(0).toString(), query.value(1).toString()});
-    const QString line =
-        nameLine(names, SettingsStore::readFlag(kOptions, kSurnameFirst, true));
+    const QString line = nameLine(names, SettingsStore::readFlag(kOptions, kSurnameFirst, true));
     if (!line.isEmpty())
         run(QStringLiteral("UPDATE RES SET MADI1=? WHERE KNO=?"), {line, kno});
 }

@@ -27,9 +27,9 @@ QString HotelConnectionForm::toConnectionString() const
         if (server.trimmed().isEmpty() || database.trimmed().isEmpty())
             return QString();
         set("Provider", QStringLiteral("SQLOLEDB.1"));
-        set("Data Source", port.trimmed().isEmpty() ? server.trimmed()
-                                                    : server.trimmed() + QLatin1Char(',') +
-                                                          port.trimmed());
+        set("Data Source", port.trimmed().isEmpty()
+                               ? server.trimmed()
+                               : server.trimmed() + QLatin1Char(',') + port.trimmed());
         break;
     }
     set(provider == Provider::SqlServer ? "Initial Catalog" : "Database", database);

@@ -5,8 +5,7 @@
 /// The parts of a hotel connection string as the settings dialog asks for
 /// them, and the string built from them. Values are quoted where they need
 /// it, so a password holding ";" cannot add keys of its own.
-struct HotelConnectionForm
-{
+struct HotelConnectionForm {
     enum class Provider { SqlServer, PostgreSql, SQLite };
 
     Provider provider = Provider::SqlServer;

@@ -24,8 +24,7 @@ void paintBox(QPainter &painter, const RegCardTemplate::Box &box, const QString 
     font.setBold(box.bold);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const Qt::Alignment align =
-        (box.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment align = (box.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     // Text taller than its box still shows: cut it only at the box's sides.
     const QRectF textRect(rect.left(), rect.top() - rect.height(), rect.width(), rect.height() * 3);
     painter.save();

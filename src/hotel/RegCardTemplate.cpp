@@ -31,19 +31,19 @@ RegCardTemplate::Box textBox(const QString &name, const QString &text, double x,
 
 QJsonObject boxToJson(const RegCardTemplate::Box &box)
 {
-    return QJsonObject{{QStringLiteral("name"), box.name},
-                       {QStringLiteral("kind"), box.isField ? QStringLiteral("field")
-                                                            : QStringLiteral("text")},
-                       {QStringLiteral("text"), box.text},
-                       {QStringLiteral("x"), box.x},
-                       {QStringLiteral("y"), box.y},
-                       {QStringLiteral("width"), box.width},
-                       {QStringLiteral("height"), box.height},
-                       {QStringLiteral("font"), box.fontFamily},
-                       {QStringLiteral("fontPixels"), box.fontPixels},
-                       {QStringLiteral("bold"), box.bold},
-                       {QStringLiteral("centred"), box.centred},
-                       {QStringLiteral("underline"), box.underline}};
+    return QJsonObject{
+        {QStringLiteral("name"), box.name},
+        {QStringLiteral("kind"), box.isField ? QStringLiteral("field") : QStringLiteral("text")},
+        {QStringLiteral("text"), box.text},
+        {QStringLiteral("x"), box.x},
+        {QStringLiteral("y"), box.y},
+        {QStringLiteral("width"), box.width},
+        {QStringLiteral("height"), box.height},
+        {QStringLiteral("font"), box.fontFamily},
+        {QStringLiteral("fontPixels"), box.fontPixels},
+        {QStringLiteral("bold"), box.bold},
+        {QStringLiteral("centred"), box.centred},
+        {QStringLiteral("underline"), box.underline}};
 }
 
 RegCardTemplate::Box boxFromJson(const QJsonObject &o)
@@ -68,15 +68,16 @@ RegCardTemplate::Box boxFromJson(const QJsonObject &o)
 
 QStringList RegCardTemplate::builtInFields()
 {
-    return {QStringLiteral("KIMLIKTURU"), QStringLiteral("SERINO"), QStringLiteral("SOYADI"),
-            QStringLiteral("ADI"), QStringLiteral("DOGUMYERI"), QStringLiteral("DOGUMTARIHI")};
+    return {QStringLiteral("KIMLIKTURU"), QStringLiteral("SERINO"),
+            QStringLiteral("SOYADI"),     QStringLiteral("ADI"),
+            QStringLiteral("DOGUMYERI"),  QStringLiteral("DOGUMTARIHI")};
 }
 
 RegCardTemplate RegCardTemplate::builtIn()
 {
     RegCardTemplate card;
-    Box title = textBox(QStringLiteral("Title"), QStringLiteral("Registration Card"), 0, 5, 190,
-                        8, 24);
+    Box title =
+        textBox(QStringLiteral("Title"), QStringLiteral("Registration Card"), 0, 5, 190, 8, 24);
     title.centred = true;
     title.underline = true;
     card.boxes.append(title);
@@ -115,8 +116,8 @@ RegCardTemplate RegCardTemplate::fromJson(const QByteArray &json, QString *error
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
     RegCardTemplate card;
-    if (!doc.isObject() ||
-        doc.object().value(QStringLiteral("format")).toString() != QLatin1String("vesikon-report")) {
+    if (!doc.isObject() || doc.object().value(QStringLiteral("format")).toString() !=
+                               QLatin1String("vesikon-report")) {
         if (error)
             *error = doc.isNull() ? parse.errorString() : QStringLiteral("not a report template");
         return card;
@@ -137,7 +138,8 @@ RegCardTemplate RegCardTemplate::load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Kart şablonu okunamadı : %1 (%2)").arg(path, file.errorString()));
+        RaiseError(
+            QStringLiteral("Kart şablonu okunamadı : %1 (%2)").arg(path, file.errorString()));
     QString error;
     RegCardTemplate card = fromJson(file.readAll(), &error);
     if (!error.isEmpty())
@@ -152,7 +154,8 @@ void RegCardTemplate::save(const QString &path) const
     // Written whole or not at all: a half-written template would lose the design.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit())
-        RaiseError(QStringLiteral("Kart şablonu yazılamadı : %1 (%2)").arg(path, file.errorString()));
+        RaiseError(
+            QStringLiteral("Kart şablonu yazılamadı : %1 (%2)").arg(path, file.errorString()));
 }
 
 QString RegCardTemplate::defaultPath()

@@ -10,17 +10,16 @@
 class RegCardTemplate
 {
 public:
-    struct Box
-    {
-        QString name;          // unique within the template, shown by the designer
-        bool isField = false;  // a data field (value of `text` as column) or a fixed text
-        QString text;          // the fixed text, or the field's column name
-        double x = 0;          // mm from the page's left margin
-        double y = 0;          // mm from the page's top margin
-        double width = 0;      // mm
-        double height = 0;     // mm
+    struct Box {
+        QString name;         // unique within the template, shown by the designer
+        bool isField = false; // a data field (value of `text` as column) or a fixed text
+        QString text;         // the fixed text, or the field's column name
+        double x = 0;         // mm from the page's left margin
+        double y = 0;         // mm from the page's top margin
+        double width = 0;     // mm
+        double height = 0;    // mm
         QString fontFamily = QStringLiteral("Arial");
-        int fontPixels = 13;   // character height in pixels at 96 dpi
+        int fontPixels = 13; // character height in pixels at 96 dpi
         bool bold = false;
         bool centred = false;
         bool underline = false; // a line under the box

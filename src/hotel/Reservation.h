@@ -6,8 +6,7 @@
 
 /// One person of a reservation as the reservation list shows it. Texts are
 /// empty where the hotel database holds no value.
-struct Reservation
-{
+struct Reservation {
     QString room;      // RES.ODANO
     QString order;     // REZKISI.SIRA
     QString name;      // AD
@@ -16,16 +15,15 @@ struct Reservation
     QString status;    // RES.DURUM
     QDateTime arrival; // RES.CITARIHI (invalid when empty)
     QDateTime departure;
-    QString personId;  // REZKISI.REZKISIID
-    QString cardId;    // REZKISI.MID
+    QString personId; // REZKISI.REZKISIID
+    QString cardId;   // REZKISI.MID
 
     /// "AD SOYAD", as the questions name the guest.
     QString displayName() const { return name + QLatin1Char(' ') + surname; }
 };
 
 /// What "&Listele" filters on; empty texts filter nothing.
-struct ReservationFilter
-{
+struct ReservationFilter {
     QDate arrival;
     QString room;
     QString name;

@@ -37,10 +37,10 @@ Reservation rowOf(const QSqlQuery &query)
     return row;
 }
 
-const QString kSelect = QStringLiteral(
-    "SELECT RES.ODANO, REZKISI.AD, REZKISI.SOYAD, REZKISI.SIRA, RES.KNO, RES.DURUM, "
-    "RES.CITARIHI, RES.COUTTARIHI, REZKISI.REZKISIID, REZKISI.MID "
-    "FROM REZKISI JOIN RES ON RES.KNO = REZKISI.KNO");
+const QString kSelect =
+    QStringLiteral("SELECT RES.ODANO, REZKISI.AD, REZKISI.SOYAD, REZKISI.SIRA, RES.KNO, RES.DURUM, "
+                   "RES.CITARIHI, RES.COUTTARIHI, REZKISI.REZKISIID, REZKISI.MID "
+                   "FROM REZKISI JOIN RES ON RES.KNO = REZKISI.KNO");
 
 } // namespace
 
@@ -89,10 +89,10 @@ std::optional<Reservation> ReservationList::person(DatabaseConnection &connectio
 std::optional<Reservation> ReservationList::reservation(DatabaseConnection &connection, qint64 kno)
 {
     connection.open();
-    const QList<Reservation> rows = run(
-        connection, {kSelect + QStringLiteral(" WHERE RES.KNO = ? ORDER BY REZKISI.SIRA, "
-                                              "REZKISI.REZKISIID"),
-                     {kno}});
+    const QList<Reservation> rows =
+        run(connection, {kSelect + QStringLiteral(" WHERE RES.KNO = ? ORDER BY REZKISI.SIRA, "
+                                                  "REZKISI.REZKISIID"),
+                         {kno}});
     return rows.isEmpty() ? std::nullopt : std::optional<Reservation>(rows.first());
 }
 
@@ -119,8 +119,7 @@ ReservationFilter ReservationList::openingFilter(const QDate &today)
     return filter;
 }
 
-int ReservationList::quickSearch(const QList<Reservation> &rows, Column column,
-                                 const QString &text)
+int ReservationList::quickSearch(const QList<Reservation> &rows, Column column, const QString &text)
 {
     if (text.isEmpty())
         return -1;

@@ -16,8 +16,7 @@ class SqlDialect;
 class ReservationList
 {
 public:
-    struct Statement
-    {
+    struct Statement {
         QString text;
         QVariantList values;
     };
@@ -26,8 +25,7 @@ public:
     /// room and name filters match the beginning of the column.
     static Statement statement(const ReservationFilter &filter, const SqlDialect &dialect);
     /// Runs the listing; raises EException with the database's message.
-    static QList<Reservation> read(DatabaseConnection &connection,
-                                   const ReservationFilter &filter);
+    static QList<Reservation> read(DatabaseConnection &connection, const ReservationFilter &filter);
     /// The person with this REZKISIID, or the first person of reservation
     /// KNO, whatever the date; nothing when there is none.
     static std::optional<Reservation> person(DatabaseConnection &connection, qint64 personId);

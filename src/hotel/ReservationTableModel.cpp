@@ -10,15 +10,14 @@
 
 namespace {
 
-struct ColumnInfo
-{
+struct ColumnInfo {
     const char *title; // UTF-8
     int width;
 };
 
 // Grid order: room, order, name, surname, arrival, status, departure, KNO, MID.
 const ColumnInfo kColumns[] = {
-    {"Oda No", 61}, {"Sıra", 32},    {"Adı", 121}, {"Soyadı", 119}, {"Geliş", 91},
+    {"Oda No", 61}, {"Sıra", 32},     {"Adı", 121}, {"Soyadı", 119}, {"Geliş", 91},
     {"Durumu", 64}, {"Ayrılış", 105}, {"KNO", 45},  {"MID", 37},
 };
 
@@ -66,16 +65,26 @@ int ReservationTableModel::columnCount(const QModelIndex &parent) const
 QString ReservationTableModel::text(const Reservation &row, int column) const
 {
     switch (column) {
-    case Room: return row.room;
-    case Order: return row.order;
-    case Name: return row.name;
-    case Surname: return row.surname;
-    case Arrival: return dateText(row.arrival, m_dateSeparator);
-    case Status: return row.status;
-    case Departure: return dateText(row.departure, m_dateSeparator);
-    case Kno: return row.kno;
-    case CardId: return row.cardId;
-    default: return QString();
+    case Room:
+        return row.room;
+    case Order:
+        return row.order;
+    case Name:
+        return row.name;
+    case Surname:
+        return row.surname;
+    case Arrival:
+        return dateText(row.arrival, m_dateSeparator);
+    case Status:
+        return row.status;
+    case Departure:
+        return dateText(row.departure, m_dateSeparator);
+    case Kno:
+        return row.kno;
+    case CardId:
+        return row.cardId;
+    default:
+        return QString();
     }
 }
 

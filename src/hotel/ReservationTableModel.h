@@ -16,7 +16,18 @@ class ReservationTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Room, Order, Name, Surname, Arrival, Status, Departure, Kno, CardId, ColumnCount };
+    enum Column {
+        Room,
+        Order,
+        Name,
+        Surname,
+        Arrival,
+        Status,
+        Departure,
+        Kno,
+        CardId,
+        ColumnCount
+    };
 
     /// Dates are shown as dd.mm.yyyy with `dateSeparator`.
     ReservationTableModel(UserPrompts &prompts, QString dateSeparator, QObject *parent = nullptr);

@@ -5,7 +5,6 @@
 #include "EException.h"
 #include "OcrEngine.h"
 
-
 #include <cmath>
 #include <cstdlib>
 

@@ -11,7 +11,15 @@ class FieldTables;
 /// and the minimum type score.
 struct DocumentDecision {
     /// New branches go after the old ones.
-    enum class Branch { Passport, German, Belgian, TurkishFront, TurkishBack, Unknown, TurkishChipFront };
+    enum class Branch {
+        Passport,
+        German,
+        Belgian,
+        TurkishFront,
+        TurkishBack,
+        Unknown,
+        TurkishChipFront
+    };
 
     Branch branch = Branch::Unknown;
     /// The best single table score seen (the back-plus-front sum never counts).

@@ -79,8 +79,8 @@ void IcaoZoneParser::parseTd1(const QStringList &l)
     QString optional = withoutFillers(l[0].mid(15, 15));
     if (td1Number(l[0]).size() > 9 || optional.isEmpty())
         optional = withoutFillers(l[1].mid(18, 11));
-    writeCommon(td1Number(l[0]), l[1].mid(15, 3), l[1].mid(0, 6), l[1].mid(7, 1),
-                l[1].mid(8, 6), optional);
+    writeCommon(td1Number(l[0]), l[1].mid(15, 3), l[1].mid(0, 6), l[1].mid(7, 1), l[1].mid(8, 6),
+                optional);
 }
 
 void IcaoZoneParser::parseTd2(bool visa, const QStringList &l)
@@ -88,8 +88,8 @@ void IcaoZoneParser::parseTd2(bool visa, const QStringList &l)
     const MrzParser::Name name = MrzParser::splitName(l[0].mid(5));
     m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
     m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
-    writeCommon(withoutFillers(l[1].mid(0, 9)), l[1].mid(10, 3), l[1].mid(13, 6),
-                l[1].mid(20, 1), l[1].mid(21, 6), withoutFillers(l[1].mid(28, visa ? 8 : 7)));
+    writeCommon(withoutFillers(l[1].mid(0, 9)), l[1].mid(10, 3), l[1].mid(13, 6), l[1].mid(20, 1),
+                l[1].mid(21, 6), withoutFillers(l[1].mid(28, visa ? 8 : 7)));
 }
 
 void IcaoZoneParser::writeCommon(const QString &number, const QString &state, const QString &birth,
@@ -99,10 +99,13 @@ void IcaoZoneParser::writeCommon(const QString &number, const QString &state, co
     // Germany writes "D<<"; the German card's own reader, and the desk's
     // tables, know it as "DEU".
     const QString code = withoutFillers(state);
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), code == QLatin1String("D") ? QStringLiteral("DEU") : code);
+    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"),
+                   code == QLatin1String("D") ? QStringLiteral("DEU") : code);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
                    MrzParser::formatBirthDate(birth, m_separator, m_clock.today().year()));
-    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex == QLatin1String("<") ? QString() : sex);
+    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"),
+                   sex == QLatin1String("<") ? QString() : sex);
     m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), optional);
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), MrzParser::formatExpiryDate(expiry, m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
+                   MrzParser::formatExpiryDate(expiry, m_separator));
 }

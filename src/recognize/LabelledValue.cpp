@@ -64,8 +64,6 @@ const SWord *beside(const SWords &words, const SWord &label)
     return best;
 }
 
-
-
 // A value of two words ("AYŞE GÜL") may come as two: the words that go on
 // along its line, close after it, belong to it.
 QString withItsLine(const SWords &words, const SWord &value)

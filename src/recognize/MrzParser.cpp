@@ -76,7 +76,8 @@ void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
     m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
     writeName(line3);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), formatExpiryDate(line2.mid(8, 6), m_separator));
+    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
+                   formatExpiryDate(line2.mid(8, 6), m_separator));
     const QString sex = line2.mid(7, 1);
     if (sex == QLatin1String("M") || sex == QLatin1String("F"))
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);

@@ -45,7 +45,8 @@ public:
     static Name splitName(const QString &field);
     /// YYMMDD as DD<sep>MM<sep>CCYY: century 20 when YY is at most the last two
     /// digits of `currentYear` (or no number at all), else 19.
-    static QString formatBirthDate(const QString &yymmdd, const QString &separator, int currentYear);
+    static QString formatBirthDate(const QString &yymmdd, const QString &separator,
+                                   int currentYear);
     /// YYMMDD as DD<sep>MM<sep>20YY.
     static QString formatExpiryDate(const QString &yymmdd, const QString &separator);
 

@@ -39,8 +39,8 @@ QString plain(double value)
 
 } // namespace
 
-RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images, const FieldTables &tables,
-                                     RecognitionHooks hooks)
+RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images,
+                                     const FieldTables &tables, RecognitionHooks hooks)
     : m_ctx(context), m_images(images), m_tables(tables), m_hooks(std::move(hooks))
 {
 }
@@ -114,8 +114,9 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     busy();
     status(QStringLiteral("Resim İşleniyor..."));
     m_images.setImage(ImageSet::Slot::ColourCopy, m_images.image(ImageSet::Slot::Working));
-    m_images.setImage(ImageSet::Slot::Working,
-                      m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
+    m_images.setImage(
+        ImageSet::Slot::Working,
+        m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
     double resolution = m_ctx.values.scanResolution;
     // Removed when the run ends, however it ends.
     const std::unique_ptr<QTemporaryFile> working = writeWorkingFile(resolution);
@@ -136,10 +137,12 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
         m_hooks.showOutcome(outcome);
 
     // The word rectangles stay as the engine reported them (upright page).
-    m_images.setImage(ImageSet::Slot::Working,
-                      ImageOps::rotateByCode(m_images.image(ImageSet::Slot::Working), outcome.rotationCode));
-    m_images.setImage(ImageSet::Slot::ColourCopy,
-                      ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
+    m_images.setImage(
+        ImageSet::Slot::Working,
+        ImageOps::rotateByCode(m_images.image(ImageSet::Slot::Working), outcome.rotationCode));
+    m_images.setImage(
+        ImageSet::Slot::ColourCopy,
+        ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
     result.archivePath = writeArchiveCopy();
 }
 
@@ -221,7 +224,8 @@ void RecognitionDriver::reread()
 QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, double minimum,
                                        bool doubtful)
 {
-    const QString duration = QTime(0, 0).addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
+    const QString duration = QTime(0, 0)
+                                 .addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
                                  .toString(QStringLiteral("HH:mm:ss"));
     const QString opening = doubtful
                                 ? QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin.")
@@ -291,7 +295,7 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
             else
                 busy();
         });
-        const MrzKind layout = passport ? MrzKind::Passport
+        const MrzKind layout = passport                   ? MrzKind::Passport
                                : branch == Branch::German ? MrzKind::German
                                                           : MrzKind::Belgian;
         const ZoneOutcome zone = reader.read(layout, words);
@@ -334,25 +338,27 @@ void RecognitionDriver::moveFrontToBack()
     // The card's back was read first and shown as the front; now that its
     // front has come, it moves to its own side with its archive name.
     m_images.setImage(ImageSet::Slot::Back, m_images.image(ImageSet::Slot::Front));
-    m_ctx.form.setText(QStringLiteral("EDIT_ARKAYUZ"), m_ctx.form.text(QStringLiteral("EDIT_ONYUZ")));
+    m_ctx.form.setText(QStringLiteral("EDIT_ARKAYUZ"),
+                       m_ctx.form.text(QStringLiteral("EDIT_ONYUZ")));
 }
 
 void RecognitionDriver::nationalityToBirthplace()
 {
     const QString code = m_ctx.form.text(QStringLiteral("EDIT_PASS_UYRUK"));
     // An empty code would add a nameless key to the settings file.
-    const QString place = code.isEmpty()
-                              ? code
-                              : ReadSetting(kSettingsBase,
-                                            QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
-                                            code, code);
+    const QString place =
+        code.isEmpty()
+            ? code
+            : ReadSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
+                          code, code);
     m_ctx.form.setText(QStringLiteral("EDIT_DOGUMYERI"), place);
 }
 
 void RecognitionDriver::fillHotelDates()
 {
     const QDate today = m_ctx.clock.today();
-    m_ctx.form.setText(QStringLiteral("EDIT_CITARIHI"), DateText::format(today, m_ctx.values.dateSeparator));
+    m_ctx.form.setText(QStringLiteral("EDIT_CITARIHI"),
+                       DateText::format(today, m_ctx.values.dateSeparator));
     m_ctx.form.setText(QStringLiteral("EDIT_COUTTARIHI"),
                        DateText::format(today.addDays(1), m_ctx.values.dateSeparator));
 }

@@ -18,13 +18,13 @@ class FieldTables;
 struct RecognitionResult {
     DocumentDecision decision;
     double minimum = 0;
-    QString archivePath; ///< the archive copy this run wrote
-    qint64 ocrMs = 0;    ///< word extraction alone
-    qint64 totalMs = 0;  ///< the whole run
-    QString typeText;      ///< the document type the run wrote
-    bool zoneRead = false; ///< a machine-readable zone was read
-    ZoneVerdict zone;      ///< its checks (when zoneRead)
-    bool doubtful = false; ///< boxes were marked for the clerk to check
+    QString archivePath;          ///< the archive copy this run wrote
+    qint64 ocrMs = 0;             ///< word extraction alone
+    qint64 totalMs = 0;           ///< the whole run
+    QString typeText;             ///< the document type the run wrote
+    bool zoneRead = false;        ///< a machine-readable zone was read
+    ZoneVerdict zone;             ///< its checks (when zoneRead)
+    bool doubtful = false;        ///< boxes were marked for the clerk to check
     bool joinedOtherSide = false; ///< the new Turkish card: read into the other side's record
 };
 

@@ -13,7 +13,8 @@
 struct RecognitionHooks {
     /// Recognises the working file: appends the words, returns the outcome.
     /// The real one calls OcrFileToWords with the chosen profile.
-    std::function<OcrOutcome(const QString &path, double &scanResolution, SWords &words)> extractWords;
+    std::function<OcrOutcome(const QString &path, double &scanResolution, SWords &words)>
+        extractWords;
     /// Shows a recognition on the Debug page.
     std::function<void(const OcrOutcome &)> showOutcome;
     /// The clear command: both image views, every box, the status line.

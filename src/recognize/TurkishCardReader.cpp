@@ -99,9 +99,8 @@ void TurkishCardReader::repairFront()
     });
     fix(QStringLiteral("EDIT_TCNO"), FieldRepair::OcrDigitFix);
     // An empty series stays empty: aligning nothing would give "___".
-    fix(QStringLiteral("EDIT_SERI"),
-        [](const QString &t) {
-            return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));
-        });
+    fix(QStringLiteral("EDIT_SERI"), [](const QString &t) {
+        return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));
+    });
     fix(QStringLiteral("EDIT_SERINO"), FieldRepair::DigitsOnly);
 }

@@ -47,7 +47,8 @@ bool TurkishChipFrontReader::recognises(const QString &listing)
 
 void TurkishChipFrontReader::read(const SWords &words)
 {
-    const QString tcno = FieldRepair::DigitsOnly(LabelledValue::find(words, label("T.C. KİMLİK NO")));
+    const QString tcno =
+        FieldRepair::DigitsOnly(LabelledValue::find(words, label("T.C. KİMLİK NO")));
     // The back of this same card already in the form stays: both sides
     // make one record.
     m_joined = !tcno.isEmpty() && m_form.text(QStringLiteral("EDIT_BELGETIPI")) == typeText() &&
@@ -62,8 +63,8 @@ void TurkishChipFrontReader::read(const SWords &words)
     QString given = LabelledValue::find(words, label("ADI /"));
     if (given.isEmpty())
         given = LabelledValue::find(words, label("ADI"));
-    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given,
-                            zoneSurname, zoneGiven);
+    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given, zoneSurname,
+                            zoneGiven);
     m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
                    dateOf(LabelledValue::find(words, label("DOĞUM TARİHİ")), m_separator));
     const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));

@@ -39,7 +39,8 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
         lines.append(m_form.text(box));
     }
     ZoneOutcome outcome = parse(ZoneKind::classify(layout, lines), lines);
-    if (outcome.kind.kind == ZoneKind::Kind::TurkishCard && outcome.kind.format == ZoneFormat::TD1) {
+    if (outcome.kind.kind == ZoneKind::Kind::TurkishCard &&
+        outcome.kind.format == ZoneFormat::TD1) {
         readTurkishBack(words, joined, frontSurname, frontGiven);
         outcome.joinedFront = joined;
     }
@@ -50,7 +51,8 @@ bool ZoneReader::sameTurkishCard(const ZoneKind &kind, const QStringList &lines)
 {
     if (kind.kind != ZoneKind::Kind::TurkishCard || kind.format != ZoneFormat::TD1)
         return false;
-    const QString number = TcIdentityNumber::takeFrom(MrzParser::removeSpaces(lines.value(0)).mid(15));
+    const QString number =
+        TcIdentityNumber::takeFrom(MrzParser::removeSpaces(lines.value(0)).mid(15));
     return !number.isEmpty() && m_form.text(QStringLiteral("EDIT_TCNO")) == number &&
            m_form.text(QStringLiteral("EDIT_BELGETIPI")) ==
                ZoneKind::typeText(ZoneKind::Kind::TurkishCard);

@@ -53,8 +53,8 @@ QString FieldMapper::currentRowMessage() const
 {
     if (m_current >= m_list.size())
         return QString();
-    return m_list.rows().at(m_current).key
-           + QStringLiteral(" Eşleştirmek için hedefi sürükleyip bırakınız");
+    return m_list.rows().at(m_current).key +
+           QStringLiteral(" Eşleştirmek için hedefi sürükleyip bırakınız");
 }
 
 void FieldMapper::moveTo(const QPoint &screenPoint)

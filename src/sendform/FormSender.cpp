@@ -33,9 +33,9 @@ FormSender::FormSender(WindowSystem &windows, TransferRecords &records, UserProm
 
 bool FormSender::isTranslatedBox(const QString &boxName)
 {
-    return boxName.compare(QLatin1String("EDIT_BELGETIPI"), Qt::CaseInsensitive) == 0
-           || boxName.compare(kNationality, Qt::CaseInsensitive) == 0
-           || boxName.compare(QLatin1String("EDIT_PASS_CINSIYET"), Qt::CaseInsensitive) == 0;
+    return boxName.compare(QLatin1String("EDIT_BELGETIPI"), Qt::CaseInsensitive) == 0 ||
+           boxName.compare(kNationality, Qt::CaseInsensitive) == 0 ||
+           boxName.compare(QLatin1String("EDIT_PASS_CINSIYET"), Qt::CaseInsensitive) == 0;
 }
 
 FormSender::Target FormSender::findTarget(const QString &caption, const QString &className)
@@ -150,8 +150,8 @@ QString FormSender::textFor(const IdentityForm &form, const MappingList &mapping
     const bool given = box.compare(kGivenName, Qt::CaseInsensitive) == 0;
     const bool surname = box.compare(kSurname, Qt::CaseInsensitive) == 0;
     // Both names mapped to one control: it gets "given surname" once.
-    if ((given || surname)
-        && mapping.valueOf(QStringLiteral("ADI")) == mapping.valueOf(QStringLiteral("SOYADI")))
+    if ((given || surname) &&
+        mapping.valueOf(QStringLiteral("ADI")) == mapping.valueOf(QStringLiteral("SOYADI")))
         text = given ? form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname) : QString();
     if (options.plainBirthDate && box.compare(kBirthDate, Qt::CaseInsensitive) == 0) {
         text.remove(QLatin1Char('.'));
@@ -222,9 +222,8 @@ bool FormSender::typeIntoControl(WindowHandle target, WindowHandle control, cons
     return m_windows.sendCharacters(control, typed);
 }
 
-bool FormSender::selectListEntry(WindowHandle target, WindowHandle control,
-                                 const QString &boxName, const QString &value, bool tab,
-                                 bool enter)
+bool FormSender::selectListEntry(WindowHandle target, WindowHandle control, const QString &boxName,
+                                 const QString &value, bool tab, bool enter)
 {
     const int position = SendSettings::listPosition(boxName, value);
     if (position == -1)
@@ -247,7 +246,8 @@ QString FormSender::foldTurkishCapitals(QString text)
     static const struct {
         char16_t from;
         char16_t to;
-    } kPairs[] = {{u'Ü', u'U'}, {u'Ö', u'O'}, {u'Ş', u'S'}, {u'Ç', u'C'}, {u'İ', u'I'}, {u'Ğ', u'G'}};
+    } kPairs[] = {{u'Ü', u'U'}, {u'Ö', u'O'}, {u'Ş', u'S'},
+                  {u'Ç', u'C'}, {u'İ', u'I'}, {u'Ğ', u'G'}};
     for (const auto &p : kPairs)
         text.replace(QChar(p.from), QChar(p.to), Qt::CaseInsensitive);
     return text;

@@ -9,8 +9,7 @@
 
 SendFormService::SendFormService(AppContext &context, WindowSystem &windows,
                                  TransferRecords &records)
-    : m_context(context),
-      m_windows(windows),
+    : m_context(context), m_windows(windows),
       m_sender(windows, records, context.prompts, context.status)
 {
 }

@@ -9,11 +9,11 @@ class SendSettings
 {
 public:
     struct Options {
-        bool positionMode = false;    ///< translated boxes sent as list positions
+        bool positionMode = false; ///< translated boxes sent as list positions
         bool tabAfterPosition = false;
         bool enterAfterPosition = false;
         bool foldCapitals = false;
-        bool plainBirthDate = true;   ///< no "." or "/" in the birth date
+        bool plainBirthDate = true; ///< no "." or "/" in the birth date
     };
 
     static QString targetCaption();

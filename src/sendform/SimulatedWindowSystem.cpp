@@ -7,10 +7,14 @@ namespace {
 QString keyName(VirtualKey key)
 {
     switch (key) {
-    case VirtualKey::Delete: return QStringLiteral("Delete");
-    case VirtualKey::Down: return QStringLiteral("Down");
-    case VirtualKey::Tab: return QStringLiteral("Tab");
-    case VirtualKey::Return: return QStringLiteral("Return");
+    case VirtualKey::Delete:
+        return QStringLiteral("Delete");
+    case VirtualKey::Down:
+        return QStringLiteral("Down");
+    case VirtualKey::Tab:
+        return QStringLiteral("Tab");
+    case VirtualKey::Return:
+        return QStringLiteral("Return");
     }
     return QString();
 }
@@ -151,8 +155,8 @@ WindowHandle SimulatedWindowSystem::findTopLevel(const QString &className, const
 {
     for (WindowHandle w : std::as_const(m_topLevels)) {
         const Node *n = node(w);
-        if ((className.isEmpty() || n->realClass == className)
-            && (caption.isEmpty() || n->caption == caption))
+        if ((className.isEmpty() || n->realClass == className) &&
+            (caption.isEmpty() || n->caption == caption))
             return w;
     }
     return 0;

@@ -208,10 +208,10 @@ QString SqlDialect::deletedCondition() const
 
 QString SqlDialect::createDeletionStampsStatement() const
 {
-    const QString body = QStringLiteral("KIMLIK_SILINEN (KIMLIKID INTEGER PRIMARY KEY, "
-                                        "SILINMEZAMANI %1)")
-                             .arg(m_kind == PostgreSql ? QStringLiteral("TIMESTAMP")
-                                                       : QStringLiteral("DATETIME"));
+    const QString body =
+        QStringLiteral("KIMLIK_SILINEN (KIMLIKID INTEGER PRIMARY KEY, "
+                       "SILINMEZAMANI %1)")
+            .arg(m_kind == PostgreSql ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATETIME"));
     if (m_kind == SqlServer)
         return QStringLiteral("IF OBJECT_ID(N'KIMLIK_SILINEN', N'U') IS NULL CREATE TABLE ") + body;
     return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + body;

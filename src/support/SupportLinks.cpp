@@ -25,18 +25,20 @@ QUrl SupportLinks::onHost(const QString &host, const QString &path) const
 
 QUrl SupportLinks::onlineManual() const
 {
-    return onHost(m_vendor.documentationHost, QStringLiteral("/ftpnovra/Vesikon/klavuz/klavuz.mht"));
+    return onHost(m_vendor.documentationHost,
+                  QStringLiteral("/ftpnovra/Vesikon/klavuz/klavuz.mht"));
 }
 
 QUrl SupportLinks::trainingVideo() const
 {
-    return onHost(m_vendor.documentationHost, QStringLiteral("/ftpnovra/VesikonVideo/Vesikon.html"));
+    return onHost(m_vendor.documentationHost,
+                  QStringLiteral("/ftpnovra/VesikonVideo/Vesikon.html"));
 }
 
 QUrl SupportLinks::updateNotes() const
 {
-    QUrl url = onHost(m_vendor.hotelSystemSite,
-                      QStringLiteral("/yeniservis/newservis/guncellemeler.asp"));
+    QUrl url =
+        onHost(m_vendor.hotelSystemSite, QStringLiteral("/yeniservis/newservis/guncellemeler.asp"));
     url.setQuery(QStringLiteral("q_PROGADI=Vesikon"));
     return url;
 }
@@ -50,8 +52,8 @@ static QUrl mailTo(const QString &address, const QString &subject, const QString
 {
     // Subject and body are percent-encoded: blanks and line breaks in a raw
     // mailto address break real mail programs.
-    QByteArray encoded = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject="
-                         + QUrl::toPercentEncoding(subject);
+    QByteArray encoded = "mailto:" + QUrl::toPercentEncoding(address, "@") +
+                         "?subject=" + QUrl::toPercentEncoding(subject);
     if (!body.isNull())
         encoded += "&body=" + QUrl::toPercentEncoding(body);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
@@ -59,9 +61,9 @@ static QUrl mailTo(const QString &address, const QString &subject, const QString
 
 QUrl SupportLinks::feedbackMail() const
 {
-    return mailTo(m_vendor.feedbackAddress,
-                  QStringLiteral("Vesikon V1.3 İle İlgili Kullanıcı Yorumu"),
-                  QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
+    return mailTo(
+        m_vendor.feedbackAddress, QStringLiteral("Vesikon V1.3 İle İlgili Kullanıcı Yorumu"),
+        QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
 }
 
 QUrl SupportLinks::supportMail() const

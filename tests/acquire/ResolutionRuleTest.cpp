@@ -11,8 +11,8 @@ TEST(ResolutionRule, FirstOfferedAtLeastTheSettingElseTheLast)
     };
     const QList<double> usual = {75, 150, 300, 600};
     const Case cases[] = {
-        {usual, 300, 300},  {usual, 1200, 600}, {usual, 200, 300}, {usual, 75, 75},
-        {usual, 0, 75},     {{}, 300, 300},     {{}, 0, 150},      {{0}, 300, 150},
+        {usual, 300, 300},      {usual, 1200, 600}, {usual, 200, 300}, {usual, 75, 75},
+        {usual, 0, 75},         {{}, 300, 300},     {{}, 0, 150},      {{0}, 300, 150},
         {{600, 300}, 200, 600}, // the device's own order counts
     };
     for (const Case &c : cases)

@@ -160,7 +160,8 @@ TEST(ScanDriver, UnknownScannerIsReportedByName)
     ScanRun run("[Common]\nDefault Scanner=epson2:libusb:001:004\n");
     run.driver().scanAndRead(QString());
     EXPECT_EQ(run.prompts.messages,
-              QStringList(QStringLiteral("epson2:libusb:001:004 Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz.")));
+              QStringList(QStringLiteral(
+                  "epson2:libusb:001:004 Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz.")));
     // A name that only differs in case is another device.
     ScanRun other("[Common]\nDefault Scanner=TEST:0\n");
     other.driver().scanAndRead(QString());
@@ -367,10 +368,10 @@ TEST(Scanner, CommandLineScanWritesTheTurnedImage)
 {
     TempHome home;
     const QString out = home.file(QStringLiteral("x.png"));
-    const auto result = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),
-                                           {QStringLiteral("scan"), QStringLiteral("--device"),
-                                            QStringLiteral("test:0"), QStringLiteral("--resolution"),
-                                            QStringLiteral("300"), QStringLiteral("--output"), out});
+    const auto result = ProcessRunner::run(
+        ProcessRunner::program(QStringLiteral("vesikon-cli")),
+        {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"),
+         QStringLiteral("--resolution"), QStringLiteral("300"), QStringLiteral("--output"), out});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(QImage(out).size(), QSize(295, 472));
     const auto listing = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon-cli")),

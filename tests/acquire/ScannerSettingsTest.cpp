@@ -63,12 +63,13 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
         list->setCurrentIndex(1);
         // Each retention key with a sentence on what it does.
         const QString privacy = child<QLabel>(dialog, "LGizlilik")->text();
-        for (const char *key :
-             {"\"Resim Saklama Gunu\": ", "\"Silinen Kayit Saklama Gunu\": ", "\"Kayit Saklama Yili\": "})
+        for (const char *key : {"\"Resim Saklama Gunu\": ", "\"Silinen Kayit Saklama Gunu\": ",
+                                "\"Kayit Saklama Yili\": "})
             EXPECT_TRUE(privacy.contains(QString::fromUtf8(key))) << key;
         auto *text = child<QPlainTextEdit>(dialog, "MEMO_CONFIG");
         QString ini = text->toPlainText();
-        ini.replace(QStringLiteral("Default Resolution=300"), QStringLiteral("Default Resolution=600"));
+        ini.replace(QStringLiteral("Default Resolution=300"),
+                    QStringLiteral("Default Resolution=600"));
         // The list's choice wins over a line edited in the text.
         ini.replace(QStringLiteral("Default Scanner="), QStringLiteral("Default Scanner=elle"));
         text->setPlainText(ini);
@@ -76,7 +77,8 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
     });
     AcquireUi::openSettings(window, scanner(), prompts);
 
-    EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi")));
+    EXPECT_EQ(prompts.messages,
+              QStringList(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi")));
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner=test:1\n")));
     // Vendor and model find the scanner again under a new USB name.
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Default Scanner Vendor=Noname\n")));
@@ -89,8 +91,8 @@ TEST(ScannerSettings, SavingWritesTheTextThenTheChosenScannerAndTheWindowRereads
 TEST(ScannerSettings, LeavingWritesNothingAndAWindows1254FileKeepsItsCodePage)
 {
     TempHome home;
-    const QByteArray original = Cp1254::encode(
-        QStringLiteral("[Common]\r\nDefault Scanner=test:0\r\n[Tarama Sonrası]\r\nOtomatik Forma Gonder=0\r\n"));
+    const QByteArray original = Cp1254::encode(QStringLiteral(
+        "[Common]\r\nDefault Scanner=test:0\r\n[Tarama Sonrası]\r\nOtomatik Forma Gonder=0\r\n"));
     home.writeFile(QStringLiteral("Vesikon.Ini"), original);
     ScriptedPrompts prompts;
     ScannerSettings settings(scanner());
@@ -100,15 +102,20 @@ TEST(ScannerSettings, LeavingWritesNothingAndAWindows1254FileKeepsItsCodePage)
         dialog.prepare();
         EXPECT_EQ(child<QComboBox>(dialog, "CB_TARAYICISEC")->currentData().toString(),
                   QStringLiteral("test:0"));
-        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "MEMO_CONFIG")->toPlainText().contains(QStringLiteral("Sonrası")));
+        EXPECT_TRUE(child<QPlainTextEdit>(dialog, "MEMO_CONFIG")
+                        ->toPlainText()
+                        .contains(QStringLiteral("Sonrası")));
         child<QPlainTextEdit>(dialog, "MEMO_CONFIG")->setPlainText(QStringLiteral("bozuk"));
         child<QPushButton>(dialog, "Button1")->click();
     }
     EXPECT_EQ(home.readFile(QStringLiteral("Vesikon.Ini")), original);
 
-    settings.save(settings.loadText().replace(QStringLiteral("=0"), QStringLiteral("=1")), QString());
+    settings.save(settings.loadText().replace(QStringLiteral("=0"), QStringLiteral("=1")),
+                  QString());
     const QByteArray saved = home.readFile(QStringLiteral("Vesikon.Ini"));
-    EXPECT_EQ(Cp1254::decode(saved),
-              QStringLiteral("[Common]\r\nDefault Scanner=\r\n[Tarama Sonrası]\r\nOtomatik Forma Gonder=1\r\n"))
+    EXPECT_EQ(
+        Cp1254::decode(saved),
+        QStringLiteral(
+            "[Common]\r\nDefault Scanner=\r\n[Tarama Sonrası]\r\nOtomatik Forma Gonder=1\r\n"))
         << "no entry chosen writes an empty scanner; code page and line ends kept";
 }

@@ -86,9 +86,10 @@ TEST(HandOff, PathsArriveUnchangedAndTheMessengerEndsAfterHandling)
     const QString turkish = QStringLiteral("/tmp/Kimlik ş ğ İ ı/Müşteri Öztürk.jpg");
     EXPECT_EQ(RunningCopy::send(turkish), 0);
     EXPECT_EQ(RunningCopy::send(QString()), 0); // no argument: a scan
-    EXPECT_EQ(running.log(), QStringList({QStringLiteral("ready"), QStringLiteral("begin:") + turkish,
-                                          QStringLiteral("end:") + turkish, QStringLiteral("begin:"),
-                                          QStringLiteral("end:")}));
+    EXPECT_EQ(running.log(),
+              QStringList({QStringLiteral("ready"), QStringLiteral("begin:") + turkish,
+                           QStringLiteral("end:") + turkish, QStringLiteral("begin:"),
+                           QStringLiteral("end:")}));
 }
 
 TEST(HandOff, BusyReceiverQueuesAndEachMessengerWaitsForItsOwnHandling)
@@ -122,9 +123,8 @@ TEST(HandOff, ProgramSecondStartHandsOverAndFirstKeepsRunning)
     first.start(ProcessRunner::program(QStringLiteral("vesikon")), {});
     ASSERT_TRUE(first.waitForStarted());
     // Creation writes the settings file; the lock tells the window is up.
-    ASSERT_TRUE(waitFor([&] {
-        return home.settingsText().contains(QStringLiteral("Debug Aktif"));
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return home.settingsText().contains(QStringLiteral("Debug Aktif")); }));
     // Take the date separator out: the messenger writes it back before handing off.
     QString ini = home.settingsText();
     ini.replace(QStringLiteral("Tarih Ayiraci=.\n"), QString());

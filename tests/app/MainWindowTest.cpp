@@ -50,7 +50,8 @@ struct Fixture {
 bool tabVisible(TFKimlikTara2 &w, const char *objectName)
 {
     QTabWidget *pages = w.pages();
-    return pages->isTabVisible(pages->indexOf(w.findChild<QWidget *>(QString::fromLatin1(objectName))));
+    return pages->isTabVisible(
+        pages->indexOf(w.findChild<QWidget *>(QString::fromLatin1(objectName))));
 }
 
 } // namespace
@@ -63,13 +64,13 @@ TEST(MainWindow, CreationOnAFreshHomeWritesDefaultsAndFolders)
     for (const char *folder : {"temp", "Config", "Archive"})
         EXPECT_TRUE(QDir(f.home.file(QString::fromLatin1(folder))).exists()) << folder;
     const QString ini = f.home.settingsText();
-    for (const char *line : {"[Scanner]\nDefault Resolution=300", "Tarih Ayiraci=.",
-                             "Default Scanner=\n", "Orjinal Resmi Goster=0", "Debug Aktif=0",
-                             "Orjinal Resim Aktif=0", "Hassas Profile=DocumentArchiving_Accuracy",
-                             "Hizli Profile=DocumentArchiving_Speed",
-                             "Kimlik Tipi Secimi İçin Min Skor %=65",
-                             "Pasaportta Uyrugu Dogum Yerine de Yaz=1", "Otomatik Forma Gonder=0",
-                             "Archive\\YYYY\\MM\\DD\\ klasorunu kullan=0", "Width=", "Height="})
+    for (const char *line :
+         {"[Scanner]\nDefault Resolution=300", "Tarih Ayiraci=.", "Default Scanner=\n",
+          "Orjinal Resmi Goster=0", "Debug Aktif=0", "Orjinal Resim Aktif=0",
+          "Hassas Profile=DocumentArchiving_Accuracy", "Hizli Profile=DocumentArchiving_Speed",
+          "Kimlik Tipi Secimi İçin Min Skor %=65", "Pasaportta Uyrugu Dogum Yerine de Yaz=1",
+          "Otomatik Forma Gonder=0", "Archive\\YYYY\\MM\\DD\\ klasorunu kullan=0",
+          "Width=", "Height="})
         EXPECT_TRUE(ini.contains(QString::fromUtf8(line))) << line;
     EXPECT_FALSE(tabVisible(*w, "TabKontrol"));
     EXPECT_FALSE(tabVisible(*w, "TabOrj"));
@@ -285,7 +286,8 @@ TEST(MainWindow, AnErrorEscapingAHandlerIsShownAndTheProgramCarriesOn)
     app->setPrompts(&f.prompts);
     auto w = f.makeWindow();
     auto *button = w->findChild<QToolButton *>(QStringLiteral("BUTTON_TEMIZLE"));
-    QObject::connect(button, &QToolButton::clicked, [] { RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")); });
+    QObject::connect(button, &QToolButton::clicked,
+                     [] { RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")); });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(f.prompts.errors, QStringList(QStringLiteral("Bağlı Tarayıcı Bulunamadı!")));
     app->setPrompts(nullptr);
@@ -374,7 +376,8 @@ TEST(MainWindow, CommandKeysWorkFromInsideTheFormsBoxes)
         ASSERT_NE(button, nullptr);
         button->setEnabled(true); // as the subsystem that owns it does
         int clicks = 0;
-        const auto connection = QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        const auto connection =
+            QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
         QTest::keySequence(surname, c.key);
         EXPECT_EQ(clicks, 1);
         QObject::disconnect(connection);

@@ -48,8 +48,9 @@ TEST(SettingsStore, EmptyValuesStayEmpty)
 {
     TempHome home;
     home.writeFile(QStringLiteral("Vesikon.Ini"), "[Common]\nDefault Scanner=\n");
-    EXPECT_EQ(read(QStringLiteral("Common"), QStringLiteral("Default Scanner"), QStringLiteral("x")),
-              QString());
+    EXPECT_EQ(
+        read(QStringLiteral("Common"), QStringLiteral("Default Scanner"), QStringLiteral("x")),
+        QString());
     // A missing key with an empty default is written with nothing after '='.
     EXPECT_EQ(read(QStringLiteral("Aktarim"), QStringLiteral("Aktarilacak Form Adi"), QString()),
               QString());
@@ -123,9 +124,9 @@ TEST(SettingsStore, Windows1254FileIsReadAndWrittenBackInItsCodePage)
 {
     TempHome home;
     // As the old Windows program left it: CP1254 bytes and CR LF.
-    const QByteArray original = Cp1254::encode(
-        QStringLiteral("[Tarama Sonrası]\r\nOtomatik Forma Gonder=1\r\n[Aktarim]\r\n"
-                       "ÜÇÖİŞĞ ile UCOSIG ile degistir=1\r\n"));
+    const QByteArray original =
+        Cp1254::encode(QStringLiteral("[Tarama Sonrası]\r\nOtomatik Forma Gonder=1\r\n[Aktarim]\r\n"
+                                      "ÜÇÖİŞĞ ile UCOSIG ile degistir=1\r\n"));
     ASSERT_FALSE(Cp1254::isValidUtf8(original));
     home.writeFile(QStringLiteral("Vesikon.Ini"), original);
 

@@ -10,7 +10,8 @@ TEST(Cli, VersionHelpAndUsageErrors)
     TempHome home;
     const auto version = cli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("vesikon-cli 1.5"))) << version.out.toStdString();
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("vesikon-cli 1.5")))
+        << version.out.toStdString();
 
     const auto help = cli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

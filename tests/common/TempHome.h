@@ -12,7 +12,10 @@ public:
     ~TempHome();
 
     QString path() const { return m_dir.path(); }
-    QString file(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    QString file(const QString &relative) const
+    {
+        return m_dir.path() + QLatin1Char('/') + relative;
+    }
     QByteArray readFile(const QString &relative) const;
     void writeFile(const QString &relative, const QByteArray &bytes) const;
     /// The settings file's text, decoded as UTF-8.

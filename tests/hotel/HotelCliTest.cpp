@@ -23,8 +23,8 @@ protected:
 
 TEST_P(HotelCliTest, ListsTransfersAndChecksIn)
 {
-    const Reservation person = addReservation(7, s("101"), s("R"), s("2026-03-14 00:00:00"),
-                                              s("AYSE"), s("KAYA"));
+    const Reservation person =
+        addReservation(7, s("101"), s("R"), s("2026-03-14 00:00:00"), s("AYSE"), s("KAYA"));
     addReservation(8, s("102"), s("I"), s("2026-03-14 00:00:00"), s("ALI"), s("DEMIR"));
     const qint64 id = identityRecord({{s("ADI"), s("AYŞE")}, {s("SOYADI"), s("KAYA")}});
     store.reset();
@@ -72,9 +72,9 @@ TEST_P(HotelCliTest, RegcardWritesTheRecordsCardAsPdf)
     text.start(s("pdftotext"), {pdf, s("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString card = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char *expected : {"Registration Card", "KIMLIKTURU", "SERINO", "SOYADI", "ADI",
-                                 "DOGUMYERI", "DOGUMTARIHI", "KIMLIK", "A01B23456", "O'NEIL",
-                                 "AYŞE", "İZMİR", "17.05.1990"})
+    for (const char *expected :
+         {"Registration Card", "KIMLIKTURU", "SERINO", "SOYADI", "ADI", "DOGUMYERI", "DOGUMTARIHI",
+          "KIMLIK", "A01B23456", "O'NEIL", "AYŞE", "İZMİR", "17.05.1990"})
         EXPECT_TRUE(card.contains(s(expected))) << expected << "\n" << card.toStdString();
     EXPECT_TRUE(QFileInfo::exists(home.path() + s("/Forms/RegCard.json")));
 

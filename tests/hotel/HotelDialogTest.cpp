@@ -114,8 +114,8 @@ TEST_P(HotelDialogTest, ListRefusesChangesAndDeletions)
     addReservation(1, s("101"), s("R"), kToday, s("AYSE"), s("KAYA"));
     auto dialog = openDialog();
     ReservationTableModel &model = dialog->model();
-    EXPECT_FALSE(model.setData(model.index(0, ReservationTableModel::Surname), s("DEMIR"),
-                               Qt::EditRole));
+    EXPECT_FALSE(
+        model.setData(model.index(0, ReservationTableModel::Surname), s("DEMIR"), Qt::EditRole));
     auto *grid = child<QTableView>(*dialog, "dbg");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Delete);
@@ -229,7 +229,8 @@ TEST_P(HotelDialogTest, ConnectionSettingsTestForRealAndStoreOnlyAResult)
     EXPECT_EQ(connection.connectionString(), unreachable);
     {
         ModalCloser closer([&](QWidget *modal) {
-            modal->findChild<QLineEdit *>(s("EConnectionString"))->setText(hotel->connectionString());
+            modal->findChild<QLineEdit *>(s("EConnectionString"))
+                ->setText(hotel->connectionString());
             static_cast<QDialog *>(modal)->accept();
         });
         HotelUi::editConnection(nullptr, connection, prompts);
@@ -258,7 +259,8 @@ TEST_P(HotelDialogTest, OpenHotelTransferShowsTheDialogOnlyOverAnOpenConnection)
     connection.setConnectionString(hotel->connectionString());
     HotelUi::openHotelTransfer(nullptr, connection, *store, context);
     EXPECT_EQ(closer.seen, QStringList{s("TFAktar")});
-    EXPECT_FALSE(connection.isOpen()) << "the hotel connection stays open only while the dialog is shown";
+    EXPECT_FALSE(connection.isOpen())
+        << "the hotel connection stays open only while the dialog is shown";
 }
 
 TEST_P(HotelDialogTest, DesignerMovesEditsAndSavesToTheSameFile)

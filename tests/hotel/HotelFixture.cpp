@@ -96,8 +96,7 @@ Reservation HotelFixture::addReservation(int kno, const QString &room, const QSt
               status, arrival});
     hotelSql(QStringLiteral("INSERT INTO REZKISI (KNO, SIRA, AD, SOYAD, MID, YAS) "
                             "VALUES (?, 1, ?, ?, ?, 30)"),
-             {kno, name, surname,
-              cardId.isValid() ? cardId : QVariant(QMetaType(QMetaType::Int))});
+             {kno, name, surname, cardId.isValid() ? cardId : QVariant(QMetaType(QMetaType::Int))});
     const QString id = hotelScalar(QStringLiteral("SELECT MAX(REZKISIID) FROM REZKISI")).toString();
     return listed(id, QDateTime::fromString(arrival, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date());
 }

@@ -23,8 +23,8 @@ protected:
     qint64 identityRecord(const QList<QPair<QString, QVariant>> &columns);
     /// A reservation with one person; returns the person as the list shows it.
     Reservation addReservation(int kno, const QString &room, const QString &status,
-                               const QString &arrival, const QString &name,
-                               const QString &surname, const QVariant &cardId = QVariant());
+                               const QString &arrival, const QString &name, const QString &surname,
+                               const QVariant &cardId = QVariant());
     /// Adds another person to reservation `kno`.
     void addPerson(int kno, int order, const QString &name, const QString &surname);
     /// The listed row of person `personId` on `day`, any status.

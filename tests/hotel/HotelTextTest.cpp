@@ -40,9 +40,8 @@ TEST(HotelStatementsTest, ListingKeepsEveryTypedValueOutOfTheText)
     EXPECT_EQ(listing.values.first().toDateTime(), QDateTime(filter.arrival, QTime(0, 0)));
     EXPECT_TRUE(listing.text.endsWith(s("ORDER BY RES.ODANO, REZKISI.AD, REZKISI.SOYAD")));
 
-    const ReservationList::Statement bare =
-        ReservationList::statement(ReservationFilter{filter.arrival, {}, {}, {}, {}},
-                                   SqlDialect(SqlDialect::SqlServer));
+    const ReservationList::Statement bare = ReservationList::statement(
+        ReservationFilter{filter.arrival, {}, {}, {}, {}}, SqlDialect(SqlDialect::SqlServer));
     EXPECT_EQ(bare.values.size(), 1);
 }
 
@@ -64,8 +63,7 @@ TEST(GuestCardMappingTest, NameLineJoinsPersonsInEitherOrder)
 TEST(HotelConnectionFormTest, BuildsEachProvidersStringWithThePasswordKeptWhole)
 {
     using P = HotelConnectionForm::Provider;
-    struct Case
-    {
+    struct Case {
         P provider;
         const char *server, *port, *database, *user, *password;
         const char *provider_, *serverKey, *serverValue, *databaseKey;
@@ -74,12 +72,12 @@ TEST(HotelConnectionFormTest, BuildsEachProvidersStringWithThePasswordKeptWhole)
          "Data Source", "otel-srv,1433", "Initial Catalog"},
         {P::PostgreSql, "127.0.0.1", "5432", "otel", "clerk", "p a'ss", "PostgreSQL", "Server",
          "127.0.0.1", "Database"},
-        {P::SqlServer, "otel-srv", "", "PELINTA", "", "", "SQLOLEDB.1", "Data Source",
-         "otel-srv", "Initial Catalog"},
+        {P::SqlServer, "otel-srv", "", "PELINTA", "", "", "SQLOLEDB.1", "Data Source", "otel-srv",
+         "Initial Catalog"},
     };
     for (const Case &c : cases) {
-        HotelConnectionForm form{c.provider, s(c.server), s(c.port), s(c.database), s(c.user),
-                                 s(c.password)};
+        HotelConnectionForm form{c.provider,    s(c.server), s(c.port),
+                                 s(c.database), s(c.user),   s(c.password)};
         const ConnectionString built = ConnectionString::parse(form.toConnectionString());
         SCOPED_TRACE(form.toConnectionString().toStdString());
         EXPECT_EQ(built.value(s("Provider")), s(c.provider_));
@@ -88,7 +86,8 @@ TEST(HotelConnectionFormTest, BuildsEachProvidersStringWithThePasswordKeptWhole)
         EXPECT_EQ(built.password(), s(c.password));
         EXPECT_EQ(built.value(s("User ID")), s(c.user));
     }
-    HotelConnectionForm file{P::SQLite, QString(), QString(), s("/srv/otel.db"), QString(), QString()};
+    HotelConnectionForm file{P::SQLite,         QString(), QString(),
+                             s("/srv/otel.db"), QString(), QString()};
     EXPECT_EQ(ConnectionString::parse(file.toConnectionString()).value(s("Data Source")),
               s("/srv/otel.db"));
     // Nothing to connect to: nothing is stored.

@@ -69,7 +69,8 @@ TEST_P(ListCheckInTest, QuickSearchFindsTheFirstBeginningIgnoringCase)
     addReservation(1, s("1"), s("R"), kMidnight, s("AYSE"), s("DEMIR"));
     addReservation(2, s("2"), s("R"), kMidnight, s("ALI"), s("KAYA"));
     addReservation(3, s("3"), s("R"), kMidnight, s("CAN"), s("KAYAALP"));
-    const QList<Reservation> rows = ReservationList::read(*hotel, ReservationList::openingFilter(kDay));
+    const QList<Reservation> rows =
+        ReservationList::read(*hotel, ReservationList::openingFilter(kDay));
     EXPECT_EQ(ReservationList::quickSearch(rows, ReservationList::Column::Surname, s("kay")), 1);
     EXPECT_EQ(ReservationList::quickSearch(rows, ReservationList::Column::Room, s("3")), 2);
     EXPECT_EQ(ReservationList::quickSearch(rows, ReservationList::Column::Name, s("zz")), -1);
@@ -134,8 +135,7 @@ TEST_P(ListCheckInTest, CheckInRefusalsChangeNothing)
     lateInDay.status = s("R");
     lateInDay.arrival = QDateTime(kDay, QTime(14, 0));
 
-    struct Case
-    {
+    struct Case {
         Reservation row;
         int kno;
         const char *error;

@@ -101,8 +101,8 @@ TEST(RegCardRenderer, PdfHoldsTitleLabelsAndTheRecordsValues)
 {
     TempHome home;
     const QString pdf = HomeFolder::file(s("card.pdf"));
-    RegCardRenderer::writePdf(RegCardTemplate::builtIn(),
-                              RegCardValues::of(passportRow(), s(".")), pdf);
+    RegCardRenderer::writePdf(RegCardTemplate::builtIn(), RegCardValues::of(passportRow(), s(".")),
+                              pdf);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(s("Registration Card"))) << text.toStdString();
     for (const QString &label : RegCardTemplate::builtInFields())

@@ -98,8 +98,8 @@ TEST_P(TransferTest, ExistingCardIsOverwrittenOnlyInMappedColumns)
 {
     hotelSql(s("INSERT INTO MISAFIR (MID, AD, SOYAD, KIMLIKNO, NOTLAR, VIP, TEL1) "
                "VALUES (57, 'ESKI', 'AD', 'X1', 'sessiz oda ister', 'E', '555')"));
-    const qint64 id = identityRecord(
-        {{s("ADI"), s("ALI")}, {s("SOYADI"), s("KAYA")}, {s("SERINO"), s("Z9")}});
+    const qint64 id =
+        identityRecord({{s("ADI"), s("ALI")}, {s("SOYADI"), s("KAYA")}, {s("SERINO"), s("Z9")}});
     const Reservation person =
         addReservation(7, s("101"), s("R"), s("2026-03-14 00:00:00"), s("ALI"), s("KAYA"), 57);
     prompts.answer(true);
@@ -107,7 +107,8 @@ TEST_P(TransferTest, ExistingCardIsOverwrittenOnlyInMappedColumns)
     EXPECT_EQ(transfer(person, id), 57);
 
     EXPECT_EQ(prompts.questions,
-              QStringList{s("ALI KAYA ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?")});
+              QStringList{
+                  s("ALI KAYA ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?")});
     EXPECT_EQ(cardText(57, "AD"), s("ALI"));
     EXPECT_EQ(cardText(57, "KIMLIKNO"), s("Z9"));
     EXPECT_EQ(cardText(57, "TEL1"), QString()) << "a mapped column takes the record's empty value";
@@ -119,8 +120,7 @@ TEST_P(TransferTest, ExistingCardIsOverwrittenOnlyInMappedColumns)
 
 TEST_P(TransferTest, DocumentNumberAndSexFollowTheRecord)
 {
-    struct Case
-    {
+    struct Case {
         const char *passport, *serial, *sex, *documentNo, *cardSex;
     };
     const Case cases[] = {
@@ -147,8 +147,7 @@ TEST_P(TransferTest, DocumentNumberAndSexFollowTheRecord)
 
 TEST_P(TransferTest, NameLineListsThePersonsInBothOrders)
 {
-    struct Case
-    {
+    struct Case {
         const char *surnameFirst, *line;
     };
     const Case cases[] = {{"1", "KAYA AYSE / KAYA ALI"}, {"0", "AYSE KAYA / ALI KAYA"}};
@@ -157,13 +156,12 @@ TEST_P(TransferTest, NameLineListsThePersonsInBothOrders)
         WriteSetting(kSettingsBase, s("Rezervasyon"), s("MADI Soyad Ad Seklinde Olussun"),
                      s(c.surnameFirst));
         const qint64 id = identityRecord({{s("ADI"), s("AYSE")}, {s("SOYADI"), s("KAYA")}});
-        const Reservation person = addReservation(++kno, s("201"), s("R"),
-                                                  s("2026-03-14 00:00:00"), s("AYSE"), s("KAYA"));
+        const Reservation person =
+            addReservation(++kno, s("201"), s("R"), s("2026-03-14 00:00:00"), s("AYSE"), s("KAYA"));
         addPerson(kno, 2, s("ALI"), s("KAYA"));
         prompts.answer(true);
         transfer(person, id);
-        EXPECT_EQ(hotelScalar(s("SELECT MADI1 FROM RES WHERE KNO=?"), {kno}).toString(),
-                  s(c.line));
+        EXPECT_EQ(hotelScalar(s("SELECT MADI1 FROM RES WHERE KNO=?"), {kno}).toString(), s(c.line));
     }
 }
 
@@ -211,7 +209,8 @@ TEST_P(TransferTest, DeclinedQuestionWritesNothing)
     EXPECT_EQ(cardText(57, "AD"), s("ESKI"));
     EXPECT_EQ(hotelScalar(s("SELECT COUNT(*) FROM MISAFIR")).toInt(), 1);
     EXPECT_EQ(hotelScalar(s("SELECT COUNT(*) FROM RES WHERE MADI1 IS NOT NULL")).toInt(), 0);
-    EXPECT_EQ(scalar(s("SELECT COALESCE(AKTARILDI,0) FROM KIMLIK WHERE KIMLIKID=?"), {id}).toInt(), 0);
+    EXPECT_EQ(scalar(s("SELECT COALESCE(AKTARILDI,0) FROM KIMLIK WHERE KIMLIKID=?"), {id}).toInt(),
+              0);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 

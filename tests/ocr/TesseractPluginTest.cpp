@@ -176,8 +176,8 @@ TEST_F(TesseractPlugin, ReadsEveryPageOfAMultiPageTiff)
 // where the plugin is built, and where it is installed.
 TEST(TesseractPluginZoneModel, FoundBesideThePluginInTheBuildTree)
 {
-    const QString model = qEnvironmentVariable("VESIKON_BIN_DIR") +
-                          QStringLiteral("/ocr-models/ocrb-zone.glyphs");
+    const QString model =
+        qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/ocr-models/ocrb-zone.glyphs");
     EXPECT_TRUE(QFileInfo(model).isFile()) << qPrintable(model);
 }
 
@@ -208,8 +208,8 @@ TEST(TesseractPluginZoneModel, InstalledBesideTheInstalledPlugin)
     const QString prefix = home.file(QStringLiteral("prefix"));
     const QString build = QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR")).absolutePath();
     QProcess install;
-    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), build,
-                                            QStringLiteral("--prefix"), prefix});
+    install.start(QStringLiteral("cmake"),
+                  {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
     ASSERT_TRUE(install.waitForFinished(120000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().constData();
     // The installed tool finds the installed plugin and its model and reads a zone.
@@ -218,8 +218,9 @@ TEST(TesseractPluginZoneModel, InstalledBesideTheInstalledPlugin)
                                  QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")})
                     .save(page));
     QProcess read;
-    read.start(prefix + QStringLiteral("/bin/vesikon-cli"),
-               {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), page});
+    read.start(
+        prefix + QStringLiteral("/bin/vesikon-cli"),
+        {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), page});
     ASSERT_TRUE(read.waitForFinished(120000));
     EXPECT_EQ(read.exitCode(), 0) << read.readAllStandardError().constData();
     EXPECT_TRUE(read.readAllStandardOutput().contains("\"type\":\"PASAPORT\""));
@@ -239,8 +240,9 @@ TEST(TesseractPluginZone, PhotographedPassportsAtAnyTurn)
         const QString path = home.file(QStringLiteral("photo.jpg"));
         ZonePages::capture(page, {0.04, degrees, 160, 70, true}, path);
         QProcess read;
-        read.start(qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-cli"),
-                   {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), path});
+        read.start(
+            qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-cli"),
+            {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), path});
         ASSERT_TRUE(read.waitForFinished(120000));
         const QByteArray out = read.readAllStandardOutput();
         EXPECT_TRUE(out.contains("\"type\":\"PASAPORT\"")) << out.left(400).constData();

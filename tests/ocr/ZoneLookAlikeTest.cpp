@@ -14,8 +14,8 @@ namespace {
 // "1" and "I", "2" and "Z", "5" and "S", "8" and "B", "6" and "G") a little
 // less, nothing else at all; the zone choice then settles them by position
 // and check digit.
-constexpr std::pair<char, char> kLookAlikes[] = {
-    {'0', 'O'}, {'1', 'I'}, {'2', 'Z'}, {'5', 'S'}, {'8', 'B'}, {'6', 'G'}};
+constexpr std::pair<char, char> kLookAlikes[] = {{'0', 'O'}, {'1', 'I'}, {'2', 'Z'},
+                                                 {'5', 'S'}, {'8', 'B'}, {'6', 'G'}};
 
 char lookAlike(char c)
 {
@@ -77,21 +77,29 @@ TEST(ZoneLookAlikes, SettlesLookAlikesByPositionAndCheckDigit)
 {
     const Case cases[] = {
         {"digits in names and letters in dates of a passport",
-         {"P<UT0ER1KSS0N<<ANNA<MAR1A<<<<<<<<<<<<<<<<<<<", "L898902C36UT07408I22F12O4159ZE184226B<<<<<1O"},
-         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {"P<UT0ER1KSS0N<<ANNA<MAR1A<<<<<<<<<<<<<<<<<<<",
+          "L898902C36UT07408I22F12O4159ZE184226B<<<<<1O"},
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<",
+          "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
          {}},
         {"the number of a card of three lines",
-         {"IDBEL59O330101085020100200<<<<", "85O2016F0901015BEL<<<<<<<<<<<8", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
-         {"IDBEL590330101085020100200<<<<", "8502016F0901015BEL<<<<<<<<<<<8", "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {"IDBEL59O330101085020100200<<<<", "85O2016F0901015BEL<<<<<<<<<<<8",
+          "VAN<DER<VELDEN<<GREET<HILDE<<<"},
+         {"IDBEL590330101085020100200<<<<", "8502016F0901015BEL<<<<<<<<<<<8",
+          "VAN<DER<VELDEN<<GREET<HILDE<<<"},
          {}},
         {"a number that passes its check stays as read",
-         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
-         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<", "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<",
+          "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
+         {"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<",
+          "L898902C36UTO7408122F1204159ZE184226B<<<<<10"},
          {}},
         {"a misread check digit does not turn a clean number into look-alikes",
          // "U1Z34S67B" would pass the check digit 3 with three changes.
-         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<", "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
-         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<", "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
+         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<",
+          "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
+         {"P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<",
+          "U123456783TUR8501019F3001019<<<<<<<<<<<<<<04"},
          {}},
         {"lines of another length are no zone",
          {"P<UT0ER1KSS0N", "L898902C36"},

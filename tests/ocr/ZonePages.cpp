@@ -68,7 +68,8 @@ QImage ZonePages::page(const QStringList &lines)
     text.setPixelSize(30);
     p.setFont(text);
     p.drawRect(40, 60, 300, 380); // the photo's frame
-    const char *labels[] = {"Surname / Nom", "Given names / Prénoms", "Nationality", "Date of birth"};
+    const char *labels[] = {"Surname / Nom", "Given names / Prénoms", "Nationality",
+                            "Date of birth"};
     int y = 90;
     for (const char *label : labels) {
         p.drawText(380, y, QString::fromUtf8(label));

@@ -84,9 +84,13 @@ TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
         {"a clean scan", kPassport, {}, false},
         {"a scan upside down", kPassport, {0, 180, 300, 0, false}, true},
         {"a card at 200 dpi", kCard, {0, 0, 200, 0, false}, false},
-        {"a photograph: desk, 5 % perspective, 150 dpi, JPEG 60", kPassport, {0.05, 0, 150, 60, true},
+        {"a photograph: desk, 5 % perspective, 150 dpi, JPEG 60",
+         kPassport,
+         {0.05, 0, 150, 60, true},
          false},
-        {"a photograph, a little askew and upside down", kPassport, {0.03, 181.2, 160, 70, true},
+        {"a photograph, a little askew and upside down",
+         kPassport,
+         {0.03, 181.2, 160, 70, true},
          true},
         {"a card photographed at 120 dpi", kCard, {0.04, 0.8, 120, 75, true}, false},
         {"8 degrees askew", kPassport, {0.04, 8, 160, 70, true}, false},
@@ -94,8 +98,9 @@ TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = m_home.file(QStringLiteral("page.") +
-                                         (c.how.jpegQuality ? QStringLiteral("jpg") : QStringLiteral("png")));
+        const QString path =
+            m_home.file(QStringLiteral("page.") +
+                        (c.how.jpegQuality ? QStringLiteral("jpg") : QStringLiteral("png")));
         ZonePages::capture(ZonePages::page(c.lines), c.how, path);
         // For a look at the captures: VESIKON_KEEP_RENDERED=/some/folder.
         if (const QByteArray keep = qgetenv("VESIKON_KEEP_RENDERED"); !keep.isEmpty())
@@ -110,7 +115,8 @@ TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
         // the page as it lies, or right to left on a page upside down.
         for (const ZoneLine &line : zone.lines)
             for (std::size_t k = 1; k < line.characters.size(); ++k)
-                EXPECT_EQ(line.characters[k].left > line.characters[k - 1].left, !c.upsideDown) << k;
+                EXPECT_EQ(line.characters[k].left > line.characters[k - 1].left, !c.upsideDown)
+                    << k;
     }
 }
 

@@ -43,7 +43,9 @@ TEST_F(DocumentDecisionTest, EachKnownPageGoesToItsReader)
         {"turkish front", turkishFront(420, 310), Branch::TurkishFront},
         {"turkish back", turkishBack(400, 400), Branch::TurkishBack},
         {"nothing recognised", SWords(), Branch::Unknown},
-        {"a page of prose", {wordAt(QStringLiteral("Dear guest, welcome"), 300, 100, 90)}, Branch::Unknown},
+        {"a page of prose",
+         {wordAt(QStringLiteral("Dear guest, welcome"), 300, 100, 90)},
+         Branch::Unknown},
     };
     for (const Case &c : cases)
         EXPECT_EQ(decide(c.words).branch, c.branch) << c.name;
@@ -55,7 +57,8 @@ TEST_F(DocumentDecisionTest, TurkishKeywordsKeepAZoneFromBeingReadAsOne)
     // readers or to the unknown layout.
     const char *keywords[] = {"NÜFUS CÜZDANI", "MAHALLE", "VERİLİŞ TARİHİ", "KAN GRUBU", "İSLAM"};
     for (const char *keyword : keywords) {
-        const SWords words = plus(passportPage(), {wordAt(QString::fromUtf8(keyword), 300, 700, 60)});
+        const SWords words =
+            plus(passportPage(), {wordAt(QString::fromUtf8(keyword), 300, 700, 60)});
         const DocumentDecision d = decide(words);
         EXPECT_FALSE(DocumentDecision::isZone(d.branch)) << keyword;
         EXPECT_DOUBLE_EQ(d.pass, 1.0) << keyword;
@@ -66,13 +69,16 @@ TEST_F(DocumentDecisionTest, TurkishKeywordsKeepAZoneFromBeingReadAsOne)
 TEST_F(DocumentDecisionTest, NufusNeedsTheBlankAfterIt)
 {
     // In the listing a word ending with "NÜFUS" is followed by the line break.
-    const SWords atLineEnd = plus(passportPage(), {wordAt(QStringLiteral("T.C. NÜFUS"), 300, 700, 60)});
+    const SWords atLineEnd =
+        plus(passportPage(), {wordAt(QStringLiteral("T.C. NÜFUS"), 300, 700, 60)});
     EXPECT_FALSE(decide(atLineEnd).nufus);
     EXPECT_EQ(decide(atLineEnd).branch, Branch::Passport);
-    const SWords inPhrase = plus(passportPage(), {wordAt(QStringLiteral("NÜFUS CÜZDANI"), 300, 700, 60)});
+    const SWords inPhrase =
+        plus(passportPage(), {wordAt(QStringLiteral("NÜFUS CÜZDANI"), 300, 700, 60)});
     EXPECT_TRUE(decide(inPhrase).nufus);
     // Case-sensitive: the recognised lower-case title is no keyword.
-    const SWords lower = plus(passportPage(), {wordAt(QStringLiteral("nüfus cüzdanı"), 300, 700, 60)});
+    const SWords lower =
+        plus(passportPage(), {wordAt(QStringLiteral("nüfus cüzdanı"), 300, 700, 60)});
     EXPECT_FALSE(decide(lower).nufus);
 }
 

@@ -83,17 +83,18 @@ TEST_F(ReadCli, PassportZone)
                      {"PASS_EXPIRE", QStringLiteral("15.04.2012")},
                      {"BELGETIPI", QStringLiteral("PASAPORT")}});
     const QJsonObject timings = o.value(QStringLiteral("timings_ms")).toObject();
-    EXPECT_GT(timings.value(QStringLiteral("total")).toDouble(), timings.value(QStringLiteral("ocr")).toDouble() - 1);
+    EXPECT_GT(timings.value(QStringLiteral("total")).toDouble(),
+              timings.value(QStringLiteral("ocr")).toDouble() - 1);
     EXPECT_TRUE(o.value(QStringLiteral("fields")).toObject().contains(QStringLiteral("NULL")));
 }
 
 TEST_F(ReadCli, GermanCard)
 {
-    const QJsonObject o = read(RenderedDocuments::zonePage(
-        QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
-        {QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
-         QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4")},
-        true));
+    const QJsonObject o =
+        read(RenderedDocuments::zonePage(QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
+                                         {QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
+                                          QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4")},
+                                         true));
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("Alman Kimliği"));
     EXPECT_GT(o.value(QStringLiteral("score")).toDouble(), 1000.0);
     expectFields(o, {{"PASS_NO", QStringLiteral("122000129")},
@@ -105,11 +106,11 @@ TEST_F(ReadCli, GermanCard)
 // name (SOYADI "________IDD").
 TEST_F(ReadCli, GermanCardName)
 {
-    const QJsonObject o = read(RenderedDocuments::zonePage(
-        QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
-        {QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
-         QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4")},
-        true));
+    const QJsonObject o =
+        read(RenderedDocuments::zonePage(QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
+                                         {QStringLiteral("IDD<<MUSTERMANN<<ERIKA<<<<<<<<<<<<<<"),
+                                          QStringLiteral("1220001297D<<6408125<1010315<<<<<<<4")},
+                                         true));
     expectFields(o, {{"SOYADI", QStringLiteral("MUSTERMANN")}, {"ADI", QStringLiteral("ERIKA")}});
 }
 
@@ -144,11 +145,12 @@ TEST_F(ReadCli, TurnedAndSkewedPassports)
 
 TEST_F(ReadCli, BelgianCard)
 {
-    const QJsonObject o = read(RenderedDocuments::zonePage(
-        QStringLiteral("BELGIQUE BELGIE BELGIEN"),
-        {QStringLiteral("IDBEL590330101085020100200<<<<"), QStringLiteral("8502016F0901015BEL<<<<<<<<<<<8"),
-         QStringLiteral("VAN<DER<VELDEN<<GREET<HILDE<<<")},
-        true));
+    const QJsonObject o =
+        read(RenderedDocuments::zonePage(QStringLiteral("BELGIQUE BELGIE BELGIEN"),
+                                         {QStringLiteral("IDBEL590330101085020100200<<<<"),
+                                          QStringLiteral("8502016F0901015BEL<<<<<<<<<<<8"),
+                                          QStringLiteral("VAN<DER<VELDEN<<GREET<HILDE<<<")},
+                                         true));
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("Belçika Kimliği"));
     expectFields(o, {{"PASS_NO", QStringLiteral("590330101")},
                      {"DOGUMTARIHI", QStringLiteral("01.02.1985")},
@@ -171,34 +173,62 @@ TEST_F(ReadCli, ZonesOfOtherStatesAndTheirChecks)
     };
     const Case cases[] = {
         {"Slovenian card",
-         {QStringLiteral("I<SVNIA00123459<<<<<<<<<<<<<<<"), QStringLiteral("8203162F3003161SVN2803982505<6"),
+         {QStringLiteral("I<SVNIA00123459<<<<<<<<<<<<<<<"),
+          QStringLiteral("8203162F3003161SVN2803982505<6"),
           QStringLiteral("NOVAK<<ANA<MARIJA<<<<<<<<<<<<<")},
-         true, "Kimlik Kartı", "SVN", true, nullptr},
+         true,
+         "Kimlik Kartı",
+         "SVN",
+         true,
+         nullptr},
         {"today's German card",
-         {QStringLiteral("IDD<<L01X00T471<<<<<<<<<<<<<<<"), QStringLiteral("8308126F3107313D<<<<<<<<<<<<<6"),
+         {QStringLiteral("IDD<<L01X00T471<<<<<<<<<<<<<<<"),
+          QStringLiteral("8308126F3107313D<<<<<<<<<<<<<6"),
           QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<")},
-         true, "Alman Kimliği", "DEU", true, nullptr},
+         true,
+         "Alman Kimliği",
+         "DEU",
+         true,
+         nullptr},
         {"new Turkish card",
-         {QStringLiteral("I<TURA12B34567510000000146<<<<"), QStringLiteral("9005237M3201015TUR<<<<<<<<<<<0"),
+         {QStringLiteral("I<TURA12B34567510000000146<<<<"),
+          QStringLiteral("9005237M3201015TUR<<<<<<<<<<<0"),
           QStringLiteral("YILMAZ<<AHMET<CAN<<<<<<<<<<<<<")},
-         true, "T.C. Kimlik Kartı", "TUR", true, nullptr},
+         true,
+         "T.C. Kimlik Kartı",
+         "TUR",
+         true,
+         nullptr},
         {"Romanian card",
          {QStringLiteral("I<ROUPOPESCU<<MARIA<<<<<<<<<<<<<<<<<"),
           QStringLiteral("AB12345671ROU7504127F290101912345674")},
-         true, "Kimlik Kartı", "ROU", true, nullptr},
+         true,
+         "Kimlik Kartı",
+         "ROU",
+         true,
+         nullptr},
         {"visa",
          {QStringLiteral("V<POLKOWALSKI<<JAN<<<<<<<<<<<<<<<<<<"),
           QStringLiteral("PL12345676UKR8801018M2706306<<<<<<<<")},
-         false, "Vize", "UKR", true, nullptr},
+         false,
+         "Vize",
+         "UKR",
+         true,
+         nullptr},
         // The birth date's digit is 1, the zone says 7.
         {"passport with a failed digit",
          {QStringLiteral("P<LVABERZINA<<ANNA<<<<<<<<<<<<<<<<<<<<<<<<<<"),
           QStringLiteral("LV12345678LVA9001017F300101912345678901<<<00")},
-         false, "PASAPORT", "LVA", false, "DOGUMTARIHI"},
+         false,
+         "PASAPORT",
+         "LVA",
+         false,
+         "DOGUMTARIHI"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QJsonObject o = read(RenderedDocuments::zonePage(QStringLiteral("SPECIMEN"), c.lines, c.card));
+        const QJsonObject o =
+            read(RenderedDocuments::zonePage(QStringLiteral("SPECIMEN"), c.lines, c.card));
         EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QString::fromUtf8(c.type));
         expectFields(o, {{"PASS_UYRUK", QString::fromLatin1(c.nationality)}});
         EXPECT_EQ(o.value(QStringLiteral("zone_valid")).toBool(true), c.valid);
@@ -212,11 +242,10 @@ TEST_F(ReadCli, ZonesOfOtherStatesAndTheirChecks)
 
 TEST_F(ReadCli, TurkishCardFrontAndBack)
 {
-    RenderedDocuments::TurkishFront front{QStringLiteral("12345678950"), QStringLiteral("ÇELİK"),
-                                          QStringLiteral("AYŞE GÜL"),    QStringLiteral("MUSTAFA"),
-                                          QStringLiteral("ŞÜKRAN"),      QStringLiteral("İZMİR"),
-                                          QStringLiteral("03.04.1985"),  QStringLiteral("A17"),
-                                          QStringLiteral("123456")};
+    RenderedDocuments::TurkishFront front{
+        QStringLiteral("12345678950"), QStringLiteral("ÇELİK"),  QStringLiteral("AYŞE GÜL"),
+        QStringLiteral("MUSTAFA"),     QStringLiteral("ŞÜKRAN"), QStringLiteral("İZMİR"),
+        QStringLiteral("03.04.1985"),  QStringLiteral("A17"),    QStringLiteral("123456")};
     front.serialNo = QStringLiteral("12345");
     QJsonObject o = read(RenderedDocuments::turkishFront(front), {}, Save::Yes);
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("NÜFUS CUZDANI"));
@@ -228,12 +257,16 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                      {"DOGUMYERI", front.birthPlace},
                      {"DOGUMTARIHI", front.birthDate},
                      {"SERINO", front.serialNo}});
-    EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ONYUZ")).toString().isEmpty());
+    EXPECT_FALSE(o.value(QStringLiteral("fields"))
+                     .toObject()
+                     .value(QStringLiteral("ONYUZ"))
+                     .toString()
+                     .isEmpty());
 
-    const RenderedDocuments::TurkishBack back{QStringLiteral("KONYA"), QStringLiteral("MERAM"),
+    const RenderedDocuments::TurkishBack back{QStringLiteral("KONYA"),  QStringLiteral("MERAM"),
                                               QStringLiteral("YENİCE"), QStringLiteral("0123"),
-                                              QStringLiteral("00045"), QStringLiteral("0067"),
-                                              QStringLiteral("BEKAR"), QStringLiteral("A Rh+")};
+                                              QStringLiteral("00045"),  QStringLiteral("0067"),
+                                              QStringLiteral("BEKAR"),  QStringLiteral("A Rh+")};
     o = read(RenderedDocuments::turkishBack(back),
              {QStringLiteral("--side"), QStringLiteral("back")}, Save::Yes);
     EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("NÜFUS CUZDANI"));
@@ -241,7 +274,11 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                      {"NKO_ILCE", back.district},
                      {"NKO_MAHALLEKOY", back.quarter},
                      {"MEDENIHALI", back.marital}});
-    EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("ARKAYUZ")).toString().isEmpty());
+    EXPECT_FALSE(o.value(QStringLiteral("fields"))
+                     .toObject()
+                     .value(QStringLiteral("ARKAYUZ"))
+                     .toString()
+                     .isEmpty());
 }
 
 TEST_F(ReadCli, BlankPageAndUnreadableInput)
@@ -264,27 +301,39 @@ TEST_F(ReadCli, BlankPageAndUnreadableInput)
     EXPECT_TRUE(records.out.trimmed().isEmpty()) << qPrintable(records.out);
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Archive"))).entryList(QDir::Files).isEmpty());
 
-    EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), home.file(QStringLiteral("missing.png"))}).exitCode, 1);
+    EXPECT_EQ(
+        ProcessRunner::run(cli, {QStringLiteral("read"), home.file(QStringLiteral("missing.png"))})
+            .exitCode,
+        1);
     EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read")}).exitCode, 2);
-    EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--side"), QStringLiteral("top"),
-                                       QStringLiteral("x.png")}).exitCode, 2);
+    EXPECT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--side"),
+                                       QStringLiteral("top"), QStringLiteral("x.png")})
+                  .exitCode,
+              2);
 }
 
 TEST_F(ReadCli, SavesEachReadingUnlessNoSave)
 {
     const RenderedDocuments::TurkishFront front{
-        QStringLiteral("23456789014"), QStringLiteral("KAYA"),       QStringLiteral("ALİ"),
-        QStringLiteral("OSMAN"),       QStringLiteral("ELİF"),       QStringLiteral("SİVAS"),
-        QStringLiteral("09.09.1970"),  QStringLiteral("C22"),        QStringLiteral("11111")};
+        QStringLiteral("23456789014"), QStringLiteral("KAYA"), QStringLiteral("ALİ"),
+        QStringLiteral("OSMAN"),       QStringLiteral("ELİF"), QStringLiteral("SİVAS"),
+        QStringLiteral("09.09.1970"),  QStringLiteral("C22"),  QStringLiteral("11111")};
     const QString path = home.file(QStringLiteral("card.png"));
     ASSERT_TRUE(RenderedDocuments::turkishFront(front).save(path));
     const QString cli = ProcessRunner::program(QStringLiteral("vesikon-cli"));
-    ASSERT_EQ(ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--no-save"), path}, 120000).exitCode, 0);
+    ASSERT_EQ(
+        ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--no-save"), path}, 120000)
+            .exitCode,
+        0);
     const ProcessRunner::Result saved =
         ProcessRunner::run(cli, {QStringLiteral("read"), QStringLiteral("--json"), path}, 120000);
     ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
     const QJsonObject o = QJsonDocument::fromJson(saved.out.toUtf8()).object();
-    EXPECT_FALSE(o.value(QStringLiteral("fields")).toObject().value(QStringLiteral("KIMLIKID")).toString().isEmpty());
+    EXPECT_FALSE(o.value(QStringLiteral("fields"))
+                     .toObject()
+                     .value(QStringLiteral("KIMLIKID"))
+                     .toString()
+                     .isEmpty());
 
     const ProcessRunner::Result records =
         ProcessRunner::run(cli, {QStringLiteral("records"), QStringLiteral("--json")});
@@ -305,8 +354,9 @@ TEST_F(ReadCli, ScanReadGivesTheSameOutputAsRead)
     home.writeFile(QStringLiteral("sane/dll.conf"), "test\n");
     const ProcessRunner::Result r = ProcessRunner::run(
         ProcessRunner::program(QStringLiteral("vesikon-cli")),
-        {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"), QStringLiteral("--resolution"),
-         QStringLiteral("75"), QStringLiteral("--read"), QStringLiteral("--json"), QStringLiteral("--no-save")},
+        {QStringLiteral("scan"), QStringLiteral("--device"), QStringLiteral("test:0"),
+         QStringLiteral("--resolution"), QStringLiteral("75"), QStringLiteral("--read"),
+         QStringLiteral("--json"), QStringLiteral("--no-save")},
         120000, {QStringLiteral("SANE_CONFIG_DIR=") + config});
     EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("test:0: Belge okunamadı"))) << qPrintable(r.err);

@@ -87,7 +87,10 @@ protected:
         return h;
     }
 
-    RecognitionDriver driver() { return RecognitionDriver({form, values, prompts, status, clock}, images, tables, hooks()); }
+    RecognitionDriver driver()
+    {
+        return RecognitionDriver({form, values, prompts, status, clock}, images, tables, hooks());
+    }
 
     // A colour page, wider than high, so that turns and the grey copy show.
     static QImage colourPage()
@@ -132,8 +135,8 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         const char *name;
         SWords words;
         const char *type;
-        bool front;      // image and archive name on the front side
-        bool clears;     // the form was cleared before reading
+        bool front;  // image and archive name on the front side
+        bool clears; // the form was cleared before reading
         const char *ownStatus;
     };
     const Case cases[] = {
@@ -200,11 +203,12 @@ TEST_F(RecognitionDriverTest, StatusLineMovesThroughItsTexts)
     values.minimumTypeScore = 0.65;
     read(passportPage());
     ASSERT_GE(status.texts.size(), 4);
-    EXPECT_EQ(status.texts.mid(0, 3),
-              (QStringList{QStringLiteral("Resim İşleniyor..."), QStringLiteral("Karekterler Okunuyor (OCR) ..."),
-                           QStringLiteral("Okuma Tamamlandı ...")}));
+    EXPECT_EQ(status.texts.mid(0, 3), (QStringList{QStringLiteral("Resim İşleniyor..."),
+                                                   QStringLiteral("Karekterler Okunuyor (OCR) ..."),
+                                                   QStringLiteral("Okuma Tamamlandı ...")}));
     // The manual clock stands still during the extraction.
-    EXPECT_EQ(status.last(), QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
+    EXPECT_EQ(status.last(),
+              QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
 }
 
 TEST_F(RecognitionDriverTest, FinalStatusWritesPlainRoundedNumbersInEveryLanguage)
@@ -252,8 +256,10 @@ TEST_F(RecognitionDriverTest, RunsInOneClockStepKeepTheirOwnArchiveImages)
     const RecognitionResult first = read(passportPage());
     const RecognitionResult second = read(turkishFront(420, 310));
     const QString name = QString::number(ArchiveName::dosDateTime(clock.now()));
-    EXPECT_EQ(first.archivePath, values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral(".jpg"));
-    EXPECT_EQ(second.archivePath, values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral("-1.jpg"));
+    EXPECT_EQ(first.archivePath,
+              values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral(".jpg"));
+    EXPECT_EQ(second.archivePath,
+              values.archiveFolder + QStringLiteral("kimlik") + name + QStringLiteral("-1.jpg"));
     EXPECT_EQ(QImageReader(first.archivePath).format(), QByteArray("jpeg"));
     EXPECT_EQ(text("EDIT_ONYUZ"), second.archivePath);
 }
@@ -278,8 +284,8 @@ TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenF
     EXPECT_TRUE(workingFileSeen.isGrayscale());
     EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);
 
-    SettingsStore::write(kSettingsBase, QStringLiteral("Tarama"), QStringLiteral("Tararken JPEG olarak kaydet"),
-                         QStringLiteral("1"));
+    SettingsStore::write(kSettingsBase, QStringLiteral("Tarama"),
+                         QStringLiteral("Tararken JPEG olarak kaydet"), QStringLiteral("1"));
     run();
     EXPECT_EQ(format, QByteArray("jpeg"));
     EXPECT_NEAR(workingFileSeen.dotsPerMeterX() / 39.37, 200.0, 1.0);

@@ -38,11 +38,10 @@ TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
 
-    RenderedDocuments::TurkishFront front{QStringLiteral("10000000146"), QStringLiteral("ÖZTÜRK"),
-                                          QStringLiteral("EMRE"),        QStringLiteral("HÜSEYİN"),
-                                          QStringLiteral("FATMA"),       QStringLiteral("BURSA"),
-                                          QStringLiteral("21.06.1979"),  QStringLiteral("B04"),
-                                          QStringLiteral("54321")};
+    RenderedDocuments::TurkishFront front{
+        QStringLiteral("10000000146"), QStringLiteral("ÖZTÜRK"), QStringLiteral("EMRE"),
+        QStringLiteral("HÜSEYİN"),     QStringLiteral("FATMA"),  QStringLiteral("BURSA"),
+        QStringLiteral("21.06.1979"),  QStringLiteral("B04"),    QStringLiteral("54321")};
     window.images().setImage(ImageSet::Slot::Front, RenderedDocuments::turkishFront(front));
     window.form().setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
     button->click();
@@ -81,12 +80,12 @@ TEST(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
     ASSERT_TRUE(loader.isLoaded());
 
     // The birth date's digit is 1; the zone says 7.
-    window.images().setImage(
-        ImageSet::Slot::Front,
-        RenderedDocuments::zonePage(QStringLiteral("SPECIMEN"),
-                                    {QStringLiteral("P<LVABERZINA<<ANNA<<<<<<<<<<<<<<<<<<<<<<<<<<"),
-                                     QStringLiteral("LV12345678LVA9001017F300101912345678901<<<00")},
-                                    false));
+    window.images().setImage(ImageSet::Slot::Front,
+                             RenderedDocuments::zonePage(
+                                 QStringLiteral("SPECIMEN"),
+                                 {QStringLiteral("P<LVABERZINA<<ANNA<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+                                  QStringLiteral("LV12345678LVA9001017F300101912345678901<<<00")},
+                                 false));
     window.findChild<QAbstractButton *>(QStringLiteral("SBSadeceOCR"))->click();
 
     const auto *birth = window.findChild<QLineEdit *>(QStringLiteral("EDIT_DOGUMTARIHI"));
@@ -100,7 +99,7 @@ TEST(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
     EXPECT_TRUE(number->toolTip().isEmpty());
     bool doubtful = false;
     for (const QLabel *label : window.findChildren<QLabel *>())
-        doubtful = doubtful || label->text().startsWith(
-                                   QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin"));
+        doubtful = doubtful || label->text().startsWith(QStringLiteral(
+                                   "Okuma şüpheli – işaretli alanları kontrol edin"));
     EXPECT_TRUE(doubtful);
 }

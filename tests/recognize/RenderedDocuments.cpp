@@ -99,10 +99,14 @@ QImage turkishFront(const TurkishFront &c)
         QString value;
     };
     const Field fields[] = {
-        {0, 0, "T.C. Kimlik No", c.tcno},        {6, 42, "Soyadı", c.surname},
-        {6, 82, "Adı", c.givenName},             {6, 122, "Baba Adı", c.father},
-        {6, 164, "Ana Adı", c.mother},           {-90, 203, "Doğum Yeri", c.birthPlace},
-        {102, 203, "Doğum Tarihi", c.birthDate}, {-33, -39, "Seri", c.series},
+        {0, 0, "T.C. Kimlik No", c.tcno},
+        {6, 42, "Soyadı", c.surname},
+        {6, 82, "Adı", c.givenName},
+        {6, 122, "Baba Adı", c.father},
+        {6, 164, "Ana Adı", c.mother},
+        {-90, 203, "Doğum Yeri", c.birthPlace},
+        {102, 203, "Doğum Tarihi", c.birthDate},
+        {-33, -39, "Seri", c.series},
         {130, -39, "No", c.serialNo},
     };
     for (const Field &f : fields) {
@@ -126,11 +130,16 @@ QImage turkishBack(const TurkishBack &c)
         QString value;
     };
     const Field fields[] = {
-        {-5, 5, "Aile Sıra No", c.familyNo},   {-97, -96, "İl", c.province},
-        {86, -94, "İlçe", c.district},         {-3, -48, "MAHALLE-KÖY", c.quarter},
-        {-129, 1, "Cilt No", c.volume},        {120, 0, "Sıra No", c.rowNo},
-        {-142, -146, "Medeni Hali", c.marital}, {-11, -148, "Dini", QStringLiteral("İSLAM")},
-        {120, -147, "KAN GRUBU", c.blood},     {-96, 45, "Verildiği Yer", QStringLiteral("ANKARA")},
+        {-5, 5, "Aile Sıra No", c.familyNo},
+        {-97, -96, "İl", c.province},
+        {86, -94, "İlçe", c.district},
+        {-3, -48, "MAHALLE-KÖY", c.quarter},
+        {-129, 1, "Cilt No", c.volume},
+        {120, 0, "Sıra No", c.rowNo},
+        {-142, -146, "Medeni Hali", c.marital},
+        {-11, -148, "Dini", QStringLiteral("İSLAM")},
+        {120, -147, "KAN GRUBU", c.blood},
+        {-96, 45, "Verildiği Yer", QStringLiteral("ANKARA")},
         {87, 49, "VERİLİŞ Nedeni", QStringLiteral("DEĞİŞTİRME")},
         {-97, 96, "Kayıt No", QStringLiteral("1234")},
     };

@@ -87,10 +87,13 @@ struct Card {
 
 TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
 {
-    const SWords words = {wordAt(u8("SOYADI / SURNAME"), 100, 100, 60), wordAt(u8("ÖZTÜRK"), 80, 120),
-                          wordAt(u8("ADI / GIVEN NAME(S)"), 300, 100, 60), wordAt(u8("ŞÜKRÜ"), 280, 120),
+    const SWords words = {wordAt(u8("SOYADI / SURNAME"), 100, 100, 60),
+                          wordAt(u8("ÖZTÜRK"), 80, 120),
+                          wordAt(u8("ADI / GIVEN NAME(S)"), 300, 100, 60),
+                          wordAt(u8("ŞÜKRÜ"), 280, 120),
                           wordAt(u8("T.C. KİMLİK NO 10000000146"), 100, 300, 90),
-                          wordAt(u8("UYRUĞU"), 100, 400, 30), wordAt(QStringLiteral("TUR"), 200, 400)};
+                          wordAt(u8("UYRUĞU"), 100, 400, 30),
+                          wordAt(QStringLiteral("TUR"), 200, 400)};
     EXPECT_EQ(LabelledValue::find(words, u8("SOYADI")), u8("ÖZTÜRK"));
     // The page reading may add or drop the marks of the labels.
     EXPECT_EQ(LabelledValue::find(words, u8("SOYADİ / SURNAME")), u8("ÖZTÜRK"));
@@ -103,11 +106,13 @@ TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
 
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
 {
-    const QString listing = u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
+    const QString listing =
+        u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
     EXPECT_TRUE(TurkishChipFrontReader::recognises(listing));
     EXPECT_FALSE(TurkishChipFrontReader::recognises(u8("T.C. NÜFUS CÜZDANI\nT.C. KİMLİK NO\n")));
     const FieldTables tables;
-    const DocumentDecision d = DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
+    const DocumentDecision d =
+        DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
     EXPECT_EQ(d.branch, DocumentDecision::Branch::TurkishChipFront);
     EXPECT_FALSE(d.foundNoDocument(0.65));
     EXPECT_EQ(DocumentDecision::typeText(d.branch), u8("T.C. Kimlik Kartı"));

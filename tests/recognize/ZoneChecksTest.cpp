@@ -69,43 +69,67 @@ TEST(ZoneChecks, EachFailedCheckMarksItsBoxes)
         QStringList marked;
     };
     const QStringList line2Boxes = {QStringLiteral("DOGUMTARIHI"), QStringLiteral("PASS_CINSIYET"),
-                                    QStringLiteral("PASS_EXPIRE"),  QStringLiteral("PASS_IDNO"),
-                                    QStringLiteral("PASS_NO"),      QStringLiteral("PASS_UYRUK")};
+                                    QStringLiteral("PASS_EXPIRE"), QStringLiteral("PASS_IDNO"),
+                                    QStringLiteral("PASS_NO"),     QStringLiteral("PASS_UYRUK")};
     const Case cases[] = {
         {"whole passport", MrzKind::Passport, passport, {}},
         {"number", MrzKind::Passport, changed(passport, 1, 2, u'7'), {QStringLiteral("PASS_NO")}},
-        {"birth date", MrzKind::Passport, changed(passport, 1, 14, u'8'),
+        {"birth date",
+         MrzKind::Passport,
+         changed(passport, 1, 14, u'8'),
          {QStringLiteral("DOGUMTARIHI")}},
-        {"expiry", MrzKind::Passport, changed(passport, 1, 22, u'1'),
+        {"expiry",
+         MrzKind::Passport,
+         changed(passport, 1, 22, u'1'),
          {QStringLiteral("PASS_EXPIRE")}},
-        {"optional data", MrzKind::Passport, changed(passport, 1, 30, u'8'),
+        {"optional data",
+         MrzKind::Passport,
+         changed(passport, 1, 30, u'8'),
          {QStringLiteral("PASS_IDNO")}},
-        {"composite digit alone", MrzKind::Passport, changed(passport, 1, 43, u'5'),
+        {"composite digit alone",
+         MrzKind::Passport,
+         changed(passport, 1, 43, u'5'),
          {QStringLiteral("PASS_IDNO")}},
-        {"sex", MrzKind::Passport, changed(passport, 1, 20, u'K'),
+        {"sex",
+         MrzKind::Passport,
+         changed(passport, 1, 20, u'K'),
          {QStringLiteral("PASS_CINSIYET")}},
-        {"impossible date, digit holding", MrzKind::Passport,
+        {"impossible date, digit holding",
+         MrzKind::Passport,
          replaced(passport, 1, QStringLiteral("LV12345678LVA9013016F300101912345678901<<<08")),
          {QStringLiteral("DOGUMTARIHI")}},
-        {"no state code", MrzKind::Passport,
+        {"no state code",
+         MrzKind::Passport,
          replaced(passport, 1, QStringLiteral("LV12345678XYZ9001011F300101912345678901<<<00")),
          {QStringLiteral("PASS_UYRUK")}},
         {"one filler too few", MrzKind::Passport,
          replaced(passport, 1, QStringLiteral("LV12345678LVA9001011F300101912345678901<<00")),
          line2Boxes},
-        {"one filler too many in the name line", MrzKind::Passport,
-         replaced(passport, 0, passport[0] + u'<'), {QStringLiteral("ADI"), QStringLiteral("SOYADI")}},
+        {"one filler too many in the name line",
+         MrzKind::Passport,
+         replaced(passport, 0, passport[0] + u'<'),
+         {QStringLiteral("ADI"), QStringLiteral("SOYADI")}},
         {"whole card", MrzKind::Belgian, card, {}},
         {"card number", MrzKind::Belgian, changed(card, 0, 6, u'B'), {QStringLiteral("PASS_NO")}},
-        {"card birth date", MrzKind::Belgian, changed(card, 1, 6, u'5'),
+        {"card birth date",
+         MrzKind::Belgian,
+         changed(card, 1, 6, u'5'),
          {QStringLiteral("DOGUMTARIHI")}},
-        {"card composite", MrzKind::Belgian, changed(card, 1, 29, u'6'), {QStringLiteral("PASS_IDNO")}},
-        {"card name line short", MrzKind::Belgian,
+        {"card composite",
+         MrzKind::Belgian,
+         changed(card, 1, 29, u'6'),
+         {QStringLiteral("PASS_IDNO")}},
+        {"card name line short",
+         MrzKind::Belgian,
          replaced(card, 2, QStringLiteral("ESPANOLA<ESPANOLA<<CARMEN<<<<")),
          {QStringLiteral("ADI"), QStringLiteral("SOYADI")}},
-        {"two-line composite", MrzKind::German, changed(twoLine, 1, 35, u'1'),
+        {"two-line composite",
+         MrzKind::German,
+         changed(twoLine, 1, 35, u'1'),
          {QStringLiteral("PASS_IDNO")}},
-        {"two-line expiry", MrzKind::German, changed(twoLine, 1, 27, u'2'),
+        {"two-line expiry",
+         MrzKind::German,
+         changed(twoLine, 1, 27, u'2'),
          {QStringLiteral("PASS_EXPIRE")}},
     };
     for (const Case &c : cases) {
@@ -119,7 +143,8 @@ TEST(ZoneChecks, EachFailedCheckMarksItsBoxes)
         EXPECT_EQ(doubtfulBoxes(form), c.marked);
         EXPECT_EQ(outcome.verdict.valid(), c.marked.isEmpty());
         for (const QString &box : c.marked)
-            EXPECT_FALSE(outcome.verdict.fields.value(QStringLiteral("EDIT_") + box, true)) << box.toStdString();
+            EXPECT_FALSE(outcome.verdict.fields.value(QStringLiteral("EDIT_") + box, true))
+                << box.toStdString();
     }
 }
 

@@ -301,7 +301,8 @@ TEST(Reliability, SearchIsLiteral)
         ASSERT_TRUE(db.open());
         for (const char *surname : {"YUZDE%ON", "ALT_CIZGI", "KAYA", "YILMAZ"})
             QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('") +
-                               QString::fromLatin1(surname) + s("', 'AYSE', '2026-12-15 09:00:00')"));
+                               QString::fromLatin1(surname) +
+                               s("', 'AYSE', '2026-12-15 09:00:00')"));
         db.close();
     }
     QSqlDatabase::removeDatabase(s("seed"));
@@ -312,9 +313,9 @@ TEST(Reliability, SearchIsLiteral)
     } cases[] = {{"%", "YUZDE%ON"}, {"_", "ALT_CIZGI"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        const ProcessRunner::Result r = ProcessRunner::run(
-            cli, {s("records"), s("--surname"), QString::fromLatin1(c.typed), s("--from"),
-                  s("2000-01-01"), s("--json")});
+        const ProcessRunner::Result r =
+            ProcessRunner::run(cli, {s("records"), s("--surname"), QString::fromLatin1(c.typed),
+                                     s("--from"), s("2000-01-01"), s("--json")});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QList<QJsonObject> rows = jsonLines(r.out);
         const bool literal = rows.size() == 1 && r.out.contains(QString::fromLatin1(c.found));

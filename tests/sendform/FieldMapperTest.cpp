@@ -32,7 +32,8 @@ protected:
         second = ws.addTopLevel(QStringLiteral("Misafir Girişi (2)"), QStringLiteral("otel"),
                                 {0, 400, 400, 300});
         secondEdit = ws.addChild(second, QStringLiteral("text"), {0, 400, 100, 20});
-        other = ws.addTopLevel(QStringLiteral("Metin"), QStringLiteral("editor"), {500, 0, 300, 300});
+        other =
+            ws.addTopLevel(QStringLiteral("Metin"), QStringLiteral("editor"), {500, 0, 300, 300});
         otherEdit = ws.addChild(other, QStringLiteral("text"), {500, 0, 100, 20});
         ws.setForeground(dialog);
     }
@@ -62,7 +63,8 @@ TEST_F(FieldMapperTest, FreshListHoldsTheEmptyRowThenEveryBoxInFormOrder)
     EXPECT_EQ(m.list().rows().at(1).key, QStringLiteral("BELGETIPI"));
     EXPECT_EQ(m.list().valueOf(QStringLiteral("odano")), QString());
     EXPECT_EQ(m.list().rows().last().key, QStringLiteral("NULL"));
-    EXPECT_EQ(m.currentRowMessage(), QStringLiteral(" Eşleştirmek için hedefi sürükleyip bırakınız"));
+    EXPECT_EQ(m.currentRowMessage(),
+              QStringLiteral(" Eşleştirmek için hedefi sürükleyip bırakınız"));
 }
 
 TEST_F(FieldMapperTest, DropsRecordTargetClassAndPathAndMoveOn)
@@ -174,7 +176,8 @@ TEST_F(FieldMapperTest, Windows1254FileStaysInItsCodePage)
     EXPECT_EQ(m.list().rows().at(1).key, QStringLiteral("ÜLKE"));
     prompts.answer(true);
     ASSERT_TRUE(m.save());
-    EXPECT_TRUE(home.readFile(QStringLiteral("Config/PostInfo2.cfg")).startsWith("=\r\n\xDCLKE=text 1\r\n"));
+    EXPECT_TRUE(home.readFile(QStringLiteral("Config/PostInfo2.cfg"))
+                    .startsWith("=\r\n\xDCLKE=text 1\r\n"));
 }
 
 TEST_F(FieldMapperTest, UnwritableMappingFileIsReportedAndDialogStays)

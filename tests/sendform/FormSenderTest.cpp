@@ -34,9 +34,9 @@ protected:
         frame = ws.addTopLevel(QStringLiteral("Misafir"), QStringLiteral("otel"), {0, 0, 500, 400});
         panel = ws.addChild(frame, QStringLiteral("panel"), {0, 0, 500, 400});
         for (int i = 0; i < 5; ++i)
-            controls[i] = ws.addChild(panel, i == 3 ? QStringLiteral("combo box")
-                                                   : QStringLiteral("text"),
-                                      {0, 30 * i, 100, 20});
+            controls[i] =
+                ws.addChild(panel, i == 3 ? QStringLiteral("combo box") : QStringLiteral("text"),
+                            {0, 30 * i, 100, 20});
         setOption("Aktarilacak Form Adi", "Misafir");
         setOption("Aktarilacak Form Class", "otel");
         mapping = MappingList::initial();
@@ -59,7 +59,8 @@ protected:
     {
         const WindowHandle c = controls[i];
         QStringList m{QStringLiteral("focus %1 %2").arg(frame).arg(c),
-                      QStringLiteral("down Delete %1").arg(c), QStringLiteral("up Delete %1").arg(c)};
+                      QStringLiteral("down Delete %1").arg(c),
+                      QStringLiteral("up Delete %1").arg(c)};
         for (QChar ch : text)
             m.append(QStringLiteral("char %1 %2").arg(c).arg(ch));
         return m;
@@ -91,12 +92,13 @@ TEST_F(FormSenderTest, TypesMappedBoxesInListOrderAndCounts)
     EXPECT_EQ(send(), FormSender::Result::Sent);
     // Small ASCII letters go as capitals, Turkish small letters unchanged; the
     // empty nationality box leaves its control untouched.
-    const QStringList expected = QStringList{QStringLiteral("top %1").arg(frame)}
-                                 + typed(0, QStringLiteral("AYşE")) + typed(1, QStringLiteral("çAY"))
-                                 + typed(2, QStringLiteral("01021990"))
-                                 + typed(4, QStringLiteral("12B"));
+    const QStringList expected =
+        QStringList{QStringLiteral("top %1").arg(frame)} + typed(0, QStringLiteral("AYşE")) +
+        typed(1, QStringLiteral("çAY")) + typed(2, QStringLiteral("01021990")) +
+        typed(4, QStringLiteral("12B"));
     EXPECT_EQ(ws.messages, expected);
-    EXPECT_EQ(status.last(), QStringLiteral("ayşe çay a ait kayıt Misafir:otel formuna  gönderildi."));
+    EXPECT_EQ(status.last(),
+              QStringLiteral("ayşe çay a ait kayıt Misafir:otel formuna  gönderildi."));
     EXPECT_EQ(records.counted, QStringList{QStringLiteral("7")});
 }
 
@@ -124,9 +126,11 @@ TEST_F(FormSenderTest, FoldingReplacesTurkishLettersInAnyCase)
     form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("GÜNDOĞDU"));
     form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("çay"));
     send();
-    EXPECT_EQ(ws.messages.mid(1), typed(0, QStringLiteral("SUKRU")) + typed(1, QStringLiteral("GUNDOGDU"))
-                                      + typed(4, QStringLiteral("CAY")));
-    EXPECT_EQ(FormSender::foldTurkishCapitals(QStringLiteral("IĞDIR ığdır")), QStringLiteral("IGDIR ıGdır"));
+    EXPECT_EQ(ws.messages.mid(1), typed(0, QStringLiteral("SUKRU")) +
+                                      typed(1, QStringLiteral("GUNDOGDU")) +
+                                      typed(4, QStringLiteral("CAY")));
+    EXPECT_EQ(FormSender::foldTurkishCapitals(QStringLiteral("IĞDIR ığdır")),
+              QStringLiteral("IGDIR ıGdır"));
 }
 
 TEST_F(FormSenderTest, NewNationalityGrowsBothTablesAndSendsNoPosition)
@@ -136,8 +140,9 @@ TEST_F(FormSenderTest, NewNationalityGrowsBothTablesAndSendsNoPosition)
     form.setText(QStringLiteral("EDIT_DOGUMYERI"), QStringLiteral("ANKARA"));
     send();
     EXPECT_EQ(ws.messages, QStringList{QStringLiteral("top %1").arg(frame)});
-    EXPECT_EQ(setting(QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"), QStringLiteral("TUR")),
-              QStringLiteral("TUR"));
+    EXPECT_EQ(
+        setting(QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"), QStringLiteral("TUR")),
+        QStringLiteral("TUR"));
     EXPECT_EQ(setting(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("TUR SiraNosu")),
               QStringLiteral("-1"));
 }
@@ -148,8 +153,8 @@ TEST_F(FormSenderTest, ListPositionWithTabAfterTranslation)
     setOption("SiraNodan Sonra Tab Gonder", "1");
     WriteSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
                  QStringLiteral("DEU"), QStringLiteral("ALMANYA"));
-    WriteSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("ALMANYA SiraNosu"),
-                 QStringLiteral("3"));
+    WriteSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK"),
+                 QStringLiteral("ALMANYA SiraNosu"), QStringLiteral("3"));
     form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
     send();
     const WindowHandle c = controls[3];
@@ -217,7 +222,7 @@ TEST_F(FormSenderTest, CounterFailureIsShownAfterTheValuesWentOut)
 TEST_F(FormSenderTest, RowsThatLeadNowhereOrBackToTheTargetAreSkipped)
 {
     mapping.append(QStringLiteral("TELEFON"), QStringLiteral("text 9;9"));
-    mapping.append(QStringLiteral("EMAIL"), QStringLiteral("7"));   // no blank: the whole value
+    mapping.append(QStringLiteral("EMAIL"), QStringLiteral("7")); // no blank: the whole value
     mapping.append(QStringLiteral("YOKBOYLE"), QStringLiteral("text 1;1"));
     form.setText(QStringLiteral("EDIT_TELEFON"), QStringLiteral("555"));
     form.setText(QStringLiteral("EDIT_EMAIL"), QStringLiteral("a@b"));
@@ -278,7 +283,8 @@ TEST_F(FormSenderTest, ATargetThatStopsAnsweringIsGivenUp)
     FormSender sender(ws, records, prompts, status);
     sender.setTimeLimitMs(50);
     EXPECT_EQ(sender.send(form, mapping, true), FormSender::Result::TimedOut);
-    EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
+    EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor")))
+        << status.last().toStdString();
     EXPECT_TRUE(records.counted.isEmpty());
     EXPECT_FALSE(ws.messages.contains(QStringLiteral("char %1 5").arg(controls[4])));
 }
@@ -290,7 +296,8 @@ TEST_F(FormSenderTest, ATargetThatNoLongerAnswersStopsTheSendingAtOnce)
     form.setText(QStringLiteral("Edit_ODANO"), QStringLiteral("5"));
     EXPECT_EQ(send(), FormSender::Result::TimedOut);
     EXPECT_EQ(ws.messages.size(), 4);
-    EXPECT_TRUE(status.last().contains(QStringLiteral("Misafir:otel"))) << status.last().toStdString();
+    EXPECT_TRUE(status.last().contains(QStringLiteral("Misafir:otel")))
+        << status.last().toStdString();
     EXPECT_TRUE(records.counted.isEmpty());
 }
 

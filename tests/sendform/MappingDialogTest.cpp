@@ -33,7 +33,8 @@ protected:
     {
         QDir().mkpath(home.file(QStringLiteral("Config")));
         SettingsStore::setPrompts(&prompts);
-        target = ws.addTopLevel(QStringLiteral("Misafir"), QStringLiteral("otel"), {0, 0, 400, 300});
+        target =
+            ws.addTopLevel(QStringLiteral("Misafir"), QStringLiteral("otel"), {0, 0, 400, 300});
         const WindowHandle panel = ws.addChild(target, QStringLiteral("panel"), {0, 0, 400, 300});
         ws.addChild(panel, QStringLiteral("text"), {0, 0, 100, 20});
         ws.addChild(panel, QStringLiteral("combo box"), {0, 100, 100, 20});
@@ -82,7 +83,8 @@ TEST_F(MappingDialogTest, DragOntoAControlFillsTheRowAndKaydetSaves)
     drag(dialog, QPoint(10, 110));
     EXPECT_EQ(list->item(5, 1)->text(), QStringLiteral("combo box 1;2"));
     EXPECT_EQ(list->currentRow(), 6);
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("AnaPencereTipi"))->text(), QStringLiteral("otel"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("AnaPencereTipi"))->text(),
+              QStringLiteral("otel"));
     EXPECT_TRUE(ws.inverted.isEmpty()); // the highlight went with the drop
     EXPECT_EQ(HighlightedWindow(), WindowHandle(0));
 
@@ -94,7 +96,8 @@ TEST_F(MappingDialogTest, DragOntoAControlFillsTheRowAndKaydetSaves)
     prompts.answer(true);
     dialog.findChild<QPushButton *>(QStringLiteral("btnKaydet"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(home.readFile(QStringLiteral("Config/PostInfo2.cfg")).contains("\r\nTCNO=combo box 1;2\r\n"));
+    EXPECT_TRUE(home.readFile(QStringLiteral("Config/PostInfo2.cfg"))
+                    .contains("\r\nTCNO=combo box 1;2\r\n"));
 }
 
 TEST_F(MappingDialogTest, MenuCommandHidesTheWindowAndReloadsItsList)

@@ -33,7 +33,8 @@ TEST(WindowPaths, IndexPathThreeLevelsDownAndBack)
 {
     Tree t;
     EXPECT_EQ(IndexPathOf(t.ws, t.deepEdit), QStringLiteral("2;3;2"));
-    EXPECT_EQ(WindowByIndexPath(t.ws, t.frame, SplitIndexPath(QStringLiteral("2;3;2"))), t.deepEdit);
+    EXPECT_EQ(WindowByIndexPath(t.ws, t.frame, SplitIndexPath(QStringLiteral("2;3;2"))),
+              t.deepEdit);
     EXPECT_EQ(IndexPathOf(t.ws, t.panel1), QStringLiteral("1"));
 }
 
@@ -55,7 +56,7 @@ TEST(WindowPaths, PathItemsAndMissingWindows)
         QStringList items;
         int expected; // 0 none, 1 frame, 2 panel1, 3 group
     } cases[] = {
-        {"", {QString()}, 2},       // one empty item reads as 0: the first child
+        {"", {QString()}, 2}, // one empty item reads as 0: the first child
         {"2;3", {QStringLiteral("2"), QStringLiteral("3")}, 3},
         {"2;x;", {QStringLiteral("2"), QStringLiteral("x"), QString()}, 0}, // label has no child
         {"5", {QStringLiteral("5")}, 0},

@@ -74,7 +74,8 @@ TEST_P(PrivacyCliTest, GuestListsAndForgetErases)
     const QDate today = QDate::currentDate();
     const qint64 first = saveGuest(s("AYNI"), today.addDays(-3), today.addDays(-3));
     const qint64 second = saveGuest(s("AYNI2"), today, today);
-    const auto listed = ProcessRunner::cli({s("guest"), s("--tcno"), s("99900011122"), s("--json")});
+    const auto listed =
+        ProcessRunner::cli({s("guest"), s("--tcno"), s("99900011122"), s("--json")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     const QStringList lines = listed.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
@@ -93,17 +94,20 @@ TEST_P(PrivacyCliTest, GuestListsAndForgetErases)
                    {{s("forget"), s("--id"), s("999999"), s("--yes")}, 1},
                    {{s("guest"), s("--tcno"), s("1"), s("--id"), s("2")}, 2}};
     for (const auto &c : refused)
-        EXPECT_EQ(ProcessRunner::cli(c.args).exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(ProcessRunner::cli(c.args).exitCode, c.exitCode)
+            << c.args.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM KIMLIK")).toInt(), 2);
 
     const QString image = front(first);
-    const auto forgot = ProcessRunner::cli({s("forget"), s("--id"), QString::number(first), s("--yes")});
+    const auto forgot =
+        ProcessRunner::cli({s("forget"), s("--id"), QString::number(first), s("--yes")});
     ASSERT_EQ(forgot.exitCode, 0) << forgot.err.toStdString();
     EXPECT_TRUE(forgot.out.contains(s("kalıcı olarak silindi")));
     EXPECT_TRUE(forgot.out.contains(s("Silinen resim: ") + image));
     EXPECT_FALSE(QFileInfo::exists(image));
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM KIMLIK WHERE KIMLIKID=?"), {first}).toInt(), 0);
-    const auto after = ProcessRunner::cli({s("guest"), s("--id"), QString::number(first), s("--json")});
+    const auto after =
+        ProcessRunner::cli({s("guest"), s("--id"), QString::number(first), s("--json")});
     EXPECT_TRUE(after.out.trimmed().isEmpty());
     const auto left = ProcessRunner::cli({s("guest"), s("--passno"), s("p-ayni2")});
     EXPECT_TRUE(left.out.startsWith(QString::number(second) + QLatin1Char('\t')))

@@ -180,10 +180,10 @@ TEST(RecordListPanelTest, PurgeAtStartAndPermanentErasure)
     saveWithImage(s("ESKI"), s("Archive/eski.jpg"));
     desk.clock.set(now);
     const qint64 id = saveWithImage(s("SILINECEK"), s("Archive/bugun.jpg"));
-    QFile::setPermissions(desk.home.file(s("Archive")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                              QFile::ExeOther);
+    QFile::setPermissions(desk.home.file(s("Archive")), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadGroup |
+                                                            QFile::ExeGroup | QFile::ReadOther |
+                                                            QFile::ExeOther);
 
     desk.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
@@ -193,8 +193,7 @@ TEST(RecordListPanelTest, PurgeAtStartAndPermanentErasure)
     EXPECT_TRUE(status->text().startsWith(
         s("Saklama süresi dolan veriler silindi: 1 resim, 0 silinmiş kayıt, 0 eski kayıt")));
     EXPECT_FALSE(QFileInfo::exists(desk.home.file(s("Archive/eski.jpg"))));
-    EXPECT_TRUE(RetentionPurge::runAtStart(desk.database, desk.clock).isEmpty())
-        << "once a day";
+    EXPECT_TRUE(RetentionPurge::runAtStart(desk.database, desk.clock).isEmpty()) << "once a day";
 
     RecordGrid *grid = desk.find<RecordGrid>("DBG");
     ASSERT_EQ(grid->model()->rowCount(), 1);

@@ -44,7 +44,8 @@ TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
     EXPECT_EQ(opener.opened[1].toString(),
               QStringLiteral("https://docs.otel.test/ftpnovra/VesikonVideo/Vesikon.html"));
     EXPECT_EQ(opener.opened[2].toString(),
-              QStringLiteral("https://otel.test/yeniservis/newservis/guncellemeler.asp?q_PROGADI=Vesikon"));
+              QStringLiteral(
+                  "https://otel.test/yeniservis/newservis/guncellemeler.asp?q_PROGADI=Vesikon"));
     EXPECT_EQ(opener.opened[3].toString(), QStringLiteral("https://otel.test"));
 }
 
@@ -65,8 +66,9 @@ TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Vesikon V1.3 İle İlgili Kullanıcı Yorumu"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-              QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
+    EXPECT_EQ(
+        query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+        QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
 }
 
 TEST(SupportLinks, ManualOpensWhenItIsThereAndSaysWhereItIsLookedForWhenNot)
@@ -137,8 +139,9 @@ TEST(SupportLinks, ContactDialogShowsTheSettingsLinksAndEscape)
     ASSERT_EQ(opener.opened.size(), 2);
     EXPECT_EQ(opener.opened[0].toString(), QStringLiteral("https://www.bayi.test"));
     EXPECT_EQ(opener.opened[1].scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(QUrlQuery(opener.opened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-              QStringLiteral("Vesikon V1.3 Destek Talebi"));
+    EXPECT_EQ(
+        QUrlQuery(opener.opened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+        QStringLiteral("Vesikon V1.3 Destek Talebi"));
 
     QTest::keyClick(&dialog, Qt::Key_A);
     QTest::keyClick(&dialog, Qt::Key_Return);

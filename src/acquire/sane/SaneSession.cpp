@@ -19,8 +19,8 @@ int findOption(SANE_Handle handle, const char *name)
         return -1;
     for (int i = 1; i < count; ++i) {
         const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle, i);
-        if (d && d->name && std::strcmp(d->name, name) == 0 && SANE_OPTION_IS_ACTIVE(d->cap)
-            && SANE_OPTION_IS_SETTABLE(d->cap))
+        if (d && d->name && std::strcmp(d->name, name) == 0 && SANE_OPTION_IS_ACTIVE(d->cap) &&
+            SANE_OPTION_IS_SETTABLE(d->cap))
             return i;
     }
     return -1;
@@ -61,7 +61,9 @@ void setColourMode(SANE_Handle handle)
 
 QList<double> rangeSteps(const SANE_Option_Descriptor *d)
 {
-    const auto value = [d](SANE_Word w) { return d->type == SANE_TYPE_FIXED ? SANE_UNFIX(w) : double(w); };
+    const auto value = [d](SANE_Word w) {
+        return d->type == SANE_TYPE_FIXED ? SANE_UNFIX(w) : double(w);
+    };
     const double min = value(d->constraint.range->min);
     const double max = value(d->constraint.range->max);
     const double quant = value(d->constraint.range->quant);
@@ -213,7 +215,7 @@ QList<double> SaneSession::listResolutions(const QString &device)
         if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST)
             for (int i = 1; i <= d->constraint.word_list[0]; ++i)
                 result.append(d->type == SANE_TYPE_FIXED ? SANE_UNFIX(d->constraint.word_list[i])
-                                                          : double(d->constraint.word_list[i]));
+                                                         : double(d->constraint.word_list[i]));
         else if (d->constraint_type == SANE_CONSTRAINT_RANGE)
             result = rangeSteps(d);
     }
@@ -224,13 +226,13 @@ QList<double> SaneSession::listResolutions(const QString &device)
 void SaneSession::configure(void *handle, double resolution)
 {
     setColourMode(handle);
-    for (const char *name : {SANE_NAME_SCAN_RESOLUTION, SANE_NAME_SCAN_X_RESOLUTION,
-                             SANE_NAME_SCAN_Y_RESOLUTION})
+    for (const char *name :
+         {SANE_NAME_SCAN_RESOLUTION, SANE_NAME_SCAN_X_RESOLUTION, SANE_NAME_SCAN_Y_RESOLUTION})
         if (const int option = findOption(handle, name); option >= 0)
             setNumber(handle, option, resolution);
     // Border detection and deskew go by different names in different backends.
-    for (const char *name : {"swdeskew", "deskew", "auto-deskew", "swcrop", "autocrop",
-                             "auto-crop", "auto-border"})
+    for (const char *name :
+         {"swdeskew", "deskew", "auto-deskew", "swcrop", "autocrop", "auto-crop", "auto-border"})
         setTrue(handle, name);
 }
 
@@ -273,7 +275,8 @@ QImage SaneSession::scan(void *handle)
             return {};
         }
         SANE_Int length = 0;
-        status = sane_read(handle, reinterpret_cast<SANE_Byte *>(buffer.data()), buffer.size(), &length);
+        status =
+            sane_read(handle, reinterpret_cast<SANE_Byte *>(buffer.data()), buffer.size(), &length);
         if (status == SANE_STATUS_EOF)
             break;
         if (status != SANE_STATUS_GOOD) {

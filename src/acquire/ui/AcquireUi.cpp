@@ -78,7 +78,8 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
 
     auto *driver = new ScanDriver(window.context(), scanner, window.images(), hooks);
     new DriverHolder(&window, driver);
-    QObject::connect(progress, &QProgressDialog::canceled, &window, [driver] { driver->cancelScan(); });
+    QObject::connect(progress, &QProgressDialog::canceled, &window,
+                     [driver] { driver->cancelScan(); });
 
     window.setScanDriver([driver](const QString &path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

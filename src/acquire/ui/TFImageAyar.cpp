@@ -79,8 +79,8 @@ void TFImageAyar::refreshScanners()
 
 void TFImageAyar::saveAndClose()
 {
-    const QString device = m_scanners->currentIndex() >= 0 ? m_scanners->currentData().toString()
-                                                           : QString();
+    const QString device =
+        m_scanners->currentIndex() >= 0 ? m_scanners->currentData().toString() : QString();
     m_settings.save(m_text->toPlainText(), device);
     m_text->setPlainText(m_settings.loadText());
     accept();

@@ -32,8 +32,7 @@ const QStringList &registryBoxes()
     return names;
 }
 
-QStringList shownBoxes(const IdentityForm &form, IdentityForm::Page page,
-                       const QStringList &except)
+QStringList shownBoxes(const IdentityForm &form, IdentityForm::Page page, const QStringList &except)
 {
     QStringList names;
     for (const auto &box : form.boxes())

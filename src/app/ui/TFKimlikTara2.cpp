@@ -71,8 +71,8 @@ QPushButton *viewButton(QWidget *parent, QHBoxLayout *bar, const char *objectNam
 
 } // namespace
 
-TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock,
-                             const QStringList &arguments, QWidget *parent)
+TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QStringList &arguments,
+                             QWidget *parent)
     : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments)
 {
     setObjectName(QStringLiteral("TFKimlikTara2"));
@@ -188,12 +188,12 @@ void TFKimlikTara2::buildCommandMenu()
     menuBar()->insertMenu(m_quitAction, menu);
     m_scanAction = DeskCommand::add(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
     m_saveAction = DeskCommand::add(menu, m_saveButton, QStringLiteral("&Kaydet"),
-                              {QKeySequence(Qt::CTRL | Qt::Key_S)});
+                                    {QKeySequence(Qt::CTRL | Qt::Key_S)});
     m_sendAction = DeskCommand::add(
         menu, m_sendButton, QStringLiteral("&Aktar"),
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     m_clearAction = DeskCommand::add(menu, m_clearButton, QStringLiteral("Te&mizle"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_N)});
+                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
     menu->addSeparator();
     m_rereadAction =
         DeskCommand::add(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
@@ -391,18 +391,18 @@ void TFKimlikTara2::applyWindowSize()
 {
     // The defaults are the current outer size; a value that is no integer keeps it.
     const QSize outer = frameGeometry().size();
-    const int width = SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Width"),
-                                             outer.width());
-    const int height = SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Height"),
-                                              outer.height());
+    const int width =
+        SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Width"), outer.width());
+    const int height =
+        SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Height"), outer.height());
     const QSize frame = outer - size();
     resize(width - frame.width(), height - frame.height());
 }
 
 void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 {
-    const bool debug = SettingsStore::readFlag(QStringLiteral("Gorunum"),
-                                               QStringLiteral("Debug Aktif"), false);
+    const bool debug =
+        SettingsStore::readFlag(QStringLiteral("Gorunum"), QStringLiteral("Debug Aktif"), false);
     m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
     if (!includingOriginal)
         return; // shown or hidden only at start

@@ -13,7 +13,8 @@ VesikonApplication::VesikonApplication(int &argc, char **argv) : QApplication(ar
     setDesktopFileName(QStringLiteral("vesikon"));
     // The program speaks Turkish: so do the standard buttons (Evet, Hayır, İptal).
     auto *translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_tr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
 }
 

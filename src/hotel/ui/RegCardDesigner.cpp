@@ -18,9 +18,9 @@ constexpr double kPreviewDotsPerMm = 2.0;
 
 enum Col { Name, Kind, Text, X, Y, Width, Height, FontPixels, Bold, Centred, Underline, Count };
 
-const char *const kTitles[] = {"Ad", "Tür (Metin/Alan)", "Metin / Alan", "X (mm)", "Y (mm)",
-                               "Genişlik", "Yükseklik", "Yazı (px)", "Kalın", "Ortalı",
-                               "Alt Çizgi"};
+const char *const kTitles[] = {"Ad",     "Tür (Metin/Alan)", "Metin / Alan", "X (mm)",
+                               "Y (mm)", "Genişlik",         "Yükseklik",    "Yazı (px)",
+                               "Kalın",  "Ortalı",           "Alt Çizgi"};
 
 QTableWidgetItem *checkItem(bool on)
 {
@@ -49,9 +49,8 @@ double number(const QTableWidget *table, int row, int column)
 
 } // namespace
 
-RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path,
-                                 RegCardRenderer::Values values, UserPrompts &prompts,
-                                 QWidget *parent)
+RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path, RegCardRenderer::Values values,
+                                 UserPrompts &prompts, QWidget *parent)
     : QDialog(parent), m_card(std::move(card)), m_path(std::move(path)),
       m_values(std::move(values)), m_prompts(prompts), m_table(new QTableWidget(this)),
       m_preview(new QLabel(this))
@@ -69,7 +68,8 @@ RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path,
     m_preview->setObjectName(QStringLiteral("designPreview"));
     m_preview->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_preview->setMinimumWidth(430);
-    m_preview->setToolTip(QStringLiteral("Kutuyu sürükleyerek taşıyın; Shift ile sürükleyerek boyutlandırın"));
+    m_preview->setToolTip(
+        QStringLiteral("Kutuyu sürükleyerek taşıyın; Shift ile sürükleyerek boyutlandırın"));
     m_preview->installEventFilter(this);
 
     auto *add = new QPushButton(QStringLiteral("Kutu &Ekle"), this);
@@ -140,7 +140,8 @@ RegCardTemplate RegCardDesigner::currentTemplate() const
     for (int row = 0; row < m_table->rowCount(); ++row) {
         RegCardTemplate::Box box;
         box.name = cell(m_table, row, Name);
-        box.isField = cell(m_table, row, Kind).compare(QLatin1String("Alan"), Qt::CaseInsensitive) == 0;
+        box.isField =
+            cell(m_table, row, Kind).compare(QLatin1String("Alan"), Qt::CaseInsensitive) == 0;
         box.text = cell(m_table, row, Text);
         box.x = number(m_table, row, X);
         box.y = number(m_table, row, Y);

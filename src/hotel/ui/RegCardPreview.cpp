@@ -81,8 +81,8 @@ void RegCardPreview::printCard()
 void RegCardPreview::exportPdf()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("PDF Olarak Kaydet"), QDir::home().filePath(QStringLiteral("RegCard.pdf")),
-        QStringLiteral("PDF (*.pdf)"));
+        this, QStringLiteral("PDF Olarak Kaydet"),
+        QDir::home().filePath(QStringLiteral("RegCard.pdf")), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     try {

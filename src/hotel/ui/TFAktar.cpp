@@ -113,10 +113,11 @@ void TFAktar::buildLayout()
     title->setStyleSheet(QStringLiteral(
         "QLabel { background: #1f3a68; color: white; font-weight: bold; padding: 6px; }"));
     auto *filters = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields = {
-        {QStringLiteral("&Oda No"), m_room},  {QStringLiteral("A&dı"), m_name},
-        {QStringLiteral("&Soyadı"), m_surname}, {QStringLiteral("&Geliş"), m_arrival},
-        {QStringLiteral("D&urumu"), m_status}};
+    const QList<QPair<QString, QWidget *>> fields = {{QStringLiteral("&Oda No"), m_room},
+                                                     {QStringLiteral("A&dı"), m_name},
+                                                     {QStringLiteral("&Soyadı"), m_surname},
+                                                     {QStringLiteral("&Geliş"), m_arrival},
+                                                     {QStringLiteral("D&urumu"), m_status}};
     for (int i = 0; i < fields.size(); ++i) {
         auto *label = new QLabel(fields.at(i).first, this);
         label->setBuddy(fields.at(i).second);
@@ -140,8 +141,8 @@ void TFAktar::buildLayout()
     body->addWidget(m_grid, 1);
     body->addLayout(buttons);
     layout->addLayout(body, 1);
-    QWidget *order[] = {m_room,   m_name,           m_surname,     m_arrival,
-                        m_status, m_listButton,     m_grid,        m_transferButton,
+    QWidget *order[] = {m_room,        m_name,          m_surname,    m_arrival,
+                        m_status,      m_listButton,    m_grid,       m_transferButton,
                         m_printButton, m_checkInButton, m_closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -32,9 +32,12 @@ TFOtelBaglanti::TFOtelBaglanti(UserPrompts &prompts, QWidget *parent)
     setObjectName(QStringLiteral("TFOtelBaglanti"));
     setWindowTitle(QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
     m_provider->setObjectName(QStringLiteral("CBProvider"));
-    m_provider->addItem(QStringLiteral("SQL Server"), int(HotelConnectionForm::Provider::SqlServer));
-    m_provider->addItem(QStringLiteral("PostgreSQL"), int(HotelConnectionForm::Provider::PostgreSql));
-    m_provider->addItem(QStringLiteral("SQLite (dosya)"), int(HotelConnectionForm::Provider::SQLite));
+    m_provider->addItem(QStringLiteral("SQL Server"),
+                        int(HotelConnectionForm::Provider::SqlServer));
+    m_provider->addItem(QStringLiteral("PostgreSQL"),
+                        int(HotelConnectionForm::Provider::PostgreSql));
+    m_provider->addItem(QStringLiteral("SQLite (dosya)"),
+                        int(HotelConnectionForm::Provider::SQLite));
     m_password->setEchoMode(QLineEdit::Password);
     m_pasted->setPlaceholderText(QStringLiteral("Provider=...;Data Source=...;"));
 

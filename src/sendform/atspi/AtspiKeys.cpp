@@ -8,10 +8,14 @@ namespace {
 unsigned long keysymOf(VirtualKey key)
 {
     switch (key) {
-    case VirtualKey::Delete: return 0xffff;
-    case VirtualKey::Down: return 0xff54;
-    case VirtualKey::Tab: return 0xff09;
-    case VirtualKey::Return: return 0xff0d;
+    case VirtualKey::Delete:
+        return 0xffff;
+    case VirtualKey::Down:
+        return 0xff54;
+    case VirtualKey::Tab:
+        return 0xff09;
+    case VirtualKey::Return:
+        return 0xff0d;
     }
     return 0;
 }

@@ -20,11 +20,10 @@ QString takeText(gchar *text)
     return result;
 }
 
-
 bool isTopLevelRole(AtspiRole role)
 {
-    return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_WINDOW
-           || role == ATSPI_ROLE_FILE_CHOOSER || role == ATSPI_ROLE_ALERT;
+    return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_WINDOW ||
+           role == ATSPI_ROLE_FILE_CHOOSER || role == ATSPI_ROLE_ALERT;
 }
 
 } // namespace
@@ -191,7 +190,8 @@ WindowHandle AtspiWindowSystem::windowAt(const QPoint &p)
         const bool showing = hasState(a, ATSPI_STATE_SHOWING);
         const bool active = hasState(a, ATSPI_STATE_ACTIVE);
         AtspiComponent *c = atspi_accessible_get_component_iface(a);
-        const bool inside = c && atspi_component_contains(c, p.x(), p.y(), ATSPI_COORD_TYPE_SCREEN, &error);
+        const bool inside =
+            c && atspi_component_contains(c, p.x(), p.y(), ATSPI_COORD_TYPE_SCREEN, &error);
         note(error);
         if (c)
             g_object_unref(c);
@@ -385,8 +385,8 @@ WindowHandle AtspiWindowSystem::findTopLevel(const QString &className, const QSt
     const bool someStopped = m_stopped;
     for (WindowHandle top : frames) {
         m_stopped = false;
-        if ((className.isEmpty() || realClassName(top) == className)
-            && (wanted.isEmpty() || caption(top) == wanted) && !m_stopped)
+        if ((className.isEmpty() || realClassName(top) == className) &&
+            (wanted.isEmpty() || caption(top) == wanted) && !m_stopped)
             return top;
     }
     // Not found: say whether a program that did not answer may have been it.
@@ -535,8 +535,8 @@ bool AtspiWindowSystem::isEditControl(WindowHandle control)
     note(error);
     // Entries of every toolkit, single- and multi-line, as long as their text
     // can be set; a read-only label with the text role does not qualify.
-    const bool entryRole = role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY
-                           || role == ATSPI_ROLE_PASSWORD_TEXT;
+    const bool entryRole =
+        role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_PASSWORD_TEXT;
     if (!entryRole)
         return false;
     AtspiEditableText *edit = atspi_accessible_get_editable_text_iface(a);

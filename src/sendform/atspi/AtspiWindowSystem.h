@@ -64,7 +64,7 @@ private:
     FramePainter *m_painter;
     QHash<WindowHandle, AtspiAccessible *> m_refs;
     WindowHandle m_withoutFocus = 0; ///< focused by the sender, but it did not take the focus
-    QElapsedTimer m_callClock; ///< since the last call to another program
+    QElapsedTimer m_callClock;       ///< since the last call to another program
     bool m_stopped = false;
     bool m_tried = false;
     QString m_unavailable;

@@ -6,9 +6,9 @@
 #include <QScreen>
 
 FrameOverlay::FrameOverlay(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                          | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus
-                          | Qt::X11BypassWindowManagerHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                          Qt::X11BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("FrameOverlay"));
     setAttribute(Qt::WA_ShowWithoutActivating);

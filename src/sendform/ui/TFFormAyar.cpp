@@ -39,7 +39,7 @@ QCursor dragCursor()
     // installed data folder; a plain cross when it is missing or unreadable.
     const QString dir = HomeFolder::executableDir();
     for (const QString &path : QStringList{dir + QStringLiteral("/config/cursor1.cur"),
-                                dir + QStringLiteral("/../share/vesikon/cursor1.cur")}) {
+                                           dir + QStringLiteral("/../share/vesikon/cursor1.cur")}) {
         const QPixmap pixmap(path);
         if (!pixmap.isNull())
             return QCursor(pixmap, 16, 16);
@@ -51,10 +51,8 @@ QCursor dragCursor()
 
 TFFormAyar::TFFormAyar(WindowSystem &windows, UserPrompts &prompts, const IdentityForm &form,
                        const QString &mappingFile, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
-      m_windows(windows),
-      m_mapper(windows, prompts, form, mappingFile),
-      m_cursor(dragCursor())
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_windows(windows),
+      m_mapper(windows, prompts, form, mappingFile), m_cursor(dragCursor())
 {
     setObjectName(QStringLiteral("TFFormAyar"));
     setWindowTitle(QStringLiteral("Form Ayarla"));
@@ -69,7 +67,8 @@ void TFFormAyar::buildLayout()
     auto *column = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     m_message = new QLabel(
-        QStringLiteral("Listeden Alanı Seçip Eşleştirmek İstediğiniz Alana Hedefi Sürükleyiniz"), this);
+        QStringLiteral("Listeden Alanı Seçip Eşleştirmek İstediğiniz Alana Hedefi Sürükleyiniz"),
+        this);
     m_message->setObjectName(QStringLiteral("LMesaj"));
     m_message->setWordWrap(true);
     top->addWidget(m_message, 1);

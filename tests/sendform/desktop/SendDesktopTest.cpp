@@ -51,8 +51,10 @@ protected:
             const char *key;
             const char *control;
             const char *cls;
-        } rows[] = {{"ADI", "adi", "text"}, {"SOYADI", "soyadi", "text"},
-                    {"DOGUMTARIHI", "dogum", "text"}, {"ODANO", "oda", "text"},
+        } rows[] = {{"ADI", "adi", "text"},
+                    {"SOYADI", "soyadi", "text"},
+                    {"DOGUMTARIHI", "dogum", "text"},
+                    {"ODANO", "oda", "text"},
                     {"PASS_UYRUK", "uyruk", "combo box"}};
         for (const auto &row : rows) {
             const QPoint p = form.centre(QString::fromLatin1(row.control));
@@ -60,19 +62,22 @@ protected:
                                               {QStringLiteral("map"), QString::fromLatin1(row.key),
                                                QString::number(p.x()), QString::number(p.y())});
             ASSERT_EQ(r.exitCode, 0) << row.key << ": " << r.err.toStdString();
-            EXPECT_TRUE(r.out.startsWith(QString::fromLatin1(row.key) + QLatin1Char('=')
-                                         + QString::fromLatin1(row.cls) + QLatin1Char(' ')))
+            EXPECT_TRUE(r.out.startsWith(QString::fromLatin1(row.key) + QLatin1Char('=') +
+                                         QString::fromLatin1(row.cls) + QLatin1Char(' ')))
                 << r.out.toStdString();
         }
         EXPECT_EQ(ReadSetting(kSettingsBase, QStringLiteral("Aktarim"),
                               QStringLiteral("Aktarilacak Form Adi"), QString()),
                   QStringLiteral("Misafir Kayıt"));
         // Nationality as a list position: DEU reads as ALMANYA, the second entry.
-        set(QStringLiteral("Aktarim"), QStringLiteral("Comboboxlara SiraNo Gonder"), QStringLiteral("1"));
-        set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Tab Gonder"), QStringLiteral("1"));
+        set(QStringLiteral("Aktarim"), QStringLiteral("Comboboxlara SiraNo Gonder"),
+            QStringLiteral("1"));
+        set(QStringLiteral("Aktarim"), QStringLiteral("SiraNodan Sonra Tab Gonder"),
+            QStringLiteral("1"));
         set(QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"), QStringLiteral("DEU"),
             QStringLiteral("ALMANYA"));
-        set(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("ALMANYA SiraNosu"), QStringLiteral("2"));
+        set(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("ALMANYA SiraNosu"),
+            QStringLiteral("2"));
     }
 
     void fill(IdentityForm &identity) const
@@ -111,7 +116,8 @@ TEST_F(SendDesktopTest, MappedFormReceivesTheValuesSent)
     RecordingStatus status;
     IdentityForm identity;
     fill(identity);
-    const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    const MappingList mapping =
+        MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
 
     FormSender sender(windows, records, prompts, status);
     EXPECT_EQ(sender.send(identity, mapping, true), FormSender::Result::Sent)
@@ -176,7 +182,8 @@ TEST_F(SendDesktopTest, ATargetThatStopsAnsweringDoesNotHangTheSending)
     RecordingStatus status;
     IdentityForm identity;
     fill(identity);
-    const MappingList mapping = MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
+    const MappingList mapping =
+        MappingList::load(home.file(QStringLiteral("Config/PostInfo2.cfg")));
     FormSender sender(windows, records, prompts, status);
     // Found and reached once, so the second sending meets it frozen mid-way.
     ASSERT_EQ(sender.send(identity, mapping, true), FormSender::Result::Sent);
@@ -184,10 +191,10 @@ TEST_F(SendDesktopTest, ATargetThatStopsAnsweringDoesNotHangTheSending)
 
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(sender.send(identity, mapping, true),
-              FormSender::Result::TimedOut);
+    EXPECT_EQ(sender.send(identity, mapping, true), FormSender::Result::TimedOut);
     EXPECT_LT(clock.elapsed(), 20000); // the sending's own limit is 15 s
-    EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor"))) << status.last().toStdString();
+    EXPECT_TRUE(status.last().contains(QStringLiteral("yanıt vermiyor")))
+        << status.last().toStdString();
     EXPECT_EQ(records.counted.size(), 1); // only the first sending
 }
 

@@ -34,8 +34,8 @@ TargetForm::~TargetForm()
 
 bool TargetForm::start()
 {
-    const QString script = qEnvironmentVariable("VESIKON_SOURCE_DIR")
-                           + QStringLiteral("/tests/sendform/desktop/target_form.py");
+    const QString script = qEnvironmentVariable("VESIKON_SOURCE_DIR") +
+                           QStringLiteral("/tests/sendform/desktop/target_form.py");
     // Debian's interpreter: it has the GTK bindings whatever python3 is first on PATH.
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     {script, m_dir.filePath(QStringLiteral("ready.json")),

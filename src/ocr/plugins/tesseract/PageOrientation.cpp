@@ -90,9 +90,13 @@ Pix *TurnedByCode(Pix *pix, int rotationCode)
 {
     // Leptonica turns clockwise by quarters.
     switch (rotationCode) {
-    case 1: return pixRotateOrth(pix, 3);
-    case 2: return pixRotateOrth(pix, 1);
-    case 3: return pixRotateOrth(pix, 2);
-    default: return pixClone(pix);
+    case 1:
+        return pixRotateOrth(pix, 3);
+    case 2:
+        return pixRotateOrth(pix, 1);
+    case 3:
+        return pixRotateOrth(pix, 2);
+    default:
+        return pixClone(pix);
     }
 }

@@ -29,5 +29,4 @@ double ReadingQuality(tesseract::ResultIterator &iterator);
 
 /// Adds the lines of a machine-readable zone as a block of their own, one
 /// paragraph of one word per line, and their text to the page's text.
-void AddZoneLines(const std::vector<ZoneLine> &lines, RecognisedLayout &layout,
-                  std::string &text);
+void AddZoneLines(const std::vector<ZoneLine> &lines, RecognisedLayout &layout, std::string &text);

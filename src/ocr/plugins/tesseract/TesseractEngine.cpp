@@ -122,8 +122,8 @@ double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
 Pix *LevelledAt(Pix *pix, int rotationCode)
 {
     Pix *turned = TurnedByCode(pix, rotationCode);
-    Pix *level = turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr)
-                        : nullptr;
+    Pix *level =
+        turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr) : nullptr;
     pixDestroy(&turned);
     return level;
 }
@@ -304,9 +304,8 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
 bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
     // A page read as it lies: its zone is read beside it all the same.
-    std::future<ZoneReading> zone = std::async(std::launch::async, [this, pix] {
-        return ZoneReader(m_zoneModel).read(pix);
-    });
+    std::future<ZoneReading> zone =
+        std::async(std::launch::async, [this, pix] { return ZoneReader(m_zoneModel).read(pix); });
     const bool read = recognise(pix, reading, [&zone] {
         ZoneReading z = zone.get();
         return z.upsideDown ? std::vector<ZoneLine>() : z.lines;
@@ -340,8 +339,7 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
                 const int slack = (line.box.bottom - line.box.top) / 2;
                 const PixelRect around{line.box.left - 2 * slack, line.box.top - slack,
                                        line.box.right + 2 * slack, line.box.bottom + slack};
-                return around.contains((word.left + word.right) / 2,
-                                       (word.top + word.bottom) / 2);
+                return around.contains((word.left + word.right) / 2, (word.top + word.bottom) / 2);
             });
         });
         AddZoneLines(zone, reading.layout, reading.text);

@@ -16,7 +16,7 @@ struct ZoneReading;
 namespace tesseract {
 class ResultIterator;
 class TessBaseAPI;
-}
+} // namespace tesseract
 
 /// The engine of the plugin: Tesseract 5 with Leptonica reading the images.
 /// A profile is a Tesseract config file in the plugin's "ocr-profiles" folder;

@@ -36,13 +36,20 @@ constexpr float kStateCodeMargin = 0.2f;
 char digitLookAlike(char letter)
 {
     switch (letter) {
-    case 'O': return '0';
-    case 'I': return '1';
-    case 'Z': return '2';
-    case 'S': return '5';
-    case 'G': return '6';
-    case 'B': return '8';
-    default: return 0;
+    case 'O':
+        return '0';
+    case 'I':
+        return '1';
+    case 'Z':
+        return '2';
+    case 'S':
+        return '5';
+    case 'G':
+        return '6';
+    case 'B':
+        return '8';
+    default:
+        return 0;
     }
 }
 
@@ -76,7 +83,8 @@ private:
     }
     std::vector<Change> alternativesAt(int line, int position) const;
     void settleStateCodes();
-    std::optional<Candidate> settle(const ZoneCheck &check, const std::set<std::pair<int, int>> &open);
+    std::optional<Candidate> settle(const ZoneCheck &check,
+                                    const std::set<std::pair<int, int>> &open);
     bool holdsWith(const ZoneCheck &check, const std::vector<Change> &changes);
 
     void settleNoughtsAmongDigits();
@@ -116,7 +124,8 @@ void Chooser::settleStateCodes()
 {
     for (int line = 0; line < m_layout.lineCount(); ++line)
         for (int from = 0; from + 3 <= m_layout.length(); ++from) {
-            if (!m_layout.isStateCode(line, from) || (from > 0 && m_layout.isStateCode(line, from - 1)))
+            if (!m_layout.isStateCode(line, from) ||
+                (from > 0 && m_layout.isStateCode(line, from - 1)))
                 continue;
             std::string read = m_lines[line].substr(from, 3);
             // Printed out of its class as a whole (an altered specimen's
@@ -236,10 +245,12 @@ void Chooser::settleNoughtsAmongDigits()
                 continue;
             }
             const std::string run = m_lines[line].substr(from, to - from);
-            const auto digits = std::count_if(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const auto digits =
+                std::count_if(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; });
             const auto noughtLike = std::count(run.begin(), run.end(), 'O');
             const auto fillers = std::count(run.begin(), run.end(), '<');
-            if (noughtLike > 0 && digits >= 3 && digits + noughtLike + fillers == static_cast<long>(run.size()))
+            if (noughtLike > 0 && digits >= 3 &&
+                digits + noughtLike + fillers == static_cast<long>(run.size()))
                 for (int k = from; k < to; ++k)
                     if (m_lines[line][k] == 'O' &&
                         scoreOf(line, k, '0') >= scoreOf(line, k, 'O') - kNoughtAmongDigits)

@@ -10,7 +10,7 @@
 namespace {
 
 struct Bar {
-    PixelRect box; // page pixels
+    PixelRect box;     // page pixels
     double height = 0; // of its characters
     double centre = 0;
     double centreY() const { return centre; }

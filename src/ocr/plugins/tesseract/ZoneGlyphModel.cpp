@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 
-
 namespace {
 
 // The rows compared: the capitals with a little room above and below.
@@ -31,7 +30,8 @@ bool ZoneGlyphModel::load(const std::string &path)
     m_templates.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        m_error = "The zone model " + path + " is missing; the machine-readable zone cannot be "
+        m_error = "The zone model " + path +
+                  " is missing; the machine-readable zone cannot be "
                   "read. Reinstall Vesikon or build it again.";
         return false;
     }
@@ -125,8 +125,8 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
                 dot += t[i] * win[i];
             fits.best[c] = std::max(fits.best[c], dot * scale);
         }
-    fits.bestClass = static_cast<int>(std::max_element(fits.best.begin(), fits.best.end()) -
-                                      fits.best.begin());
+    fits.bestClass =
+        static_cast<int>(std::max_element(fits.best.begin(), fits.best.end()) - fits.best.begin());
     return fits;
 }
 

@@ -70,8 +70,7 @@ ZoneLayout::ZoneLayout(int lineCount, int length, bool visa)
         m_checks.push_back({{{0, 5, 14}}, 0, 14});
         m_checks.push_back({{{1, 0, 6}}, 1, 6});
         m_checks.push_back({{{1, 8, 14}}, 1, 14});
-        m_checks.push_back(
-            {{{0, 5, 30}, {1, 0, 7}, {1, 8, 15}, {1, 18, 29}}, 1, 29, false, true});
+        m_checks.push_back({{{0, 5, 30}, {1, 0, 7}, {1, 8, 15}, {1, 18, 29}}, 1, 29, false, true});
     }
 }
 
@@ -117,9 +116,7 @@ int ZoneCheckDigit(const std::string &field)
     int sum = 0;
     for (std::size_t k = 0; k < field.size(); ++k) {
         const char c = field[k];
-        const int value = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'A' && c <= 'Z' ? c - 'A' + 10
-                                                 : 0;
+        const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 0;
         sum += value * kWeights[k % 3];
     }
     return sum % 10;

@@ -75,7 +75,8 @@ bool evenOut(Pix *grey, const PixelRect &r, double scale, Evened &out)
     Box *box = boxCreate(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
     Pix *cut = pixClipRectangle(grey, box, nullptr);
     boxDestroy(&box);
-    Pix *scaled = cut ? pixScale(cut, static_cast<float>(scale), static_cast<float>(scale)) : nullptr;
+    Pix *scaled =
+        cut ? pixScale(cut, static_cast<float>(scale), static_cast<float>(scale)) : nullptr;
     pixDestroy(&cut);
     if (!scaled)
         return false;

@@ -66,10 +66,7 @@ struct Attempt {
                choice.checksPassed * 2 >= choice.checkCount && choice.checksPassed > 0;
     }
     // Good enough to stop looking.
-    bool conclusive() const
-    {
-        return acceptable() && choice.valid() && meanFit >= kConclusiveFit;
-    }
+    bool conclusive() const { return acceptable() && choice.valid() && meanFit >= kConclusiveFit; }
 };
 
 double meanOf(const std::vector<std::vector<float>> &confidence)
@@ -83,8 +80,8 @@ double meanOf(const std::vector<std::vector<float>> &confidence)
     return n ? sum / n : 0;
 }
 
-Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright,
-               int length, bool upsideDown)
+Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright, int length,
+               bool upsideDown)
 {
     Attempt a;
     a.upsideDown = upsideDown;
