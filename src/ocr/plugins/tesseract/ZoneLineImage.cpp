@@ -221,19 +221,22 @@ std::optional<LineRows> findRows(std::vector<Column> columns)
 std::optional<std::pair<Fit, Fit>> lineBand(const Evened &e, double centreY, float threshold)
 {
     const double xc = e.width / 2.0;
+    // The ink once, then its row profile at each trial slope.
+    std::vector<std::pair<int, double>> ink; // row, column from the middle
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x)
+            if (e.v[y * e.width + x] < threshold)
+                ink.push_back({y, x - xc});
     double bestScore = -1, bestSlope = 0;
     std::vector<double> best;
     for (int k = -12; k <= 12; ++k) {
         const double slope = k * 0.005;
         std::vector<double> profile(e.height, 0);
-        for (int y = 0; y < e.height; ++y)
-            for (int x = 0; x < e.width; ++x) {
-                if (e.v[y * e.width + x] >= threshold)
-                    continue;
-                const long r = std::lround(y - slope * (x - xc));
-                if (r >= 0 && r < e.height)
-                    profile[r] += 1;
-            }
+        for (const auto &[y, dx] : ink) {
+            const long r = std::lround(y - slope * dx);
+            if (r >= 0 && r < e.height)
+                profile[r] += 1;
+        }
         double score = 0;
         for (const double p : profile)
             score += p * p;
