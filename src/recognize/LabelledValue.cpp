@@ -2,7 +2,11 @@
 
 #include "TurkishCardNames.h"
 
+#include <QMap>
+
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -31,24 +35,76 @@ bool isLabel(const SWord &w)
     return w.text.contains(u'/') && w.text.trimmed().size() > 5;
 }
 
-// The word nearest below `label` whose left edge lies within its columns,
-// no further down than three of its heights.
+bool onOneLine(const SWord &a, const SWord &b)
+{
+    const int height = qMax(1, qMin(a.y2 - a.y1, b.y2 - b.y1));
+    return qAbs((a.y1 + a.y2) - (b.y1 + b.y2)) < height;
+}
+
+// The page reading may cut one label into pieces ("SERİ" and "NO /
+// DOCUMENT NO"): pieces on one line with less than a letter and a half
+// between them are one phrase again. Columns stand much further apart.
+SWords joinedPieces(const SWords &words)
+{
+    // Each phrase starts at its leftmost piece, whatever the reading order,
+    // and keeps the place of its first piece in that order.
+    QList<qsizetype> leftFirst(words.size());
+    std::iota(leftFirst.begin(), leftFirst.end(), 0);
+    std::stable_sort(leftFirst.begin(), leftFirst.end(),
+                     [&](qsizetype a, qsizetype b) { return words[a].x1 < words[b].x1; });
+    QMap<qsizetype, SWord> phrases;
+    QList<bool> used(words.size(), false);
+    for (const qsizetype i : leftFirst) {
+        if (used[i])
+            continue;
+        used[i] = true;
+        SWord phrase = words[i];
+        qsizetype first = i;
+        const SWord *last = &words[i];
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (qsizetype j = 0; j < words.size(); ++j) {
+                const SWord &w = words[j];
+                const int height = qMax(1, qMin(last->y2 - last->y1, w.y2 - w.y1));
+                const int gap = w.x1 - last->x2;
+                if (used[j] || !onOneLine(*last, w) || gap < -height / 2 || gap > 3 * height / 2)
+                    continue;
+                phrase.text = phrase.text.trimmed() + u' ' + w.text.trimmed();
+                phrase.x2 = w.x2;
+                phrase.y1 = qMin(phrase.y1, w.y1);
+                phrase.y2 = qMax(phrase.y2, w.y2);
+                first = qMin(first, j);
+                last = &w;
+                used[j] = true;
+                grew = true;
+            }
+        }
+        phrases.insert(first, phrase);
+    }
+    return phrases.values();
+}
+
+// The first word of the nearest line below `label` that starts within its
+// columns, no further down than three of its heights. The nearest word may
+// be a later word of that line whose marks reach higher ("GÜL" of "AYŞE
+// GÜL"), so the line's leftmost word in the columns is taken.
 const SWord *below(const SWords &words, const SWord &label)
 {
     const int height = qMax(1, label.y2 - label.y1);
-    const SWord *best = nullptr;
-    int bestGap = std::numeric_limits<int>::max();
-    for (const SWord &w : words) {
+    auto candidate = [&](const SWord &w) {
         const int gap = w.y1 - label.y2;
         const bool inColumns = w.x1 >= label.x1 - height && w.x1 <= label.x2;
-        if (&w == &label || isLabel(w) || !inColumns || gap < -height / 2 || gap > 3 * height)
-            continue;
-        if (gap < bestGap) {
-            best = &w;
-            bestGap = gap;
-        }
-    }
-    return best;
+        return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
+    };
+    const SWord *nearest = nullptr;
+    for (const SWord &w : words)
+        if (candidate(w) && (!nearest || w.y1 - label.y2 < nearest->y1 - label.y2))
+            nearest = &w;
+    const SWord *first = nearest;
+    for (const SWord &w : words)
+        if (nearest && candidate(w) && onOneLine(w, *nearest) && w.x1 < first->x1)
+            first = &w;
+    return first;
 }
 
 const SWord *beside(const SWords &words, const SWord &label)
@@ -87,9 +143,10 @@ QString withItsLine(const SWords &words, const SWord &value)
 
 } // namespace
 
-QString LabelledValue::find(const SWords &words, const QString &label)
+QString LabelledValue::find(const SWords &pageWords, const QString &label)
 {
     const QString wanted = folded(label);
+    const SWords words = joinedPieces(pageWords);
     for (const SWord &w : words) {
         const QString text = folded(w.text);
         const qsizetype at = labelAt(text, wanted);

@@ -13,7 +13,8 @@ public:
     /// (case as printed, blanks ignored): the word nearest below it that
     /// starts within the label's columns, else the rest of the label's own
     /// word after it, else the nearest word to its right on its line. Words
-    /// that are labels themselves (holding "/") are never values. Empty
+    /// that are labels themselves (holding "/") are never values. A label
+    /// the page reading cut into pieces on its line is joined first. Empty
     /// when the label is not there.
     static QString find(const SWords &words, const QString &label);
 };

@@ -6,6 +6,8 @@
 #include "TcIdentityNumber.h"
 #include "TurkishCardNames.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString label(const char *utf8)
@@ -30,6 +32,13 @@ QString sexOf(const QString &text)
     if (t.startsWith(u'E') || t.startsWith(u'M'))
         return QStringLiteral("M");
     return QString();
+}
+
+// The card's document number: a letter, two digits, a letter, five digits.
+bool isDocumentNumber(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Z][0-9]{2}[A-Z][0-9]{5}$"));
+    return shape.match(text).hasMatch();
 }
 
 } // namespace
@@ -72,9 +81,25 @@ void TurkishChipFrontReader::read(const SWords &words)
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
     const QString number = LabelledValue::find(words, label("SERİ NO")).toUpper();
     if (!number.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_PASS_NO"), number);
+        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_NO"), number, !isDocumentNumber(number));
     const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));
-    if (!expiry.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"), dateOf(expiry, m_separator));
+    if (!expiry.isEmpty()) {
+        const QString date = dateOf(expiry, m_separator);
+        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_EXPIRE"), date,
+                            FieldRepair::DigitsOnly(date).size() != 8);
+    }
     m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
+}
+
+// The back's zone confirmed its number and expiry with check digits; a
+// front read that differs is a misread of the front, so it stays marked
+// beside the zone's value rather than replacing it.
+void TurkishChipFrontReader::takeUnlessZoneHasIt(const QString &box, const QString &value,
+                                                 bool misshapen)
+{
+    const QString zone = m_joined ? m_form.text(box) : QString();
+    if (!zone.isEmpty() && !m_form.doubtful(box))
+        return;
+    m_form.setText(box, value);
+    m_form.setDoubtful(box, misshapen);
 }

@@ -25,6 +25,8 @@ public:
     static QString typeText() { return QStringLiteral("T.C. Kimlik Kartı"); }
 
 private:
+    void takeUnlessZoneHasIt(const QString &box, const QString &value, bool misshapen);
+
     IdentityForm &m_form;
     QString m_separator;
     std::function<void()> m_clearFirst;

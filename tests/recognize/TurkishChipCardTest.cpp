@@ -104,6 +104,27 @@ TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
     EXPECT_EQ(LabelledValue::find(words, u8("DOĞUM TARİHİ")), QString());
 }
 
+// Words as the engine gave them for a rendered card: labels cut into pieces
+// that come out of left-to-right order, and a two-word value whose second
+// word's marks reach higher than its first.
+TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
+{
+    const SWords words = {{u8("SERİ"), 200, 240, 219, 248},
+                          {u8("GEÇERLİLİK /"), 442, 234, 500, 254},
+                          {QStringLiteral("J48T54777"), 200, 255, 280, 269},
+                          {QStringLiteral("NO / DOCUMENT NO"), 224, 238, 314, 253},
+                          {QStringLiteral("SON"), 420, 240, 438, 248},
+                          {QStringLiteral("VALID NTIL"), 503, 240, 559, 248},
+                          {QStringLiteral("02.04.2027"), 420, 256, 504, 268},
+                          {u8("GÜL"), 100, 66, 131, 81},
+                          {QStringLiteral("/ MOTHER'S NAME"), 104, 53, 185, 60},
+                          {QStringLiteral("ANNE ADI"), 58, 53, 100, 60},
+                          {u8("AYŞE"), 57, 69, 94, 84}};
+    EXPECT_EQ(LabelledValue::find(words, u8("SERİ NO")), QStringLiteral("J48T54777"));
+    EXPECT_EQ(LabelledValue::find(words, u8("SON GEÇERLİLİK")), QStringLiteral("02.04.2027"));
+    EXPECT_EQ(LabelledValue::find(words, u8("ANNE ADI")), u8("AYŞE GÜL"));
+}
+
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
 {
     const QString listing =
@@ -170,6 +191,28 @@ TEST(TurkishChipCard, FrontAndBackMeetInOneRecord)
         EXPECT_EQ(card.form.doubtful(QStringLiteral("EDIT_SOYADI")), c.namesDoubtful);
         EXPECT_FALSE(card.form.doubtful(QStringLiteral("EDIT_ADI")));
     }
+}
+
+// A front whose document number is misread ("B" as "8"): alone, the number
+// is marked; after the back, the zone's number, which its check digit
+// confirms, stays.
+TEST(TurkishChipCard, AMisreadFrontNumberIsMarkedOrLeftToTheZone)
+{
+    SWords front = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
+    for (SWord &w : front)
+        if (w.text == QLatin1String("A12B34567"))
+            w.text = QStringLiteral("A12834567");
+
+    Card alone;
+    alone.readFront(front);
+    EXPECT_EQ(alone.text("EDIT_PASS_NO"), QStringLiteral("A12834567"));
+    EXPECT_TRUE(alone.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
+
+    Card joined;
+    joined.readBack(chipBack(u8("GÜLSÜM"), u8("HÜSEYİN")));
+    joined.readFront(front);
+    EXPECT_EQ(joined.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
+    EXPECT_FALSE(joined.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
 }
 
 TEST(TurkishChipCard, AnotherCardsBackStartsANewRecord)
