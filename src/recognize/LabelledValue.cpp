@@ -14,7 +14,11 @@ namespace {
 // drop ("GİVEN", "GEÇERLILIK"), with single blanks and none around "/".
 QString folded(const QString &text)
 {
-    QString out = TurkishCardNames::transliterate(text.toUpper()).simplified();
+    QString out = TurkishCardNames::transliterate(text.toUpper());
+    // A worn print may put a stray tick between words ("KİMLİK'NO").
+    out.replace(u'\'', u' ');
+    out.replace(QChar(0x2019), u' ');
+    out = out.simplified();
     out.replace(u'ı', u'I');
     out.replace(QStringLiteral(" /"), QStringLiteral("/"));
     out.replace(QStringLiteral("/ "), QStringLiteral("/"));

@@ -51,7 +51,16 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 
 bool TurkishChipFrontReader::recognises(const QString &listing)
 {
-    return listing.contains(label("KİMLİK KARTI")) && listing.contains(label("T.C. KİMLİK NO"));
+    // Compared without marks or punctuation: a worn print reads
+    // "T.C. KİMLİK'NO" or "KIMLIK".
+    QString folded = TurkishCardNames::transliterate(listing.toUpper());
+    for (QChar &c : folded)
+        if (!c.isLetterOrNumber())
+            c = u' ';
+    folded = folded.simplified();
+    return folded.contains(QStringLiteral("KIMLIK KARTI")) &&
+           (folded.contains(QStringLiteral("KIMLIK NO")) ||
+            folded.contains(QStringLiteral("IDENTITY NO")));
 }
 
 void TurkishChipFrontReader::read(const SWords &words)

@@ -123,6 +123,9 @@ TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
     EXPECT_EQ(LabelledValue::find(words, u8("SERİ NO")), QStringLiteral("J48T54777"));
     EXPECT_EQ(LabelledValue::find(words, u8("SON GEÇERLİLİK")), QStringLiteral("02.04.2027"));
     EXPECT_EQ(LabelledValue::find(words, u8("ANNE ADI")), u8("AYŞE GÜL"));
+    const SWords ticked = {{u8("T.C. KİMLİK'NO / TR İDENTİTY NO"), 200, 68, 348, 76},
+                           {QStringLiteral("28911650282"), 200, 84, 303, 96}};
+    EXPECT_EQ(LabelledValue::find(ticked, u8("T.C. KİMLİK NO")), QStringLiteral("28911650282"));
 }
 
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
@@ -131,6 +134,9 @@ TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
         u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
     EXPECT_TRUE(TurkishChipFrontReader::recognises(listing));
     EXPECT_FALSE(TurkishChipFrontReader::recognises(u8("T.C. NÜFUS CÜZDANI\nT.C. KİMLİK NO\n")));
+    // As a worn print reads: a tick in the label, the title's marks lost.
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(
+        u8("1. TURKIYE CUMHURIYETI KIMLIK KARTI\n3. T.C. KİMLİK'NO / TR İDENTİTY NO\n")));
     const FieldTables tables;
     const DocumentDecision d =
         DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
