@@ -9,6 +9,38 @@
 #include "TurkishCardNames.h"
 #include "ZoneChecks.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The layout's whole lines as the engine's zone reader hands them, in their
+// order down the page; empty unless exactly that many are there. Their order
+// is surer than the table's boxes, which on a small print may take the
+// second line into the first line's box as well.
+QStringList wholeLinesTopDown(MrzKind layout, const SWords &words)
+{
+    static const QRegularExpression zoneShape(QStringLiteral("^[A-Z0-9<]+$"));
+    const int length = layout == MrzKind::Passport ? 44 : layout == MrzKind::German ? 36 : 30;
+    QList<const SWord *> found;
+    for (const SWord &w : words) {
+        const QString text = MrzParser::removeSpaces(w.text);
+        if (text.size() == length && text.contains(u'<') && zoneShape.match(text).hasMatch())
+            found.append(&w);
+    }
+    if (found.size() != MrzParser::lineCount(layout))
+        return {};
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SWord *a, const SWord *b) { return a->y1 < b->y1; });
+    QStringList lines;
+    for (const SWord *w : found)
+        lines.append(w->text);
+    return lines;
+}
+
+} // namespace
+
 ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
                        std::function<void()> clearFirst)
     : m_form(form), m_tables(tables), m_parser(parser), m_clearFirst(std::move(clearFirst))
@@ -19,11 +51,13 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
 {
     // The lines are found first: the new Turkish card's back joins the
     // record of its front instead of clearing it.
-    IdentityForm found;
-    ScanAndPlace(tableFor(layout, words), words, found);
-    QStringList placed;
-    for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
-        placed.append(found.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
+    QStringList placed = wholeLinesTopDown(layout, words);
+    if (placed.isEmpty()) {
+        IdentityForm found;
+        ScanAndPlace(tableFor(layout, words), words, found);
+        for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
+            placed.append(found.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
+    }
     const ZoneKind kind = ZoneKind::classify(layout, placed);
     const bool joined = sameTurkishCard(kind, placed);
     const QString frontSurname = joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();

@@ -65,3 +65,26 @@ TEST(ZoneReader, NoWordsGiveUnderscoreFields)
     EXPECT_EQ(form.text(QStringLiteral("EDIT_DOGUMTARIHI")), QStringLiteral("__.__.20__"));
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_UYRUK")), QStringLiteral("DEU"));
 }
+
+// A small print (a 250-pixel-wide capture of today's German card): the lines
+// stand so close that the table's boxes took the second line twice and the
+// issuing state was lost. The whole lines are taken in their order down the
+// page, whatever order the words come in.
+TEST(ZoneReader, WholeLinesOfASmallPrintKeepTheirOrder)
+{
+    IdentityForm form;
+    const ManualClock clock;
+    const FieldTables tables;
+    MrzParser parser(form, QStringLiteral("."), clock);
+    ZoneReader reader(form, tables, parser, {});
+    const SWords page = {{QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<"), 16, 137, 242, 146},
+                         {QStringLiteral("6408125<2010315D<<<<<<<<<<<<<4"), 16, 124, 242, 133},
+                         {QStringLiteral("IDD<<T220001293<<<<<<<<<<<<<<<"), 16, 112, 242, 120}};
+    const ZoneOutcome outcome = reader.read(MrzKind::Belgian, page);
+    EXPECT_EQ(outcome.kind.kind, ZoneKind::Kind::German);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE1")), page[2].text);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE2")), page[1].text);
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("T22000129"));
+    EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_UYRUK")), QStringLiteral("DEU"));
+    EXPECT_FALSE(form.anyDoubtful());
+}
