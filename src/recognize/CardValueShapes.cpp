@@ -40,6 +40,8 @@ QChar asDigit(QChar c)
     case u'Z':
     case u'z':
         return u'2';
+    case u'A':
+        return u'4';
     case u'S':
     case u's':
         return u'5';

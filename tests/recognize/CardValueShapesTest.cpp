@@ -13,6 +13,7 @@ TEST(CardValueShapes, SeriesLookAlikesSettledByPosition)
         {"B04", "B04"},
         {"8O4", "B04"},
         {"5Z1", "S21"},
+        {"FA0", "F40"},
         // Not three characters: left to the alignment.
         {"C1", "C1"},
         {"C123", "C123"},
