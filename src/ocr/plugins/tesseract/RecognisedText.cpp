@@ -98,10 +98,41 @@ void RecognisedParagraph::replaceCharacter(char from, char to)
         std::replace(word.text.begin(), word.text.end(), from, to);
 }
 
+void RecognisedParagraph::mendWords(const WordMending &mend)
+{
+    for (Word &word : m_words) {
+        const int end = word.firstPosition + utf16Length(word.text);
+        OcrCharParams box = m_boxes[word.firstPosition];
+        for (int k = word.firstPosition + 1; k < end; ++k) {
+            box.left = std::min(box.left, m_boxes[k].left);
+            box.top = std::min(box.top, m_boxes[k].top);
+            box.right = std::max(box.right, m_boxes[k].right);
+            box.bottom = std::max(box.bottom, m_boxes[k].bottom);
+        }
+        const int length = utf16Length(word.text);
+        std::string text = word.text;
+        mend(text, box);
+        if (utf16Length(text) == length)
+            word.text = std::move(text);
+    }
+}
+
+void RecognisedTextBlock::mendWords(const WordMending &mend)
+{
+    for (RecognisedParagraph &paragraph : m_paragraphs)
+        paragraph.mendWords(mend);
+}
+
 void RecognisedTextBlock::replaceCharacter(char from, char to)
 {
     for (RecognisedParagraph &paragraph : m_paragraphs)
         paragraph.replaceCharacter(from, to);
+}
+
+void RecognisedLayout::mendWords(const WordMending &mend)
+{
+    for (RecognisedBlock &block : m_blocks)
+        block.text().mendWords(mend);
 }
 
 void RecognisedLayout::replaceCharacter(char from, char to)

@@ -6,8 +6,11 @@
 
 #include "OcrEngine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+using WordMending = std::function<void(std::string &text, const OcrCharParams &box)>;
 
 class RecognisedParagraph final : public OcrParagraph
 {
@@ -16,6 +19,9 @@ public:
     void addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols);
     /// Puts one ASCII character for another in every word.
     void replaceCharacter(char from, char to);
+    /// Calls `mend` with each word's text and the box around its characters;
+    /// `mend` may change the text but not its length in UTF-16 units.
+    void mendWords(const WordMending &mend);
 
     int wordCount() const noexcept override { return static_cast<int>(m_words.size()); }
     std::string wordText(int word) const noexcept override;
@@ -39,6 +45,7 @@ class RecognisedTextBlock final : public OcrTextBlock
 public:
     RecognisedParagraph &addParagraph() { return m_paragraphs.emplace_back(); }
     void replaceCharacter(char from, char to);
+    void mendWords(const WordMending &mend);
     int paragraphCount() const noexcept override { return static_cast<int>(m_paragraphs.size()); }
     const OcrParagraph *paragraph(int index) const noexcept override;
 
@@ -84,6 +91,8 @@ public:
     RecognisedBlock &addBlock(int kind) { return m_blocks.emplace_back(kind); }
     /// Puts one ASCII character for another in every word of the page.
     void replaceCharacter(char from, char to);
+    /// RecognisedParagraph::mendWords over every word of the page.
+    void mendWords(const WordMending &mend);
     int blockCount() const noexcept override { return static_cast<int>(m_blocks.size()); }
     const OcrBlock *block(int index) const noexcept override;
 

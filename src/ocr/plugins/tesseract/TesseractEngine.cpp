@@ -4,6 +4,7 @@
 #include "PageReading.h"
 #include "ResultReader.h"
 #include "TesseractDocument.h"
+#include "TurkishMarks.h"
 #include "ZoneReader.h"
 
 #include <leptonica/allheaders.h>
@@ -351,8 +352,40 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
         }
         reading.quality = ReadingQuality(*iterator);
     }
+    iterator.reset();
+    if (m_startedLanguage == "tur")
+        restoreTurkishMarks(reading);
     m_api->Clear();
     return true;
+}
+
+void TesseractEngine::restoreTurkishMarks(PageReading &reading)
+{
+    // Read on the page, a name in capitals may lose its marks ("GÖKHAN" as
+    // "GOKHAN"); read alone, as one line, it keeps them. Only a few words
+    // are read again, so a page of capitals costs little more.
+    constexpr int kMostWords = 12;
+    int left = kMostWords;
+    const tesseract::PageSegMode pageMode = m_api->GetPageSegMode();
+    m_api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    reading.layout.mendWords([&](std::string &text, const OcrCharParams &box) {
+        if (left <= 0 || !TurkishMarks::mayHaveLostMarks(text))
+            return;
+        --left;
+        const int pad = (box.bottom - box.top) / 2;
+        m_api->SetRectangle(std::max(0, box.left - pad), std::max(0, box.top - pad),
+                            box.right - box.left + 2 * pad, box.bottom - box.top + 2 * pad);
+        std::unique_ptr<char[]> alone(m_api->GetUTF8Text());
+        const std::string restored = TurkishMarks::restore(text, alone ? alone.get() : "");
+        if (restored == text)
+            return;
+        // The plain text gets the same word back, where it stands first.
+        const std::size_t at = reading.text.find(text);
+        if (at != std::string::npos)
+            reading.text.replace(at, text.size(), restored);
+        text = restored;
+    });
+    m_api->SetPageSegMode(pageMode);
 }
 
 bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &reading,

@@ -57,6 +57,8 @@ private:
     bool loadZoneModel();
     void takeWarmModel();
     bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone);
+    /// Names in capitals read again alone, for the marks the page lost.
+    void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.
     ZoneReading zoneAt(Pix *pix, int rotationCode) const;
     /// The page read at `rotationCode` and levelled; the zone read beside it,

@@ -1,0 +1,42 @@
+#include "TurkishMarks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(TurkishMarks, WordsWorthReadingAgain)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"GOKHAN", true},  {"ŞUKRU", true},       {"HALİL", false}, // no letter with a marked twin
+        {"AHMET", false},  {"UG", false},                           // too short
+        {"Gokhan", false}, {"12.05.1990", false}, {"A12B34567", false},
+        {"GÖKHAN", true}, // may still have lost one more
+    };
+    for (const auto &[word, worth] : cases)
+        EXPECT_EQ(TurkishMarks::mayHaveLostMarks(word), worth) << word;
+}
+
+TEST(TurkishMarks, MarksTakenFromTheWordReadAlone)
+{
+    struct Case {
+        const char *page;
+        const char *alone;
+        const char *restored;
+    };
+    const Case cases[] = {
+        {"GOKHAN", "GÖKHAN\n", "GÖKHAN"},
+        {"ŞUKRU", "ŞÜKRÜ", "ŞÜKRÜ"},
+        {"UGUR", "UĞUR", "UĞUR"},
+        {"BUŞRA", "BÜŞRA", "BÜŞRA"},
+        // A mark the page saw stays even when the word alone loses it.
+        {"ÖZLEM", "OZLEM", "ÖZLEM"},
+        // Any other difference: the word alone is not trusted at all.
+        {"GOKHAN", "GÖKHAM", "GOKHAN"},
+        {"GOKHAN", "GÖKHANN", "GOKHAN"},
+        {"GOKHAN", "", "GOKHAN"},
+        // No dot is put on an I from the word alone.
+        {"SIBEL", "SİBEL", "SIBEL"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TurkishMarks::restore(c.page, c.alone), std::string(c.restored)) << c.page;
+}
