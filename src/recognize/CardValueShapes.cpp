@@ -66,6 +66,17 @@ QString CardValueShapes::seriesByPosition(const QString &text)
     return QString(asLetter(s[0])) + asDigit(s[1]) + asDigit(s[2]);
 }
 
+QString CardValueShapes::documentNumberByPosition(const QString &text)
+{
+    QString s = text;
+    s.remove(u' ');
+    if (s.size() != 9)
+        return text;
+    for (const int k : {1, 2, 4, 5, 6, 7, 8})
+        s[k] = asDigit(s[k]);
+    return s;
+}
+
 QString CardValueShapes::bloodGroup(const QString &text)
 {
     // Group (A, B, AB, 0 or the letter O), then Rh in any case, then the sign.

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-/// Look-alike repairs of two short values of the old Turkish card whose
-/// shape is known place by place.
+/// Look-alike repairs of short values of the Turkish cards whose shape is
+/// known place by place.
 namespace CardValueShapes {
 
 /// The series is a capital and two digits: a three-character reading has
@@ -15,5 +15,11 @@ QString seriesByPosition(const QString &text);
 /// the letter O, a lost blank, "RH" and stray marks after the sign are
 /// settled. A reading without a group and an Rh is returned unchanged.
 QString bloodGroup(const QString &text);
+
+/// The new card's document number is a capital, two digits, a capital and
+/// five digits: a nine-character reading has the look-alikes in its digits'
+/// places settled ("YOGH85668" → "Y06H85668"). Its letters' places are left
+/// as read: a digit there has no one letter it must be ("1" may be I or T).
+QString documentNumberByPosition(const QString &text);
 
 } // namespace CardValueShapes

@@ -1,5 +1,6 @@
 #include "TurkishChipFrontReader.h"
 
+#include "CardValueShapes.h"
 #include "FieldRepair.h"
 #include "IdentityForm.h"
 #include "LabelledValue.h"
@@ -88,9 +89,13 @@ void TurkishChipFrontReader::read(const SWords &words)
     const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));
     if (!sex.isEmpty())
         m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
-    const QString number = LabelledValue::find(words, label("SERİ NO")).toUpper();
+    const QString read = LabelledValue::find(words, label("SERİ NO")).toUpper();
+    const QString number = CardValueShapes::documentNumberByPosition(read);
+    // A number whose look-alikes were settled stays marked all the same:
+    // the clerk checks it against the card.
     if (!number.isEmpty())
-        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_NO"), number, !isDocumentNumber(number));
+        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_NO"), number,
+                            number != read || !isDocumentNumber(number));
     const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));
     if (!expiry.isEmpty()) {
         const QString date = dateOf(expiry, m_separator);

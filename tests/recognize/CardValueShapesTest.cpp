@@ -25,6 +25,25 @@ TEST(CardValueShapes, SeriesLookAlikesSettledByPosition)
             << read;
 }
 
+TEST(CardValueShapes, DocumentNumberDigitsSettledByPosition)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"YOGH85668", "Y06H85668"},
+        {"DOZM09489", "D02M09489"},
+        {"C01M0II28", "C01M01128"},
+        {"A12B34567", "A12B34567"},
+        // The letters' places are left as read.
+        {"A46198342", "A46198342"},
+        // Not nine characters: left for the clerk.
+        {"UY41N26253", "UY41N26253"},
+        {"", ""},
+    };
+    for (const auto &[read, number] : cases)
+        EXPECT_EQ(CardValueShapes::documentNumberByPosition(QString::fromLatin1(read)),
+                  QString::fromLatin1(number))
+            << read;
+}
+
 TEST(CardValueShapes, BloodGroupAsPrinted)
 {
     const std::pair<const char *, const char *> cases[] = {

@@ -214,6 +214,16 @@ TEST(TurkishChipCard, AMisreadFrontNumberIsMarkedOrLeftToTheZone)
     EXPECT_EQ(alone.text("EDIT_PASS_NO"), QStringLiteral("A12834567"));
     EXPECT_TRUE(alone.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
 
+    // A look-alike in a digit's place is settled, and the number stays marked.
+    SWords settled = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
+    for (SWord &w : settled)
+        if (w.text == QLatin1String("A12B34567"))
+            w.text = QStringLiteral("A1ZB34567");
+    Card repaired;
+    repaired.readFront(settled);
+    EXPECT_EQ(repaired.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
+    EXPECT_TRUE(repaired.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
+
     Card joined;
     joined.readBack(chipBack(u8("GÜLSÜM"), u8("HÜSEYİN")));
     joined.readFront(front);
