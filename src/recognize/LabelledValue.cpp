@@ -11,13 +11,14 @@
 namespace {
 
 // Labels compare without the Turkish marks the page reading may add or
-// drop ("GİVEN", "GEÇERLILIK"), with single blanks and none around "/".
+// drop ("GİVEN", "GEÇERLILIK") and without punctuation, which it takes
+// for one another ("T.C," or "KİMLİK'NO"): single blanks, none around "/".
 QString folded(const QString &text)
 {
     QString out = TurkishCardNames::transliterate(text.toUpper());
-    // A worn print may put a stray tick between words ("KİMLİK'NO").
-    out.replace(u'\'', u' ');
-    out.replace(QChar(0x2019), u' ');
+    for (QChar &c : out)
+        if (!c.isLetterOrNumber() && c != u'/')
+            c = u' ';
     out = out.simplified();
     out.replace(u'ı', u'I');
     out.replace(QStringLiteral(" /"), QStringLiteral("/"));

@@ -123,9 +123,14 @@ TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
     EXPECT_EQ(LabelledValue::find(words, u8("SERİ NO")), QStringLiteral("J48T54777"));
     EXPECT_EQ(LabelledValue::find(words, u8("SON GEÇERLİLİK")), QStringLiteral("02.04.2027"));
     EXPECT_EQ(LabelledValue::find(words, u8("ANNE ADI")), u8("AYŞE GÜL"));
-    const SWords ticked = {{u8("T.C. KİMLİK'NO / TR İDENTİTY NO"), 200, 68, 348, 76},
-                           {QStringLiteral("28911650282"), 200, 84, 303, 96}};
-    EXPECT_EQ(LabelledValue::find(ticked, u8("T.C. KİMLİK NO")), QStringLiteral("28911650282"));
+    // Punctuation the page reading takes for other punctuation.
+    for (const char *read :
+         {"T.C. KİMLİK'NO / TR İDENTİTY NO", "T.C, KİMLİK NO / TR IDENTITY NO"}) {
+        const SWords ticked = {{u8(read), 200, 68, 348, 76},
+                               {QStringLiteral("28911650282"), 200, 84, 303, 96}};
+        EXPECT_EQ(LabelledValue::find(ticked, u8("T.C. KİMLİK NO")), QStringLiteral("28911650282"))
+            << read;
+    }
 }
 
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
