@@ -40,3 +40,18 @@ TEST(TurkishMarks, MarksTakenFromTheWordReadAlone)
     for (const Case &c : cases)
         EXPECT_EQ(TurkishMarks::restore(c.page, c.alone), std::string(c.restored)) << c.page;
 }
+
+TEST(TurkishMarks, OnlyPagesWhoseNamesNoZoneGivesAreReadAgain)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_TRUE(TurkishMarks::pageMayCarryTurkishNames(Lines()));
+    EXPECT_TRUE(TurkishMarks::pageMayCarryTurkishNames(Lines{"I<TURA12B34567510000000146<<<<",
+                                                             "9005237M3201015TUR<<<<<<<<<<<0",
+                                                             "OZTURK<<SUKRU<CAN<<<<<<<<<<<<<"}));
+    EXPECT_FALSE(TurkishMarks::pageMayCarryTurkishNames(
+        Lines{"P<TUROZTURK<<SUKRU<<<<<<<<<<<<<<<<<<<<<<<<<<",
+              "U123456784TUR9005237M3201015<<<<<<<<<<<<<<00"}));
+    EXPECT_FALSE(TurkishMarks::pageMayCarryTurkishNames(Lines{"IDBEL590335801485120100200<<<<",
+                                                              "8512017F0901015BEL<<<<<<<<<<<7",
+                                                              "REINARTZ<<ULRIKE<KATIA<E<<<<<<"}));
+}

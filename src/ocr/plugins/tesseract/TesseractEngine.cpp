@@ -330,8 +330,9 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
     std::unique_ptr<char[]> utf8(m_api->GetUTF8Text());
     reading.text = utf8 ? utf8.get() : "";
     std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
+    std::vector<ZoneLine> zone;
     if (iterator) {
-        const std::vector<ZoneLine> zone = zoneSource ? zoneSource() : std::vector<ZoneLine>();
+        zone = zoneSource ? zoneSource() : std::vector<ZoneLine>();
         // The zone lines as the zone reader read them replace whatever the
         // page's reading made of them: pieces of lines, runs of "<<<" as
         // words of their own.
@@ -353,7 +354,10 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
         reading.quality = ReadingQuality(*iterator);
     }
     iterator.reset();
-    if (m_startedLanguage == "tur")
+    std::vector<std::string> zoneText;
+    for (const ZoneLine &line : zone)
+        zoneText.push_back(line.text);
+    if (m_startedLanguage == "tur" && TurkishMarks::pageMayCarryTurkishNames(zoneText))
         restoreTurkishMarks(reading);
     m_api->Clear();
     return true;

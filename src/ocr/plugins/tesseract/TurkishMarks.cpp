@@ -74,6 +74,11 @@ std::u32string trimmed(std::u32string text)
 
 } // namespace
 
+bool TurkishMarks::pageMayCarryTurkishNames(const std::vector<std::string> &zoneLines)
+{
+    return zoneLines.empty() || (zoneLines.size() == 3 && zoneLines[0].compare(2, 3, "TUR") == 0);
+}
+
 bool TurkishMarks::mayHaveLostMarks(const std::string &utf8Word)
 {
     const std::u32string word = decoded(utf8Word);

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Turkish letters whose marks the page reading drops on capitals set in a
 /// narrow line ("GÖKHAN" read "GOKHAN"): read alone, the word keeps them.
 namespace TurkishMarks {
+
+/// A page without a zone (a Turkish card's front, the old card) or with the
+/// three-line zone of a card issued by TUR (the new card's back, where the
+/// parents' names stand) may print names with marks that no zone gives.
+/// Any other zone gives the names itself: its page is not read again.
+bool pageMayCarryTurkishNames(const std::vector<std::string> &zoneLines);
 
 /// True for a word of three or more capitals holding a letter that has a
 /// marked twin (O Ö, U Ü, G Ğ, S Ş, C Ç): worth reading again alone.
