@@ -7,10 +7,11 @@
 TEST(TurkishMarks, WordsWorthReadingAgain)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"GOKHAN", true},  {"ŞUKRU", true},       {"HALİL", false}, // no letter with a marked twin
-        {"AHMET", false},  {"UG", false},                           // too short
-        {"Gokhan", false}, {"12.05.1990", false}, {"A12B34567", false},
-        {"GÖKHAN", true}, // may still have lost one more
+        {"GOKHAN", true},     {"ŞUKRU", true},
+        {"HALIL", true},      {"AHMET", false}, // no letter with a marked twin
+        {"UG", false},                          // too short
+        {"Gokhan", false},    {"12.05.1990", false},
+        {"A12B34567", false}, {"GÖKHAN", true}, // may still have lost one more
     };
     for (const auto &[word, worth] : cases)
         EXPECT_EQ(TurkishMarks::mayHaveLostMarks(word), worth) << word;
@@ -34,8 +35,10 @@ TEST(TurkishMarks, MarksTakenFromTheWordReadAlone)
         {"GOKHAN", "GÖKHAM", "GOKHAN"},
         {"GOKHAN", "GÖKHANN", "GOKHAN"},
         {"GOKHAN", "", "GOKHAN"},
-        // No dot is put on an I from the word alone.
-        {"SIBEL", "SİBEL", "SIBEL"},
+        {"HALIL", "HALİL", "HALİL"},
+        {"YIĞIT", "YİĞİT", "YİĞİT"},
+        // A dotless I stays as the word alone reads it.
+        {"IŞIK", "IŞIK", "IŞIK"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TurkishMarks::restore(c.page, c.alone), std::string(c.restored)) << c.page;

@@ -368,7 +368,7 @@ void TesseractEngine::restoreTurkishMarks(PageReading &reading)
     // Read on the page, a name in capitals may lose its marks ("GÖKHAN" as
     // "GOKHAN"); read alone, as one line, it keeps them. Only a few words
     // are read again, so a page of capitals costs little more.
-    constexpr int kMostWords = 12;
+    constexpr int kMostWords = 24;
     int left = kMostWords;
     const tesseract::PageSegMode pageMode = m_api->GetPageSegMode();
     m_api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);

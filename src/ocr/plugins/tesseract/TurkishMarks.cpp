@@ -37,11 +37,13 @@ std::string encoded(const std::u32string &text)
     return out;
 }
 
-// The marked twin of a bare capital, or 0. "I" and "İ" are left out: the
-// Turkish model is quick to put a dot on an "I" that has none.
+// The marked twin of a bare capital, or 0. Turkish writes both "I" and
+// "İ"; read alone, a word keeps the difference ("IŞIK", "İPEK").
 char32_t markedTwin(char32_t c)
 {
     switch (c) {
+    case U'I':
+        return U'İ';
     case U'O':
         return U'Ö';
     case U'U':

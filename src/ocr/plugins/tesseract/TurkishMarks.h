@@ -14,7 +14,7 @@ namespace TurkishMarks {
 bool pageMayCarryTurkishNames(const std::vector<std::string> &zoneLines);
 
 /// True for a word of three or more capitals holding a letter that has a
-/// marked twin (O Ö, U Ü, G Ğ, S Ş, C Ç): worth reading again alone.
+/// marked twin (O Ö, U Ü, G Ğ, S Ş, C Ç, I İ): worth reading again alone.
 bool mayHaveLostMarks(const std::string &utf8Word);
 
 /// `page` with the marks that `alone` (the same word read again on its own)
