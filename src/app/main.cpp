@@ -29,11 +29,8 @@
 #include "IdentityStore.h"
 #include "KeychainSecretStore.h"
 #include "ui/RecordListPanel.h"
-#include "ScanDriver.h"
-
 #include "FieldTables.h"
-#include "RecognitionDriver.h"
-#include "ScanDriver.h"
+#include "ReadingSession.h"
 #include "ui/RecognizeUi.h"
 #include "ui/TemplatesUi.h"
 #include "HotelConnection.h"
@@ -77,26 +74,21 @@ int main(int argc, char **argv)
     }
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    ReadingSession &session = window.session();
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
     SupportMenu::install(window, urlOpener, prompts);
     OcrWiring::install(window, engineLoader, prompts);
-    ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
+    AcquireUi::install(window, scanner, prompts);
     IdentityStore identityStore(identityDatabase, window.context());
+    session.keepRecordsIn(identityStore);
     RecordListPanel::install(window, identityStore);
-    scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
-    RecognitionDriver &recognition = RecognizeUi::install(
-        window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
-    scanDriver.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
+    RecognizeUi::install(window, engineLoader, fieldTables);
     FrameOverlay frameOverlay;
     StoreTransferRecords transferRecords(identityStore);
     AtspiWindowSystem desktopWindows(&frameOverlay);
     SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
-    scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
-    TemplatesUi::install(window, engineLoader, desktopWindows, recognition, [&scanDriver, &window] {
-        return scanDriver.scanIntoView(ImageSet::Slot::Working)
-                   ? window.images().image(ImageSet::Slot::Working)
-                   : QImage();
-    });
+    session.sendThrough(sendForm);
+    TemplatesUi::install(window, desktopWindows);
 
     HotelConnection hotelConnection(&secrets); // dbPelinta: open only while TFAktar is shown
     HotelUi::install(window, hotelConnection);

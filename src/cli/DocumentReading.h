@@ -2,14 +2,14 @@
 
 #include "EngineLoader.h"
 #include "FieldTables.h"
+#include "IdentityDatabase.h"
+#include "KeychainSecretStore.h"
 
 #include <QImage>
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <optional>
-
-struct AppContext;
 
 /// How `read` (and `scan --read`) reads and reports.
 struct ReadOptions {
@@ -22,13 +22,13 @@ struct ReadOptions {
     QString templateName;             ///< reads an unknown layout through this template
 };
 
-/// Reads images through the recognition driver as the window reads a scan,
-/// each from an empty form, and prints one result per image.
+/// Reads images as the window reads a scan, each as a reading session of
+/// its own (an empty form), and prints one result per image. The engine and
+/// the identity database are opened once, for every image.
 class DocumentReading
 {
 public:
-    /// `saveRecord` saves the filled form (not called with save off).
-    DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord);
+    explicit DocumentReading(ReadOptions options);
 
     /// Loads the engine; the message to show, or empty when it started.
     QString startEngine();
@@ -38,8 +38,12 @@ public:
     int readImage(const QImage &image, const QString &label);
 
 private:
+    /// The database named by the settings, opened at the first save.
+    IdentityDatabase &database();
+
     ReadOptions m_options;
-    std::function<void(AppContext)> m_save;
     EngineLoader m_loader;
     FieldTables m_tables;
+    KeychainSecretStore m_secrets;
+    std::unique_ptr<IdentityDatabase> m_database;
 };

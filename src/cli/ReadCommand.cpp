@@ -5,7 +5,6 @@
 #include "CliIo.h"
 #include "DocumentReading.h"
 #include "MessageText.h"
-#include "RecordSaving.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
@@ -62,7 +61,7 @@ int run(const QStringList &arguments)
         }
     }
 
-    DocumentReading reading(*options, RecordSaving::saver());
+    DocumentReading reading(*options);
     const QString problem = reading.startEngine();
     if (!problem.isEmpty()) {
         CliIo::err(problem);

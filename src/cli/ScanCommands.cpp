@@ -8,7 +8,7 @@
 #include "ImageSet.h"
 #include "PrivateFolder.h"
 #include "ReadCommand.h"
-#include "RecordSaving.h"
+#include "ReadingSession.h"
 #include "ScanDriver.h"
 #include "SettingsStore.h"
 #include "sane/SaneScanner.h"
@@ -57,7 +57,7 @@ int readScan(const CliArguments &a, const QImage &image, const QString &device, 
     }
     // The scan was taken at the resolution the rule chose.
     options->resolution = dpi;
-    DocumentReading reading(*options, RecordSaving::saver());
+    DocumentReading reading(*options);
     const QString problem = reading.startEngine();
     if (!problem.isEmpty()) {
         CliIo::err(problem);
@@ -95,8 +95,9 @@ int scanOnce(const QStringList &args)
         return CliExit::BadUsage;
     }
     SaneScanner scanner;
-    ImageSet images;
-    ScanDriver driver(cli.context(), scanner, images, {});
+    ReadingSession session(cli.prompts(), cli.status(), cli.clock(), cli.values());
+    ScanDriver &driver = session.useScanner(scanner);
+    const ImageSet &images = session.images();
     // Without --device the desk's own way: the configured scanner, or the one
     // that stands in for it.
     const bool named = a.value(QStringLiteral("--device")).has_value();
@@ -109,8 +110,7 @@ int scanOnce(const QStringList &args)
         return CliExit::Unreadable;
     }
     if (a.flag(QStringLiteral("--read")))
-        return readScan(a, images.image(ImageSet::Slot::Working), device,
-                        cli.values().scanResolution);
+        return readScan(a, images.image(ImageSet::Slot::Working), device, session.resolution());
     const QString output =
         a.value(QStringLiteral("--output"))
             .value_or(ArchiveName::freePath(cli.values().archiveFolder, cli.clock().now()));

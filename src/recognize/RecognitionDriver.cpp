@@ -40,8 +40,10 @@ QString plain(double value)
 } // namespace
 
 RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images,
-                                     const FieldTables &tables, RecognitionHooks hooks)
-    : m_ctx(context), m_images(images), m_tables(tables), m_hooks(std::move(hooks))
+                                     const double &scanResolution, const FieldTables &tables,
+                                     RecognitionHooks hooks)
+    : m_ctx(context), m_images(images), m_scanResolution(scanResolution), m_tables(tables),
+      m_hooks(std::move(hooks))
 {
 }
 
@@ -117,7 +119,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     m_images.setImage(
         ImageSet::Slot::Working,
         m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
-    double resolution = m_ctx.values.scanResolution;
+    double resolution = m_scanResolution;
     // Removed when the run ends, however it ends.
     const std::unique_ptr<QTemporaryFile> working = writeWorkingFile(resolution);
     m_workingFile = working.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormSender.h"
+#include "FormSending.h"
 #include "MappingList.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ struct AppContext;
 /// The sending as the main window and the command-line tool run it: the
 /// window's copy of the mapping list (loaded at creation and after the
 /// mapping dialog) and the sender over it.
-class SendFormService
+class SendFormService : public FormSending
 {
 public:
     SendFormService(AppContext &context, WindowSystem &windows, TransferRecords &records);
@@ -22,6 +23,7 @@ public:
 
     /// "&Aktar", and the automatic sending after a scan.
     FormSender::Result send();
+    void sendForm() override { send(); }
 
     FormSender &sender() { return m_sender; }
     WindowSystem &windows() { return m_windows; }

@@ -73,11 +73,12 @@ QPushButton *viewButton(QWidget *parent, QHBoxLayout *bar, const char *objectNam
 
 TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QStringList &arguments,
                              QWidget *parent)
-    : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments)
+    : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments),
+      m_session(prompts, *this, clock, m_values)
 {
     setObjectName(QStringLiteral("TFKimlikTara2"));
     setWindowTitle(VesikonApplication::title());
-    m_formView = new IdentityFormView(m_form, this);
+    m_formView = new IdentityFormView(m_session.form(), this);
 
     buildMenus();
     buildToolBar();
@@ -135,8 +136,9 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     buildCommandMenu();
     buildTabOrder();
     fitToScreen();
-    connect(&m_images, &ImageSet::changed, this, &TFKimlikTara2::showImage);
-    connect(&m_form, &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
+    connect(&images(), &ImageSet::changed, this, &TFKimlikTara2::showImage);
+    connect(&form(), &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
+    wireSession();
     runCreationSteps();
     m_unsaved = false;
 }
@@ -373,7 +375,26 @@ QWidget *TFKimlikTara2::buildListBar()
 
 AppContext TFKimlikTara2::context()
 {
-    return AppContext{m_form, m_values, m_prompts, *this, m_clock};
+    return m_session.context();
+}
+
+void TFKimlikTara2::wireSession()
+{
+    // The session keeps the page in front; the tabs only show it.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        const QWidget *page = m_pages->currentWidget();
+        m_session.setPage(page == m_frontTab  ? ReadingSession::Page::Front
+                          : page == m_backTab ? ReadingSession::Page::Back
+                                              : ReadingSession::Page::Other);
+    });
+    ReadingView &view = m_session.view();
+    view.fromFile = [this] { return fromFile(); };
+    view.saveOnly = [this] { return saveOnly(); };
+    view.accurate = [this] { return accurateReading(); };
+    view.showPage = [this](bool front) {
+        m_pages->setCurrentWidget(front ? m_frontTab : m_backTab);
+    };
+    view.cleared = [this] { m_unsaved = false; }; // nothing left to lose
 }
 
 void TFKimlikTara2::runCreationSteps()
@@ -381,8 +402,9 @@ void TFKimlikTara2::runCreationSteps()
     // Steps that belong to other subsystems (database, mapping list, engine,
     // field tables) are added by them through the composition in main().
     m_values = AppValues::readAtCreation(m_clock);
-    m_images.blank(ImageSet::Slot::Front);
-    m_images.blank(ImageSet::Slot::Back);
+    m_session.setResolution(m_values.defaultResolution);
+    images().blank(ImageSet::Slot::Front);
+    images().blank(ImageSet::Slot::Back);
     applyWindowSize();
     applyPageVisibility(true);
 }
@@ -414,15 +436,16 @@ void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 void TFKimlikTara2::rereadSettings()
 {
     m_values.rereadAfterSettings();
+    m_session.setResolution(m_values.defaultResolution);
     applyWindowSize();
     applyPageVisibility(false);
-    showStatus(m_values.scannerStatusText());
+    showStatus(m_session.scannerStatusText());
 }
 
 void TFKimlikTara2::showImage(ImageSet::Slot slot)
 {
     ImageView *views[] = {m_workView, m_originalView, m_frontView, m_backView};
-    views[static_cast<int>(slot)]->setImage(m_images.image(slot));
+    views[static_cast<int>(slot)]->setImage(images().image(slot));
 }
 
 void TFKimlikTara2::showEvent(QShowEvent *event)
@@ -440,7 +463,7 @@ void TFKimlikTara2::firstShowing()
     m_divider->restore();
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
-    showStatus(m_values.scannerStatusText());
+    showStatus(m_session.scannerStatusText());
     showPage(true);
     // An argument from the command line is read once the window is up.
     if (!m_arguments.isEmpty() && m_scanDriver) {
@@ -500,18 +523,12 @@ void TFKimlikTara2::closeEvent(QCloseEvent *event)
 
 void TFKimlikTara2::BilgileriTemizle1Click()
 {
-    m_images.blank(ImageSet::Slot::Front);
-    m_images.blank(ImageSet::Slot::Back);
-    m_form.clear();
-    m_unsaved = false; // nothing left to lose
-    showStatus(QString());
+    m_session.clear();
 }
 
 void TFKimlikTara2::Temizle()
 {
-    BilgileriTemizle1Click();
-    showPage(true);
-    showStatus(m_values.scannerStatusText());
+    m_session.startNewGuest();
 }
 
 void TFKimlikTara2::focusFirstBox()
@@ -550,7 +567,7 @@ bool TFKimlikTara2::isBackPageActive() const
 
 void TFKimlikTara2::showPage(bool front)
 {
-    m_pages->setCurrentWidget(front ? m_frontTab : m_backTab);
+    m_session.showPage(front);
 }
 
 void TFKimlikTara2::setFormSaved()
