@@ -1,40 +1,31 @@
 // The program: reads the date separator, hands its argument to a running copy
-// or becomes the running copy with the main window. Every seam is wired here.
+// or becomes the running copy with the main window. The backends are built
+// once (DeskBackends) and every seam is wired here, in one reading.
 
 #include "AppValues.h"
+#include "DeskBackends.h"
 #include "HomeFolder.h"
+#include "IdentityStore.h"
+#include "ReadingSession.h"
 #include "SecondStart.h"
+#include "SendFormService.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
+#include "StoreTransferRecords.h"
 #include "SystemClock.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
 #include "ui/WidgetPrompts.h"
 
-#include "DesktopUrlOpener.h"
 #include "FieldChecker.h"
-#include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
-#include "ui/SupportMenu.h"
-#include "AtspiWindowSystem.h"
-#include "SendFormService.h"
-#include "StoreTransferRecords.h"
-#include "ui/FrameOverlay.h"
-#include "ui/SendFormUi.h"
-
-#include "EngineLoader.h"
-#include "ui/OcrWiring.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "IdentityStore.h"
-#include "KeychainSecretStore.h"
-#include "ui/RecordListPanel.h"
-#include "FieldTables.h"
-#include "ReadingSession.h"
-#include "ui/RecognizeUi.h"
-#include "ui/TemplatesUi.h"
-#include "HotelConnection.h"
 #include "ui/HotelUi.h"
+#include "ui/OcrWiring.h"
+#include "ui/RecognizeUi.h"
+#include "ui/RecordListPanel.h"
+#include "ui/SendFormUi.h"
+#include "ui/SupportMenu.h"
+#include "ui/TemplatesUi.h"
 
 #include <cstdio>
 
@@ -59,41 +50,26 @@ int main(int argc, char **argv)
     }
 
     SystemClock clock;
-    DesktopUrlOpener urlOpener;
-    SaneScanner scanner;
-    EngineLoader engineLoader;     // outlives the window, which unloads it when closing
-    const FieldTables fieldTables; // built once, read by every recognition
-    // Identity database first (default connection string, one-time column
-    // fix); a failure is shown and start-up goes on.
-    KeychainSecretStore secrets;
-    IdentityDatabase identityDatabase(&secrets);
-    try {
-        identityDatabase.runOneTimeColumnFix();
-    } catch (const EException &e) {
-        prompts.showError(e.message());
-    }
+    const std::unique_ptr<DeskBackends> backends = DeskBackends::build(prompts);
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
     ReadingSession &session = window.session();
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
-    SupportMenu::install(window, urlOpener, prompts);
-    OcrWiring::install(window, engineLoader, prompts);
-    AcquireUi::install(window, scanner, prompts);
-    IdentityStore identityStore(identityDatabase, window.context());
+    SupportMenu::install(window, backends->urlOpener, prompts);
+    OcrWiring::install(window, backends->engine, prompts);
+    AcquireUi::install(window, backends->scanner, prompts);
+    IdentityStore identityStore(backends->identityDatabase, window.context());
     session.keepRecordsIn(identityStore);
     RecordListPanel::install(window, identityStore);
-    RecognizeUi::install(window, engineLoader, fieldTables);
-    FrameOverlay frameOverlay;
+    RecognizeUi::install(window, backends->engine, backends->fieldTables);
     StoreTransferRecords transferRecords(identityStore);
-    AtspiWindowSystem desktopWindows(&frameOverlay);
-    SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
+    SendFormService &sendForm =
+        SendFormUi::install(window, backends->desktopWindows, transferRecords);
     session.sendThrough(sendForm);
-    TemplatesUi::install(window, desktopWindows);
-
-    HotelConnection hotelConnection(&secrets); // dbPelinta: open only while TFAktar is shown
-    HotelUi::install(window, hotelConnection);
-    sendForm.sender().setHotelTransfer([&window, &hotelConnection, &identityStore] {
-        HotelUi::openHotelTransfer(&window, hotelConnection, identityStore, window.context());
+    TemplatesUi::install(window, backends->desktopWindows);
+    HotelUi::install(window, backends->hotel);
+    sendForm.sender().setHotelTransfer([&window, &backends, &identityStore] {
+        HotelUi::openHotelTransfer(&window, backends->hotel, identityStore, window.context());
     });
 
     if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); }))

@@ -1,5 +1,6 @@
 #include "DocumentReading.h"
 
+#include "CliBackends.h"
 #include "CliContext.h"
 #include "CliIo.h"
 #include "EException.h"
@@ -75,19 +76,16 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
 
 } // namespace
 
-DocumentReading::DocumentReading(ReadOptions options) : m_options(options) {}
-
-IdentityDatabase &DocumentReading::database()
+DocumentReading::DocumentReading(ReadOptions options, CliBackends &backends)
+    : m_options(options), m_backends(backends)
 {
-    if (!m_database)
-        m_database = std::make_unique<IdentityDatabase>(&m_secrets);
-    return *m_database;
 }
 
 QString DocumentReading::startEngine()
 {
     CliContext cli;
-    return StartEngine(m_loader, 0, QStringLiteral("vesikon-cli"), cli.values().engineLogFile);
+    return StartEngine(m_backends.engine(), 0, QStringLiteral("vesikon-cli"),
+                       cli.values().engineLogFile);
 }
 
 int DocumentReading::readFile(const QString &path)
@@ -123,10 +121,10 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     ReadingSession session(cli.prompts(), cli.status(), cli.clock(), values);
     session.setResolution(m_options.resolution.value_or(values.defaultResolution));
     session.setPage(m_options.front ? ReadingSession::Page::Front : ReadingSession::Page::Back);
-    session.useEngine(m_loader, m_tables);
+    session.useEngine(m_backends.engine(), m_backends.fieldTables());
     std::optional<IdentityStore> store;
     if (m_options.save) {
-        store.emplace(database(), session.context());
+        store.emplace(m_backends.identityDatabase(), session.context());
         session.keepRecordsIn(*store);
     }
     // An unknown layout is read through the named template of the side in front.

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "EngineLoader.h"
-#include "FieldTables.h"
-#include "IdentityDatabase.h"
-#include "KeychainSecretStore.h"
-
 #include <QImage>
 #include <QString>
 
-#include <memory>
 #include <optional>
+
+class CliBackends;
 
 /// How `read` (and `scan --read`) reads and reports.
 struct ReadOptions {
@@ -23,12 +19,12 @@ struct ReadOptions {
 };
 
 /// Reads images as the window reads a scan, each as a reading session of
-/// its own (an empty form), and prints one result per image. The engine and
-/// the identity database are opened once, for every image.
+/// its own (an empty form), and prints one result per image, over the
+/// backends of the run (engine, field tables, identity database).
 class DocumentReading
 {
 public:
-    explicit DocumentReading(ReadOptions options);
+    DocumentReading(ReadOptions options, CliBackends &backends);
 
     /// Loads the engine; the message to show, or empty when it started.
     QString startEngine();
@@ -38,12 +34,6 @@ public:
     int readImage(const QImage &image, const QString &label);
 
 private:
-    /// The database named by the settings, opened at the first save.
-    IdentityDatabase &database();
-
     ReadOptions m_options;
-    EngineLoader m_loader;
-    FieldTables m_tables;
-    KeychainSecretStore m_secrets;
-    std::unique_ptr<IdentityDatabase> m_database;
+    CliBackends &m_backends;
 };

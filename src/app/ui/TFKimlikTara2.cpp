@@ -143,7 +143,11 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     m_unsaved = false;
 }
 
-TFKimlikTara2::~TFKimlikTara2() = default;
+TFKimlikTara2::~TFKimlikTara2()
+{
+    // The session goes before the child widgets: the tabs' removal must not reach it.
+    m_pages->disconnect(this);
+}
 
 void TFKimlikTara2::buildMenus()
 {
