@@ -1,5 +1,6 @@
 #include "DocumentReading.h"
 
+#include "Box.h"
 #include "CliBackends.h"
 #include "CliContext.h"
 #include "CliIo.h"
@@ -48,7 +49,7 @@ QJsonObject checksOf(const IdentityForm &form, const RecognitionResult &r)
 
 void report(const QString &label, const IdentityForm &form, const RecognitionResult &r, bool json)
 {
-    const QString type = form.text(QStringLiteral("EDIT_BELGETIPI"));
+    const QString type = form.text(Box::DocumentType);
     const double score = r.decision.best * 100;
     if (json) {
         QJsonObject o;
@@ -140,8 +141,8 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     try {
         const RecognitionResult result = session.readImage(image);
         if (!m_options.save) { // the copy is gone with the scratch folder
-            form.setText(QStringLiteral("EDIT_ONYUZ"), QString());
-            form.setText(QStringLiteral("EDIT_ARKAYUZ"), QString());
+            form.setText(Box::FrontImage, QString());
+            form.setText(Box::BackImage, QString());
         }
         report(label, form, result, m_options.json);
         return 0;

@@ -1,5 +1,6 @@
 #include "ReadingSession.h"
 
+#include "Box.h"
 #include "AppValues.h"
 #include "ArchiveName.h"
 #include "Clock.h"
@@ -161,7 +162,7 @@ void ReadingSession::keepUnread()
     const Page page = m_page;
     if (page == Page::Front)
         startNewGuest();
-    m_form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
+    m_form.setText(Box::DocumentType, QStringLiteral("Sadece Kaydet !"));
     const QString path = ArchiveName::claimPath(m_values.archiveFolder, m_clock.now());
     if (path.isEmpty())
         RaiseError(QStringLiteral("Resim kaydedilemedi: ") + m_values.archiveFolder);
@@ -169,7 +170,7 @@ void ReadingSession::keepUnread()
     if (!working.save(path, "JPG"))
         RaiseError(QStringLiteral("Resim kaydedilemedi: ") + path);
     const bool back = page == Page::Back;
-    m_form.setText(back ? QStringLiteral("EDIT_ARKAYUZ") : QStringLiteral("EDIT_ONYUZ"), path);
+    m_form.setText(back ? Box::BackImage : Box::FrontImage, path);
     m_images.setImage(back ? ImageSet::Slot::Back : ImageSet::Slot::Front, working);
     save();
 }

@@ -1,5 +1,6 @@
 #include "TFKimlikTara2.h"
 
+#include "Box.h"
 #include "DeskCommand.h"
 #include "IdentityFormView.h"
 #include "ImageView.h"
@@ -263,7 +264,7 @@ QWidget *TFKimlikTara2::buildFrontTab()
     auto *bar = new QHBoxLayout;
     m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"));
     m_rereadButton->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
-    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
+    QLineEdit *fileBox = m_formView->edit(Box::FrontImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
     m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
@@ -288,7 +289,7 @@ QWidget *TFKimlikTara2::buildBackTab()
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
-    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ARKAYUZ"));
+    QLineEdit *fileBox = m_formView->edit(Box::BackImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
     m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
@@ -314,7 +315,7 @@ QWidget *TFKimlikTara2::buildDebugTab()
     m_wordListing->setObjectName(QStringLiteral("Memo1"));
     m_wordListing->setReadOnly(true);
     auto *side = new QVBoxLayout;
-    QLineEdit *sink = m_formView->edit(QStringLiteral("EDIT_NULL"));
+    QLineEdit *sink = m_formView->edit(Box::Sink);
     sink->setParent(words);
     sink->hide(); // a sink for fields the form does not keep
     side->addWidget(sink);
@@ -537,8 +538,7 @@ void TFKimlikTara2::Temizle()
 
 void TFKimlikTara2::focusFirstBox()
 {
-    QLineEdit *first = m_formView->edit(isFrontPageActive() ? QStringLiteral("EDIT_SOYADI")
-                                                            : QStringLiteral("EDIT_NKO_IL"));
+    QLineEdit *first = m_formView->edit(isFrontPageActive() ? Box::Surname : Box::RegistryProvince);
     activateWindow();
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();

@@ -1,5 +1,6 @@
 #include "TemplatesUi.h"
 
+#include "Box.h"
 #include "ImageTools.h"
 #include "ImageView.h"
 #include "ReadingSession.h"
@@ -83,12 +84,12 @@ void wireImageTools(TFKimlikTara2 &window)
     onButton(window, buttons.cropFront, [&images, &form, front] {
         if (front->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Front, front->selection(),
-                             form.text(QStringLiteral("EDIT_ONYUZ")));
+                             form.text(Box::FrontImage));
     });
     onButton(window, buttons.cropBack, [&images, &form, back] {
         if (back->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Back, back->selection(),
-                             form.text(QStringLiteral("EDIT_ARKAYUZ")));
+                             form.text(Box::BackImage));
     });
     onButton(window, buttons.fit, [front, back] {
         front->fit();
