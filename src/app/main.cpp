@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "StoreTransferRecords.h"
+#include "SupportLinks.h"
 #include "SystemClock.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
@@ -55,7 +56,8 @@ int main(int argc, char **argv)
     prompts.setParentWindow(&window);
     ReadingSession &session = window.session();
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
-    SupportMenu::install(window, backends->urlOpener, prompts);
+    SupportLinks supportLinks(backends->urlOpener, prompts, VendorInfo::fromSettings());
+    SupportMenu::install(window, supportLinks);
     OcrWiring::install(window, backends->engine, prompts);
     AcquireUi::install(window, backends->scanner, prompts);
     IdentityStore identityStore(backends->identityDatabase, window.context());
@@ -63,8 +65,8 @@ int main(int argc, char **argv)
     RecordListPanel::install(window, identityStore);
     RecognizeUi::install(window, backends->engine, backends->fieldTables);
     StoreTransferRecords transferRecords(identityStore);
-    SendFormService &sendForm =
-        SendFormUi::install(window, backends->desktopWindows, transferRecords);
+    SendFormService sendForm(window.context(), backends->desktopWindows, transferRecords);
+    SendFormUi::install(window, sendForm);
     session.sendThrough(sendForm);
     TemplatesUi::install(window, backends->desktopWindows);
     HotelUi::install(window, backends->hotel);

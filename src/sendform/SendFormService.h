@@ -6,7 +6,7 @@
 
 #include <QString>
 
-struct AppContext;
+#include "AppContext.h"
 
 /// The sending as the main window and the command-line tool run it: the
 /// window's copy of the mapping list (loaded at creation and after the
@@ -14,7 +14,7 @@ struct AppContext;
 class SendFormService : public FormSending
 {
 public:
-    SendFormService(AppContext &context, WindowSystem &windows, TransferRecords &records);
+    SendFormService(AppContext context, WindowSystem &windows, TransferRecords &records);
 
     /// Replaces the mapping copy with the mapping file's rows, when the file
     /// exists. A file that cannot be read is reported and the copy kept.
@@ -29,7 +29,7 @@ public:
     WindowSystem &windows() { return m_windows; }
 
 private:
-    AppContext &m_context;
+    AppContext m_context;
     WindowSystem &m_windows;
     FormSender m_sender;
     MappingList m_mapping;
