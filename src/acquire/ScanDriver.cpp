@@ -1,10 +1,7 @@
 #include "ScanDriver.h"
 
 #include "AppValues.h"
-#include "ArchiveName.h"
-#include "Clock.h"
 #include "EException.h"
-#include "IdentityForm.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
 #include "ResolutionRule.h"
@@ -16,62 +13,11 @@
 
 #include <QFileInfo>
 
-namespace {
-
-// Resets the cursor however the run ends, also when an error ends it.
-class CursorReset
-{
-public:
-    explicit CursorReset(const std::function<void()> &reset) : m_reset(reset) {}
-    ~CursorReset()
-    {
-        if (m_reset)
-            m_reset();
-    }
-
-private:
-    const std::function<void()> &m_reset;
-};
-
-} // namespace
-
-ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images,
+ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, double &resolution,
                        ScanDriverHooks hooks)
-    : m_ctx(context), m_scanner(scanner), m_images(images), m_hooks(std::move(hooks))
+    : m_ctx(context), m_scanner(scanner), m_images(images), m_resolution(resolution),
+      m_hooks(std::move(hooks))
 {
-}
-
-void ScanDriver::scanAndRead(const QString &path)
-{
-    CursorReset cursor(m_hooks.resetCursor);
-    if (!obtainImage(path))
-        return;
-    const bool frontWasEmpty = m_images.isEmpty(ImageSet::Slot::Front);
-    showInFrontIfEmpty();
-    const qint64 shownUnread = m_images.image(ImageSet::Slot::Front).cacheKey();
-    if (checked(m_hooks.saveOnlyChecked)) {
-        saveOnlyScan();
-    } else if (m_hooks.recognize) {
-        try {
-            m_hooks.recognize();
-        } catch (const EException &) {
-            // A page that was not read is not shown as the guest's front side.
-            if (frontWasEmpty && m_images.image(ImageSet::Slot::Front).cacheKey() == shownUnread)
-                m_images.blank(ImageSet::Slot::Front);
-            throw;
-        }
-    }
-    if (m_ctx.values.autoSend && m_hooks.sendToTarget)
-        m_hooks.sendToTarget();
-}
-
-bool ScanDriver::obtainImage(const QString &path)
-{
-    if (!path.isEmpty())
-        return loadImageIfExists(path);
-    if (checked(m_hooks.fromFileChecked))
-        return chooseAndLoadImage();
-    return scanIntoView(ImageSet::Slot::Working);
 }
 
 bool ScanDriver::scanIntoView(ImageSet::Slot slot)
@@ -172,16 +118,15 @@ bool ScanDriver::scanFrom(const QString &device, int configuredDpi, ImageSet::Sl
 bool ScanDriver::scanWith(const QString &device, const QList<double> &offered, int configuredDpi,
                           ImageSet::Slot slot)
 {
-    m_ctx.values.scanResolution = ResolutionRule::choose(offered, configuredDpi);
-    const QImage raw =
-        m_scanner.acquire({device, m_ctx.values.scanResolution}, [this](int percent) {
-            QString text = QStringLiteral("Kimlik Taranıyor... %%1").arg(percent);
-            if (!m_note.isEmpty())
-                text += QStringLiteral("   ") + m_note;
-            m_ctx.status.showStatus(text);
-            if (m_hooks.scanProgress)
-                m_hooks.scanProgress(percent);
-        });
+    m_resolution = ResolutionRule::choose(offered, configuredDpi);
+    const QImage raw = m_scanner.acquire({device, m_resolution}, [this](int percent) {
+        QString text = QStringLiteral("Kimlik Taranıyor... %%1").arg(percent);
+        if (!m_note.isEmpty())
+            text += QStringLiteral("   ") + m_note;
+        m_ctx.status.showStatus(text);
+        if (m_hooks.scanProgress)
+            m_hooks.scanProgress(percent);
+    });
     if (raw.isNull()) {
         reportFailure();
         return false;
@@ -210,50 +155,9 @@ bool ScanDriver::chooseAndLoadImage()
     return true;
 }
 
-bool ScanDriver::loadImageIfExists(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    const ImageFile::Result file = ImageFile::read(path);
-    if (!file.problem.isEmpty()) {
-        // The path came for a new guest: the previous one must not stay in
-        // the form for "&Kaydet" to write again.
-        if (m_hooks.clearForm)
-            m_hooks.clearForm();
-        RaiseError(file.problem);
-    }
-    m_images.setImage(ImageSet::Slot::Working, file.image);
-    return true;
-}
-
 QImage ScanDriver::readImage(const QString &path)
 {
     return ImageFile::read(path).image;
-}
-
-void ScanDriver::showInFrontIfEmpty()
-{
-    if (m_images.isEmpty(ImageSet::Slot::Front))
-        m_images.setImage(ImageSet::Slot::Front, m_images.image(ImageSet::Slot::Working));
-}
-
-void ScanDriver::saveOnlyScan()
-{
-    const auto page = m_hooks.activePage ? m_hooks.activePage() : ScanDriverHooks::Page::Front;
-    if (page == ScanDriverHooks::Page::Front && m_hooks.clearForm)
-        m_hooks.clearForm();
-    m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
-    const QString path = ArchiveName::claimPath(m_ctx.values.archiveFolder, m_ctx.clock.now());
-    if (path.isEmpty())
-        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + m_ctx.values.archiveFolder);
-    const QImage &working = m_images.image(ImageSet::Slot::Working);
-    if (!working.save(path, "JPG"))
-        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + path);
-    const bool back = page == ScanDriverHooks::Page::Back;
-    m_ctx.form.setText(back ? QStringLiteral("EDIT_ARKAYUZ") : QStringLiteral("EDIT_ONYUZ"), path);
-    m_images.setImage(back ? ImageSet::Slot::Back : ImageSet::Slot::Front, working);
-    if (m_hooks.saveRecord)
-        m_hooks.saveRecord();
 }
 
 void ScanDriver::cancelScan()

@@ -8,18 +8,15 @@
 
 class Scanner;
 
-/// The one entry to reading a document: obtains an image (scanner, chooser
-/// or a given path) in the working slot, shows it as the front side when
-/// that is empty, then stores it unread or has it recognised, and sends the
-/// fields on when automatic sending is on.
+/// Obtains a document's image in one of its slots: from the configured
+/// scanner (or the one standing in for it), a named device or the picture
+/// chooser. The scan's resolution is written into `resolution`, the
+/// document's own. What follows a scan is the reading session's.
 class ScanDriver
 {
 public:
-    ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, ScanDriverHooks hooks);
-
-    /// An empty path scans (or opens the chooser when "Dosyadan Seç" is
-    /// checked); a path reads that file when it exists.
-    void scanAndRead(const QString &path);
+    ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, double &resolution,
+               ScanDriverHooks hooks);
 
     /// Scans one image into `slot`; false when there is none (each reason
     /// reported as the clerk expects).
@@ -34,31 +31,24 @@ public:
     /// "Bağlı Tarayıcı Bulunamadı!" when none is attached.
     bool scanConfigured(const QString &name, int configuredDpi, ImageSet::Slot slot);
     bool chooseAndLoadImage();
-    bool loadImageIfExists(const QString &path);
-    void showInFrontIfEmpty();
-    void saveOnlyScan();
     /// Stops a running scan; the run ends quietly.
     void cancelScan();
-    /// The hooks, for the subsystems wired after the driver (the store's save).
-    ScanDriverHooks &hooks() { return m_hooks; }
-
     /// Reads an image file, turned as its EXIF orientation says.
     static QImage readImage(const QString &path);
     /// The scanner's own way of delivering an image: margin cut, turned +90°.
     static QImage prepareScan(const QImage &raw);
 
 private:
-    bool obtainImage(const QString &path);
     /// The attached device to use when the configured name does not answer.
     std::optional<QString> standIn(const QString &name);
     bool scanWith(const QString &device, const QList<double> &offered, int configuredDpi,
                   ImageSet::Slot slot);
     void reportFailure();
-    bool checked(const std::function<bool()> &hook) const { return hook && hook(); }
 
     AppContext m_ctx;
     Scanner &m_scanner;
     ImageSet &m_images;
+    double &m_resolution;
     ScanDriverHooks m_hooks;
     QString m_note; // which device stands in for the configured one
 };

@@ -1,43 +1,32 @@
 // The program: reads the date separator, hands its argument to a running copy
-// or becomes the running copy with the main window. Every seam is wired here.
+// or becomes the running copy with the main window. The backends are built
+// once (DeskBackends) and every seam is wired here, in one reading.
 
 #include "AppValues.h"
+#include "DeskBackends.h"
 #include "HomeFolder.h"
+#include "IdentityStore.h"
+#include "ReadingSession.h"
 #include "SecondStart.h"
+#include "SendFormService.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
+#include "StoreTransferRecords.h"
+#include "SupportLinks.h"
 #include "SystemClock.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
 #include "ui/WidgetPrompts.h"
 
-#include "DesktopUrlOpener.h"
 #include "FieldChecker.h"
-#include "sane/SaneScanner.h"
 #include "ui/AcquireUi.h"
-#include "ui/SupportMenu.h"
-#include "AtspiWindowSystem.h"
-#include "SendFormService.h"
-#include "StoreTransferRecords.h"
-#include "ui/FrameOverlay.h"
-#include "ui/SendFormUi.h"
-
-#include "EngineLoader.h"
-#include "ui/OcrWiring.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "IdentityStore.h"
-#include "KeychainSecretStore.h"
-#include "ui/RecordListPanel.h"
-#include "ScanDriver.h"
-
-#include "FieldTables.h"
-#include "RecognitionDriver.h"
-#include "ScanDriver.h"
-#include "ui/RecognizeUi.h"
-#include "ui/TemplatesUi.h"
-#include "HotelConnection.h"
 #include "ui/HotelUi.h"
+#include "ui/OcrWiring.h"
+#include "ui/RecognizeUi.h"
+#include "ui/RecordListPanel.h"
+#include "ui/SendFormUi.h"
+#include "ui/SupportMenu.h"
+#include "ui/TemplatesUi.h"
 
 #include <cstdio>
 
@@ -62,46 +51,27 @@ int main(int argc, char **argv)
     }
 
     SystemClock clock;
-    DesktopUrlOpener urlOpener;
-    SaneScanner scanner;
-    EngineLoader engineLoader;     // outlives the window, which unloads it when closing
-    const FieldTables fieldTables; // built once, read by every recognition
-    // Identity database first (default connection string, one-time column
-    // fix); a failure is shown and start-up goes on.
-    KeychainSecretStore secrets;
-    IdentityDatabase identityDatabase(&secrets);
-    try {
-        identityDatabase.runOneTimeColumnFix();
-    } catch (const EException &e) {
-        prompts.showError(e.message());
-    }
+    const std::unique_ptr<DeskBackends> backends = DeskBackends::build(prompts);
     TFKimlikTara2 window(prompts, clock, arguments);
     prompts.setParentWindow(&window);
+    ReadingSession &session = window.session();
     new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
-    SupportMenu::install(window, urlOpener, prompts);
-    OcrWiring::install(window, engineLoader, prompts);
-    ScanDriver &scanDriver = AcquireUi::install(window, scanner, prompts);
-    IdentityStore identityStore(identityDatabase, window.context());
+    SupportLinks supportLinks(backends->urlOpener, prompts, VendorInfo::fromSettings());
+    SupportMenu::install(window, supportLinks);
+    OcrWiring::install(window, backends->engine, prompts);
+    AcquireUi::install(window, backends->scanner, prompts);
+    IdentityStore identityStore(backends->identityDatabase, window.context());
+    session.keepRecordsIn(identityStore);
     RecordListPanel::install(window, identityStore);
-    scanDriver.hooks().saveRecord = [&identityStore] { identityStore.saveForm(); };
-    RecognitionDriver &recognition = RecognizeUi::install(
-        window, engineLoader, fieldTables, [&identityStore] { identityStore.saveForm(); });
-    scanDriver.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
-    FrameOverlay frameOverlay;
+    RecognizeUi::install(window, backends->engine, backends->fieldTables);
     StoreTransferRecords transferRecords(identityStore);
-    AtspiWindowSystem desktopWindows(&frameOverlay);
-    SendFormService &sendForm = SendFormUi::install(window, desktopWindows, transferRecords);
-    scanDriver.hooks().sendToTarget = [&sendForm] { sendForm.send(); };
-    TemplatesUi::install(window, engineLoader, desktopWindows, recognition, [&scanDriver, &window] {
-        return scanDriver.scanIntoView(ImageSet::Slot::Working)
-                   ? window.images().image(ImageSet::Slot::Working)
-                   : QImage();
-    });
-
-    HotelConnection hotelConnection(&secrets); // dbPelinta: open only while TFAktar is shown
-    HotelUi::install(window, hotelConnection);
-    sendForm.sender().setHotelTransfer([&window, &hotelConnection, &identityStore] {
-        HotelUi::openHotelTransfer(&window, hotelConnection, identityStore, window.context());
+    SendFormService sendForm(window.context(), backends->desktopWindows, transferRecords);
+    SendFormUi::install(window, sendForm);
+    session.sendThrough(sendForm);
+    TemplatesUi::install(window, backends->desktopWindows);
+    HotelUi::install(window, backends->hotel);
+    sendForm.sender().setHotelTransfer([&window, &backends, &identityStore] {
+        HotelUi::openHotelTransfer(&window, backends->hotel, identityStore, window.context());
     });
 
     if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); }))

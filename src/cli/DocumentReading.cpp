@@ -1,18 +1,15 @@
 #include "DocumentReading.h"
 
+#include "Box.h"
+#include "CliBackends.h"
 #include "CliContext.h"
 #include "CliIo.h"
 #include "EException.h"
 #include "EngineStartup.h"
+#include "IdentityStore.h"
 #include "ImageFile.h"
-#include "ImageSet.h"
-#include "RecognitionDriver.h"
-#include "RegionReader.h"
-#include "ScanDriver.h"
-#include "TemplateReading.h"
+#include "ReadingSession.h"
 #include "TemplateSession.h"
-#include "TemplateStore.h"
-#include "WordExtraction.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -52,7 +49,7 @@ QJsonObject checksOf(const IdentityForm &form, const RecognitionResult &r)
 
 void report(const QString &label, const IdentityForm &form, const RecognitionResult &r, bool json)
 {
-    const QString type = form.text(QStringLiteral("EDIT_BELGETIPI"));
+    const QString type = form.text(Box::DocumentType);
     const double score = r.decision.best * 100;
     if (json) {
         QJsonObject o;
@@ -80,15 +77,16 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
 
 } // namespace
 
-DocumentReading::DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord)
-    : m_options(options), m_save(std::move(saveRecord))
+DocumentReading::DocumentReading(ReadOptions options, CliBackends &backends)
+    : m_options(options), m_backends(backends)
 {
 }
 
 QString DocumentReading::startEngine()
 {
     CliContext cli;
-    return StartEngine(m_loader, 0, QStringLiteral("vesikon-cli"), cli.values().engineLogFile);
+    return StartEngine(m_backends.engine(), 0, QStringLiteral("vesikon-cli"),
+                       cli.values().engineLogFile);
 }
 
 int DocumentReading::readFile(const QString &path)
@@ -109,8 +107,6 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
 {
     CliContext cli(false, m_options.verbose); // each image from an empty form
     AppValues &values = cli.values();
-    if (m_options.resolution)
-        values.scanResolution = *m_options.resolution;
     // A read that saves nothing keeps nothing of the guest: its archive copy
     // and working files go to a folder of its own, removed at the end.
     std::optional<QTemporaryDir> scratch;
@@ -123,52 +119,30 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         values.archiveFolder = scratch->path() + QLatin1Char('/');
         values.tempFolder = values.archiveFolder;
     }
-    ImageSet images;
-    images.setImage(ImageSet::Slot::Working, image);
-    images.setImage(ImageSet::Slot::Front, image); // as a scan shows it before reading
-
-    bool frontPage = m_options.front;
-    RecognitionHooks hooks;
-    hooks.extractWords = [this, &values](const QString &path, double &resolution, SWords &words) {
-        const QString profile =
-            ProfileFor(m_options.accurate, values.accurateProfile, values.fastProfile);
-        return OcrFileToWords(m_loader.engine(), profile, path, resolution, words);
-    };
-    hooks.clearForm = [&cli, &images] {
-        images.blank(ImageSet::Slot::Front);
-        images.blank(ImageSet::Slot::Back);
-        cli.form().clear();
-        cli.status().showStatus(QString());
-    };
-    hooks.frontPageActive = [&frontPage] { return frontPage; };
-    hooks.showPage = [&frontPage](bool front) { frontPage = front; };
-    IdentityForm &form = cli.form();
-    if (m_options.save && m_save)
-        hooks.saveRecord = [this, context = cli.context()] { m_save(context); };
-
-    // An unknown layout is read through the named template of the active side.
-    TemplateStore store(values.templateFile);
-    TemplateSession session(store, cli.status());
-    RegionReader regions(m_loader, images, values.tempFolder);
-    TemplateReading byTemplate(
-        cli.context(), store, session, regions, images,
-        [this, &session, &frontPage] {
-            session.choose(m_options.templateName,
-                           frontPage ? TemplateSession::FrontSide : TemplateSession::BackSide);
-            return true;
-        },
-        [&frontPage] { return frontPage; });
+    ReadingSession session(cli.prompts(), cli.status(), cli.clock(), values);
+    session.setResolution(m_options.resolution.value_or(values.defaultResolution));
+    session.setPage(m_options.front ? ReadingSession::Page::Front : ReadingSession::Page::Back);
+    session.useEngine(m_backends.engine(), m_backends.fieldTables());
+    std::optional<IdentityStore> store;
+    if (m_options.save) {
+        store.emplace(m_backends.identityDatabase(), session.context());
+        session.keepRecordsIn(*store);
+    }
+    // An unknown layout is read through the named template of the side in front.
     if (!m_options.templateName.isEmpty())
-        hooks.readUnknownLayout = [&byTemplate](const SWords &) {
-            byTemplate.readUnknownDocument();
+        session.view().chooseTemplate = [this, &session] {
+            session.templateSession()->choose(m_options.templateName,
+                                              session.page() == ReadingSession::Page::Front
+                                                  ? TemplateSession::FrontSide
+                                                  : TemplateSession::BackSide);
+            return true;
         };
-
-    RecognitionDriver driver(cli.context(), images, m_tables, hooks);
+    IdentityForm &form = session.form();
     try {
-        const RecognitionResult result = driver.readWorkingImage();
+        const RecognitionResult result = session.readImage(image);
         if (!m_options.save) { // the copy is gone with the scratch folder
-            form.setText(QStringLiteral("EDIT_ONYUZ"), QString());
-            form.setText(QStringLiteral("EDIT_ARKAYUZ"), QString());
+            form.setText(Box::FrontImage, QString());
+            form.setText(Box::BackImage, QString());
         }
         report(label, form, result, m_options.json);
         return 0;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "EngineLoader.h"
-#include "FieldTables.h"
-
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
-struct AppContext;
+class CliBackends;
 
 /// How `read` (and `scan --read`) reads and reports.
 struct ReadOptions {
@@ -22,13 +18,13 @@ struct ReadOptions {
     QString templateName;             ///< reads an unknown layout through this template
 };
 
-/// Reads images through the recognition driver as the window reads a scan,
-/// each from an empty form, and prints one result per image.
+/// Reads images as the window reads a scan, each as a reading session of
+/// its own (an empty form), and prints one result per image, over the
+/// backends of the run (engine, field tables, identity database).
 class DocumentReading
 {
 public:
-    /// `saveRecord` saves the filled form (not called with save off).
-    DocumentReading(ReadOptions options, std::function<void(AppContext)> saveRecord);
+    DocumentReading(ReadOptions options, CliBackends &backends);
 
     /// Loads the engine; the message to show, or empty when it started.
     QString startEngine();
@@ -39,7 +35,5 @@ public:
 
 private:
     ReadOptions m_options;
-    std::function<void(AppContext)> m_save;
-    EngineLoader m_loader;
-    FieldTables m_tables;
+    CliBackends &m_backends;
 };

@@ -11,7 +11,7 @@
 #include "HotelConnection.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
-#include "KeychainSecretStore.h"
+#include "CliBackends.h"
 #include "ReservationList.h"
 
 namespace {
@@ -46,7 +46,7 @@ std::optional<qint64> number(const QString &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-int listReservations(const QStringList &arguments)
+int listReservations(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments,
                             {QStringLiteral("--date"), QStringLiteral("--room"),
@@ -66,15 +66,14 @@ int listReservations(const QStringList &arguments)
     filter.name = args.value(QStringLiteral("--name")).value_or(QString());
     filter.surname = args.value(QStringLiteral("--surname")).value_or(QString());
     filter.status = args.value(QStringLiteral("--status")).value_or(filter.status);
-    KeychainSecretStore secrets;
-    HotelConnection hotel(&secrets);
+    HotelConnection &hotel = backends.hotel();
     hotel.open();
     for (const Reservation &row : ReservationList::read(hotel.connection(), filter))
         print(row);
     return CliExit::Done;
 }
 
-int transferRecord(const QStringList &arguments)
+int transferRecord(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {}, {QStringLiteral("--yes")});
     const std::optional<qint64> recordId =
@@ -86,10 +85,8 @@ int transferRecord(const QStringList &arguments)
                         kTransferUsage);
     const qint64 personNumber = personId.value_or(0);
     CliContext cli(args.flag(QStringLiteral("--yes")));
-    KeychainSecretStore secrets;
-    IdentityDatabase database(&secrets);
-    IdentityStore store(database, cli.context());
-    HotelConnection hotel(&secrets);
+    IdentityStore store(backends.identityDatabase(), cli.context());
+    HotelConnection &hotel = backends.hotel();
     hotel.open();
     const std::optional<Reservation> person =
         ReservationList::person(hotel.connection(), personNumber);
@@ -101,7 +98,7 @@ int transferRecord(const QStringList &arguments)
     return CliExit::Done;
 }
 
-int checkInReservation(const QStringList &arguments)
+int checkInReservation(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {}, {});
     const std::optional<qint64> kno =
@@ -110,8 +107,7 @@ int checkInReservation(const QStringList &arguments)
         return badUsage(args.ok() ? QStringLiteral("Rezervasyon numarası gerekli") : args.error(),
                         kCheckInUsage);
     CliContext cli;
-    KeychainSecretStore secrets;
-    HotelConnection hotel(&secrets);
+    HotelConnection &hotel = backends.hotel();
     hotel.open();
     const std::optional<Reservation> reservation =
         ReservationList::reservation(hotel.connection(), *kno);
@@ -137,28 +133,38 @@ int guarded(const std::function<int(const QStringList &)> &command, const QStrin
 
 namespace HotelCommands {
 
-CliCommand list()
+CliCommand list(CliBackends &backends)
 {
     return {QStringLiteral("hotel-list"), kListUsage,
             QStringLiteral("Lists the hotel's reservation persons arriving on a day (default: "
                            "today, status R), tab-separated."),
-            [](const QStringList &a) { return guarded(listReservations, a); }};
+            [&backends](const QStringList &a) {
+                return guarded(
+                    [&backends](const QStringList &b) { return listReservations(backends, b); }, a);
+            }};
 }
 
-CliCommand transfer()
+CliCommand transfer(CliBackends &backends)
 {
     return {QStringLiteral("hotel-transfer"), kTransferUsage,
             QStringLiteral("Writes a stored identity record onto the guest card of a "
                            "reservation person; prints the card number."),
-            [](const QStringList &a) { return guarded(transferRecord, a); }};
+            [&backends](const QStringList &a) {
+                return guarded(
+                    [&backends](const QStringList &b) { return transferRecord(backends, b); }, a);
+            }};
 }
 
-CliCommand checkIn()
+CliCommand checkIn(CliBackends &backends)
 {
     return {QStringLiteral("checkin"), kCheckInUsage,
             QStringLiteral("Checks a reservation in; exit code 1 when it was refused or "
                            "changed no row."),
-            [](const QStringList &a) { return guarded(checkInReservation, a); }};
+            [&backends](const QStringList &a) {
+                return guarded(
+                    [&backends](const QStringList &b) { return checkInReservation(backends, b); },
+                    a);
+            }};
 }
 
 } // namespace HotelCommands

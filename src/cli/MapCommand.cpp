@@ -1,5 +1,7 @@
 #include "MapCommand.h"
 
+#include "CliBackends.h"
+
 #include "CliContext.h"
 #include "CliIo.h"
 #include "FieldMapper.h"
@@ -58,10 +60,11 @@ int runMap(WindowSystem &windows, const QStringList &args)
 
 } // namespace
 
-CliCommand mapCommand(WindowSystem &windows)
+CliCommand mapCommand(CliBackends &backends)
 {
-    return {QStringLiteral("map"), QStringLiteral("map KEY X Y"),
-            QStringLiteral("Maps the field KEY (e.g. TCNO) onto the control of another program "
-                           "at screen point X,Y and saves the mapping."),
-            [&windows](const QStringList &args) { return runMap(windows, args); }};
+    return {
+        QStringLiteral("map"), QStringLiteral("map KEY X Y"),
+        QStringLiteral("Maps the field KEY (e.g. TCNO) onto the control of another program "
+                       "at screen point X,Y and saves the mapping."),
+        [&backends](const QStringList &args) { return runMap(backends.desktopWindows(), args); }};
 }

@@ -2,8 +2,8 @@
 
 #include "CliCommand.h"
 
-class WindowSystem;
+class CliBackends;
 
 /// vesikon-cli map KEY X Y: records the control under the screen point for
 /// the mapping row KEY as a drop of the target there would, and saves.
-CliCommand mapCommand(WindowSystem &windows);
+CliCommand mapCommand(CliBackends &backends);

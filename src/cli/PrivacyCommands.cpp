@@ -7,7 +7,7 @@
 #include "EException.h"
 #include "GuestData.h"
 #include "IdentityDatabase.h"
-#include "KeychainSecretStore.h"
+#include "CliBackends.h"
 #include "KimlikSchema.h"
 #include "PrivacyFolders.h"
 #include "RecordsCommand.h"
@@ -76,7 +76,7 @@ void printPurge(const PurgeReport &report, bool asJson)
               {QStringLiteral("items"), items}}));
 }
 
-int runPurge(const QStringList &arguments)
+int runPurge(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {}, {QStringLiteral("--dry-run"), QStringLiteral("--json")});
     if (!args.ok() || !args.positional().isEmpty())
@@ -84,8 +84,7 @@ int runPurge(const QStringList &arguments)
     CliContext cli;
     const RetentionSettings settings = RetentionSettings::read();
     try {
-        KeychainSecretStore secrets;
-        IdentityDatabase database(&secrets);
+        IdentityDatabase &database = backends.identityDatabase();
         const QString warning = PrivacyFolders::warning(database, cli.values());
         if (!warning.isEmpty())
             CliIo::err(warning);
@@ -136,7 +135,7 @@ void printGuestRow(const QSqlRecord &row)
     }
 }
 
-int runGuest(const QStringList &arguments)
+int runGuest(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(
         arguments, {QStringLiteral("--tcno"), QStringLiteral("--passno"), QStringLiteral("--id")},
@@ -159,8 +158,7 @@ int runGuest(const QStringList &arguments)
         return badUsage(QStringLiteral("--id bir kayıt numarası ister"), kGuestUsage);
     CliContext cli;
     try {
-        KeychainSecretStore secrets;
-        IdentityDatabase database(&secrets);
+        IdentityDatabase &database = backends.identityDatabase();
         GuestData guests(database, ArchiveFiles::ofThisDesk(), cli.values().tempFolder);
         const QList<QSqlRecord> rows = guests.find(given.first().first, given.first().second);
         if (rows.isEmpty())
@@ -178,7 +176,7 @@ int runGuest(const QStringList &arguments)
     return CliExit::Done;
 }
 
-int runForget(const QStringList &arguments)
+int runForget(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {QStringLiteral("--id")}, {QStringLiteral("--yes")});
     if (!args.ok() || !args.positional().isEmpty())
@@ -193,8 +191,7 @@ int runForget(const QStringList &arguments)
                         kForgetUsage);
     CliContext cli(true);
     try {
-        KeychainSecretStore secrets;
-        IdentityDatabase database(&secrets);
+        IdentityDatabase &database = backends.identityDatabase();
         GuestData guests(database, ArchiveFiles::ofThisDesk(), cli.values().tempFolder);
         for (const QString &line : guests.forget(id).lines())
             CliIo::out(line);
@@ -207,27 +204,27 @@ int runForget(const QStringList &arguments)
 
 } // namespace
 
-CliCommand PrivacyCommands::purge()
+CliCommand PrivacyCommands::purge(CliBackends &backends)
 {
     return {QStringLiteral("purge"), kPurgeUsage,
             QStringLiteral("Removes what is kept past [Gizlilik]'s limits: old images, records "
                            "marked deleted, old records (never today's arrivals). --dry-run "
                            "lists them and removes nothing."),
-            &runPurge};
+            [&backends](const QStringList &a) { return runPurge(backends, a); }};
 }
 
-CliCommand PrivacyCommands::guest()
+CliCommand PrivacyCommands::guest(CliBackends &backends)
 {
     return {QStringLiteral("guest"), kGuestUsage,
             QStringLiteral("Lists every stored record of one guest, deleted ones too, with its "
                            "image files. --json prints one object per line."),
-            &runGuest};
+            [&backends](const QStringList &a) { return runGuest(backends, a); }};
 }
 
-CliCommand PrivacyCommands::forget()
+CliCommand PrivacyCommands::forget(CliBackends &backends)
 {
     return {QStringLiteral("forget"), kForgetUsage,
             QStringLiteral("Removes one record for good with its images and the leftover "
                            "working files, and says what it removed."),
-            &runForget};
+            [&backends](const QStringList &a) { return runForget(backends, a); }};
 }

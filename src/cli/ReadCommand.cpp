@@ -5,7 +5,6 @@
 #include "CliIo.h"
 #include "DocumentReading.h"
 #include "MessageText.h"
-#include "RecordSaving.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
@@ -38,7 +37,7 @@ QString MissingTemplate(const ReadOptions &options)
              MessageText::oneLine(store.names().join(QStringLiteral(", ")), kNamesShown));
 }
 
-int run(const QStringList &arguments)
+int run(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(
         arguments,
@@ -62,7 +61,7 @@ int run(const QStringList &arguments)
         }
     }
 
-    DocumentReading reading(*options, RecordSaving::saver());
+    DocumentReading reading(*options, backends);
     const QString problem = reading.startEngine();
     if (!problem.isEmpty()) {
         CliIo::err(problem);
@@ -97,11 +96,11 @@ std::optional<ReadOptions> ReadOptionsFrom(const CliArguments &args)
     return o;
 }
 
-CliCommand readCommand()
+CliCommand readCommand(CliBackends &backends)
 {
     return {
         QStringLiteral("read"), kUsage,
         QStringLiteral("Reads identity documents as a scan is read (type, fields, save); --json "
                        "prints one object per image."),
-        run};
+        [&backends](const QStringList &a) { return run(backends, a); }};
 }

@@ -6,9 +6,10 @@
 #include <optional>
 
 class CliArguments;
+class CliBackends;
 
 /// `read`: images through the recognition driver, optionally as JSON.
-CliCommand readCommand();
+CliCommand readCommand(CliBackends &backends);
 
 /// The reading options shared by `read` and `scan --read`; none when a value is wrong.
 std::optional<ReadOptions> ReadOptionsFrom(const CliArguments &args);

@@ -5,7 +5,7 @@
 #include "DateText.h"
 #include "EException.h"
 #include "IdentityDatabase.h"
-#include "KeychainSecretStore.h"
+#include "CliBackends.h"
 #include "KimlikSchema.h"
 #include "SearchStatement.h"
 #include "SqlDialect.h"
@@ -121,16 +121,16 @@ void printRow(const QStringList &values, Format format)
 
 } // namespace
 
-CliCommand RecordsCommand::command()
+CliCommand RecordsCommand::command(CliBackends &backends)
 {
     return {QStringLiteral("records"), kUsage,
             QStringLiteral("Lists stored identity records as the record list's search finds "
                            "them (default: today's, not deleted). Dates: YYYY-MM-DD or "
                            "day.month.year. --json prints one object per line."),
-            &RecordsCommand::run};
+            [&backends](const QStringList &a) { return RecordsCommand::run(backends, a); }};
 }
 
-int RecordsCommand::run(const QStringList &arguments)
+int RecordsCommand::run(CliBackends &backends, const QStringList &arguments)
 {
     Options options;
     const QString error = parseArguments(arguments, options);
@@ -147,8 +147,7 @@ int RecordsCommand::run(const QStringList &arguments)
                           QStringLiteral("ODANO"),    QStringLiteral("AKTARILDI")}
             : KimlikSchema::gridOrder();
     try {
-        KeychainSecretStore secrets;
-        IdentityDatabase database(&secrets);
+        IdentityDatabase &database = backends.identityDatabase();
         DatabaseConnection &db = database.connection();
         const SearchStatement statement = SearchStatement::build(options.criteria, db.dialect(),
                                                                  columns.join(QLatin1Char(',')), 0);

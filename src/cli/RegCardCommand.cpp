@@ -7,7 +7,7 @@
 #include "EException.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
-#include "KeychainSecretStore.h"
+#include "CliBackends.h"
 #include "RegCardRenderer.h"
 #include "RegCardTemplate.h"
 #include "RegCardValues.h"
@@ -16,7 +16,7 @@ namespace {
 
 const QString kUsage = QStringLiteral("regcard RECORD_ID --pdf FILE");
 
-int writeCard(const QStringList &arguments)
+int writeCard(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {QStringLiteral("--pdf")}, {});
     bool numeric = false;
@@ -31,8 +31,7 @@ int writeCard(const QStringList &arguments)
     }
     try {
         CliContext cli;
-        KeychainSecretStore secrets;
-        IdentityDatabase database(&secrets);
+        IdentityDatabase &database = backends.identityDatabase();
         IdentityStore store(database, cli.context());
         const std::optional<QSqlRecord> record = store.record(id);
         if (!record)
@@ -49,10 +48,10 @@ int writeCard(const QStringList &arguments)
 
 } // namespace
 
-CliCommand regCardCommand()
+CliCommand regCardCommand(CliBackends &backends)
 {
     return {QStringLiteral("regcard"), kUsage,
             QStringLiteral("Writes the registration card of a stored identity record as a PDF "
                            "file (template: Forms/RegCard.json in the home folder)."),
-            writeCard};
+            [&backends](const QStringList &a) { return writeCard(backends, a); }};
 }

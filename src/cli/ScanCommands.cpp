@@ -1,6 +1,7 @@
 #include "ScanCommands.h"
 
 #include "ArchiveName.h"
+#include "CliBackends.h"
 #include "CliArguments.h"
 #include "CliContext.h"
 #include "CliIo.h"
@@ -8,10 +9,10 @@
 #include "ImageSet.h"
 #include "PrivateFolder.h"
 #include "ReadCommand.h"
-#include "RecordSaving.h"
+#include "ReadingSession.h"
 #include "ScanDriver.h"
 #include "SettingsStore.h"
-#include "sane/SaneScanner.h"
+#include "Scanner.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ QString resolutionsText(const QList<double> &list)
     return parts.join(QLatin1Char(','));
 }
 
-int listScanners(const QStringList &args)
+int listScanners(CliBackends &backends, const QStringList &args)
 {
     if (!args.isEmpty()) {
         CliIo::err(QStringLiteral("usage: vesikon-cli scanners"));
         return CliExit::BadUsage;
     }
-    SaneScanner scanner;
+    Scanner &scanner = backends.scanner();
     const QList<ScannerSource> sources = scanner.sources();
     if (sources.isEmpty()) {
         CliIo::err(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
@@ -48,7 +49,8 @@ int listScanners(const QStringList &args)
 }
 
 // The scan read as `read` reads a file, with the same output.
-int readScan(const CliArguments &a, const QImage &image, const QString &device, double dpi)
+int readScan(CliBackends &backends, const CliArguments &a, const QImage &image,
+             const QString &device, double dpi)
 {
     std::optional<ReadOptions> options = ReadOptionsFrom(a);
     if (!options) {
@@ -57,7 +59,7 @@ int readScan(const CliArguments &a, const QImage &image, const QString &device, 
     }
     // The scan was taken at the resolution the rule chose.
     options->resolution = dpi;
-    DocumentReading reading(*options, RecordSaving::saver());
+    DocumentReading reading(*options, backends);
     const QString problem = reading.startEngine();
     if (!problem.isEmpty()) {
         CliIo::err(problem);
@@ -66,7 +68,7 @@ int readScan(const CliArguments &a, const QImage &image, const QString &device, 
     return reading.readImage(image, device);
 }
 
-int scanOnce(const QStringList &args)
+int scanOnce(CliBackends &backends, const QStringList &args)
 {
     const CliArguments a(args,
                          {QStringLiteral("--device"), QStringLiteral("--resolution"),
@@ -94,9 +96,10 @@ int scanOnce(const QStringList &args)
                                     : QStringLiteral("--resolution needs a whole number"));
         return CliExit::BadUsage;
     }
-    SaneScanner scanner;
-    ImageSet images;
-    ScanDriver driver(cli.context(), scanner, images, {});
+    Scanner &scanner = backends.scanner();
+    ReadingSession session(cli.prompts(), cli.status(), cli.clock(), cli.values());
+    ScanDriver &driver = session.useScanner(scanner);
+    const ImageSet &images = session.images();
     // Without --device the desk's own way: the configured scanner, or the one
     // that stands in for it.
     const bool named = a.value(QStringLiteral("--device")).has_value();
@@ -109,8 +112,8 @@ int scanOnce(const QStringList &args)
         return CliExit::Unreadable;
     }
     if (a.flag(QStringLiteral("--read")))
-        return readScan(a, images.image(ImageSet::Slot::Working), device,
-                        cli.values().scanResolution);
+        return readScan(backends, a, images.image(ImageSet::Slot::Working), device,
+                        session.resolution());
     const QString output =
         a.value(QStringLiteral("--output"))
             .value_or(ArchiveName::freePath(cli.values().archiveFolder, cli.clock().now()));
@@ -127,19 +130,19 @@ int scanOnce(const QStringList &args)
 
 } // namespace
 
-CliCommand ScanCommands::scanners()
+CliCommand ScanCommands::scanners(CliBackends &backends)
 {
     return {QStringLiteral("scanners"), QStringLiteral("scanners"),
             QStringLiteral("Lists the scanners: device name, vendor, model, resolutions."),
-            listScanners};
+            [&backends](const QStringList &a) { return listScanners(backends, a); }};
 }
 
-CliCommand ScanCommands::scan()
+CliCommand ScanCommands::scan(CliBackends &backends)
 {
     return {
         QStringLiteral("scan"),
         QStringLiteral("scan [--device NAME] [--resolution DPI] [--output FILE | --read [--json] "
                        "[--no-save] [--side front|back]]"),
         QStringLiteral("Takes one image (margin cut, turned) and writes it; prints its path."),
-        scanOnce};
+        [&backends](const QStringList &a) { return scanOnce(backends, a); }};
 }

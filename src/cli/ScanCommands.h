@@ -2,8 +2,10 @@
 
 #include "CliCommand.h"
 
+class CliBackends;
+
 /// `scanners` and `scan`: the scanner list and one scan, without a window.
 namespace ScanCommands {
-CliCommand scanners();
-CliCommand scan();
+CliCommand scanners(CliBackends &backends);
+CliCommand scan(CliBackends &backends);
 } // namespace ScanCommands

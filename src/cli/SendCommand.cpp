@@ -6,12 +6,12 @@
 #include "SendFormService.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
-#include "KeychainSecretStore.h"
+#include "CliBackends.h"
 #include "StoreTransferRecords.h"
 
 namespace {
 
-int runSend(WindowSystem &windows, const QStringList &args)
+int runSend(CliBackends &backends, const QStringList &args)
 {
     if (args.size() != 1 || args.first().isEmpty()) {
         CliIo::err(QStringLiteral("Usage: vesikon-cli send RECORD_ID"));
@@ -19,8 +19,8 @@ int runSend(WindowSystem &windows, const QStringList &args)
     }
     CliContext cli;
     AppContext context = cli.context();
-    KeychainSecretStore secrets;
-    IdentityDatabase database(&secrets);
+    WindowSystem &windows = backends.desktopWindows();
+    IdentityDatabase &database = backends.identityDatabase();
     IdentityStore store(database, context);
     StoreTransferRecords records(store);
     try {
@@ -43,10 +43,10 @@ int runSend(WindowSystem &windows, const QStringList &args)
 
 } // namespace
 
-CliCommand sendCommand(WindowSystem &windows)
+CliCommand sendCommand(CliBackends &backends)
 {
     return {QStringLiteral("send"), QStringLiteral("send RECORD_ID"),
             QStringLiteral("Types the stored record RECORD_ID (KIMLIKID) into the mapped target "
                            "window, as \"&Aktar\" does, and counts the transfer."),
-            [&windows](const QStringList &args) { return runSend(windows, args); }};
+            [&backends](const QStringList &args) { return runSend(backends, args); }};
 }

@@ -2,8 +2,8 @@
 
 #include "CliCommand.h"
 
-class WindowSystem;
+class CliBackends;
 
 /// vesikon-cli send RECORD_ID: types a stored record into the mapped target
 /// window through the same sending as "&Aktar".
-CliCommand sendCommand(WindowSystem &windows);
+CliCommand sendCommand(CliBackends &backends);

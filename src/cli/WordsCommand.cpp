@@ -1,5 +1,6 @@
 #include "WordsCommand.h"
 
+#include "CliBackends.h"
 #include "CliIo.h"
 #include "EException.h"
 #include "EngineLoader.h"
@@ -38,7 +39,7 @@ bool parse(const QStringList &arguments, WordsOptions &options)
     return !options.image.isEmpty();
 }
 
-int run(const QStringList &arguments)
+int run(CliBackends &backends, const QStringList &arguments)
 {
     WordsOptions options;
     if (!parse(arguments, options)) {
@@ -48,7 +49,7 @@ int run(const QStringList &arguments)
     }
     const QString configFolder = HomeFolder::file(QStringLiteral("Config/"));
     QDir().mkpath(configFolder);
-    EngineLoader loader;
+    EngineLoader &loader = backends.engine();
     const QString problem = StartEngine(loader, 0, QStringLiteral("vesikon-cli"),
                                         configFolder + QStringLiteral("OCRLog.txt"));
     if (!problem.isEmpty()) {
@@ -80,9 +81,9 @@ int run(const QStringList &arguments)
 
 } // namespace
 
-CliCommand wordsCommand()
+CliCommand wordsCommand(CliBackends &backends)
 {
     return {QStringLiteral("words"), QStringLiteral("words [--accurate] [--resolution DPI] IMAGE"),
             QStringLiteral("Recognises IMAGE and prints its word list as the Debug page shows it."),
-            run};
+            [&backends](const QStringList &a) { return run(backends, a); }};
 }

@@ -4,4 +4,6 @@
 
 /// "words [--accurate] [--resolution DPI] IMAGE": recognises an image and
 /// prints its word listing as the Debug page shows it.
-CliCommand wordsCommand();
+class CliBackends;
+
+CliCommand wordsCommand(CliBackends &backends);

@@ -12,7 +12,7 @@
 #include "SettingsStore.h"
 #include "WordsCommand.h"
 
-#include "AtspiWindowSystem.h"
+#include "CliBackends.h"
 #include "MapCommand.h"
 #include "SendCommand.h"
 #include "HotelCommands.h"
@@ -23,31 +23,24 @@
 
 namespace {
 
-// Other programs' windows; the bus is reached on first use only.
-WindowSystem &desktopWindows()
-{
-    static AtspiWindowSystem windows;
-    return windows;
-}
-
-QList<CliCommand> commands()
+QList<CliCommand> commands(CliBackends &backends)
 {
     return {
-        ScanCommands::scanners(),
-        ScanCommands::scan(),
+        ScanCommands::scanners(backends),
+        ScanCommands::scan(backends),
         parseMrzCommand(),
-        wordsCommand(),
-        readCommand(),
-        RecordsCommand::command(),
-        PrivacyCommands::purge(),
-        PrivacyCommands::guest(),
-        PrivacyCommands::forget(),
-        mapCommand(desktopWindows()),
-        sendCommand(desktopWindows()),
-        HotelCommands::list(),
-        HotelCommands::transfer(),
-        HotelCommands::checkIn(),
-        regCardCommand(),
+        wordsCommand(backends),
+        readCommand(backends),
+        RecordsCommand::command(backends),
+        PrivacyCommands::purge(backends),
+        PrivacyCommands::guest(backends),
+        PrivacyCommands::forget(backends),
+        mapCommand(backends),
+        sendCommand(backends),
+        HotelCommands::list(backends),
+        HotelCommands::transfer(backends),
+        HotelCommands::checkIn(backends),
+        regCardCommand(backends),
     };
 }
 
@@ -78,7 +71,9 @@ int main(int argc, char **argv)
     SettingsStore::setPrompts(&prompts);
 
     const QStringList args = app.arguments().mid(1);
-    const QList<CliCommand> table = commands();
+    // Built once, each backend when a command first needs it; they outlive the command.
+    CliBackends backends;
+    const QList<CliCommand> table = commands(backends);
     if (args.isEmpty()) {
         printHelp(table);
         return CliExit::BadUsage;

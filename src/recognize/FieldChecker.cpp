@@ -1,5 +1,6 @@
 #include "FieldChecker.h"
 
+#include "Box.h"
 #include "DateText.h"
 #include "FieldRepair.h"
 #include "IdentityForm.h"
@@ -38,16 +39,14 @@ void FieldChecker::onTextChanged(const QString &box, const QString &)
 {
     // Only these boxes are checked; every other box keeps its colour.
     const QString name = box.toUpper();
-    if (name == QLatin1String("EDIT_SERI"))
+    if (name == Box::Series)
         checkSeriBox(box);
-    else if (name == QLatin1String("EDIT_DOGUMTARIHI"))
+    else if (name == Box::BirthDate)
         checkDateBox(box);
-    else if (name == QLatin1String("EDIT_SERINO") || name == QLatin1String("EDIT_NKO_CILTNO") ||
-             name == QLatin1String("EDIT_NKO_AILESIRANO") ||
-             name == QLatin1String("EDIT_NKO_SIRANO"))
+    else if (name == Box::SerialNumber || name == Box::RegistryVolume ||
+             name == Box::RegistryFamilyNumber || name == Box::RegistryEntryNumber)
         checkDigitsBox(box);
-    else if (name == QLatin1String("EDIT_PASS_EXPIRE") || name == QLatin1String("EDIT_CITARIHI") ||
-             name == QLatin1String("EDIT_COUTTARIHI") ||
-             name == QLatin1String("EDIT_C_VERILISTARIHI"))
+    else if (name == Box::PassportExpiry || name == Box::ArrivalDate ||
+             name == Box::DepartureDate || name == Box::IssueDate)
         checkAnyDateBox(box);
 }

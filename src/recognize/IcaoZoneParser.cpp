@@ -1,5 +1,6 @@
 #include "IcaoZoneParser.h"
 
+#include "Box.h"
 #include "Aligner.h"
 #include "Clock.h"
 #include "IdentityForm.h"
@@ -63,17 +64,15 @@ void IcaoZoneParser::parse(ZoneFormat format, bool visa, const QStringList &line
 
 QStringList IcaoZoneParser::boxesWritten()
 {
-    return {QStringLiteral("EDIT_SOYADI"),      QStringLiteral("EDIT_ADI"),
-            QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_PASS_UYRUK"),
-            QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_CINSIYET"),
-            QStringLiteral("EDIT_PASS_IDNO"),   QStringLiteral("EDIT_PASS_EXPIRE")};
+    return {Box::Surname,   Box::GivenName, Box::PassportNumber, Box::Nationality,
+            Box::BirthDate, Box::Sex,       Box::PersonalNumber, Box::PassportExpiry};
 }
 
 void IcaoZoneParser::parseTd1(const QStringList &l)
 {
     const MrzParser::Name name = MrzParser::splitName(l[2]);
-    m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
-    m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
+    m_form.setText(Box::Surname, name.surname);
+    m_form.setText(Box::GivenName, name.givenNames);
     // The personal number sits in the first line's optional data on most
     // cards, in the second line's on some.
     QString optional = withoutFillers(l[0].mid(15, 15));
@@ -86,8 +85,8 @@ void IcaoZoneParser::parseTd1(const QStringList &l)
 void IcaoZoneParser::parseTd2(bool visa, const QStringList &l)
 {
     const MrzParser::Name name = MrzParser::splitName(l[0].mid(5));
-    m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
-    m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
+    m_form.setText(Box::Surname, name.surname);
+    m_form.setText(Box::GivenName, name.givenNames);
     writeCommon(withoutFillers(l[1].mid(0, 9)), l[1].mid(10, 3), l[1].mid(13, 6), l[1].mid(20, 1),
                 l[1].mid(21, 6), withoutFillers(l[1].mid(28, visa ? 8 : 7)));
 }
@@ -95,17 +94,14 @@ void IcaoZoneParser::parseTd2(bool visa, const QStringList &l)
 void IcaoZoneParser::writeCommon(const QString &number, const QString &state, const QString &birth,
                                  const QString &sex, const QString &expiry, const QString &optional)
 {
-    m_form.setText(QStringLiteral("EDIT_PASS_NO"), number);
+    m_form.setText(Box::PassportNumber, number);
     // Germany writes "D<<"; the German card's own reader, and the desk's
     // tables, know it as "DEU".
     const QString code = withoutFillers(state);
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"),
-                   code == QLatin1String("D") ? QStringLiteral("DEU") : code);
-    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
+    m_form.setText(Box::Nationality, code == QLatin1String("D") ? QStringLiteral("DEU") : code);
+    m_form.setText(Box::BirthDate,
                    MrzParser::formatBirthDate(birth, m_separator, m_clock.today().year()));
-    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"),
-                   sex == QLatin1String("<") ? QString() : sex);
-    m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), optional);
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
-                   MrzParser::formatExpiryDate(expiry, m_separator));
+    m_form.setText(Box::Sex, sex == QLatin1String("<") ? QString() : sex);
+    m_form.setText(Box::PersonalNumber, optional);
+    m_form.setText(Box::PassportExpiry, MrzParser::formatExpiryDate(expiry, m_separator));
 }

@@ -1,5 +1,6 @@
 #include "MrzParser.h"
 
+#include "Box.h"
 #include "Aligner.h"
 #include "Clock.h"
 #include "IdentityForm.h"
@@ -42,16 +43,14 @@ void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
     const QString line2 = prepared(rawLine2, MrzTemplates::tplPass2);
     m_aligned = {line1, line2};
     writeName(line1.mid(5));
-    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), withoutFillers(line2.mid(10, 3)));
-    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
+    m_form.setText(Box::PassportNumber, withoutFillers(line2.mid(0, 9)));
+    m_form.setText(Box::Nationality, withoutFillers(line2.mid(10, 3)));
+    m_form.setText(Box::BirthDate, birthDate(line2.mid(13, 6)));
     const QString sex = line2.mid(20, 1);
-    m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"),
-                   sex == QLatin1String("<") ? QString() : sex);
+    m_form.setText(Box::Sex, sex == QLatin1String("<") ? QString() : sex);
     const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
-    m_form.setText(QStringLiteral("EDIT_PASS_IDNO"), withoutFillers(line2.mid(28, idLength)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
-                   formatExpiryDate(line2.mid(21, 6), m_separator));
+    m_form.setText(Box::PersonalNumber, withoutFillers(line2.mid(28, idLength)));
+    m_form.setText(Box::PassportExpiry, formatExpiryDate(line2.mid(21, 6), m_separator));
 }
 
 void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
@@ -60,10 +59,10 @@ void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
     const QString line2 = prepared(rawLine2, MrzTemplates::tplGer2);
     m_aligned = {line1, line2};
     writeName(line1.mid(5));
-    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line2.mid(0, 9)));
-    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(13, 6)));
+    m_form.setText(Box::PassportNumber, withoutFillers(line2.mid(0, 9)));
+    m_form.setText(Box::BirthDate, birthDate(line2.mid(13, 6)));
     // The old German card carries no nationality field: it is always German.
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("DEU"));
+    m_form.setText(Box::Nationality, QStringLiteral("DEU"));
 }
 
 void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
@@ -73,15 +72,14 @@ void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
     const QString line2 = prepared(rawLine2, MrzTemplates::tplBel2);
     const QString line3 = prepared(rawLine3, MrzTemplates::tplBel3);
     m_aligned = {line1, line2, line3};
-    m_form.setText(QStringLiteral("EDIT_PASS_NO"), withoutFillers(line1.mid(5, 9)));
+    m_form.setText(Box::PassportNumber, withoutFillers(line1.mid(5, 9)));
     writeName(line3);
-    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"), birthDate(line2.mid(0, 6)));
-    m_form.setText(QStringLiteral("EDIT_PASS_EXPIRE"),
-                   formatExpiryDate(line2.mid(8, 6), m_separator));
+    m_form.setText(Box::BirthDate, birthDate(line2.mid(0, 6)));
+    m_form.setText(Box::PassportExpiry, formatExpiryDate(line2.mid(8, 6), m_separator));
     const QString sex = line2.mid(7, 1);
     if (sex == QLatin1String("M") || sex == QLatin1String("F"))
-        m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("BEL"));
+        m_form.setText(Box::Sex, sex);
+    m_form.setText(Box::Nationality, QStringLiteral("BEL"));
 }
 
 void MrzParser::parse(MrzKind kind, const QStringList &lines)
@@ -120,19 +118,14 @@ QStringList MrzParser::boxesWritten(MrzKind kind)
 {
     switch (kind) {
     case MrzKind::Passport:
-        return {QStringLiteral("EDIT_SOYADI"),      QStringLiteral("EDIT_ADI"),
-                QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_PASS_UYRUK"),
-                QStringLiteral("EDIT_DOGUMTARIHI"), QStringLiteral("EDIT_PASS_CINSIYET"),
-                QStringLiteral("EDIT_PASS_IDNO"),   QStringLiteral("EDIT_PASS_EXPIRE")};
+        return {Box::Surname,   Box::GivenName, Box::PassportNumber, Box::Nationality,
+                Box::BirthDate, Box::Sex,       Box::PersonalNumber, Box::PassportExpiry};
     case MrzKind::German:
-        return {QStringLiteral("EDIT_SOYADI"), QStringLiteral("EDIT_ADI"),
-                QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_DOGUMTARIHI"),
-                QStringLiteral("EDIT_PASS_UYRUK")};
+        return {Box::Surname, Box::GivenName, Box::PassportNumber, Box::BirthDate,
+                Box::Nationality};
     case MrzKind::Belgian:
-        return {QStringLiteral("EDIT_PASS_NO"),     QStringLiteral("EDIT_SOYADI"),
-                QStringLiteral("EDIT_ADI"),         QStringLiteral("EDIT_DOGUMTARIHI"),
-                QStringLiteral("EDIT_PASS_EXPIRE"), QStringLiteral("EDIT_PASS_CINSIYET"),
-                QStringLiteral("EDIT_PASS_UYRUK")};
+        return {Box::PassportNumber, Box::Surname, Box::GivenName,  Box::BirthDate,
+                Box::PassportExpiry, Box::Sex,     Box::Nationality};
     }
     return {};
 }
@@ -186,8 +179,8 @@ QString MrzParser::formatExpiryDate(const QString &yymmdd, const QString &separa
 void MrzParser::writeName(const QString &field)
 {
     const Name name = splitName(field);
-    m_form.setText(QStringLiteral("EDIT_SOYADI"), name.surname);
-    m_form.setText(QStringLiteral("EDIT_ADI"), name.givenNames);
+    m_form.setText(Box::Surname, name.surname);
+    m_form.setText(Box::GivenName, name.givenNames);
 }
 
 QString MrzParser::birthDate(const QString &yymmdd) const

@@ -1,5 +1,6 @@
 #include "RecognitionDriver.h"
 
+#include "Box.h"
 #include "AppValues.h"
 #include "ArchiveName.h"
 #include "ClearBeforeFront.h"
@@ -40,8 +41,10 @@ QString plain(double value)
 } // namespace
 
 RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images,
-                                     const FieldTables &tables, RecognitionHooks hooks)
-    : m_ctx(context), m_images(images), m_tables(tables), m_hooks(std::move(hooks))
+                                     const double &scanResolution, const FieldTables &tables,
+                                     RecognitionHooks hooks)
+    : m_ctx(context), m_images(images), m_scanResolution(scanResolution), m_tables(tables),
+      m_hooks(std::move(hooks))
 {
 }
 
@@ -93,7 +96,7 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     if (m_hooks.saveRecord) {
         m_hooks.saveRecord();
         // The save's own confirmation would be overwritten by the final status.
-        const QString id = m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID"));
+        const QString id = m_ctx.form.text(Box::RecordId);
         if (!id.isEmpty())
             saved = QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
     }
@@ -117,7 +120,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     m_images.setImage(
         ImageSet::Slot::Working,
         m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
-    double resolution = m_ctx.values.scanResolution;
+    double resolution = m_scanResolution;
     // Removed when the run ends, however it ends.
     const std::unique_ptr<QTemporaryFile> working = writeWorkingFile(resolution);
     m_workingFile = working.get();
@@ -182,11 +185,11 @@ void RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
     // The back page may only still be showing from the previous guest's
     // card: an unrecognised scan joins that stored record only when the
     // clerk says so; otherwise it is a new document.
-    if (!front && !m_rereading && !m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty()) {
+    if (!front && !m_rereading && !m_ctx.form.text(Box::RecordId).isEmpty()) {
         front = !m_ctx.prompts.askYesNo(
             QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak "
                            "kaydedilsin mi ?\n\n\"Hayır\" : yeni bir belge olarak okunur.")
-                .arg(m_ctx.form.text(QStringLiteral("EDIT_KIMLIKID"))));
+                .arg(m_ctx.form.text(Box::RecordId)));
         if (front && m_hooks.showPage)
             m_hooks.showPage(true);
     }
@@ -323,12 +326,11 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
 void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath,
                                     const QString &typeText)
 {
-    m_ctx.form.setText(QStringLiteral("EDIT_BELGETIPI"), typeText);
+    m_ctx.form.setText(Box::DocumentType, typeText);
     const ImageSet::Slot shown =
         m_ctx.values.showColourCopy ? ImageSet::Slot::ColourCopy : ImageSet::Slot::Working;
     m_images.setImage(front ? ImageSet::Slot::Front : ImageSet::Slot::Back, m_images.image(shown));
-    m_ctx.form.setText(front ? QStringLiteral("EDIT_ONYUZ") : QStringLiteral("EDIT_ARKAYUZ"),
-                       archivePath);
+    m_ctx.form.setText(front ? Box::FrontImage : Box::BackImage, archivePath);
     if (branch != Branch::Unknown && m_hooks.showPage)
         m_hooks.showPage(front);
 }
@@ -338,28 +340,26 @@ void RecognitionDriver::moveFrontToBack()
     // The card's back was read first and shown as the front; now that its
     // front has come, it moves to its own side with its archive name.
     m_images.setImage(ImageSet::Slot::Back, m_images.image(ImageSet::Slot::Front));
-    m_ctx.form.setText(QStringLiteral("EDIT_ARKAYUZ"),
-                       m_ctx.form.text(QStringLiteral("EDIT_ONYUZ")));
+    m_ctx.form.setText(Box::BackImage, m_ctx.form.text(Box::FrontImage));
 }
 
 void RecognitionDriver::nationalityToBirthplace()
 {
-    const QString code = m_ctx.form.text(QStringLiteral("EDIT_PASS_UYRUK"));
+    const QString code = m_ctx.form.text(Box::Nationality);
     // An empty code would add a nameless key to the settings file.
     const QString place =
         code.isEmpty()
             ? code
             : ReadSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
                           code, code);
-    m_ctx.form.setText(QStringLiteral("EDIT_DOGUMYERI"), place);
+    m_ctx.form.setText(Box::BirthPlace, place);
 }
 
 void RecognitionDriver::fillHotelDates()
 {
     const QDate today = m_ctx.clock.today();
-    m_ctx.form.setText(QStringLiteral("EDIT_CITARIHI"),
-                       DateText::format(today, m_ctx.values.dateSeparator));
-    m_ctx.form.setText(QStringLiteral("EDIT_COUTTARIHI"),
+    m_ctx.form.setText(Box::ArrivalDate, DateText::format(today, m_ctx.values.dateSeparator));
+    m_ctx.form.setText(Box::DepartureDate,
                        DateText::format(today.addDays(1), m_ctx.values.dateSeparator));
 }
 

@@ -42,8 +42,9 @@ struct RecognitionResult {
 class RecognitionDriver
 {
 public:
-    RecognitionDriver(AppContext context, ImageSet &images, const FieldTables &tables,
-                      RecognitionHooks hooks);
+    /// `scanResolution` is the document's: the resolution its image was scanned at.
+    RecognitionDriver(AppContext context, ImageSet &images, const double &scanResolution,
+                      const FieldTables &tables, RecognitionHooks hooks);
 
     /// One run on the working image (which must hold an image).
     RecognitionResult readWorkingImage();
@@ -87,6 +88,7 @@ private:
 
     AppContext m_ctx;
     ImageSet &m_images;
+    const double &m_scanResolution;
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
     bool m_rereading = false; ///< inside "Tekrar Oku": nothing is cleared

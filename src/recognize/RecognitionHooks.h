@@ -11,10 +11,11 @@
 /// tool, or a test). An empty hook does nothing; `frontPageActive` unset
 /// counts as the front page.
 struct RecognitionHooks {
+    using ExtractWords =
+        std::function<OcrOutcome(const QString &path, double &scanResolution, SWords &words)>;
     /// Recognises the working file: appends the words, returns the outcome.
     /// The real one calls OcrFileToWords with the chosen profile.
-    std::function<OcrOutcome(const QString &path, double &scanResolution, SWords &words)>
-        extractWords;
+    ExtractWords extractWords;
     /// Shows a recognition on the Debug page.
     std::function<void(const OcrOutcome &)> showOutcome;
     /// The clear command: both image views, every box, the status line.

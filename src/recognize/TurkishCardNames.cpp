@@ -1,5 +1,6 @@
 #include "TurkishCardNames.h"
 
+#include "Box.h"
 #include "IdentityForm.h"
 
 namespace {
@@ -33,6 +34,6 @@ void TurkishCardNames::merge(IdentityForm &form, const QString &frontSurname,
                              const QString &frontGiven, const QString &zoneSurname,
                              const QString &zoneGiven)
 {
-    mergeOne(form, QStringLiteral("EDIT_SOYADI"), frontSurname, zoneSurname);
-    mergeOne(form, QStringLiteral("EDIT_ADI"), frontGiven, zoneGiven);
+    mergeOne(form, Box::Surname, frontSurname, zoneSurname);
+    mergeOne(form, Box::GivenName, frontGiven, zoneGiven);
 }

@@ -1,5 +1,6 @@
 #include "TurkishCardReader.h"
 
+#include "Box.h"
 #include "AnchorSearch.h"
 #include "CardValueShapes.h"
 #include "FieldRepair.h"
@@ -62,22 +63,20 @@ void TurkishCardReader::readFront(const SWords &words)
         m_clearFront();
     ScanAndPlace(m_tables.front(), words, m_form);
     repairFront();
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("TC"));
-    const QString sex = guessSex(m_form.text(QStringLiteral("EDIT_ADI")));
+    m_form.setText(Box::Nationality, QStringLiteral("TC"));
+    const QString sex = guessSex(m_form.text(Box::GivenName));
     // Without a match the box keeps its text.
     if (!sex.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
+        m_form.setText(Box::Sex, sex);
 }
 
 void TurkishCardReader::readBack(const SWords &words)
 {
     ScanAndPlace(m_tables.back(), words, m_form);
     for (const QString &box :
-         {QStringLiteral("EDIT_NKO_CILTNO"), QStringLiteral("EDIT_NKO_AILESIRANO"),
-          QStringLiteral("EDIT_NKO_SIRANO")})
+         {Box::RegistryVolume, Box::RegistryFamilyNumber, Box::RegistryEntryNumber})
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
-    m_form.setText(QStringLiteral("EDIT_KANGRUBU"),
-                   CardValueShapes::bloodGroup(m_form.text(QStringLiteral("EDIT_KANGRUBU"))));
+    m_form.setText(Box::BloodGroup, CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup)));
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)
@@ -94,13 +93,13 @@ void TurkishCardReader::repairFront()
     const auto fix = [this](const QString &box, const auto &repair) {
         m_form.setText(box, repair(m_form.text(box)));
     };
-    fix(QStringLiteral("EDIT_DOGUMTARIHI"), [this](const QString &t) {
+    fix(Box::BirthDate, [this](const QString &t) {
         return FieldRepair::FormatDateDigits(FieldRepair::OcrDigitFix(t), m_separator);
     });
-    fix(QStringLiteral("EDIT_TCNO"), FieldRepair::OcrDigitFix);
+    fix(Box::TcNumber, FieldRepair::OcrDigitFix);
     // An empty series stays empty: aligning nothing would give "___".
-    fix(QStringLiteral("EDIT_SERI"), [](const QString &t) {
+    fix(Box::Series, [](const QString &t) {
         return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));
     });
-    fix(QStringLiteral("EDIT_SERINO"), FieldRepair::DigitsOnly);
+    fix(Box::SerialNumber, FieldRepair::DigitsOnly);
 }

@@ -1,5 +1,6 @@
 #include "TurkishChipFrontReader.h"
 
+#include "Box.h"
 #include "CardValueShapes.h"
 #include "FieldRepair.h"
 #include "IdentityForm.h"
@@ -70,39 +71,38 @@ void TurkishChipFrontReader::read(const SWords &words)
         FieldRepair::DigitsOnly(LabelledValue::find(words, label("T.C. KİMLİK NO")));
     // The back of this same card already in the form stays: both sides
     // make one record.
-    m_joined = !tcno.isEmpty() && m_form.text(QStringLiteral("EDIT_BELGETIPI")) == typeText() &&
-               m_form.text(QStringLiteral("EDIT_TCNO")) == tcno;
-    const QString zoneSurname = m_joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();
-    const QString zoneGiven = m_joined ? m_form.text(QStringLiteral("EDIT_ADI")) : QString();
+    m_joined = !tcno.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
+               m_form.text(Box::TcNumber) == tcno;
+    const QString zoneSurname = m_joined ? m_form.text(Box::Surname) : QString();
+    const QString zoneGiven = m_joined ? m_form.text(Box::GivenName) : QString();
     if (!m_joined && m_clearFirst)
         m_clearFirst();
 
-    m_form.setText(QStringLiteral("EDIT_TCNO"), tcno);
-    m_form.setDoubtful(QStringLiteral("EDIT_TCNO"), !TcIdentityNumber::isValid(tcno));
+    m_form.setText(Box::TcNumber, tcno);
+    m_form.setDoubtful(Box::TcNumber, !TcIdentityNumber::isValid(tcno));
     QString given = LabelledValue::find(words, label("ADI /"));
     if (given.isEmpty())
         given = LabelledValue::find(words, label("ADI"));
     TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given, zoneSurname,
                             zoneGiven);
-    m_form.setText(QStringLiteral("EDIT_DOGUMTARIHI"),
+    m_form.setText(Box::BirthDate,
                    dateOf(LabelledValue::find(words, label("DOĞUM TARİHİ")), m_separator));
     const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));
     if (!sex.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_PASS_CINSIYET"), sex);
+        m_form.setText(Box::Sex, sex);
     const QString read = LabelledValue::find(words, label("SERİ NO")).toUpper();
     const QString number = CardValueShapes::documentNumberByPosition(read);
     // A number whose look-alikes were settled stays marked all the same:
     // the clerk checks it against the card.
     if (!number.isEmpty())
-        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_NO"), number,
+        takeUnlessZoneHasIt(Box::PassportNumber, number,
                             number != read || !isDocumentNumber(number));
     const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));
     if (!expiry.isEmpty()) {
         const QString date = dateOf(expiry, m_separator);
-        takeUnlessZoneHasIt(QStringLiteral("EDIT_PASS_EXPIRE"), date,
-                            FieldRepair::DigitsOnly(date).size() != 8);
+        takeUnlessZoneHasIt(Box::PassportExpiry, date, FieldRepair::DigitsOnly(date).size() != 8);
     }
-    m_form.setText(QStringLiteral("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
+    m_form.setText(Box::Nationality, QStringLiteral("TUR"));
 }
 
 // The back's zone confirmed its number and expiry with check digits; a

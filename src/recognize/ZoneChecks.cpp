@@ -1,5 +1,6 @@
 #include "ZoneChecks.h"
 
+#include "Box.h"
 #include "IcaoStateCodes.h"
 
 #include <QDate>
@@ -180,7 +181,7 @@ ZoneVerdict ZoneChecks::verify(ZoneFormat format, bool visa, const QStringList &
     const bool fieldsHold =
         std::all_of(v.fields.cbegin(), v.fields.cend(), [](bool holds) { return holds; });
     if (!v.compositeHolds && fieldsHold)
-        v.fail(QStringLiteral("EDIT_PASS_IDNO"));
+        v.fail(Box::PersonalNumber);
     // A line that had to be stretched or shortened into place may have moved
     // any of its fields, check digits and all.
     for (int i = 0; i < rawLengths.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "ZoneReader.h"
 
+#include "Box.h"
 #include "AnchorSearch.h"
 #include "FieldTables.h"
 #include "IcaoZoneParser.h"
@@ -60,8 +61,8 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
     }
     const ZoneKind kind = ZoneKind::classify(layout, placed);
     const bool joined = sameTurkishCard(kind, placed);
-    const QString frontSurname = joined ? m_form.text(QStringLiteral("EDIT_SOYADI")) : QString();
-    const QString frontGiven = joined ? m_form.text(QStringLiteral("EDIT_ADI")) : QString();
+    const QString frontSurname = joined ? m_form.text(Box::Surname) : QString();
+    const QString frontGiven = joined ? m_form.text(Box::GivenName) : QString();
     if (!joined && m_clearFirst)
         m_clearFirst();
     // A line the search did not place keeps the box's text, as a box does.
@@ -87,9 +88,8 @@ bool ZoneReader::sameTurkishCard(const ZoneKind &kind, const QStringList &lines)
         return false;
     const QString number =
         TcIdentityNumber::takeFrom(MrzParser::removeSpaces(lines.value(0)).mid(15));
-    return !number.isEmpty() && m_form.text(QStringLiteral("EDIT_TCNO")) == number &&
-           m_form.text(QStringLiteral("EDIT_BELGETIPI")) ==
-               ZoneKind::typeText(ZoneKind::Kind::TurkishCard);
+    return !number.isEmpty() && m_form.text(Box::TcNumber) == number &&
+           m_form.text(Box::DocumentType) == ZoneKind::typeText(ZoneKind::Kind::TurkishCard);
 }
 
 void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
@@ -99,13 +99,12 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     const QString mother = LabelledValue::find(words, QString::fromUtf8("ANNE ADI"));
     const QString father = LabelledValue::find(words, QString::fromUtf8("BABA ADI"));
     if (!mother.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_ANAADI"), mother);
+        m_form.setText(Box::MotherName, mother);
     if (!father.isEmpty())
-        m_form.setText(QStringLiteral("EDIT_BABAADI"), father);
+        m_form.setText(Box::FatherName, father);
     if (joined)
-        TurkishCardNames::merge(m_form, frontSurname, frontGiven,
-                                m_form.text(QStringLiteral("EDIT_SOYADI")),
-                                m_form.text(QStringLiteral("EDIT_ADI")));
+        TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
+                                m_form.text(Box::GivenName));
 }
 
 const SScanInfos &ZoneReader::tableFor(MrzKind layout, const SWords &words) const
@@ -152,8 +151,8 @@ void ZoneReader::takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verd
     // The identity number opens the first line's optional data; its own
     // check digits decide, a misread number is left for the clerk to type.
     const QString number = TcIdentityNumber::takeFrom(aligned.value(0).mid(15));
-    m_form.setText(QStringLiteral("EDIT_TCNO"), number);
-    verdict.note(QStringLiteral("EDIT_TCNO"), !number.isEmpty());
+    m_form.setText(Box::TcNumber, number);
+    verdict.note(Box::TcNumber, !number.isEmpty());
 }
 
 void ZoneReader::mark(const ZoneVerdict &verdict)

@@ -1,5 +1,6 @@
 #include "FormSender.h"
 
+#include "Box.h"
 #include "EException.h"
 #include "IdentityForm.h"
 #include "MappingList.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-const QString kNationality = QStringLiteral("EDIT_PASS_UYRUK");
-const QString kBirthplace = QStringLiteral("EDIT_DOGUMYERI");
-const QString kGivenName = QStringLiteral("EDIT_ADI");
-const QString kSurname = QStringLiteral("EDIT_SOYADI");
-const QString kBirthDate = QStringLiteral("EDIT_DOGUMTARIHI");
+const QString kNationality = Box::Nationality;
+const QString kBirthplace = Box::BirthPlace;
+const QString kGivenName = Box::GivenName;
+const QString kSurname = Box::Surname;
+const QString kBirthDate = Box::BirthDate;
 
 // The place of a row less the class name before its first blank.
 QString pathPart(const QString &value)
@@ -33,9 +34,9 @@ FormSender::FormSender(WindowSystem &windows, TransferRecords &records, UserProm
 
 bool FormSender::isTranslatedBox(const QString &boxName)
 {
-    return boxName.compare(QLatin1String("EDIT_BELGETIPI"), Qt::CaseInsensitive) == 0 ||
+    return boxName.compare(Box::DocumentType, Qt::CaseInsensitive) == 0 ||
            boxName.compare(kNationality, Qt::CaseInsensitive) == 0 ||
-           boxName.compare(QLatin1String("EDIT_PASS_CINSIYET"), Qt::CaseInsensitive) == 0;
+           boxName.compare(Box::Sex, Qt::CaseInsensitive) == 0;
 }
 
 FormSender::Target FormSender::findTarget(const QString &caption, const QString &className)

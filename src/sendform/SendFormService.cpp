@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-SendFormService::SendFormService(AppContext &context, WindowSystem &windows,
+SendFormService::SendFormService(AppContext context, WindowSystem &windows,
                                  TransferRecords &records)
     : m_context(context), m_windows(windows),
       m_sender(windows, records, context.prompts, context.status)

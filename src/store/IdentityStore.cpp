@@ -1,5 +1,6 @@
 #include "IdentityStore.h"
 
+#include "Box.h"
 #include "AppValues.h"
 #include "Clock.h"
 #include "EException.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kIdBox = QStringLiteral("EDIT_KIMLIKID");
+const QString kIdBox = Box::RecordId;
 
 } // namespace
 
@@ -100,8 +101,8 @@ std::optional<qint64> IdentityStore::chooseRowToEdit()
 
 std::optional<qint64> IdentityStore::findDuplicate()
 {
-    const QString passNo = m_context.form.text(QStringLiteral("EDIT_PASS_NO"));
-    const QString tcNo = m_context.form.text(QStringLiteral("EDIT_TCNO"));
+    const QString passNo = m_context.form.text(Box::PassportNumber);
+    const QString tcNo = m_context.form.text(Box::TcNumber);
     // Without a number every row of the range would count as the same person.
     if (passNo.isEmpty() && tcNo.isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "FormRecordMapping.h"
+#include "FormSaver.h"
 #include "RecordList.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class IdentityForm;
 /// The identity store as the rest of the program uses it: saving the form,
 /// loading a record into a form, counting a record's transfers, and the
 /// record list of the main window.
-class IdentityStore : public QObject
+class IdentityStore : public QObject, public FormSaver
 {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
     /// same document number, written with the form's values; no question when
     /// the form was loaded from that row). Writes the row's number into EDIT_KIMLIKID and
     /// returns it. Raises EException when the database refuses the row.
-    qint64 saveForm();
+    qint64 saveForm() override;
     /// Loads the row `id` into `form` (boxes only; images are the caller's).
     /// Raises EException when there is no such row.
     void loadRecord(qint64 id, IdentityForm &form);

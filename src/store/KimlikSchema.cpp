@@ -1,5 +1,7 @@
 #include "KimlikSchema.h"
 
+#include "Box.h"
+
 #include <QHash>
 
 namespace {
@@ -184,7 +186,7 @@ QString KimlikSchema::caption(const QString &column)
 
 QString KimlikSchema::columnForBox(const QString &boxName)
 {
-    if (boxName.compare(QLatin1String("EDIT_TELEFON"), Qt::CaseInsensitive) == 0)
+    if (boxName.compare(Box::Phone, Qt::CaseInsensitive) == 0)
         return QStringLiteral("TEL");
     QString name = boxName.mid(boxName.indexOf(QLatin1Char('_')) + 1);
     if (!find(name)) {

@@ -1,5 +1,6 @@
 #include "TemplateReading.h"
 
+#include "Box.h"
 #include "CoordinateText.h"
 #include "IdentityForm.h"
 #include "ImageSet.h"
@@ -60,6 +61,5 @@ bool TemplateReading::readUnknownDocument()
 
 bool TemplateReading::isTarget(const QString &key) const
 {
-    return m_ctx.form.contains(key) && key != QLatin1String("EDIT_ONYUZ") &&
-           key != QLatin1String("EDIT_ARKAYUZ");
+    return m_ctx.form.contains(key) && key != Box::FrontImage && key != Box::BackImage;
 }

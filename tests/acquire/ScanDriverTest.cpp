@@ -1,8 +1,13 @@
 #include "AppValues.h"
+#include "CardWords.h"
+#include "FieldTables.h"
+#include "FormSaver.h"
+#include "FormSending.h"
 #include "IdentityForm.h"
 #include "ManualClock.h"
 #include "ProcessRunner.h"
 #include "RecordingStatus.h"
+#include "ReadingSession.h"
 #include "ScanDriver.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -13,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -25,37 +32,59 @@ SaneScanner &scanner()
     return instance;
 }
 
-struct ScanRun {
+// The reading session over the real scanner; what follows a scan is recorded.
+struct ScanRun : public FormSaver, public FormSending {
     TempHome home;
     ScriptedPrompts prompts;
     RecordingStatus status;
     ManualClock clock;
-    IdentityForm form;
     AppValues values;
-    ImageSet images;
+    FieldTables tables;
+    std::unique_ptr<ReadingSession> reading;
     ScanDriverHooks hooks;
     QStringList calls;
+    bool readFails = false;
 
-    explicit ScanRun(const QByteArray &settings = {})
+    /// Without `reads` the session scans and reads nothing.
+    explicit ScanRun(const QByteArray &settings = {}, bool reads = true)
     {
-        if (!settings.isEmpty())
-            home.writeFile(QStringLiteral("Vesikon.Ini"), settings);
+        // A read that clears the form first would record it among the calls.
+        home.writeFile(QStringLiteral("Vesikon.Ini"),
+                       "[Otomatik]\nOnyuz ise Once Temizle=0\n" + settings);
         SettingsStore::setPrompts(&prompts);
         values = AppValues::readAtCreation(clock);
-        hooks.recognize = [this] { calls << QStringLiteral("recognize"); };
-        hooks.saveRecord = [this] { calls << QStringLiteral("save"); };
-        hooks.sendToTarget = [this] { calls << QStringLiteral("send"); };
-        hooks.clearForm = [this] {
-            calls << QStringLiteral("clear");
-            form.clear();
-        };
+        reading = std::make_unique<ReadingSession>(prompts, status, clock, values);
+        if (reads)
+            reading->useWordSource(
+                [this](const QString &, double &, SWords &words) {
+                    calls << QStringLiteral("recognize");
+                    if (readFails)
+                        RaiseError(QStringLiteral("Belge okunamadı"));
+                    words = turkishFront(420, 310);
+                    return OcrOutcome();
+                },
+                tables);
+        reading->keepRecordsIn(*this);
+        reading->sendThrough(*this);
+        ReadingView &view = reading->view();
+        view.cleared = [this] { calls << QStringLiteral("clear"); };
+        view.scanEnded = [this] { calls << QStringLiteral("cursor"); };
         hooks.openScannerSettings = [this] { calls << QStringLiteral("settings"); };
-        hooks.resetCursor = [this] { calls << QStringLiteral("cursor"); };
     }
-    ScanDriver driver(Scanner &through = scanner())
+    qint64 saveForm() override
     {
-        return ScanDriver(AppContext{form, values, prompts, status, clock}, through, images, hooks);
+        calls << QStringLiteral("save");
+        return 1;
     }
+    void sendForm() override { calls << QStringLiteral("send"); }
+    // The session scanning through `through` with the hooks as they stand.
+    ReadingSession &session(Scanner &through = scanner())
+    {
+        reading->useScanner(through, hooks);
+        return *reading;
+    }
+    IdentityForm &form() { return reading->form(); }
+    ImageSet &images() { return reading->images(); }
     QString writeImage(const QString &name)
     {
         QImage image(30, 20, QImage::Format_RGB32);
@@ -121,14 +150,16 @@ TEST(ScanDriver, ScansTheConfiguredDeviceCutTurnedAndShownInFront)
     ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=200\n");
     QList<int> progress;
     run.hooks.scanProgress = [&](int p) { progress << p; };
-    run.driver().scanAndRead(QString());
+    run.session().scanAndRead(QString());
     // 200 dpi is not offered: the first step above it, 225 dpi.
-    EXPECT_EQ(run.values.scanResolution, 225);
-    const QImage &image = run.images.image(ImageSet::Slot::Working);
+    EXPECT_EQ(run.reading->resolution(), 225);
+    const QImage &image = run.images().image(ImageSet::Slot::Working);
     // 40 x 25 mm at 225 dpi is 354 x 221 pixels, turned a quarter.
     EXPECT_EQ(image.size(), QSize(221, 354));
-    EXPECT_EQ(run.images.image(ImageSet::Slot::Front), image);
-    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("cursor")}));
+    EXPECT_EQ(run.images().image(ImageSet::Slot::Front), image);
+    // The read saves its record, as every read does.
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("save"),
+                                      QStringLiteral("cursor")}));
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last(), 100);
     EXPECT_TRUE(run.prompts.messages.isEmpty());
@@ -136,35 +167,36 @@ TEST(ScanDriver, ScansTheConfiguredDeviceCutTurnedAndShownInFront)
 
 TEST(ScanDriver, ASecondScanLeavesTheFrontSideAlone)
 {
-    ScanRun run("[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=75\n");
+    // Unread: a read puts its own image on the side it reads.
+    ScanRun run("[Common]\nDefault Scanner=test:0\n[Scanner]\nDefault Resolution=75\n", false);
     QImage earlier(5, 5, QImage::Format_RGB32);
     earlier.fill(Qt::red);
-    run.images.setImage(ImageSet::Slot::Front, earlier);
-    run.driver().scanAndRead(QString());
-    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
-    EXPECT_EQ(run.images.image(ImageSet::Slot::Front), earlier);
+    run.images().setImage(ImageSet::Slot::Front, earlier);
+    run.session().scanAndRead(QString());
+    EXPECT_FALSE(run.images().isEmpty(ImageSet::Slot::Working));
+    EXPECT_EQ(run.images().image(ImageSet::Slot::Front), earlier);
 }
 
 TEST(ScanDriver, NoScannerChosenAsksToChooseAndOpensTheSettings)
 {
     ScanRun run;
-    run.driver().scanAndRead(QString());
+    run.session().scanAndRead(QString());
     EXPECT_EQ(run.prompts.messages, QStringList(QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz")));
     EXPECT_EQ(run.status.last(), QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz"));
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("settings"), QStringLiteral("cursor")}));
-    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_TRUE(run.images().isEmpty(ImageSet::Slot::Working));
 }
 
 TEST(ScanDriver, UnknownScannerIsReportedByName)
 {
     ScanRun run("[Common]\nDefault Scanner=epson2:libusb:001:004\n");
-    run.driver().scanAndRead(QString());
+    run.session().scanAndRead(QString());
     EXPECT_EQ(run.prompts.messages,
               QStringList(QStringLiteral(
                   "epson2:libusb:001:004 Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz.")));
     // A name that only differs in case is another device.
     ScanRun other("[Common]\nDefault Scanner=TEST:0\n");
-    other.driver().scanAndRead(QString());
+    other.session().scanAndRead(QString());
     EXPECT_EQ(other.prompts.messages.size(), 1);
 }
 
@@ -172,8 +204,8 @@ TEST(ScanDriver, ConfiguredScannerIsOpenedWithoutListingEveryDevice)
 {
     ScanRun run("[Common]\nDefault Scanner=test:1\n[Scanner]\nDefault Resolution=75\n");
     CountingScanner counting;
-    run.driver(counting).scanAndRead(QString());
-    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    run.session(counting).scanAndRead(QString());
+    EXPECT_FALSE(run.images().isEmpty(ImageSet::Slot::Working));
     EXPECT_EQ(counting.listings, 0);
 }
 
@@ -183,8 +215,8 @@ TEST(ScanDriver, RenumberedScannerIsFoundByItsVendorAndModelAndRemembered)
     ScanRun run("[Common]\nDefault Scanner=test:7\nDefault Scanner Vendor=Noname\n"
                 "Default Scanner Model=frontend-tester\n[Scanner]\nDefault Resolution=75\n");
     CountingScanner counting;
-    run.driver(counting).scanAndRead(QString());
-    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    run.session(counting).scanAndRead(QString());
+    EXPECT_FALSE(run.images().isEmpty(ImageSet::Slot::Working));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
     EXPECT_TRUE(
         run.status.texts.contains(QStringLiteral("Tarayıcı yeni adıyla kullanılıyor : test:0")));
@@ -192,7 +224,7 @@ TEST(ScanDriver, RenumberedScannerIsFoundByItsVendorAndModelAndRemembered)
     EXPECT_TRUE(run.home.settingsText().contains(QStringLiteral("Default Scanner=test:0\n")));
     EXPECT_EQ(counting.listings, 1);
     // The next scan opens it directly again.
-    run.driver(counting).scanAndRead(QString());
+    run.session(counting).scanAndRead(QString());
     EXPECT_EQ(counting.listings, 1);
 }
 
@@ -237,19 +269,19 @@ TEST(ScanDriver, CancelledScanEndsQuietly)
         if (percent > 0)
             self->cancelScan();
     };
-    ScanDriver driver = run.driver();
-    self = &driver;
-    driver.scanAndRead(QString());
+    ReadingSession &session = run.session();
+    self = session.scanDriver();
+    session.scanAndRead(QString());
     EXPECT_GT(lastProgress, 0);
     EXPECT_LT(lastProgress, 100);
-    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Working));
+    EXPECT_TRUE(run.images().isEmpty(ImageSet::Slot::Working));
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
     EXPECT_EQ(run.status.last(), QStringLiteral("Tarama iptal edildi."));
     // The scanner is usable again afterwards.
     run.hooks.scanProgress = {};
-    run.driver().scanAndRead(QString());
-    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Working));
+    run.session().scanAndRead(QString());
+    EXPECT_FALSE(run.images().isEmpty(ImageSet::Slot::Working));
 }
 
 TEST(ScanDriver, ChooserPaths)
@@ -257,100 +289,101 @@ TEST(ScanDriver, ChooserPaths)
     ScanRun run("[Common]\nDefault Scanner=test:0\n");
     const QString picture = run.writeImage(QStringLiteral("kart.png"));
     QString chosen;
-    run.hooks.fromFileChecked = [] { return true; };
+    run.reading->view().fromFile = [] { return true; };
     run.hooks.chooseImageFile = [&] { return chosen; };
 
-    run.driver().scanAndRead(QString()); // chooser cancelled
+    run.session().scanAndRead(QString()); // chooser cancelled
     EXPECT_TRUE(run.status.texts.isEmpty());
     EXPECT_TRUE(run.prompts.messages.isEmpty());
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
 
     chosen = run.home.file(QStringLiteral("yok.png"));
-    run.driver().scanAndRead(QString());
+    run.session().scanAndRead(QString());
     EXPECT_EQ(run.status.last(), QStringLiteral("Resim Bulunamadı..."));
 
     chosen = picture;
-    run.driver().scanAndRead(QString());
-    EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
-    EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
+    run.session().scanAndRead(QString());
+    EXPECT_TRUE(run.status.texts.contains(QStringLiteral("Resim Yüklendi...")));
+    EXPECT_EQ(run.images().image(ImageSet::Slot::Working).size(), QSize(30, 20));
     EXPECT_EQ(run.calls.count(QStringLiteral("recognize")), 1);
 
     // A picture whose suffix lies is still read, by its contents.
     chosen = run.home.file(QStringLiteral("kart.tif"));
     ASSERT_TRUE(QFile::copy(picture, chosen));
-    run.driver().scanAndRead(QString());
-    EXPECT_EQ(run.status.last(), QStringLiteral("Resim Yüklendi..."));
-    EXPECT_EQ(run.images.image(ImageSet::Slot::Working).size(), QSize(30, 20));
+    run.status.texts.clear();
+    run.session().scanAndRead(QString());
+    EXPECT_TRUE(run.status.texts.contains(QStringLiteral("Resim Yüklendi...")));
+    EXPECT_EQ(run.images().image(ImageSet::Slot::Working).size(), QSize(30, 20));
 }
 
 TEST(ScanDriver, GivenPathIsReadOnlyWhenItExistsAndSendingFollowsWhenOn)
 {
     ScanRun run("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n");
-    run.driver().scanAndRead(run.home.file(QStringLiteral("yok ş.jpg")));
+    run.session().scanAndRead(run.home.file(QStringLiteral("yok ş.jpg")));
     EXPECT_EQ(run.calls, QStringList(QStringLiteral("cursor")));
     EXPECT_TRUE(run.prompts.messages.isEmpty());
 
     run.calls.clear();
-    run.driver().scanAndRead(run.writeImage(QStringLiteral("Müşteri İ.png")));
-    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("send"),
-                                      QStringLiteral("cursor")}));
+    run.session().scanAndRead(run.writeImage(QStringLiteral("Müşteri İ.png")));
+    EXPECT_EQ(run.calls, QStringList({QStringLiteral("recognize"), QStringLiteral("save"),
+                                      QStringLiteral("send"), QStringLiteral("cursor")}));
 
     // A file that is no image is an error; the cursor is reset all the same,
     // and the previous guest is not left for "&Kaydet" to write again.
     run.calls.clear();
-    run.form.setText(QStringLiteral("EDIT_KIMLIKID"), QStringLiteral("7"));
-    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
+    run.form().setText(QStringLiteral("EDIT_KIMLIKID"), QStringLiteral("7"));
+    run.form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
     run.home.writeFile(QStringLiteral("bozuk.jpg"), "not an image");
-    EXPECT_THROW(run.driver().scanAndRead(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
+    EXPECT_THROW(run.session().scanAndRead(run.home.file(QStringLiteral("bozuk.jpg"))), EException);
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("cursor")}));
-    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
-    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_SOYADI")).isEmpty());
+    EXPECT_TRUE(run.form().text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
+    EXPECT_TRUE(run.form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
 }
 
 TEST(ScanDriver, APageThatWasNotReadIsNotLeftAsTheFrontSide)
 {
     ScanRun run;
-    run.hooks.recognize = [] { RaiseError(QStringLiteral("Belge okunamadı")); };
-    EXPECT_THROW(run.driver().scanAndRead(run.writeImage(QStringLiteral("bos.png"))), EException);
-    EXPECT_TRUE(run.images.isEmpty(ImageSet::Slot::Front));
+    run.readFails = true;
+    EXPECT_THROW(run.session().scanAndRead(run.writeImage(QStringLiteral("bos.png"))), EException);
+    EXPECT_TRUE(run.images().isEmpty(ImageSet::Slot::Front));
 }
 
 TEST(ScanDriver, SaveOnlyOnTheFrontPageClearsAndFillsTheFrontFileName)
 {
     ScanRun run;
-    run.hooks.saveOnlyChecked = [] { return true; };
-    run.hooks.activePage = [] { return ScanDriverHooks::Page::Front; };
-    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÖNCEKİ"));
-    run.driver().scanAndRead(run.writeImage(QStringLiteral("on.png")));
+    run.reading->view().saveOnly = [] { return true; };
+    run.reading->setPage(ReadingSession::Page::Front);
+    run.form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÖNCEKİ"));
+    run.session().scanAndRead(run.writeImage(QStringLiteral("on.png")));
 
     EXPECT_EQ(run.calls, QStringList({QStringLiteral("clear"), QStringLiteral("save"),
                                       QStringLiteral("cursor")}));
-    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_SOYADI")).isEmpty());
-    EXPECT_EQ(run.form.text(QStringLiteral("EDIT_BELGETIPI")), QStringLiteral("Sadece Kaydet !"));
-    const QString file = run.form.text(QStringLiteral("EDIT_ONYUZ"));
+    EXPECT_TRUE(run.form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
+    EXPECT_EQ(run.form().text(QStringLiteral("EDIT_BELGETIPI")), QStringLiteral("Sadece Kaydet !"));
+    const QString file = run.form().text(QStringLiteral("EDIT_ONYUZ"));
     EXPECT_EQ(QFileInfo(file).absolutePath() + QLatin1Char('/'), run.values.archiveFolder);
     EXPECT_EQ(QImageReader(file).format(), QByteArray("jpeg"));
-    EXPECT_EQ(run.images.image(ImageSet::Slot::Front).size(), QSize(30, 20));
+    EXPECT_EQ(run.images().image(ImageSet::Slot::Front).size(), QSize(30, 20));
 }
 
 TEST(ScanDriver, SaveOnlyOnTheBackPageKeepsTheFrontAndNeverOverwritesAnImage)
 {
     ScanRun run;
-    run.hooks.saveOnlyChecked = [] { return true; };
-    run.hooks.activePage = [] { return ScanDriverHooks::Page::Back; };
-    run.form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    run.reading->view().saveOnly = [] { return true; };
+    run.reading->setPage(ReadingSession::Page::Back);
+    run.form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
     const QString picture = run.writeImage(QStringLiteral("arka.png"));
-    run.driver().scanAndRead(picture);
-    const QString first = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
-    run.driver().scanAndRead(picture); // same clock: same two-second step
-    const QString second = run.form.text(QStringLiteral("EDIT_ARKAYUZ"));
+    run.session().scanAndRead(picture);
+    const QString first = run.form().text(QStringLiteral("EDIT_ARKAYUZ"));
+    run.session().scanAndRead(picture); // same clock: same two-second step
+    const QString second = run.form().text(QStringLiteral("EDIT_ARKAYUZ"));
 
-    EXPECT_EQ(run.form.text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("YILMAZ"));
-    EXPECT_TRUE(run.form.text(QStringLiteral("EDIT_ONYUZ")).isEmpty());
+    EXPECT_EQ(run.form().text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("YILMAZ"));
+    EXPECT_TRUE(run.form().text(QStringLiteral("EDIT_ONYUZ")).isEmpty());
     EXPECT_NE(first, second);
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_TRUE(second.endsWith(QStringLiteral("-1.jpg")));
-    EXPECT_FALSE(run.images.isEmpty(ImageSet::Slot::Back));
+    EXPECT_FALSE(run.images().isEmpty(ImageSet::Slot::Back));
     EXPECT_FALSE(run.calls.contains(QStringLiteral("clear")));
     EXPECT_EQ(run.calls.count(QStringLiteral("save")), 2);
 }

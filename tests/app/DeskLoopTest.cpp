@@ -11,11 +11,9 @@
 #include "ImageOps.h"
 #include "ManualClock.h"
 #include "OcrWiring.h"
-#include "RecognitionDriver.h"
 #include "RecognizeUi.h"
 #include "RecordListPanel.h"
 #include "RenderedDocuments.h"
-#include "ScanDriver.h"
 #include "Scanner.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -88,13 +86,11 @@ struct Desk {
         window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
         new FieldChecker(window->form(), window.get(), window->values().dateSeparator);
         OcrWiring::install(*window, loader, prompts);
-        ScanDriver &scan = AcquireUi::install(*window, scanner, prompts);
+        AcquireUi::install(*window, scanner, prompts);
         store = std::make_unique<IdentityStore>(database, window->context());
+        window->session().keepRecordsIn(*store);
         RecordListPanel::install(*window, *store);
-        scan.hooks().saveRecord = [this] { store->saveForm(); };
-        RecognitionDriver &recognition =
-            RecognizeUi::install(*window, loader, tables, [this] { store->saveForm(); });
-        scan.hooks().recognize = [&recognition] { recognition.readWorkingImage(); };
+        RecognizeUi::install(*window, loader, tables);
     }
     ~Desk()
     {

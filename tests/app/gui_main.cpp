@@ -2,6 +2,8 @@
 // its error handling runs as in the program.
 #include "VesikonApplication.h"
 
+#include "FormNameCheck.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -10,5 +12,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     VesikonApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    installFormNameCheck();
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "FormNameCheck.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -15,5 +17,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    installFormNameCheck();
     return RUN_ALL_TESTS();
 }

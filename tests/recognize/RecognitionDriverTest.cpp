@@ -35,6 +35,7 @@ protected:
     RecordingStatus status;
     ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30, 4))};
     ImageSet images;
+    double resolution = 0;
     FieldTables tables;
     QList<SWords> pages;
     int rotationCode = 0;
@@ -49,7 +50,7 @@ protected:
     {
         values.tempFolder = home.file(QStringLiteral("temp/"));
         values.archiveFolder = home.file(QStringLiteral("Archive/"));
-        values.scanResolution = 200;
+        resolution = 200;
     }
 
     RecognitionHooks hooks()
@@ -89,7 +90,8 @@ protected:
 
     RecognitionDriver driver()
     {
-        return RecognitionDriver({form, values, prompts, status, clock}, images, tables, hooks());
+        return RecognitionDriver({form, values, prompts, status, clock}, images, resolution, tables,
+                                 hooks());
     }
 
     // A colour page, wider than high, so that turns and the grey copy show.
@@ -276,7 +278,7 @@ TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenF
     const auto run = [&] {
         pages.append(passportPage());
         images.setImage(ImageSet::Slot::Working, QImage(60, 40, QImage::Format_RGB32));
-        RecognitionDriver({form, values, prompts, status, clock}, images, tables, h)
+        RecognitionDriver({form, values, prompts, status, clock}, images, resolution, tables, h)
             .readWorkingImage();
     };
     run();

@@ -4,6 +4,7 @@
 
 #include "EngineLoader.h"
 #include "FieldTables.h"
+#include "FormSaver.h"
 #include "ManualClock.h"
 #include "OcrWiring.h"
 #include "RecognizeUi.h"
@@ -20,6 +21,16 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Counts the saves a read asks for.
+struct CountingSaver : public FormSaver {
+    int count = 0;
+    qint64 saveForm() override { return ++count; }
+};
+
+} // namespace
+
 TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
 {
     TempHome home;
@@ -30,8 +41,9 @@ TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
     SettingsStore::setPrompts(&prompts);
     TFKimlikTara2 window(prompts, clock, QStringList());
     OcrWiring::install(window, loader, prompts);
-    int saves = 0;
-    RecognizeUi::install(window, loader, tables, [&] { ++saves; });
+    CountingSaver saves;
+    window.session().keepRecordsIn(saves);
+    RecognizeUi::install(window, loader, tables);
     ASSERT_TRUE(loader.isLoaded());
 
     auto *button = window.findChild<QAbstractButton *>(QStringLiteral("SBSadeceOCR"));
@@ -55,7 +67,7 @@ TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
     EXPECT_FALSE(window.images().isEmpty(ImageSet::Slot::Front));
     EXPECT_TRUE(window.images().image(ImageSet::Slot::Front).isGrayscale());
     EXPECT_EQ(window.pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves.count, 1);
     const auto labels = window.findChildren<QLabel *>();
     bool summary = false;
     for (const QLabel *label : labels)
@@ -76,7 +88,7 @@ TEST(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
     SettingsStore::setPrompts(&prompts);
     TFKimlikTara2 window(prompts, clock, QStringList());
     OcrWiring::install(window, loader, prompts);
-    RecognizeUi::install(window, loader, tables, [] {});
+    RecognizeUi::install(window, loader, tables);
     ASSERT_TRUE(loader.isLoaded());
 
     // The birth date's digit is 1; the zone says 7.

@@ -106,7 +106,8 @@ TEST_F(MappingDialogTest, MenuCommandHidesTheWindowAndReloadsItsList)
     ManualClock clock;
     TFKimlikTara2 window(prompts, clock, QStringList());
     RecordingTransferRecords records;
-    SendFormUi::install(window, ws, records);
+    SendFormService sending(window.context(), ws, records);
+    SendFormUi::install(window, sending);
     auto *list = window.findChild<QTableWidget *>(QStringLiteral("VLE"));
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->item(1, 1)->text(), QStringLiteral("text 1;1"));

@@ -9,7 +9,7 @@
 #include "ImageView.h"
 #include "ManualClock.h"
 #include "OcrWiring.h"
-#include "RecognitionDriver.h"
+#include "FormSaver.h"
 #include "RecognizeUi.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -38,6 +38,12 @@
 
 namespace {
 
+// Counts the saves a read asks for.
+struct CountingSaver : public FormSaver {
+    int count = 0;
+    qint64 saveForm() override { return ++count; }
+};
+
 class TemplatesWindow : public ::testing::Test
 {
 protected:
@@ -46,9 +52,9 @@ protected:
         SettingsStore::setPrompts(&prompts);
         window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
         OcrWiring::install(*window, loader, prompts);
-        RecognitionDriver &driver =
-            RecognizeUi::install(*window, loader, tables, [this] { ++saves; });
-        session = &TemplatesUi::install(*window, loader, windows, driver, {});
+        window->session().keepRecordsIn(saves);
+        RecognizeUi::install(*window, loader, tables);
+        session = &TemplatesUi::install(*window, windows);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(loader.isLoaded());
@@ -90,7 +96,7 @@ protected:
     SimulatedWindowSystem windows;
     std::unique_ptr<TFKimlikTara2> window;
     TemplateSession *session = nullptr;
-    int saves = 0;
+    CountingSaver saves;
 };
 
 } // namespace
@@ -221,6 +227,6 @@ TEST_F(TemplatesWindow, RereadOfAnUnknownCardReadsItThroughTheChosenTemplate)
     for (const UnknownCard::Field &f : next)
         EXPECT_EQ(window->form().text(f.box), f.value) << qPrintable(f.box);
     EXPECT_EQ(window->form().text(QStringLiteral("EDIT_BELGETIPI")), QStringLiteral("KIMLIK"));
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves.count, 1);
     EXPECT_TRUE(prompts.errors.isEmpty()) << qPrintable(prompts.errors.join(u'\n'));
 }

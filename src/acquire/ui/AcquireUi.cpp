@@ -1,5 +1,6 @@
 #include "AcquireUi.h"
 
+#include "ReadingSession.h"
 #include "ScanDriver.h"
 #include "ScannerSettings.h"
 #include "TFImageAyar.h"
@@ -13,26 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Owns the driver for the window's lifetime.
-class DriverHolder : public QObject
-{
-public:
-    DriverHolder(QObject *parent, ScanDriver *driver) : QObject(parent), m_driver(driver) {}
-    ~DriverHolder() override { delete m_driver; }
-
-private:
-    ScanDriver *m_driver;
-};
-
-ScanDriverHooks::Page activePage(const TFKimlikTara2 &window)
-{
-    if (window.isFrontPageActive())
-        return ScanDriverHooks::Page::Front;
-    if (window.isBackPageActive())
-        return ScanDriverHooks::Page::Back;
-    return ScanDriverHooks::Page::Other;
-}
 
 QString chooseImage(QWidget *parent)
 {
@@ -63,33 +44,29 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
 
     ScanDriverHooks hooks;
     TFKimlikTara2 *w = &window;
-    hooks.fromFileChecked = [w] { return w->fromFile(); };
-    hooks.saveOnlyChecked = [w] { return w->saveOnly(); };
-    hooks.activePage = [w] { return activePage(*w); };
     hooks.chooseImageFile = [w] { return chooseImage(w); };
     hooks.openScannerSettings = [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); };
-    hooks.clearForm = [w] { w->Temizle(); };
     hooks.scanProgress = [progress](int percent) { progress->setValue(percent); };
-    hooks.resetCursor = [progress] {
+    ReadingSession &session = window.session();
+    session.view().scanEnded = [progress] {
         progress->reset();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     };
 
-    auto *driver = new ScanDriver(window.context(), scanner, window.images(), hooks);
-    new DriverHolder(&window, driver);
+    ScanDriver &driver = session.useScanner(scanner, std::move(hooks));
     QObject::connect(progress, &QProgressDialog::canceled, &window,
-                     [driver] { driver->cancelScan(); });
+                     [&driver] { driver.cancelScan(); });
 
-    window.setScanDriver([driver](const QString &path) {
+    window.setScanDriver([&session](const QString &path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        driver->scanAndRead(path);
+        session.scanAndRead(path);
     });
     QToolButton *scan = window.scanButton();
     scan->setEnabled(true);
-    QObject::connect(scan, &QToolButton::clicked, &window, [driver] {
+    QObject::connect(scan, &QToolButton::clicked, &window, [&session] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        driver->scanAndRead(QString());
+        session.scanAndRead(QString());
     });
     QAction *settings = window.menuItems().scannerSettings;
     settings->setEnabled(true);
@@ -100,5 +77,5 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
             w->showStatus(QStringLiteral("Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "
                                          "tuşuyla gerçekleştirebilirsiniz."));
     });
-    return *driver;
+    return driver;
 }

@@ -11,8 +11,7 @@ class UserPrompts;
 class AcquireUi
 {
 public:
-    /// The driver lives as long as the window; later subsystems set its
-    /// recognise, save and send hooks.
+    /// The driver belongs to the window's reading session.
     static ScanDriver &install(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);
     /// The menu command: the dialog, then the window re-reads its settings.
     static void openSettings(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);

@@ -1,5 +1,7 @@
 #include "IdentityFormView.h"
 
+#include "Box.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,20 +17,19 @@ const QColor kWarningColour(255, 170, 170);
 const QHash<QString, QString> &secondOnRow()
 {
     static const QHash<QString, QString> pairs = {
-        {QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("EDIT_KIMLIKID")},
-        {QStringLiteral("EDIT_PASS_NO"), QStringLiteral("EDIT_PASS_EXPIRE")},
-        {QStringLiteral("EDIT_CITARIHI"), QStringLiteral("EDIT_COUTTARIHI")},
+        {Box::DocumentType, Box::RecordId},
+        {Box::PassportNumber, Box::PassportExpiry},
+        {Box::ArrivalDate, Box::DepartureDate},
     };
     return pairs;
 }
 
 const QStringList &registryBoxes()
 {
-    static const QStringList names = {
-        QStringLiteral("EDIT_NKO_IL"),         QStringLiteral("EDIT_NKO_ILCE"),
-        QStringLiteral("EDIT_NKO_MAHALLEKOY"), QStringLiteral("EDIT_NKO_CILTNO"),
-        QStringLiteral("EDIT_NKO_AILESIRANO"), QStringLiteral("EDIT_NKO_SIRANO"),
-        QStringLiteral("EDIT_MEDENIHALI"),     QStringLiteral("EDIT_KANGRUBU")};
+    static const QStringList names = {Box::RegistryProvince,     Box::RegistryDistrict,
+                                      Box::RegistryVillage,      Box::RegistryVolume,
+                                      Box::RegistryFamilyNumber, Box::RegistryEntryNumber,
+                                      Box::MaritalStatus,        Box::BloodGroup};
     return names;
 }
 
@@ -115,7 +116,7 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
         row->addWidget(first, 3);
         row->addWidget(new QLabel(box(second).label, group));
         row->addWidget(other, 2);
-        if (second == QLatin1String("EDIT_KIMLIKID")) {
+        if (second == Box::RecordId) {
             // The record number is the store's, not the clerk's.
             other->setReadOnly(true);
             other->setStyleSheet(QStringLiteral("color: grey;"));

@@ -1,5 +1,6 @@
 #include "TFKimlikTara2.h"
 
+#include "Box.h"
 #include "DeskCommand.h"
 #include "IdentityFormView.h"
 #include "ImageView.h"
@@ -73,11 +74,12 @@ QPushButton *viewButton(QWidget *parent, QHBoxLayout *bar, const char *objectNam
 
 TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QStringList &arguments,
                              QWidget *parent)
-    : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments)
+    : QMainWindow(parent), m_prompts(prompts), m_clock(clock), m_arguments(arguments),
+      m_session(prompts, *this, clock, m_values)
 {
     setObjectName(QStringLiteral("TFKimlikTara2"));
     setWindowTitle(VesikonApplication::title());
-    m_formView = new IdentityFormView(m_form, this);
+    m_formView = new IdentityFormView(m_session.form(), this);
 
     buildMenus();
     buildToolBar();
@@ -135,13 +137,18 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     buildCommandMenu();
     buildTabOrder();
     fitToScreen();
-    connect(&m_images, &ImageSet::changed, this, &TFKimlikTara2::showImage);
-    connect(&m_form, &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
+    connect(&images(), &ImageSet::changed, this, &TFKimlikTara2::showImage);
+    connect(&form(), &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
+    wireSession();
     runCreationSteps();
     m_unsaved = false;
 }
 
-TFKimlikTara2::~TFKimlikTara2() = default;
+TFKimlikTara2::~TFKimlikTara2()
+{
+    // The session goes before the child widgets: the tabs' removal must not reach it.
+    m_pages->disconnect(this);
+}
 
 void TFKimlikTara2::buildMenus()
 {
@@ -257,7 +264,7 @@ QWidget *TFKimlikTara2::buildFrontTab()
     auto *bar = new QHBoxLayout;
     m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"));
     m_rereadButton->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
-    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ONYUZ"));
+    QLineEdit *fileBox = m_formView->edit(Box::FrontImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
     m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
@@ -282,7 +289,7 @@ QWidget *TFKimlikTara2::buildBackTab()
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
-    QLineEdit *fileBox = m_formView->edit(QStringLiteral("EDIT_ARKAYUZ"));
+    QLineEdit *fileBox = m_formView->edit(Box::BackImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
     m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
@@ -308,7 +315,7 @@ QWidget *TFKimlikTara2::buildDebugTab()
     m_wordListing->setObjectName(QStringLiteral("Memo1"));
     m_wordListing->setReadOnly(true);
     auto *side = new QVBoxLayout;
-    QLineEdit *sink = m_formView->edit(QStringLiteral("EDIT_NULL"));
+    QLineEdit *sink = m_formView->edit(Box::Sink);
     sink->setParent(words);
     sink->hide(); // a sink for fields the form does not keep
     side->addWidget(sink);
@@ -373,7 +380,26 @@ QWidget *TFKimlikTara2::buildListBar()
 
 AppContext TFKimlikTara2::context()
 {
-    return AppContext{m_form, m_values, m_prompts, *this, m_clock};
+    return m_session.context();
+}
+
+void TFKimlikTara2::wireSession()
+{
+    // The session keeps the page in front; the tabs only show it.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        const QWidget *page = m_pages->currentWidget();
+        m_session.setPage(page == m_frontTab  ? ReadingSession::Page::Front
+                          : page == m_backTab ? ReadingSession::Page::Back
+                                              : ReadingSession::Page::Other);
+    });
+    ReadingView &view = m_session.view();
+    view.fromFile = [this] { return fromFile(); };
+    view.saveOnly = [this] { return saveOnly(); };
+    view.accurate = [this] { return accurateReading(); };
+    view.showPage = [this](bool front) {
+        m_pages->setCurrentWidget(front ? m_frontTab : m_backTab);
+    };
+    view.cleared = [this] { m_unsaved = false; }; // nothing left to lose
 }
 
 void TFKimlikTara2::runCreationSteps()
@@ -381,8 +407,9 @@ void TFKimlikTara2::runCreationSteps()
     // Steps that belong to other subsystems (database, mapping list, engine,
     // field tables) are added by them through the composition in main().
     m_values = AppValues::readAtCreation(m_clock);
-    m_images.blank(ImageSet::Slot::Front);
-    m_images.blank(ImageSet::Slot::Back);
+    m_session.setResolution(m_values.defaultResolution);
+    images().blank(ImageSet::Slot::Front);
+    images().blank(ImageSet::Slot::Back);
     applyWindowSize();
     applyPageVisibility(true);
 }
@@ -414,15 +441,16 @@ void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 void TFKimlikTara2::rereadSettings()
 {
     m_values.rereadAfterSettings();
+    m_session.setResolution(m_values.defaultResolution);
     applyWindowSize();
     applyPageVisibility(false);
-    showStatus(m_values.scannerStatusText());
+    showStatus(m_session.scannerStatusText());
 }
 
 void TFKimlikTara2::showImage(ImageSet::Slot slot)
 {
     ImageView *views[] = {m_workView, m_originalView, m_frontView, m_backView};
-    views[static_cast<int>(slot)]->setImage(m_images.image(slot));
+    views[static_cast<int>(slot)]->setImage(images().image(slot));
 }
 
 void TFKimlikTara2::showEvent(QShowEvent *event)
@@ -440,7 +468,7 @@ void TFKimlikTara2::firstShowing()
     m_divider->restore();
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
-    showStatus(m_values.scannerStatusText());
+    showStatus(m_session.scannerStatusText());
     showPage(true);
     // An argument from the command line is read once the window is up.
     if (!m_arguments.isEmpty() && m_scanDriver) {
@@ -500,24 +528,17 @@ void TFKimlikTara2::closeEvent(QCloseEvent *event)
 
 void TFKimlikTara2::BilgileriTemizle1Click()
 {
-    m_images.blank(ImageSet::Slot::Front);
-    m_images.blank(ImageSet::Slot::Back);
-    m_form.clear();
-    m_unsaved = false; // nothing left to lose
-    showStatus(QString());
+    m_session.clear();
 }
 
 void TFKimlikTara2::Temizle()
 {
-    BilgileriTemizle1Click();
-    showPage(true);
-    showStatus(m_values.scannerStatusText());
+    m_session.startNewGuest();
 }
 
 void TFKimlikTara2::focusFirstBox()
 {
-    QLineEdit *first = m_formView->edit(isFrontPageActive() ? QStringLiteral("EDIT_SOYADI")
-                                                            : QStringLiteral("EDIT_NKO_IL"));
+    QLineEdit *first = m_formView->edit(isFrontPageActive() ? Box::Surname : Box::RegistryProvince);
     activateWindow();
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();
@@ -550,7 +571,7 @@ bool TFKimlikTara2::isBackPageActive() const
 
 void TFKimlikTara2::showPage(bool front)
 {
-    m_pages->setCurrentWidget(front ? m_frontTab : m_backTab);
+    m_session.showPage(front);
 }
 
 void TFKimlikTara2::setFormSaved()

@@ -4,6 +4,7 @@
 #include "AppValues.h"
 #include "IdentityForm.h"
 #include "ImageSet.h"
+#include "ReadingSession.h"
 #include "StatusSink.h"
 
 #include <QMainWindow>
@@ -40,9 +41,11 @@ public:
     // StatusSink
     void showStatus(const QString &text) override;
 
-    IdentityForm &form() { return m_form; }
+    /// The guest's document at the desk and the way it is read.
+    ReadingSession &session() { return m_session; }
+    IdentityForm &form() { return m_session.form(); }
     /// The document's images; the views show them.
-    ImageSet &images() { return m_images; }
+    ImageSet &images() { return m_session.images(); }
     AppValues &values() { return m_values; }
     AppContext context();
 
@@ -172,13 +175,13 @@ private:
     void applyPageVisibility(bool includingOriginal);
     void showImage(ImageSet::Slot slot);
     void firstShowing();
+    void wireSession();
 
     UserPrompts &m_prompts;
     const Clock &m_clock;
     QStringList m_arguments;
-    IdentityForm m_form;
-    ImageSet m_images;
     AppValues m_values;
+    ReadingSession m_session;
     IdentityFormView *m_formView = nullptr;
 
     QMenu *m_menu = nullptr;

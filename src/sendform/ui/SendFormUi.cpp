@@ -11,18 +11,6 @@
 
 namespace {
 
-// Keeps the window's context and the service alive exactly as long as the window.
-class ServiceHolder : public QObject
-{
-public:
-    ServiceHolder(TFKimlikTara2 &window, WindowSystem &windows, TransferRecords &records)
-        : QObject(&window), context(window.context()), service(context, windows, records)
-    {
-    }
-    AppContext context;
-    SendFormService service;
-};
-
 void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
 {
     service.reloadMapping();
@@ -31,11 +19,9 @@ void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
 
 } // namespace
 
-SendFormService &SendFormUi::install(TFKimlikTara2 &window, WindowSystem &windows,
-                                     TransferRecords &records)
+void SendFormUi::install(TFKimlikTara2 &window, SendFormService &sending)
 {
-    auto *holder = new ServiceHolder(window, windows, records);
-    SendFormService *service = &holder->service;
+    SendFormService *service = &sending;
     prepareTable(window.mappingList());
     reloadWindowList(window, *service);
 
@@ -47,7 +33,6 @@ SendFormService &SendFormUi::install(TFKimlikTara2 &window, WindowSystem &window
     button->setEnabled(true);
     button->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
     QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
-    return *service;
 }
 
 void SendFormUi::openMappingDialog(TFKimlikTara2 &window, SendFormService &service)

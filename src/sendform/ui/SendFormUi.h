@@ -4,8 +4,6 @@ class MappingList;
 class QTableWidget;
 class SendFormService;
 class TFKimlikTara2;
-class TransferRecords;
-class WindowSystem;
 
 /// Wires sending into the main window: its mapping list `VLE`, the menu
 /// command "Gönderilecek Formu Tanımla" and the "&Aktar" button.
@@ -13,10 +11,9 @@ class SendFormUi
 {
 public:
     /// Loads the mapping file into the window's list (a creation step),
-    /// enables and connects the two commands. The returned service lives as
-    /// long as the window; its `send()` is also the automatic sending after a scan.
-    static SendFormService &install(TFKimlikTara2 &window, WindowSystem &windows,
-                                    TransferRecords &records);
+    /// enables and connects the two commands. `sending` (over the window's
+    /// form) outlives the window's use of it, as the program's composition keeps it.
+    static void install(TFKimlikTara2 &window, SendFormService &sending);
 
     /// The mapping dialog, with the main window hidden while it is open;
     /// afterwards the window's list is loaded again from the file.

@@ -1,5 +1,6 @@
 #include "RecordListPanel.h"
 
+#include "Box.h"
 #include "ArchiveFiles.h"
 #include "DailyBackup.h"
 #include "EException.h"
@@ -118,7 +119,7 @@ void RecordListPanel::forgetCurrent()
                          m_window.values().tempFolder);
         const ForgetReport report = guests.forget(*id);
         // The form must not save the erased guest again.
-        if (m_window.form().text(QStringLiteral("EDIT_KIMLIKID")) == QString::number(*id))
+        if (m_window.form().text(Box::RecordId) == QString::number(*id))
             m_window.BilgileriTemizle1Click();
         m_store.list().open();
         m_window.showStatus(report.statusText());
@@ -146,11 +147,11 @@ void RecordListPanel::SBGosterClick()
 void RecordListPanel::showImages()
 {
     // A moved or unreadable file leaves its view empty, without a message.
-    const std::pair<const char *, ImageView *> sides[] = {{"EDIT_ONYUZ", m_window.frontView()},
-                                                          {"EDIT_ARKAYUZ", m_window.backView()}};
+    const std::pair<const QString &, ImageView *> sides[] = {
+        {Box::FrontImage, m_window.frontView()}, {Box::BackImage, m_window.backView()}};
     for (const auto &[box, view] : sides) {
         view->blank();
-        const QImage image(m_window.form().text(QString::fromLatin1(box)));
+        const QImage image(m_window.form().text(box));
         if (!image.isNull())
             view->setImage(image);
     }

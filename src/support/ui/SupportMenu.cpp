@@ -9,17 +9,6 @@
 
 namespace {
 
-// Keeps the links object alive exactly as long as the window.
-class LinksHolder : public QObject
-{
-public:
-    LinksHolder(QObject *parent, UrlOpener &opener, UserPrompts &prompts)
-        : QObject(parent), links(opener, prompts, VendorInfo::fromSettings())
-    {
-    }
-    SupportLinks links;
-};
-
 void wire(QWidget &window, QAction *action, std::function<void()> handler)
 {
     action->setEnabled(true);
@@ -28,10 +17,9 @@ void wire(QWidget &window, QAction *action, std::function<void()> handler)
 
 } // namespace
 
-void SupportMenu::install(TFKimlikTara2 &window, UrlOpener &opener, UserPrompts &prompts)
+void SupportMenu::install(TFKimlikTara2 &window, SupportLinks &supportLinks)
 {
-    auto *holder = new LinksHolder(&window, opener, prompts);
-    SupportLinks *links = &holder->links;
+    SupportLinks *links = &supportLinks;
     const TFKimlikTara2::MenuItems &items = window.menuItems();
     wire(window, items.pdfGuide, [links] { links->openPdfManual(); });
     wire(window, items.onlineGuide, [links] { links->openOnlineManual(); });

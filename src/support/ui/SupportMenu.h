@@ -4,14 +4,12 @@
 
 class SupportLinks;
 class TFKimlikTara2;
-class UrlOpener;
-class UserPrompts;
 
 /// Wires the help and support items of the main window's menu.
 class SupportMenu
 {
 public:
-    /// Enables the window's help and support items and connects them.
-    /// The links object lives as long as the window.
-    static void install(TFKimlikTara2 &window, UrlOpener &opener, UserPrompts &prompts);
+    /// Enables the window's help and support items and connects them to
+    /// `links`, which the program's composition keeps while the window runs.
+    static void install(TFKimlikTara2 &window, SupportLinks &links);
 };

@@ -1,15 +1,15 @@
 #include "TemplatesUi.h"
 
+#include "Box.h"
 #include "ImageTools.h"
 #include "ImageView.h"
-#include "RecognitionDriver.h"
+#include "ReadingSession.h"
 #include "RegionDragger.h"
 #include "RegionDrop.h"
 #include "RegionReader.h"
 #include "TFKimlikSec.h"
 #include "TFKimlikTanit.h"
 #include "TFKimlikTara2.h"
-#include "TemplateReading.h"
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
@@ -20,18 +20,15 @@
 
 namespace {
 
-// The logic objects, owned by the window.
+// The drop of a region onto a box, owned by the window; the template parts
+// it works with are the reading session's.
 class TemplatesState : public QObject
 {
 public:
-    TemplatesState(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows)
-        : QObject(&window), store(window.values().templateFile), session(store, window),
-          reader(loader, window.images(), window.values().tempFolder),
-          drop(window.form(), windows, reader, session),
-          reading(
-              window.context(), store, session, reader, window.images(),
-              [this, w = &window] { return chooseTemplate(*w, TFKimlikSec::Use::Read); },
-              [w = &window] { return w->isFrontPageActive(); })
+    TemplatesState(TFKimlikTara2 &window, WindowSystem &windows)
+        : QObject(&window), store(*window.session().templates()),
+          session(*window.session().templateSession()), reader(*window.session().regions()),
+          drop(window.form(), windows, reader, session)
     {
     }
 
@@ -42,11 +39,10 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    TemplateStore store;
-    TemplateSession session;
-    RegionReader reader;
+    TemplateStore &store;
+    TemplateSession &session;
+    RegionReader &reader;
     RegionDrop drop;
-    TemplateReading reading;
 };
 
 void onButton(TFKimlikTara2 &window, QAbstractButton *button, std::function<void()> action)
@@ -88,12 +84,12 @@ void wireImageTools(TFKimlikTara2 &window)
     onButton(window, buttons.cropFront, [&images, &form, front] {
         if (front->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Front, front->selection(),
-                             form.text(QStringLiteral("EDIT_ONYUZ")));
+                             form.text(Box::FrontImage));
     });
     onButton(window, buttons.cropBack, [&images, &form, back] {
         if (back->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Back, back->selection(),
-                             form.text(QStringLiteral("EDIT_ARKAYUZ")));
+                             form.text(Box::BackImage));
     });
     onButton(window, buttons.fit, [front, back] {
         front->fit();
@@ -120,11 +116,15 @@ void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
     QObject::connect(window.accurateCheck(), &QCheckBox::clicked, &window, click);
 }
 
-void wireFormSheets(TFKimlikTara2 &window, std::function<QImage()> scan)
+void wireFormSheets(TFKimlikTara2 &window)
 {
     QAction *item = window.menuItems().formSheets;
     item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, &window, [&window, scan] {
+    QObject::connect(item, &QAction::triggered, &window, [&window] {
+        // The dialog's "Tara" is off while the session has no scanner.
+        std::function<QImage()> scan;
+        if (window.session().scanDriver())
+            scan = [&window] { return window.session().scanSample(); };
         QStringList boxes;
         for (const IdentityForm::Box &box : window.form().boxes())
             if (box.shown && !box.label.isEmpty())
@@ -139,16 +139,15 @@ void wireFormSheets(TFKimlikTara2 &window, std::function<QImage()> scan)
 
 namespace TemplatesUi {
 
-TemplateSession &install(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows,
-                         RecognitionDriver &recognition, std::function<QImage()> scan)
+TemplateSession &install(TFKimlikTara2 &window, WindowSystem &windows)
 {
-    auto *state = new TemplatesState(window, loader, windows);
+    auto *state = new TemplatesState(window, windows);
     wireSelections(window, *state);
     wireImageTools(window);
     wireDefineMode(window, *state);
-    wireFormSheets(window, std::move(scan));
-    recognition.hooks().readUnknownLayout = [state](const SWords &) {
-        state->reading.readUnknownDocument();
+    wireFormSheets(window);
+    window.session().view().chooseTemplate = [state, w = &window] {
+        return state->chooseTemplate(*w, TFKimlikSec::Use::Read);
     };
     return state->session;
 }

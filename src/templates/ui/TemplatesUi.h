@@ -1,11 +1,5 @@
 #pragma once
 
-#include <QImage>
-
-#include <functional>
-
-class EngineLoader;
-class RecognitionDriver;
 class TemplateSession;
 class TFKimlikTara2;
 class WindowSystem;
@@ -17,9 +11,9 @@ class WindowSystem;
 /// quarter turns.
 namespace TemplatesUi {
 
-/// Wires everything; the state lives as long as the window. `scan` scans one
-/// image for the form-sheet dialog (empty: its "Tara" is off).
-TemplateSession &install(TFKimlikTara2 &window, EngineLoader &loader, WindowSystem &windows,
-                         RecognitionDriver &recognition, std::function<QImage()> scan);
+/// Wires everything over the template parts of the window's reading
+/// session, which must read with an engine (RecognizeUi) already; the
+/// form-sheet dialog scans through the session's scanner when it has one.
+TemplateSession &install(TFKimlikTara2 &window, WindowSystem &windows);
 
 } // namespace TemplatesUi

@@ -16,6 +16,7 @@
 #include "RecordingStatus.h"
 #include "RecordingTransferRecords.h"
 #include "ScriptedPrompts.h"
+#include "SendFormService.h"
 #include "SendFormUi.h"
 #include "SettingsStore.h"
 #include "TFKimlikTara2.h"
@@ -151,7 +152,8 @@ TEST_F(SendDesktopTest, AktarInTheMainWindowTypesTheForm)
     AtspiWindowSystem windows;
     RecordingTransferRecords records;
     records.current = QStringLiteral("42");
-    SendFormUi::install(window, windows, records);
+    SendFormService sending(window.context(), windows, records);
+    SendFormUi::install(window, sending);
 
     // The window's list holds the mapping file's rows, loaded at creation.
     auto *list = window.findChild<QTableWidget *>(QStringLiteral("VLE"));

@@ -1,6 +1,11 @@
 #include "IdentityForm.h"
 
+#include "Box.h"
+
+#include <QLoggingCategory>
+
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -55,6 +60,10 @@ constexpr Row kRows[] = {
     {"EDIT_NULL", "EDIT_NULL", P::Debug, false, false},
 };
 
+Q_LOGGING_CATEGORY(lcForm, "vesikon.form")
+
+std::atomic<int> unknownNames{0};
+
 } // namespace
 
 IdentityForm::IdentityForm(QObject *parent) : QObject(parent)
@@ -69,7 +78,7 @@ IdentityForm::IdentityForm(QObject *parent) : QObject(parent)
         m_index.insert(box.name.toUpper(), m_boxes.size());
         m_boxes.append(box);
     }
-    m_boxes[indexOf(QStringLiteral("EDIT_NULL"))].text = QString::fromLatin1(NullInitialText);
+    m_boxes[indexOf(::Box::Sink)].text = QString::fromLatin1(NullInitialText);
 }
 
 QStringList IdentityForm::names() const
@@ -96,15 +105,33 @@ QString IdentityForm::canonicalName(const QString &name) const
     return i < 0 ? QString() : m_boxes[i].name;
 }
 
-QString IdentityForm::text(const QString &name) const
+int IdentityForm::unknownNameUses()
+{
+    return unknownNames.load();
+}
+
+int IdentityForm::knownIndex(const QString &name) const
 {
     const int i = indexOf(name);
+    if (i < 0) {
+        // A misspelt constant would silently read and write nothing: loud in
+        // a debug build, counted and logged (for the tests) in a release one.
+        ++unknownNames;
+        qCCritical(lcForm, "unknown identity box \"%s\"", qPrintable(name));
+        Q_ASSERT_X(false, "IdentityForm", "unknown identity box name");
+    }
+    return i;
+}
+
+QString IdentityForm::text(const QString &name) const
+{
+    const int i = knownIndex(name);
     return i < 0 ? QString() : m_boxes[i].text;
 }
 
 void IdentityForm::setText(const QString &name, const QString &text)
 {
-    const int i = indexOf(name);
+    const int i = knownIndex(name);
     if (i < 0 || m_boxes[i].text == text)
         return;
     m_boxes[i].text = text;

@@ -74,8 +74,8 @@ AppValues AppValues::readAtCreation(const Clock &clock)
     v.engineLogFile = v.configFolder + QStringLiteral("OCRLog.txt");
     v.scannerName = read("Common", "Default Scanner", QString());
     v.dateSeparator = readDateSeparator();
-    v.scanResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
-                                              QStringLiteral("Default Resolution"), 300);
+    v.defaultResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
+                                                 QStringLiteral("Default Resolution"), 300);
     v.nationalityAsBirthplace = SettingsStore::readFlag(
         QStringLiteral("Aktarim"), QStringLiteral("Pasaportta Uyrugu Dogum Yerine de Yaz"), true);
     v.accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
@@ -91,20 +91,12 @@ void AppValues::rereadAfterSettings()
 {
     scannerName = read("Common", "Default Scanner", QString());
     dateSeparator = readDateSeparator();
-    scanResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
-                                            QStringLiteral("Default Resolution"), 300);
+    defaultResolution = SettingsStore::readInt(QStringLiteral("Scanner"),
+                                               QStringLiteral("Default Resolution"), 300);
     accurateProfile = read("OCR", "Hassas Profile", QStringLiteral("DocumentArchiving_Accuracy"));
     fastProfile = read("OCR", "Hizli Profile", QStringLiteral("DocumentArchiving_Speed"));
     minimumTypeScore =
         SettingsStore::readInt(QStringLiteral("OCR"),
                                QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"), 65) /
         100.0;
-}
-
-QString AppValues::scannerStatusText() const
-{
-    // Shortest plain form, whatever the system's language: 1200 gives "1200".
-    const QString dpi = QString::number(scanResolution, 'g', 15);
-    return QStringLiteral("Seçili Tarayıcı : ") + scannerName + QStringLiteral(" Çözünürlük : ") +
-           dpi;
 }

@@ -16,7 +16,8 @@ struct AppValues {
 
     QString scannerName;
     QString dateSeparator = QStringLiteral(".");
-    double scanResolution = 300;
+    /// [Scanner] "Default Resolution": what a scan asks for, not what it got.
+    int defaultResolution = 300;
 
     bool showColourCopy = false;
     bool autoSend = false;
@@ -29,9 +30,6 @@ struct AppValues {
     static AppValues readAtCreation(const Clock &clock);
     /// The values the settings dialog may have changed.
     void rereadAfterSettings();
-
-    /// "Seçili Tarayıcı : <name> Çözünürlük : <dpi>".
-    QString scannerStatusText() const;
 
     static QString readDateSeparator();
     static QString archiveFolderFor(const Clock &clock);

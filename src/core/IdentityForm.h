@@ -35,9 +35,16 @@ public:
     /// The box's name as the form spells it, or empty when there is none.
     QString canonicalName(const QString &name) const;
 
+    /// A name the form does not hold is a programming error (names come from
+    /// Box, or are checked with contains() first): it asserts in a debug
+    /// build; a release build reads empty, writes nothing, logs it on the
+    /// category "vesikon.form" and counts it in unknownNameUses().
     QString text(const QString &name) const;
-    /// Unknown names are ignored. Emits textChanged only on a change.
+    /// Emits textChanged only on a change. An unknown name: as text().
     void setText(const QString &name, const QString &text);
+    /// How often text() or setText() were given a name the form does not
+    /// hold, in this process; the tests require none.
+    static int unknownNameUses();
     bool warning(const QString &name) const;
     void setWarning(const QString &name, bool on);
     /// A value the document's own checks do not confirm (a failed check
@@ -63,6 +70,8 @@ Q_SIGNALS:
 
 private:
     int indexOf(const QString &name) const;
+    /// indexOf, reporting a name the form does not hold.
+    int knownIndex(const QString &name) const;
 
     QList<Box> m_boxes;
     QHash<QString, int> m_index; // upper-case name -> position

@@ -1,0 +1,66 @@
+#include "CliBackends.h"
+
+#include "AtspiWindowSystem.h"
+#include "EngineLoader.h"
+#include "FieldTables.h"
+#include "HotelConnection.h"
+#include "IdentityDatabase.h"
+#include "KeychainSecretStore.h"
+#include "sane/SaneScanner.h"
+
+namespace {
+
+template <typename T, typename... Args> T &once(std::unique_ptr<T> &slot, Args &&...args)
+{
+    if (!slot)
+        slot = std::make_unique<T>(std::forward<Args>(args)...);
+    return *slot;
+}
+
+} // namespace
+
+CliBackends::CliBackends() = default;
+
+// The users of the keyring go before it.
+CliBackends::~CliBackends()
+{
+    m_hotel.reset();
+    m_identityDatabase.reset();
+}
+
+KeychainSecretStore &CliBackends::secrets()
+{
+    return once(m_secrets);
+}
+
+Scanner &CliBackends::scanner()
+{
+    return once(m_scanner);
+}
+
+EngineLoader &CliBackends::engine()
+{
+    return once(m_engine);
+}
+
+const FieldTables &CliBackends::fieldTables()
+{
+    return once(m_tables);
+}
+
+IdentityDatabase &CliBackends::identityDatabase()
+{
+    return once(m_identityDatabase, &secrets());
+}
+
+HotelConnection &CliBackends::hotel()
+{
+    return once(m_hotel, &secrets());
+}
+
+WindowSystem &CliBackends::desktopWindows()
+{
+    if (!m_windows)
+        m_windows = std::make_unique<AtspiWindowSystem>();
+    return *m_windows;
+}

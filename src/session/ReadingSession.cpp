@@ -1,0 +1,234 @@
+#include "ReadingSession.h"
+
+#include "Box.h"
+#include "AppValues.h"
+#include "ArchiveName.h"
+#include "Clock.h"
+#include "EException.h"
+#include "EngineLoader.h"
+#include "FormSaver.h"
+#include "ImageFile.h"
+#include "RegionReader.h"
+#include "ScanDriver.h"
+#include "FormSending.h"
+#include "StatusSink.h"
+#include "TemplateReading.h"
+#include "TemplateSession.h"
+#include "TemplateStore.h"
+#include "WordExtraction.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+ReadingSession::ReadingSession(UserPrompts &prompts, StatusSink &status, const Clock &clock,
+                               AppValues &values)
+    : m_prompts(prompts), m_status(status), m_clock(clock), m_values(values),
+      m_resolution(values.defaultResolution)
+{
+}
+
+ReadingSession::~ReadingSession() = default;
+
+AppContext ReadingSession::context()
+{
+    return AppContext{m_form, m_values, m_prompts, m_status, m_clock};
+}
+
+void ReadingSession::showPage(bool front)
+{
+    m_page = front ? Page::Front : Page::Back;
+    if (m_view.showPage)
+        m_view.showPage(front);
+}
+
+ScanDriver &ReadingSession::useScanner(Scanner &scanner, ScanDriverHooks hooks)
+{
+    m_scan =
+        std::make_unique<ScanDriver>(context(), scanner, m_images, m_resolution, std::move(hooks));
+    return *m_scan;
+}
+
+void ReadingSession::useEngine(const EngineLoader &engine, const FieldTables &tables)
+{
+    useWordSource(
+        [this, &engine](const QString &path, double &resolution, SWords &words) {
+            const QString profile =
+                ProfileFor(on(m_view.accurate), m_values.accurateProfile, m_values.fastProfile);
+            return OcrFileToWords(engine.engine(), profile, path, resolution, words);
+        },
+        tables);
+    // An unknown layout is read through the template of the side in front.
+    m_templates = std::make_unique<TemplateStore>(m_values.templateFile);
+    m_templateSession = std::make_unique<TemplateSession>(*m_templates, m_status);
+    m_regions = std::make_unique<RegionReader>(engine, m_images, m_values.tempFolder);
+    m_templateReading = std::make_unique<TemplateReading>(
+        context(), *m_templates, *m_templateSession, *m_regions, m_images,
+        [this] { return on(m_view.chooseTemplate); }, [this] { return m_page == Page::Front; });
+}
+
+void ReadingSession::useWordSource(WordSource words, const FieldTables &tables)
+{
+    m_reader = std::make_unique<RecognitionDriver>(context(), m_images, m_resolution, tables,
+                                                   readerHooks(std::move(words)));
+}
+
+RecognitionHooks ReadingSession::readerHooks(WordSource words)
+{
+    RecognitionHooks h;
+    h.extractWords = std::move(words);
+    h.showOutcome = [this](const OcrOutcome &outcome) {
+        if (m_view.showOutcome)
+            m_view.showOutcome(outcome);
+    };
+    h.clearForm = [this] { clear(); };
+    h.frontPageActive = [this] { return m_page == Page::Front; };
+    h.showPage = [this](bool front) { showPage(front); };
+    h.busyCursor = [this] { call(m_view.busyCursor); };
+    h.defaultCursor = [this] { call(m_view.defaultCursor); };
+    h.saveRecord = [this] { save(); };
+    h.finished = [this] { call(m_view.readFinished); };
+    h.readUnknownLayout = [this](const SWords &) {
+        if (m_templateReading)
+            m_templateReading->readUnknownDocument();
+    };
+    return h;
+}
+
+void ReadingSession::scanAndRead(const QString &path)
+{
+    // However the run ends, also by an error.
+    const auto ended = qScopeGuard([this] { call(m_view.scanEnded); });
+    if (!obtainImage(path))
+        return;
+    const bool frontWasEmpty = m_images.isEmpty(ImageSet::Slot::Front);
+    showInFrontIfEmpty();
+    if (on(m_view.saveOnly))
+        keepUnread();
+    else
+        readUnread(frontWasEmpty);
+    if (m_values.autoSend && m_sender)
+        m_sender->sendForm();
+}
+
+bool ReadingSession::obtainImage(const QString &path)
+{
+    if (!path.isEmpty())
+        return loadGivenImage(path);
+    if (!m_scan)
+        return false;
+    if (on(m_view.fromFile))
+        return m_scan->chooseAndLoadImage();
+    return m_scan->scanIntoView(ImageSet::Slot::Working);
+}
+
+bool ReadingSession::loadGivenImage(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const ImageFile::Result file = ImageFile::read(path);
+    if (!file.problem.isEmpty()) {
+        // The path came for a new guest: the previous one must not stay in
+        // the form for "&Kaydet" to write again.
+        startNewGuest();
+        RaiseError(file.problem);
+    }
+    m_images.setImage(ImageSet::Slot::Working, file.image);
+    return true;
+}
+
+void ReadingSession::showInFrontIfEmpty()
+{
+    if (m_images.isEmpty(ImageSet::Slot::Front))
+        m_images.setImage(ImageSet::Slot::Front, m_images.image(ImageSet::Slot::Working));
+}
+
+void ReadingSession::readUnread(bool frontWasEmpty)
+{
+    if (!m_reader)
+        return;
+    const qint64 shownUnread = m_images.image(ImageSet::Slot::Front).cacheKey();
+    try {
+        m_reader->readWorkingImage();
+    } catch (const EException &) {
+        // A page that was not read is not shown as the guest's front side.
+        if (frontWasEmpty && m_images.image(ImageSet::Slot::Front).cacheKey() == shownUnread)
+            m_images.blank(ImageSet::Slot::Front);
+        throw;
+    }
+}
+
+void ReadingSession::keepUnread()
+{
+    const Page page = m_page;
+    if (page == Page::Front)
+        startNewGuest();
+    m_form.setText(Box::DocumentType, QStringLiteral("Sadece Kaydet !"));
+    const QString path = ArchiveName::claimPath(m_values.archiveFolder, m_clock.now());
+    if (path.isEmpty())
+        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + m_values.archiveFolder);
+    const QImage &working = m_images.image(ImageSet::Slot::Working);
+    if (!working.save(path, "JPG"))
+        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + path);
+    const bool back = page == Page::Back;
+    m_form.setText(back ? Box::BackImage : Box::FrontImage, path);
+    m_images.setImage(back ? ImageSet::Slot::Back : ImageSet::Slot::Front, working);
+    save();
+}
+
+RecognitionResult ReadingSession::readImage(const QImage &image)
+{
+    if (!m_reader)
+        RaiseError(QStringLiteral("OCR motoru yüklü değil"));
+    m_images.setImage(ImageSet::Slot::Working, image);
+    m_images.setImage(ImageSet::Slot::Front, image); // as a scan shows it before reading
+    return m_reader->readWorkingImage();
+}
+
+void ReadingSession::reread()
+{
+    if (m_reader)
+        m_reader->reread();
+}
+
+QImage ReadingSession::scanSample()
+{
+    if (!m_scan || !m_scan->scanIntoView(ImageSet::Slot::Working))
+        return QImage();
+    return m_images.image(ImageSet::Slot::Working);
+}
+
+void ReadingSession::save()
+{
+    if (m_saver)
+        m_saver->saveForm();
+}
+
+void ReadingSession::clear()
+{
+    m_images.blank(ImageSet::Slot::Front);
+    m_images.blank(ImageSet::Slot::Back);
+    m_form.clear();
+    call(m_view.cleared);
+    m_status.showStatus(QString());
+}
+
+void ReadingSession::startNewGuest()
+{
+    clear();
+    showPage(true);
+    m_status.showStatus(scannerStatusText());
+}
+
+QString ReadingSession::scannerStatusText() const
+{
+    // Shortest plain form, whatever the system's language: 1200 gives "1200".
+    const QString dpi = QString::number(m_resolution, 'g', 15);
+    return QStringLiteral("Seçili Tarayıcı : ") + m_values.scannerName +
+           QStringLiteral(" Çözünürlük : ") + dpi;
+}
+
+void ReadingSession::call(const std::function<void()> &notice)
+{
+    if (notice)
+        notice();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "AppContext.h"
+#include "IdentityForm.h"
+#include "ImageSet.h"
+#include "ReadingView.h"
+#include "RecognitionDriver.h"
+#include "ScanDriverHooks.h"
+
+#include <memory>
+
+class EngineLoader;
+class FieldTables;
+class FormSaver;
+class FormSending;
+class RegionReader;
+class ScanDriver;
+class Scanner;
+class TemplateReading;
+class TemplateSession;
+class TemplateStore;
+struct AppValues;
+
+/// One guest's document and the way it is read: the identity form, the
+/// images, the resolution it was scanned at and the side in front. It runs
+/// scan → read (→ template for an unknown layout) → save → send, so that the
+/// window and vesikon-cli read a document the same way. The parts it runs
+/// are handed over once by the program's composition; a part not given is
+/// a step left out (no scanner: no scan, no saver: nothing kept).
+class ReadingSession
+{
+public:
+    /// The page in front: a new document's first side goes to the front page.
+    enum class Page { Front, Back, Other };
+    using WordSource = RecognitionHooks::ExtractWords;
+
+    ReadingSession(UserPrompts &prompts, StatusSink &status, const Clock &clock, AppValues &values);
+    ~ReadingSession();
+    ReadingSession(const ReadingSession &) = delete;
+    ReadingSession &operator=(const ReadingSession &) = delete;
+
+    IdentityForm &form() { return m_form; }
+    const IdentityForm &form() const { return m_form; }
+    ImageSet &images() { return m_images; }
+    /// The form, the values and the seams, for the parts that work on the form.
+    AppContext context();
+    /// What the screen answers and shows; fill before the first scan.
+    ReadingView &view() { return m_view; }
+
+    /// The resolution of the document's image: the scan's, or the configured
+    /// one before any scan (a file carries none of its own).
+    double resolution() const { return m_resolution; }
+    void setResolution(double dpi) { m_resolution = dpi; }
+    Page page() const { return m_page; }
+    /// The screen changed its page; nothing is shown again.
+    void setPage(Page page) { m_page = page; }
+    /// Brings the front (true) or back page to the front.
+    void showPage(bool front);
+
+    /// Scans through `scanner`; `hooks` are the scan's own screen parts.
+    ScanDriver &useScanner(Scanner &scanner, ScanDriverHooks hooks = {});
+    /// Reads with the engine (profile by "Hassas Oku") and `tables`; also
+    /// reads unknown layouts by template.
+    void useEngine(const EngineLoader &engine, const FieldTables &tables);
+    /// Reads with `words` instead of an engine (no templates then).
+    void useWordSource(WordSource words, const FieldTables &tables);
+    /// Keeps every read or save-only scan as a record.
+    void keepRecordsIn(FormSaver &saver) { m_saver = &saver; }
+    /// Sends the form on after a scan when automatic sending is on.
+    void sendThrough(FormSending &sender) { m_sender = &sender; }
+
+    /// "&Tara": an empty path scans (or opens the chooser when "Dosyadan
+    /// Seç" is on), a path reads that file when it exists; then the image is
+    /// read (or, "Sadece Kaydet", archived unread), saved and sent on.
+    void scanAndRead(const QString &path);
+    /// Reads `image` as a scan of it is read, shown on the front first.
+    RecognitionResult readImage(const QImage &image);
+    /// "Tekrar Oku": both stored sides read again into the same record.
+    void reread();
+    /// Scans one image into the working slot: empty when there is none.
+    QImage scanSample();
+
+    /// An empty document: no image, every box empty, the status line clear.
+    void clear();
+    /// "Te&mizle": empty, the front page shown, the scanner on the status line.
+    void startNewGuest();
+    /// "Seçili Tarayıcı : <name> Çözünürlük : <dpi>".
+    QString scannerStatusText() const;
+
+    /// The parts, for the screens that show them; the reader and the
+    /// template parts exist once an engine or word source is given.
+    ScanDriver *scanDriver() { return m_scan.get(); }
+    RecognitionDriver *recognition() { return m_reader.get(); }
+    TemplateStore *templates() { return m_templates.get(); }
+    TemplateSession *templateSession() { return m_templateSession.get(); }
+    RegionReader *regions() { return m_regions.get(); }
+
+private:
+    bool obtainImage(const QString &path);
+    bool loadGivenImage(const QString &path);
+    void showInFrontIfEmpty();
+    void readUnread(bool frontWasEmpty);
+    void keepUnread();
+    void save();
+    RecognitionHooks readerHooks(WordSource words);
+    bool on(const std::function<bool()> &flag) const { return flag && flag(); }
+    static void call(const std::function<void()> &notice);
+
+    UserPrompts &m_prompts;
+    StatusSink &m_status;
+    const Clock &m_clock;
+    AppValues &m_values;
+    IdentityForm m_form;
+    ImageSet m_images;
+    double m_resolution;
+    Page m_page = Page::Front;
+    ReadingView m_view;
+    FormSaver *m_saver = nullptr;
+    FormSending *m_sender = nullptr;
+    std::unique_ptr<ScanDriver> m_scan;
+    std::unique_ptr<RecognitionDriver> m_reader;
+    std::unique_ptr<TemplateStore> m_templates;
+    std::unique_ptr<TemplateSession> m_templateSession;
+    std::unique_ptr<RegionReader> m_regions;
+    std::unique_ptr<TemplateReading> m_templateReading;
+};
