@@ -139,6 +139,10 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
     // The old German card's zone has no sex or expiry the desk takes from it;
     // only what a parser wrote is answered for.
     outcome.verdict.keepOnly(written);
+    // The kind is the issuing state's: a state that is no code at all means
+    // the first line was misread, whatever its check digits say.
+    if (!ZoneChecks::isStateCode(MrzParser::removeSpaces(lines.value(0)).mid(2, 3)))
+        outcome.verdict.fail(Box::DocumentType);
     if (kind.kind == ZoneKind::Kind::TurkishCard && kind.format == ZoneFormat::TD1) {
         takeTurkishNumber(aligned, outcome.verdict);
     }

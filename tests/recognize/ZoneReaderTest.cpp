@@ -88,3 +88,32 @@ TEST(ZoneReader, WholeLinesOfASmallPrintKeepTheirOrder)
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_UYRUK")), QStringLiteral("DEU"));
     EXPECT_FALSE(form.anyDoubtful());
 }
+
+// An upside-down card whose first line was cut short: its glyphs misread
+// ("IDULL" for "IDBEL") while the check digits, settled by the engine, hold.
+// The issuing state is no code, so the kind it gave is marked.
+TEST(ZoneReader, AnIssuingStateThatIsNoCodeMarksTheKind)
+{
+    IdentityForm form;
+    const ManualClock clock;
+    const FieldTables tables;
+    MrzParser parser(form, QStringLiteral("."), clock);
+    ZoneReader reader(form, tables, parser, {});
+    const QStringList misread = {QStringLiteral("IDULL5YU44Z4413<<<<<<<<<<<<<<<"),
+                                 QStringLiteral("6102021M2803124BEL61G202093755"),
+                                 QStringLiteral("WOUTERS<<ARTHUR<<<<<<<<<<<<<<<")};
+    const ZoneOutcome outcome =
+        reader.parse(ZoneKind::classify(MrzKind::Belgian, misread), misread);
+    EXPECT_FALSE(outcome.verdict.valid());
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_BELGETIPI")));
+    EXPECT_TRUE(form.anyDoubtful());
+
+    IdentityForm other;
+    MrzParser otherParser(other, QStringLiteral("."), clock);
+    ZoneReader right(other, tables, otherParser, {});
+    QStringList read = misread;
+    read[0] = QStringLiteral("IDBEL5904424415<<<<<<<<<<<<<<<");
+    read[1] = QStringLiteral("6102021M2803124BEL610202093755");
+    EXPECT_TRUE(right.parse(ZoneKind::classify(MrzKind::Belgian, read), read).verdict.valid());
+    EXPECT_FALSE(other.anyDoubtful());
+}
