@@ -87,6 +87,10 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         const bool chipBack = result.joinedOtherSide && DocumentDecision::isZone(branch);
         frameBranch(branch, branch != Branch::TurkishBack && !chipBack, result.archivePath,
                     result.typeText);
+        // Writing the type dropped its mark; the zone's doubt about its
+        // issuing state is about this very text.
+        if (result.zoneRead && !result.zone.fields.value(Box::DocumentType, true))
+            m_ctx.form.setDoubtful(Box::DocumentType, true);
         if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
             nationalityToBirthplace();
     }

@@ -480,3 +480,20 @@ TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
         EXPECT_TRUE(prompts.questions.isEmpty());
     }
 }
+
+// The issuing state a misread first line gives is no code: the document type
+// it chose stays marked after the driver writes it, and the read is doubtful.
+TEST_F(RecognitionDriverTest, ADocumentTypeFromAStateThatIsNoCodeStaysMarked)
+{
+    const RecognitionResult right = read(passportPage());
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_BELGETIPI")));
+    EXPECT_FALSE(right.doubtful);
+
+    SWords misread = passportPage();
+    misread[1].text = QStringLiteral("P<HQVSPECIMEN<<SPECIMEN<<<<<<<<<<<<<<<<<<<<<");
+    const RecognitionResult marked = read(misread);
+    EXPECT_EQ(text("EDIT_BELGETIPI"), QStringLiteral("PASAPORT"));
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_BELGETIPI")));
+    EXPECT_TRUE(marked.doubtful);
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("Okuma şüpheli")));
+}
