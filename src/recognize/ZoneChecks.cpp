@@ -237,6 +237,15 @@ bool ZoneChecks::isStateCode(const QString &code)
     return IsIcaoStateCode(code.toLatin1().toStdString());
 }
 
+QStringList ZoneChecks::boxesOfLine(ZoneFormat format, bool visa, int line)
+{
+    QStringList boxes;
+    for (const Field &f : layoutOf(format, visa).fields)
+        if (f.line == line && !boxes.contains(QString::fromLatin1(f.box)))
+            boxes.append(QString::fromLatin1(f.box));
+    return boxes;
+}
+
 int ZoneChecks::lineLength(ZoneFormat format)
 {
     switch (format) {

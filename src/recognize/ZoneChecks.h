@@ -31,6 +31,8 @@ public:
     /// A three-character code (fillers included) of a state, an
     /// organisation or a status the zone may name.
     static bool isStateCode(const QString &code);
+    /// The boxes filled from line `line` (0 the first) of the format.
+    static QStringList boxesOfLine(ZoneFormat format, bool visa, int line);
     /// The length of each line of `format`.
     static int lineLength(ZoneFormat format);
 };

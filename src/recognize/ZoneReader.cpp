@@ -140,9 +140,14 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
     // only what a parser wrote is answered for.
     outcome.verdict.keepOnly(written);
     // The kind is the issuing state's: a state that is no code at all means
-    // the first line was misread, whatever its check digits say.
-    if (!ZoneChecks::isStateCode(MrzParser::removeSpaces(lines.value(0)).mid(2, 3)))
+    // the first line was misread, whatever its check digits say, and so may
+    // be everything else that line gave.
+    if (!ZoneChecks::isStateCode(MrzParser::removeSpaces(lines.value(0)).mid(2, 3))) {
         outcome.verdict.fail(Box::DocumentType);
+        for (const QString &box : ZoneChecks::boxesOfLine(kind.format, kind.isVisa(), 0))
+            if (written.contains(box))
+                outcome.verdict.fail(box);
+    }
     if (kind.kind == ZoneKind::Kind::TurkishCard && kind.format == ZoneFormat::TD1) {
         takeTurkishNumber(aligned, outcome.verdict);
     }

@@ -106,7 +106,9 @@ TEST(ZoneReader, AnIssuingStateThatIsNoCodeMarksTheKind)
         reader.parse(ZoneKind::classify(MrzKind::Belgian, misread), misread);
     EXPECT_FALSE(outcome.verdict.valid());
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_BELGETIPI")));
-    EXPECT_TRUE(form.anyDoubtful());
+    // The number came from that same line.
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_PASS_NO")));
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_SOYADI")));
 
     IdentityForm other;
     MrzParser otherParser(other, QStringLiteral("."), clock);
