@@ -66,6 +66,17 @@ QString CardValueShapes::seriesByPosition(const QString &text)
     return QString(asLetter(s[0])) + asDigit(s[1]) + asDigit(s[2]);
 }
 
+QString CardValueShapes::capitals(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += c == u'i'            ? QString(QChar(0x0130))
+               : c == QChar(0x0131) ? QStringLiteral("I")
+                                    : QString(c.toUpper());
+    return out;
+}
+
 QString CardValueShapes::documentNumberByPosition(const QString &text)
 {
     QString s = text;

@@ -16,6 +16,11 @@ QString seriesByPosition(const QString &text);
 /// settled. A reading without a group and an Rh is returned unchanged.
 QString bloodGroup(const QString &text);
 
+/// The names and places of the card are printed in capitals: a letter the
+/// page reading took for a small one ("KoÇ") is made a capital again, by
+/// Turkish rules (i → İ, ı → I).
+QString capitals(const QString &text);
+
 /// The new card's document number is a capital, two digits, a capital and
 /// five digits: a nine-character reading has the look-alikes in its digits'
 /// places settled ("YOGH85668" → "Y06H85668"). Its letters' places are left

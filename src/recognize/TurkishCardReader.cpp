@@ -97,6 +97,9 @@ void TurkishCardReader::repairFront()
         return FieldRepair::FormatDateDigits(FieldRepair::OcrDigitFix(t), m_separator);
     });
     fix(Box::TcNumber, FieldRepair::OcrDigitFix);
+    for (const QString &box :
+         {Box::Surname, Box::GivenName, Box::FatherName, Box::MotherName, Box::BirthPlace})
+        fix(box, CardValueShapes::capitals);
     // An empty series stays empty: aligning nothing would give "___".
     fix(Box::Series, [](const QString &t) {
         return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));

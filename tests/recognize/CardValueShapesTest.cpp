@@ -44,6 +44,17 @@ TEST(CardValueShapes, DocumentNumberDigitsSettledByPosition)
             << read;
 }
 
+TEST(CardValueShapes, NamesInCapitalsByTurkishRules)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"KoÇ", "KOÇ"}, {"yılmaz", "YILMAZ"}, {"ismail", "İSMAİL"}, {"ŞÜKRÜ CAN", "ŞÜKRÜ CAN"},
+        {"", ""},
+    };
+    for (const auto &[read, printed] : cases)
+        EXPECT_EQ(CardValueShapes::capitals(QString::fromUtf8(read)), QString::fromUtf8(printed))
+            << read;
+}
+
 TEST(CardValueShapes, BloodGroupAsPrinted)
 {
     const std::pair<const char *, const char *> cases[] = {
