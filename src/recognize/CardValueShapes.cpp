@@ -66,6 +66,12 @@ QString CardValueShapes::seriesByPosition(const QString &text)
     return QString(asLetter(s[0])) + asDigit(s[1]) + asDigit(s[2]);
 }
 
+bool CardValueShapes::bloodGroupLostItsSign(const QString &text)
+{
+    static const QRegularExpression signless(QStringLiteral("^(AB|A|B|0) Rh$"));
+    return signless.match(text).hasMatch();
+}
+
 QString CardValueShapes::capitals(const QString &text)
 {
     QString out;

@@ -16,6 +16,10 @@ QString seriesByPosition(const QString &text);
 /// settled. A reading without a group and an Rh is returned unchanged.
 QString bloodGroup(const QString &text);
 
+/// True for a blood group (as bloodGroup gives it) whose sign was lost,
+/// "A Rh": the clerk must look at the card.
+bool bloodGroupLostItsSign(const QString &text);
+
 /// The names and places of the card are printed in capitals: a letter the
 /// page reading took for a small one ("KoÇ") is made a capital again, by
 /// Turkish rules (i → İ, ı → I).

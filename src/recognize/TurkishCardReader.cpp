@@ -76,7 +76,9 @@ void TurkishCardReader::readBack(const SWords &words)
     for (const QString &box :
          {Box::RegistryVolume, Box::RegistryFamilyNumber, Box::RegistryEntryNumber})
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
-    m_form.setText(Box::BloodGroup, CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup)));
+    const QString blood = CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup));
+    m_form.setText(Box::BloodGroup, blood);
+    m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood));
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)

@@ -71,7 +71,12 @@ TEST(CardValueShapes, BloodGroupAsPrinted)
         {"BİLİNMİYOR", "BİLİNMİYOR"},
         {"", ""},
     };
-    for (const auto &[read, group] : cases)
-        EXPECT_EQ(CardValueShapes::bloodGroup(QString::fromUtf8(read)), QString::fromUtf8(group))
+    for (const auto &[read, group] : cases) {
+        const QString settled = CardValueShapes::bloodGroup(QString::fromUtf8(read));
+        EXPECT_EQ(settled, QString::fromUtf8(group)) << read;
+        // Only the lost sign is for the clerk to look at.
+        EXPECT_EQ(CardValueShapes::bloodGroupLostItsSign(settled),
+                  QLatin1String(read) == QLatin1String("A RH"))
             << read;
+    }
 }
