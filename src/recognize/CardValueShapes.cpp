@@ -1,5 +1,7 @@
 #include "CardValueShapes.h"
 
+#include "FieldRepair.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -24,34 +26,27 @@ QChar asLetter(QChar c)
     }
 }
 
+// Where only a digit may stand, more shapes than a date's digits allow are
+// taken for one: small letters, a "D" for its round nought, an "A" for 4.
 QChar asDigit(QChar c)
 {
     switch (c.unicode()) {
-    case u'O':
     case u'o':
-    case u'Q':
     case u'D':
         return u'0';
-    case u'I':
-    case u'l':
     case u'i':
     case u'|':
         return u'1';
-    case u'Z':
     case u'z':
         return u'2';
     case u'A':
         return u'4';
-    case u'S':
     case u's':
         return u'5';
-    case u'G':
     case u'b':
         return u'6';
-    case u'B':
-        return u'8';
     default:
-        return c;
+        return FieldRepair::LookAlikeDigit(c);
     }
 }
 

@@ -12,7 +12,11 @@ bool isCapital(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
-QChar lookAlikeDigit(QChar c)
+} // namespace
+
+namespace FieldRepair {
+
+QChar LookAlikeDigit(QChar c)
 {
     switch (c.unicode()) {
     case u'Q':
@@ -33,16 +37,13 @@ QChar lookAlikeDigit(QChar c)
         return c;
     }
 }
-} // namespace
-
-namespace FieldRepair {
 
 QString OcrDigitFix(const QString &text)
 {
     QString result;
     result.reserve(text.size());
     for (QChar c : text) {
-        const QChar fixed = lookAlikeDigit(c);
+        const QChar fixed = LookAlikeDigit(c);
         if (isDigit(fixed) || fixed == u'.' || fixed == u'/' || fixed == u'-')
             result.append(fixed);
     }

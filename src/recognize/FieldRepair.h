@@ -5,6 +5,10 @@
 /// Repairs and shape tests for the numeric fields of the Turkish card.
 namespace FieldRepair {
 
+/// The digit a look-alike letter stands for (Q O→0, I l→1, Z→2, S→5, G→6,
+/// B→8); any other character unchanged.
+QChar LookAlikeDigit(QChar c);
+
 /// Look-alike letters to digits (Q O→0, I l→1, Z→2, S→5, G→6, B→8); every
 /// character that is then none of "0123456789./-" is dropped.
 QString OcrDigitFix(const QString &text);

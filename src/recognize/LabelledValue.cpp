@@ -10,22 +10,6 @@
 
 namespace {
 
-// Labels compare without the Turkish marks the page reading may add or
-// drop ("GİVEN", "GEÇERLILIK") and without punctuation, which it takes
-// for one another ("T.C," or "KİMLİK'NO"): single blanks, none around "/".
-QString folded(const QString &text)
-{
-    QString out = TurkishCardNames::transliterate(text.toUpper());
-    for (QChar &c : out)
-        if (!c.isLetterOrNumber() && c != u'/')
-            c = u' ';
-    out = out.simplified();
-    out.replace(u'ı', u'I');
-    out.replace(QStringLiteral(" /"), QStringLiteral("/"));
-    out.replace(QStringLiteral("/ "), QStringLiteral("/"));
-    return out;
-}
-
 // Where `label` starts a word of `text` (the line may hold two labels).
 qsizetype labelAt(const QString &text, const QString &label)
 {
@@ -148,10 +132,28 @@ QString withItsLine(const SWords &words, const SWord &value)
 
 } // namespace
 
-QString LabelledValue::find(const SWords &pageWords, const QString &label)
+LabelledValue::LabelledValue(const SWords &words) : m_words(joinedPieces(words)) {}
+
+// Labels compare without the Turkish marks the page reading may add or
+// drop ("GİVEN", "GEÇERLILIK") and without punctuation, which it takes
+// for one another ("T.C," or "KİMLİK'NO").
+QString LabelledValue::folded(const QString &text)
 {
+    QString out = TurkishCardNames::transliterate(text.toUpper());
+    for (QChar &c : out)
+        if (!c.isLetterOrNumber() && c != u'/')
+            c = u' ';
+    out = out.simplified();
+    out.replace(u'ı', u'I');
+    out.replace(QStringLiteral(" /"), QStringLiteral("/"));
+    out.replace(QStringLiteral("/ "), QStringLiteral("/"));
+    return out;
+}
+
+QString LabelledValue::find(const QString &label) const
+{
+    const SWords &words = m_words;
     const QString wanted = folded(label);
-    const SWords words = joinedPieces(pageWords);
     for (const SWord &w : words) {
         const QString text = folded(w.text);
         const qsizetype at = labelAt(text, wanted);

@@ -53,13 +53,9 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 
 bool TurkishChipFrontReader::recognises(const QString &listing)
 {
-    // Compared without marks or punctuation: a worn print reads
-    // "T.C. KİMLİK'NO" or "KIMLIK".
-    QString folded = TurkishCardNames::transliterate(listing.toUpper());
-    for (QChar &c : folded)
-        if (!c.isLetterOrNumber())
-            c = u' ';
-    folded = folded.simplified();
+    // Compared as labels are, without marks or punctuation: a worn print
+    // reads "T.C. KİMLİK'NO" or "KIMLIK".
+    const QString folded = LabelledValue::folded(listing);
     return folded.contains(QStringLiteral("KIMLIK KARTI")) &&
            (folded.contains(QStringLiteral("KIMLIK NO")) ||
             folded.contains(QStringLiteral("IDENTITY NO")));
@@ -67,8 +63,8 @@ bool TurkishChipFrontReader::recognises(const QString &listing)
 
 void TurkishChipFrontReader::read(const SWords &words)
 {
-    const QString tcno =
-        FieldRepair::DigitsOnly(LabelledValue::find(words, label("T.C. KİMLİK NO")));
+    const LabelledValue labels(words);
+    const QString tcno = FieldRepair::DigitsOnly(labels.find(label("T.C. KİMLİK NO")));
     // The back of this same card already in the form stays: both sides
     // make one record.
     m_joined = !tcno.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
@@ -80,24 +76,22 @@ void TurkishChipFrontReader::read(const SWords &words)
 
     m_form.setText(Box::TcNumber, tcno);
     m_form.setDoubtful(Box::TcNumber, !TcIdentityNumber::isValid(tcno));
-    QString given = LabelledValue::find(words, label("ADI /"));
+    QString given = labels.find(label("ADI /"));
     if (given.isEmpty())
-        given = LabelledValue::find(words, label("ADI"));
-    TurkishCardNames::merge(m_form, LabelledValue::find(words, label("SOYADI")), given, zoneSurname,
-                            zoneGiven);
-    m_form.setText(Box::BirthDate,
-                   dateOf(LabelledValue::find(words, label("DOĞUM TARİHİ")), m_separator));
-    const QString sex = sexOf(LabelledValue::find(words, label("CİNSİYETİ")));
+        given = labels.find(label("ADI"));
+    TurkishCardNames::merge(m_form, labels.find(label("SOYADI")), given, zoneSurname, zoneGiven);
+    m_form.setText(Box::BirthDate, dateOf(labels.find(label("DOĞUM TARİHİ")), m_separator));
+    const QString sex = sexOf(labels.find(label("CİNSİYETİ")));
     if (!sex.isEmpty())
         m_form.setText(Box::Sex, sex);
-    const QString read = LabelledValue::find(words, label("SERİ NO")).toUpper();
+    const QString read = labels.find(label("SERİ NO")).toUpper();
     const QString number = CardValueShapes::documentNumberByPosition(read);
     // A number whose look-alikes were settled stays marked all the same:
     // the clerk checks it against the card.
     if (!number.isEmpty())
         takeUnlessZoneHasIt(Box::PassportNumber, number,
                             number != read || !isDocumentNumber(number));
-    const QString expiry = LabelledValue::find(words, label("SON GEÇERLİLİK"));
+    const QString expiry = labels.find(label("SON GEÇERLİLİK"));
     if (!expiry.isEmpty()) {
         const QString date = dateOf(expiry, m_separator);
         takeUnlessZoneHasIt(Box::PassportExpiry, date, FieldRepair::DigitsOnly(date).size() != 8);

@@ -96,8 +96,9 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
                                  const QString &frontGiven)
 {
     // The parents' names stand under bilingual labels, with Turkish letters.
-    const QString mother = LabelledValue::find(words, QString::fromUtf8("ANNE ADI"));
-    const QString father = LabelledValue::find(words, QString::fromUtf8("BABA ADI"));
+    const LabelledValue labels(words);
+    const QString mother = labels.find(QString::fromUtf8("ANNE ADI"));
+    const QString father = labels.find(QString::fromUtf8("BABA ADI"));
     if (!mother.isEmpty())
         m_form.setText(Box::MotherName, mother);
     if (!father.isEmpty())

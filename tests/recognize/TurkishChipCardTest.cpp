@@ -94,14 +94,14 @@ TEST(LabelledValue, TheValueUnderBesideOrAfterItsLabel)
                           wordAt(u8("T.C. KİMLİK NO 10000000146"), 100, 300, 90),
                           wordAt(u8("UYRUĞU"), 100, 400, 30),
                           wordAt(QStringLiteral("TUR"), 200, 400)};
-    EXPECT_EQ(LabelledValue::find(words, u8("SOYADI")), u8("ÖZTÜRK"));
+    EXPECT_EQ(LabelledValue(words).find(u8("SOYADI")), u8("ÖZTÜRK"));
     // The page reading may add or drop the marks of the labels.
-    EXPECT_EQ(LabelledValue::find(words, u8("SOYADİ / SURNAME")), u8("ÖZTÜRK"));
+    EXPECT_EQ(LabelledValue(words).find(u8("SOYADİ / SURNAME")), u8("ÖZTÜRK"));
     // "ADI" is not the end of "SOYADI", and a label is never a value.
-    EXPECT_EQ(LabelledValue::find(words, u8("ADI /")), u8("ŞÜKRÜ"));
-    EXPECT_EQ(LabelledValue::find(words, u8("T.C. KİMLİK NO")), QStringLiteral("10000000146"));
-    EXPECT_EQ(LabelledValue::find(words, u8("UYRUĞU")), QStringLiteral("TUR"));
-    EXPECT_EQ(LabelledValue::find(words, u8("DOĞUM TARİHİ")), QString());
+    EXPECT_EQ(LabelledValue(words).find(u8("ADI /")), u8("ŞÜKRÜ"));
+    EXPECT_EQ(LabelledValue(words).find(u8("T.C. KİMLİK NO")), QStringLiteral("10000000146"));
+    EXPECT_EQ(LabelledValue(words).find(u8("UYRUĞU")), QStringLiteral("TUR"));
+    EXPECT_EQ(LabelledValue(words).find(u8("DOĞUM TARİHİ")), QString());
 }
 
 // Words as the engine gave them for a rendered card: labels cut into pieces
@@ -120,15 +120,15 @@ TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
                           {QStringLiteral("/ MOTHER'S NAME"), 104, 53, 185, 60},
                           {QStringLiteral("ANNE ADI"), 58, 53, 100, 60},
                           {u8("AYŞE"), 57, 69, 94, 84}};
-    EXPECT_EQ(LabelledValue::find(words, u8("SERİ NO")), QStringLiteral("J48T54777"));
-    EXPECT_EQ(LabelledValue::find(words, u8("SON GEÇERLİLİK")), QStringLiteral("02.04.2027"));
-    EXPECT_EQ(LabelledValue::find(words, u8("ANNE ADI")), u8("AYŞE GÜL"));
+    EXPECT_EQ(LabelledValue(words).find(u8("SERİ NO")), QStringLiteral("J48T54777"));
+    EXPECT_EQ(LabelledValue(words).find(u8("SON GEÇERLİLİK")), QStringLiteral("02.04.2027"));
+    EXPECT_EQ(LabelledValue(words).find(u8("ANNE ADI")), u8("AYŞE GÜL"));
     // Punctuation the page reading takes for other punctuation.
     for (const char *read :
          {"T.C. KİMLİK'NO / TR İDENTİTY NO", "T.C, KİMLİK NO / TR IDENTITY NO"}) {
         const SWords ticked = {{u8(read), 200, 68, 348, 76},
                                {QStringLiteral("28911650282"), 200, 84, 303, 96}};
-        EXPECT_EQ(LabelledValue::find(ticked, u8("T.C. KİMLİK NO")), QStringLiteral("28911650282"))
+        EXPECT_EQ(LabelledValue(ticked).find(u8("T.C. KİMLİK NO")), QStringLiteral("28911650282"))
             << read;
     }
 }
