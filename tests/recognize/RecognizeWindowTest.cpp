@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Counts the saves a read asks for.
@@ -31,16 +33,28 @@ struct CountingSaver : public FormSaver {
 
 } // namespace
 
-TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
+// A main window on a home of its own, the engine wired to it.
+class RecognizeWindow : public ::testing::Test
 {
+protected:
     TempHome home;
     ScriptedPrompts prompts;
     ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 0))};
     EngineLoader loader;
     const FieldTables tables;
-    SettingsStore::setPrompts(&prompts);
-    TFKimlikTara2 window(prompts, clock, QStringList());
-    OcrWiring::install(window, loader, prompts);
+    std::unique_ptr<TFKimlikTara2> owned;
+
+    void SetUp() override
+    {
+        SettingsStore::setPrompts(&prompts);
+        owned = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
+        OcrWiring::install(*owned, loader, prompts);
+    }
+};
+
+TEST_F(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
+{
+    TFKimlikTara2 &window = *owned;
     CountingSaver saves;
     window.session().keepRecordsIn(saves);
     RecognizeUi::install(window, loader, tables);
@@ -78,16 +92,9 @@ TEST(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
 
 // A zone whose birth-date digit fails: the box is painted and says why, and
 // the status line asks the clerk to look.
-TEST(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
+TEST_F(RecognizeWindow, AFailedCheckDigitIsMarkedAndTheReadIsDoubtful)
 {
-    TempHome home;
-    ScriptedPrompts prompts;
-    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 0))};
-    EngineLoader loader;
-    const FieldTables tables;
-    SettingsStore::setPrompts(&prompts);
-    TFKimlikTara2 window(prompts, clock, QStringList());
-    OcrWiring::install(window, loader, prompts);
+    TFKimlikTara2 &window = *owned;
     RecognizeUi::install(window, loader, tables);
     ASSERT_TRUE(loader.isLoaded());
 

@@ -43,6 +43,16 @@ SWords chipFront(const QString &surname, const QString &given)
             wordAt(QStringLiteral("01.01.2032"), 485, 240, 40)};
 }
 
+// The same front with its document number read as `number`.
+SWords frontNumberedAs(const QString &number)
+{
+    SWords words = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
+    for (SWord &w : words)
+        if (w.text == QLatin1String("A12B34567"))
+            w.text = number;
+    return words;
+}
+
 SWords chipBack(const QString &mother, const QString &father)
 {
     return {wordAt(u8("ANNE ADI / MOTHER'S NAME"), 120, 40, 70),
@@ -209,10 +219,7 @@ TEST(TurkishChipCard, FrontAndBackMeetInOneRecord)
 // confirms, stays.
 TEST(TurkishChipCard, AMisreadFrontNumberIsMarkedOrLeftToTheZone)
 {
-    SWords front = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
-    for (SWord &w : front)
-        if (w.text == QLatin1String("A12B34567"))
-            w.text = QStringLiteral("A12834567");
+    const SWords front = frontNumberedAs(QStringLiteral("A12834567"));
 
     Card alone;
     alone.readFront(front);
@@ -220,10 +227,7 @@ TEST(TurkishChipCard, AMisreadFrontNumberIsMarkedOrLeftToTheZone)
     EXPECT_TRUE(alone.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
 
     // A look-alike in a digit's place is settled, and the number stays marked.
-    SWords settled = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
-    for (SWord &w : settled)
-        if (w.text == QLatin1String("A12B34567"))
-            w.text = QStringLiteral("A1ZB34567");
+    const SWords settled = frontNumberedAs(QStringLiteral("A1ZB34567"));
     Card repaired;
     repaired.readFront(settled);
     EXPECT_EQ(repaired.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
