@@ -1,5 +1,7 @@
 #include "ImageFile.h"
 
+#include "DeepPngReader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -96,6 +98,10 @@ QString ImageFile::truncation(const QByteArray &head, const QByteArray &tail, qi
 
 QImage ImageFile::decode(const QString &path)
 {
+    // 16 bits a channel would take twice the memory of the largest page
+    // allowed: such a PNG is read with 8 from the start.
+    if (DeepPngReader::isDeep(path))
+        return DeepPngReader::read(path);
     // Trusting the file's suffix first spares loading and asking every image
     // plugin Qt has, which costs more than reading a scan; a file whose
     // suffix lies is still read by its contents.

@@ -47,9 +47,11 @@ bool isPrivate(const QString &folder)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &homeFolder, QObject *parent)
-    : QObject(parent), m_serverName(serverNameFor(homeFolder, &m_error)),
-      m_lockPath(homeFolder + QStringLiteral("/vesikon.lock")), m_lock(m_lockPath)
+    : QObject(parent), m_lockPath(homeFolder + QStringLiteral("/vesikon.lock")), m_lock(m_lockPath)
 {
+    // In the body, not the initialiser list: the reason goes into m_error,
+    // which must exist by then.
+    m_serverName = serverNameFor(homeFolder, &m_error);
     m_lock.setStaleLockTime(0); // held for the life of the program; stale only if its owner died
 }
 
@@ -96,7 +98,14 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::tryBecomePrimary()
 {
-    return m_lock.tryLock(0);
+    // The lock of a copy on this machine that is no longer running is taken
+    // without a question; the caller says so (deadOwner()).
+    const std::optional<LockOwner> before = lockOwner();
+    if (!m_lock.tryLock(0))
+        return false;
+    if (before && before->gone)
+        m_deadOwner = before->pid;
+    return true;
 }
 
 bool SingleInstance::listen(Handler handler)

@@ -42,8 +42,11 @@ public:
     explicit SingleInstance(const QString &homeFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    /// Takes the lock; true when this copy is now the running one.
+    /// Takes the lock; true when this copy is now the running one. A lock
+    /// left on this machine by a copy no longer running is taken at once.
     bool tryBecomePrimary();
+    /// The process whose dead lock tryBecomePrimary() took over, if any.
+    std::optional<qint64> deadOwner() const { return m_deadOwner; }
     /// The lock's owner when another copy holds it and says who it is.
     std::optional<LockOwner> lockOwner() const;
     /// Takes the lock from an owner that is elsewhere or gone; true when
@@ -89,4 +92,5 @@ private:
     Handler m_handler;
     QQueue<Pending> m_queue;
     bool m_busy = false;
+    std::optional<qint64> m_deadOwner;
 };

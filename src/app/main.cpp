@@ -28,6 +28,8 @@
 #include "ui/SupportMenu.h"
 #include "ui/TemplatesUi.h"
 
+#include <QTimer>
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -79,5 +81,11 @@ int main(int argc, char **argv)
             instance.lastError() +
             QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
     window.show();
+    if (const std::optional<qint64> dead = instance.deadOwner())
+        QTimer::singleShot(0, &window, [&window, pid = *dead] {
+            window.showStatus(QStringLiteral("Kapanmadan sona eren Vesikon'un (süreç %1) kilidi "
+                                             "devralındı.")
+                                  .arg(pid));
+        });
     return app.exec();
 }

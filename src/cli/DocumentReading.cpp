@@ -85,8 +85,9 @@ DocumentReading::DocumentReading(ReadOptions options, CliBackends &backends)
 QString DocumentReading::startEngine()
 {
     CliContext cli;
+    // A read that keeps nothing keeps no log of what it read either.
     return StartEngine(m_backends.engine(), 0, QStringLiteral("vesikon-cli"),
-                       cli.values().engineLogFile);
+                       m_options.save ? cli.values().engineLogFile : QString());
 }
 
 int DocumentReading::readFile(const QString &path)

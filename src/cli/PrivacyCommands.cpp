@@ -11,6 +11,7 @@
 #include "KimlikSchema.h"
 #include "PrivacyFolders.h"
 #include "RecordsCommand.h"
+#include "OutputText.h"
 #include "RetentionPurge.h"
 #include "RetentionSettings.h"
 
@@ -53,9 +54,14 @@ void printPurge(const PurgeReport &report, bool asJson)
 {
     if (!asJson) {
         for (const PurgeItem &item : report.items)
-            CliIo::out(QStringList{kindName(item.kind), QString::number(item.id), item.name,
+            CliIo::out(QStringList{kindName(item.kind), QString::number(item.id),
+                                   OutputText::forTerminal(item.name),
                                    item.files.join(QLatin1Char(' '))}
                            .join(QLatin1Char('\t')));
+        for (const QString &file : report.finishedFiles)
+            CliIo::out(QStringLiteral("Daha önce yarım kalan silmeden: ") + file);
+        for (const QString &file : report.workingFiles)
+            CliIo::out(QStringLiteral("Çalışma klasöründen silinen: ") + file);
         CliIo::out(report.statusText());
         return;
     }
@@ -73,6 +79,8 @@ void printPurge(const PurgeReport &report, bool asJson)
               {QStringLiteral("deleted_records"), report.records(PurgeItem::Kind::DeletedRecord)},
               {QStringLiteral("old_records"), report.records(PurgeItem::Kind::OldRecord)},
               {QStringLiteral("failed_files"), QJsonArray::fromStringList(report.failedFiles)},
+              {QStringLiteral("finished_files"), QJsonArray::fromStringList(report.finishedFiles)},
+              {QStringLiteral("working_files"), QJsonArray::fromStringList(report.workingFiles)},
               {QStringLiteral("items"), items}}));
 }
 
@@ -90,7 +98,9 @@ int runPurge(CliBackends &backends, const QStringList &arguments)
             CliIo::err(warning);
         if (!settings.any() && !args.flag(QStringLiteral("--json")))
             CliIo::err(QStringLiteral("[Gizlilik] saklama süreleri 0: hiçbir şey silinmez."));
-        RetentionPurge purge(database, cli.clock(), ArchiveFiles::ofThisDesk());
+        RetentionPurge purge(database, cli.clock(), ArchiveFiles::ofThisDesk(),
+                             cli.values().tempFolder);
+        purge.setEngineLog(cli.values().engineLogFile);
         printPurge(purge.run(settings, args.flag(QStringLiteral("--dry-run"))),
                    args.flag(QStringLiteral("--json")));
     } catch (const EException &e) {
@@ -122,15 +132,15 @@ void printGuestRow(const QSqlRecord &row)
     QStringList cells;
     for (const char *column :
          {"KIMLIKID", "TARIH", "ADI", "SOYADI", "TCNO", "PASS_NO", "CITARIHI", "SILINDI"})
-        cells.append(
-            RecordsCommand::exportText(row.value(QLatin1String(column)), QLatin1String(column)));
+        cells.append(OutputText::forTerminal(
+            RecordsCommand::exportText(row.value(QLatin1String(column)), QLatin1String(column))));
     CliIo::out(cells.join(QLatin1Char('\t')));
     for (const QString &column : {QStringLiteral("ONYUZ"), QStringLiteral("ARKAYUZ")}) {
         const QString path = row.value(column).toString();
         if (!path.isEmpty())
             CliIo::out(
                 QStringLiteral("  %1: %2%3")
-                    .arg(column, path,
+                    .arg(column, OutputText::forTerminal(path),
                          QFileInfo::exists(path) ? QString() : QStringLiteral(" (dosya yok)")));
     }
 }
@@ -193,8 +203,9 @@ int runForget(CliBackends &backends, const QStringList &arguments)
     try {
         IdentityDatabase &database = backends.identityDatabase();
         GuestData guests(database, ArchiveFiles::ofThisDesk(), cli.values().tempFolder);
+        guests.setEngineLog(cli.values().engineLogFile);
         for (const QString &line : guests.forget(id).lines())
-            CliIo::out(line);
+            CliIo::out(OutputText::forTerminal(line));
     } catch (const EException &e) {
         CliIo::err(e.message());
         return CliExit::Unreadable;

@@ -7,6 +7,7 @@
 #include "IdentityDatabase.h"
 #include "CliBackends.h"
 #include "KimlikSchema.h"
+#include "OutputText.h"
 #include "SearchStatement.h"
 #include "SqlDialect.h"
 
@@ -48,16 +49,6 @@ QString RecordsCommand::exportText(const QVariant &value, const QString &column)
 namespace {
 
 using RecordsCommand::exportText;
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
 
 bool parseDate(const QString &text, QDate &date)
 {
@@ -112,10 +103,13 @@ void printRow(const QStringList &values, Format format)
     if (format == Format::Csv) {
         QStringList fields;
         for (const QString &v : values)
-            fields.append(csvField(v));
+            fields.append(OutputText::csvCell(v));
         CliIo::out(fields.join(QLatin1Char(',')));
     } else {
-        CliIo::out(values.join(QLatin1Char('\t')));
+        QStringList cells;
+        for (const QString &v : values)
+            cells.append(OutputText::forTerminal(v));
+        CliIo::out(cells.join(QLatin1Char('\t')));
     }
 }
 

@@ -80,3 +80,47 @@ bool Cp1254::isValidUtf8(const QByteArray &bytes)
     Q_UNUSED(ignored);
     return !decoder.hasError();
 }
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `at`; 0 when there is none.
+int utf8SequenceAt(const QByteArray &bytes, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    return Cp1254::isValidUtf8(bytes.mid(at, length)) ? length : 0;
+}
+
+} // namespace
+
+QString Cp1254::decodeMixed(const QByteArray &bytes)
+{
+    QString text;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if ((bytes[at] & 0x80) == 0) {
+            text.append(QLatin1Char(bytes[at++]));
+            continue;
+        }
+        if (const int length = utf8SequenceAt(bytes, at)) {
+            text.append(QString::fromUtf8(bytes.mid(at, length)));
+            at += length;
+        } else {
+            text.append(decode(bytes.mid(at++, 1)));
+        }
+    }
+    return text;
+}
+
+bool Cp1254::hasUtf8Sequence(const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        if ((bytes[at] & 0x80) != 0 && utf8SequenceAt(bytes, at) > 0)
+            return true;
+    return false;
+}

@@ -12,6 +12,12 @@ public:
     static QString decode(const QByteArray &bytes);
     /// Characters outside the code page become '?'.
     static QByteArray encode(const QString &text);
+    /// Well-formed UTF-8 sequences as UTF-8 and every other byte as
+    /// Windows-1254: a UTF-8 line with one character typed in an old editor.
+    static QString decodeMixed(const QByteArray &bytes);
+    /// True when the bytes hold at least one well-formed multi-byte UTF-8
+    /// sequence (a Turkish letter written as UTF-8).
+    static bool hasUtf8Sequence(const QByteArray &bytes);
     /// True when the bytes are well-formed UTF-8 (ASCII included).
     static bool isValidUtf8(const QByteArray &bytes);
 };

@@ -33,9 +33,25 @@ IniFile IniFile::load(const QString &path)
     return fromBytes(bytes);
 }
 
+bool IniFile::isBinary(const QByteArray &bytes)
+{
+    // Text typed in any editor holds no control characters but tabs, line
+    // breaks and an old end-of-file mark; random bytes hold them at once.
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != 0x1A;
+    });
+}
+
 IniFile IniFile::fromBytes(const QByteArray &rawBytes)
 {
     IniFile ini;
+    if (isBinary(rawBytes)) {
+        // Not a settings file: read as empty; save() keeps a copy of it
+        // before it writes a settings file in its place.
+        ini.m_foreign = true;
+        return ini;
+    }
     QByteArray bytes = rawBytes;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -64,7 +80,7 @@ bool IniFile::hasUtf8Letters(const QByteArray &bytes)
     for (const QByteArray &line : bytes.split('\n')) {
         const bool ascii =
             std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-        if (!ascii && Cp1254::isValidUtf8(line))
+        if (!ascii && Cp1254::hasUtf8Sequence(line))
             return true;
     }
     return false;
@@ -74,7 +90,10 @@ QString IniFile::decodeByLine(const QByteArray &bytes)
 {
     QStringList lines;
     for (const QByteArray &line : bytes.split('\n'))
-        lines.append(Cp1254::isValidUtf8(line) ? QString::fromUtf8(line) : Cp1254::decode(line));
+        // A line that holds UTF-8 letters keeps them, also beside a stray
+        // byte of the old code page; only a line with none is Windows-1254.
+        lines.append(Cp1254::hasUtf8Sequence(line) ? Cp1254::decodeMixed(line)
+                                                   : Cp1254::decode(line));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -198,10 +217,31 @@ QByteArray IniFile::toBytes() const
     return text.toUtf8();
 }
 
+QString IniFile::foreignCopyPath(const QString &path)
+{
+    QString copy = path + QStringLiteral(".bozuk");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".bozuk%1").arg(n);
+    return copy;
+}
+
+void IniFile::keepForeignCopy(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    const QString copy = foreignCopyPath(path);
+    if (!QFile::copy(path, copy))
+        RaiseError(QStringLiteral("Ayar dosyası yazılmadı: \"%1\" bir ayar dosyası değil ve "
+                                  "kopyası \"%2\" olarak saklanamadı.")
+                       .arg(path, copy));
+}
+
 void IniFile::save(const QString &path) const
 {
     // A rename over the old file: a process that dies mid-write leaves the
     // old file whole rather than half a file.
+    if (m_foreign)
+        keepForeignCopy(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         RaiseError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));

@@ -40,6 +40,13 @@ public:
     QByteArray toBytes() const;
 
     Encoding encoding() const { return m_encoding; }
+    /// The file held control characters no settings file holds (random
+    /// bytes, a binary put in its place): it reads as empty, and the first
+    /// save() copies it to "<path>.bozuk" (".bozuk2", … when taken) before
+    /// writing a settings file in its place.
+    bool isForeign() const { return m_foreign; }
+    /// Where the copy of a foreign file at `path` would go.
+    static QString foreignCopyPath(const QString &path);
 
 private:
     struct Found {
@@ -48,6 +55,8 @@ private:
         int sectionEnd = -1; // line after the last line of the section
     };
     Found find(const QString &section, const QString &key) const;
+    static bool isBinary(const QByteArray &bytes);
+    static void keepForeignCopy(const QString &path);
     static bool hasUtf8Letters(const QByteArray &bytes);
     static QString decodeByLine(const QByteArray &bytes);
     static std::optional<QString> sectionName(const QString &line);
@@ -56,4 +65,5 @@ private:
     QStringList m_lines;
     Encoding m_encoding = Encoding::Utf8;
     bool m_crlf = false;
+    bool m_foreign = false;
 };

@@ -29,6 +29,14 @@ private:
     QLockFile m_lock;
 };
 
+// Every key read runs into the same broken file: say it once.
+void sayOnce(const QString &problem)
+{
+    if (g_prompts && problem != g_lastProblem)
+        g_prompts->showMessage(problem);
+    g_lastProblem = problem;
+}
+
 } // namespace
 
 void SettingsStore::setPrompts(UserPrompts *prompts)
@@ -50,8 +58,16 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
     try {
         // Writes replace the file whole (rename), so a key that is there can
         // be read without the lock; only writing the default back needs it.
-        const auto stored = IniFile::load(path).value(section, key);
-        g_lastProblem.clear();
+        const IniFile current = IniFile::load(path);
+        if (current.isForeign())
+            sayOnce(
+                QStringLiteral("\"%1\" bir ayar dosyası değil; varsayılan ayarlar kullanılıyor. "
+                               "Dosyanın kopyası \"%2\" olarak saklanıp yerine yeni bir ayar "
+                               "dosyası yazılıyor.")
+                    .arg(path, IniFile::foreignCopyPath(path)));
+        else
+            g_lastProblem.clear();
+        const auto stored = current.value(section, key);
         if (stored && *stored != QLatin1String(Sentinel))
             return *stored;
         FileLock lock(path);
@@ -62,10 +78,7 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
         ini.save(path);
         return defaultValue;
     } catch (const EException &e) {
-        // Every key read runs into the same broken file: say it once.
-        if (g_prompts && e.message() != g_lastProblem)
-            g_prompts->showMessage(e.message());
-        g_lastProblem = e.message();
+        sayOnce(e.message());
         return defaultValue;
     }
 }

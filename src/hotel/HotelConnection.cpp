@@ -33,7 +33,8 @@ void HotelConnection::open()
     // A changed setting takes effect on the next connect, as the hotel
     // system's own clients expect.
     if (!m_connection || m_connection->connectionString() != text)
-        m_connection = std::make_unique<DatabaseConnection>(text);
+        m_connection = std::make_unique<DatabaseConnection>(
+            text, DatabaseConnection::Missing::Refuse); // the hotel system's own file
     m_connection->open();
 }
 

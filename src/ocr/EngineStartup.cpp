@@ -5,6 +5,7 @@
 #include "OcrEngine.h"
 #include "SettingsStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 QString MissingEngineMessage(const QString &libraryPath)
@@ -15,6 +16,23 @@ QString MissingEngineMessage(const QString &libraryPath)
            QString::fromLatin1(kOcrPluginFileName) +
            QStringLiteral(") Kurunuz veya Dosya Yolunu Düzeltiniz.");
 }
+
+namespace {
+
+// The log holds what was read (names, identity numbers): the owner's alone,
+// in a folder closed to others, as the archive is. Made before the engine
+// opens it, which keeps the rights.
+bool prepareLog(const QString &logFile)
+{
+    const QString folder = QFileInfo(logFile).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(logFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
 
 QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString &title,
                     const QString &logFile)
@@ -38,7 +56,10 @@ QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString 
         }
         return QStringLiteral("OCR motoru başlatılamadı : ") + e.message();
     }
-    if (keepLog && !loader.engine()->beginLogging(QFile::encodeName(logFile).constData(), false))
+    if (keepLog && !logFile.isEmpty() && !prepareLog(logFile))
+        return QStringLiteral("OCR motorunun log dosyası açılamadı : ") + logFile;
+    if (keepLog && !logFile.isEmpty() &&
+        !loader.engine()->beginLogging(QFile::encodeName(logFile).constData(), false))
         return QStringLiteral("OCR motorunun log dosyası açılamadı : ") +
                QString::fromStdString(loader.engine()->lastError());
     return QString();

@@ -60,6 +60,31 @@ QString DailyBackup::weekdayFolder(int dayOfWeek)
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek - 1]) : QString();
 }
 
+QStringList DailyBackup::removeLeftovers()
+{
+    // A backup stopped mid-way (a kill, a power cut) leaves its side file
+    // and journal, readable copies of the guests' records.
+    QStringList removed;
+    const QString root = backupRoot();
+    for (int day = 1; day <= 7; ++day) {
+        const QDir folder(root + weekdayFolder(day));
+        for (const QString &name :
+             folder.entryList({QStringLiteral("*.part"), QStringLiteral("*.part-journal")},
+                              QDir::Files | QDir::Hidden | QDir::System))
+            if (QFile::remove(folder.filePath(name)))
+                removed.append(folder.filePath(name));
+    }
+    return removed;
+}
+
+QString DailyBackup::backupRoot()
+{
+    const QString root =
+        ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
+                    QStringLiteral("Yedek/"));
+    return QDir::isRelativePath(root) ? HomeFolder::file(root) : root;
+}
+
 QString DailyBackup::targetFor(const QString &databasePath) const
 {
     // Nothing goes between the root and the weekday: a root without a
@@ -123,6 +148,16 @@ void DailyBackup::copy(const QString &source, const QString &target)
     // last week's copy in place instead of a torn one.
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
+    QFile::remove(partial + QStringLiteral("-journal"));
+    // Created empty and private before the first byte: SQLite writes into
+    // it and gives its journal the same rights, so no guest's name is ever
+    // readable by others, not even in a copy that breaks off.
+    {
+        QFile side(partial);
+        if (!side.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFile::ReadOwner | QFile::WriteOwner))
+            RaiseError(QStringLiteral("Yedek dosyası yazılamadı : ") + partial);
+    }
     const QString name = QStringLiteral("vesikon-backup");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Clock;
 class IdentityDatabase;
@@ -22,6 +23,11 @@ public:
     /// Folder name of a weekday, Monday = 1 … Sunday = 7.
     static QString weekdayFolder(int dayOfWeek);
 
+    /// Removes side files (".part" and its journal) left in the weekday
+    /// folders by a copy that was stopped; returns the paths removed. Run at
+    /// every start, the backup enabled or not.
+    static QStringList removeLeftovers();
+
     /// Asks and copies when today's copy is missing. Errors of the copy are
     /// shown to the clerk; other failures raise EException.
     void run();
@@ -29,6 +35,7 @@ public:
     QString targetFor(const QString &databasePath) const;
 
 private:
+    static QString backupRoot();
     bool copyNeeded(const QString &target) const;
     void copy(const QString &source, const QString &target);
 

@@ -1,5 +1,6 @@
 #include "DatabaseConnection.h"
 
+#include "BoundedLogin.h"
 #include "EException.h"
 #include "HomeFolder.h"
 #include "PrivateFolder.h"
@@ -17,6 +18,32 @@
 namespace {
 
 QAtomicInt g_counter;
+
+bool isPlain(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Files of the folder that are SQLite databases, whatever their names.
+QStringList databasesIn(const QDir &folder)
+{
+    QStringList found;
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        QFile file(entry.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16))
+            found.append(entry.fileName());
+    }
+    return found;
+}
+
+QStringList foldersWithLetters(const QDir &folder)
+{
+    QStringList found;
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (!isPlain(name))
+            found.append(name);
+    return found;
+}
 
 QString uniqueName()
 {
@@ -36,9 +63,9 @@ QString odbcValue(const QString &value)
 
 } // namespace
 
-DatabaseConnection::DatabaseConnection(const QString &connectionString)
+DatabaseConnection::DatabaseConnection(const QString &connectionString, Missing missing)
     : m_text(connectionString), m_connection(ConnectionString::parse(connectionString)),
-      m_dialect(SqlDialect::forConnection(m_connection)), m_name(uniqueName())
+      m_dialect(SqlDialect::forConnection(m_connection)), m_name(uniqueName()), m_missing(missing)
 {
     configure();
 }
@@ -66,7 +93,7 @@ QString DatabaseConnection::embeddedPath(const ConnectionString &connection)
 QString DatabaseConnection::odbcStringFor(const ConnectionString &connection)
 {
     if (!connection.contains(QStringLiteral("Provider")))
-        return connection.toString(); // a raw ODBC string goes as it is
+        return rawOdbcString(connection);
     QString host = connection.value(QStringLiteral("Data Source"));
     if (host.isEmpty())
         host = connection.value(QStringLiteral("Server"));
@@ -97,6 +124,22 @@ QString DatabaseConnection::odbcStringFor(const ConnectionString &connection)
     parts.append(QStringLiteral("TDS_Version=7.4"));
     parts.append(QStringLiteral("ClientCharset=UTF-8"));
     return parts.join(QLatin1Char(';'));
+}
+
+QString DatabaseConnection::rawOdbcString(const ConnectionString &connection)
+{
+    // A raw ODBC string goes as it is, but FreeTDS given no protocol version
+    // falls back, after a TDS 7 log-in that timed out, to a TDS 4.2/5.0 one
+    // that never times out: pin the version the mapped strings use.
+    const QString driver = connection.value(QStringLiteral("Driver"));
+    const bool freeTds =
+        driver.isEmpty() || driver.contains(QLatin1String("tds"), Qt::CaseInsensitive);
+    if (!freeTds || connection.contains(QStringLiteral("TDS_Version")))
+        return connection.toString();
+    QString text = connection.toString();
+    while (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    return text + QStringLiteral(";TDS_Version=7.4");
 }
 
 void DatabaseConnection::configure()
@@ -136,21 +179,16 @@ void DatabaseConnection::configure()
         break;
     }
     case SqlDialect::SqlServer: {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
         // FreeTDS's "Timeout" is its query time-out; the attributes below
-        // bound the log-in. Without them a server that takes the connection
-        // and never answers holds the desk for ever (the window opens the
-        // database at start).
+        // bound each step of the log-in, and openServer() the whole of it.
+        // The connection itself is made on the first open().
         QString odbc = odbcStringFor(m_connection);
         if (!ConnectionString::parse(odbc).contains(QStringLiteral("Timeout"))) {
             while (odbc.endsWith(QLatin1Char(';')))
                 odbc.chop(1);
             odbc += QStringLiteral(";Timeout=%1").arg(timeoutSeconds());
         }
-        db.setDatabaseName(odbc);
-        db.setConnectOptions(
-            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
-                .arg(timeoutSeconds()));
+        m_odbc = odbc;
         break;
     }
     }
@@ -185,10 +223,17 @@ bool DatabaseConnection::isOpen() const
 
 void DatabaseConnection::open()
 {
-    QSqlDatabase db = database();
-    if (db.isOpen())
+    if (isOpen())
         return;
+    if (m_dialect.kind() == SqlDialect::SqlServer) {
+        openServer();
+        return;
+    }
+    QSqlDatabase db = database();
     if (m_dialect.kind() == SqlDialect::Embedded) {
+        if (m_missing == Missing::Refuse && !QFileInfo(filePath()).isFile())
+            RaiseError(QStringLiteral("Veritabanı dosyası bulunamadı: %1")
+                           .arg(QDir::toNativeSeparators(filePath())));
         refuseRespelledFile();
         createPrivateFile();
     }
@@ -200,28 +245,59 @@ void DatabaseConnection::open()
         prepareEmbedded();
 }
 
+void DatabaseConnection::openServer()
+{
+    // A fresh name for each log-in: one given up on may still be running
+    // on its own thread under the old name.
+    QSqlDatabase::removeDatabase(m_name);
+    m_name = uniqueName();
+    const BoundedLogin::Result login = BoundedLogin::open(
+        QStringLiteral("QODBC"), m_name, m_odbc,
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+            .arg(timeoutSeconds()),
+        timeoutSeconds() * 1000);
+    if (login.timedOut) {
+        m_name = uniqueName();
+        RaiseError(QStringLiteral("Veritabanı açılamadı (%1) : sunucu %2 saniye içinde yanıt "
+                                  "vermedi (Connect Timeout).")
+                       .arg(m_dialect.name())
+                       .arg(timeoutSeconds()));
+    }
+    if (!login.opened) {
+        QSqlDatabase::removeDatabase(m_name);
+        RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
+                                   .arg(m_dialect.name(), login.error)) +
+                   windowsLoginNote(m_connection));
+    }
+}
+
 void DatabaseConnection::refuseRespelledFile() const
 {
-    // A name with Turkish letters that is missing beside other databases is
-    // most likely the desk's own file spelled anew by a settings file read in
-    // the wrong code page: a new empty file would make every record seem gone.
-    const QFileInfo file(filePath());
-    if (file.exists())
+    // A path with Turkish letters that is missing beside other databases (or
+    // beside another folder with such letters) is most likely the desk's own
+    // spelled anew by a settings file read in the wrong code page: a new
+    // empty file would make every record seem gone. Only the first missing
+    // part of the path sits beside anything; in doubt nothing is created.
+    QFileInfo missing(filePath());
+    if (missing.exists())
         return;
-    const QString name = file.fileName();
-    const bool plain =
-        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (plain)
+    QDir existing = missing.dir();
+    while (!existing.exists() && !existing.isRoot()) {
+        missing = QFileInfo(existing.absolutePath());
+        existing = missing.dir();
+    }
+    if (isPlain(missing.fileName()))
         return;
-    const QStringList others =
-        file.dir().entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
-    if (others.isEmpty())
+    const bool folder = missing.absoluteFilePath() != QFileInfo(filePath()).absoluteFilePath();
+    const QStringList beside = folder ? foldersWithLetters(existing) : databasesIn(existing);
+    if (beside.isEmpty())
         return;
     RaiseError(
-        QStringLiteral(
-            "Veritabanı dosyası bulunamadı: %1\nKlasördeki veritabanları: %2\n"
-            "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki dosya adını denetleyin.")
-            .arg(QDir::toNativeSeparators(file.filePath()), others.join(QStringLiteral(", "))));
+        QStringLiteral("Veritabanı dosyası bulunamadı: %1\n%2 içinde bulunanlar: %3\n"
+                       "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki yolu denetleyin.")
+            .arg(QDir::toNativeSeparators(filePath()),
+                 QDir::toNativeSeparators(existing.absolutePath()),
+                 beside.join(QStringLiteral(", "))));
 }
 
 void DatabaseConnection::createPrivateFile() const

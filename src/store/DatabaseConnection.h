@@ -21,14 +21,19 @@
 ///   ODBC string "Driver={…};…" passed through.
 /// Access strings are refused. No message of this class shows a password.
 /// "Connect Timeout=N" (or "Connection Timeout=N") gives a server N seconds
-/// to log in and to answer (kDefaultTimeoutSeconds when absent).
+/// to log in and to answer (kDefaultTimeoutSeconds when absent); the whole
+/// log-in to a SQL Server ends within that time, whatever its driver does.
 class DatabaseConnection
 {
 public:
     static constexpr int kDefaultTimeoutSeconds = 10;
+    /// What open() does when the embedded file is missing: create it (the
+    /// desk's own identity database) or refuse naming it (another program's
+    /// database, such as the hotel system's, is never made here).
+    enum class Missing { Create, Refuse };
 
     /// Raises EException for a string that names no usable database.
-    explicit DatabaseConnection(const QString &connectionString);
+    explicit DatabaseConnection(const QString &connectionString, Missing missing = Missing::Create);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection &) = delete;
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
@@ -68,6 +73,8 @@ public:
 private:
     void configure();
     void prepareEmbedded();
+    void openServer();
+    static QString rawOdbcString(const ConnectionString &connection);
     void refuseRespelledFile() const;
     void createPrivateFile() const;
 
@@ -75,4 +82,6 @@ private:
     ConnectionString m_connection;
     SqlDialect m_dialect;
     QString m_name;
+    Missing m_missing;
+    QString m_odbc; ///< the ODBC string a SQL Server log-in uses
 };

@@ -43,6 +43,18 @@ QStringList FormRecordMapping::unreadableDateBoxes(const IdentityForm &form,
     return names;
 }
 
+QStringList FormRecordMapping::tooLongBoxes(const IdentityForm &form)
+{
+    QStringList names;
+    for (const IdentityForm::Box &box : form.boxes()) {
+        const KimlikColumn *column = KimlikSchema::find(KimlikSchema::columnForBox(box.name));
+        if (column && column->kind == ColumnKind::Text && column->size > 1 &&
+            box.text.size() > column->size)
+            names.append(box.name);
+    }
+    return names;
+}
+
 QList<FormRecordMapping::ColumnValue>
 FormRecordMapping::valuesFromForm(const IdentityForm &form, const SqlDialect &dialect,
                                   const QString &dateSeparator)
@@ -56,7 +68,9 @@ FormRecordMapping::valuesFromForm(const IdentityForm &form, const SqlDialect &di
             continue;
         switch (column->kind) {
         case ColumnKind::Text:
-            result.append({column->name, box.text.left(column->size)});
+            // A one-letter code column (marital status) keeps the word's
+            // first letter, which is the code; any other text goes whole.
+            result.append({column->name, column->size == 1 ? box.text.left(1) : box.text});
             break;
         case ColumnKind::SmallInt:
         case ColumnKind::Integer:

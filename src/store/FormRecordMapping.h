@@ -21,7 +21,8 @@ public:
     };
 
     /// The values the save writes: every non-empty box with a column (never
-    /// KIMLIKID); text cut to the column's size; numbers as whole numbers (0
+    /// KIMLIKID); text as it is (see tooLongBoxes), a one-letter code column
+    /// its first letter; numbers as whole numbers (0
     /// when not one); dates read day, month, year with `dateSeparator`, a date
     /// that cannot be read leaving its column alone. Booleans are not written.
     static QList<ColumnValue> valuesFromForm(const IdentityForm &form, const SqlDialect &dialect,
@@ -34,6 +35,9 @@ public:
     /// The shown boxes of date columns whose text is no date the store can
     /// keep ("31.02.1986"): saving them would drop the clerk's typing.
     static QStringList unreadableDateBoxes(const IdentityForm &form, const QString &dateSeparator);
+    /// The boxes whose text is longer than its column holds: cutting it
+    /// would store another name or number than the one shown.
+    static QStringList tooLongBoxes(const IdentityForm &form);
     static std::optional<QDateTime> parseDateTime(const QString &text,
                                                   const QString &dateSeparator);
 };

@@ -3,8 +3,10 @@
 #include "DatabaseConnection.h"
 #include "DeletionStamps.h"
 #include "EException.h"
+#include "FilesDue.h"
 #include "IdentityDatabase.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,8 +60,9 @@ QList<QSqlRecord> GuestData::find(Key key, const QString &value)
     QVariantList values;
     switch (key) {
     case Key::TcNo:
-        where = QStringLiteral("TCNO=? OR PASS_NATIONALID=?");
-        values = {typed, typed};
+        // A passport carries the national number in either of its fields.
+        where = QStringLiteral("TCNO=? OR PASS_NATIONALID=? OR PASS_IDNO=?");
+        values = {typed, typed, typed};
         break;
     case Key::PassNo:
         where = QStringLiteral("UPPER(PASS_NO)=?");
@@ -82,8 +85,10 @@ QList<QSqlRecord> GuestData::find(Key key, const QString &value)
 ForgetReport GuestData::forget(qint64 id)
 {
     DatabaseConnection &db = m_database.connection();
-    QSqlQuery row = db.run(
-        QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ FROM KIMLIK WHERE KIMLIKID=?"), {id});
+    QSqlQuery row =
+        db.run(QStringLiteral("SELECT ADI, SOYADI, ONYUZ, ARKAYUZ, TCNO, PASS_NO, PASS_IDNO, "
+                              "PASS_NATIONALID FROM KIMLIK WHERE KIMLIKID=?"),
+               {id});
     if (!row.next())
         RaiseError(QStringLiteral("%1 numaralı kayıt bulunamadı.").arg(id));
     ForgetReport report;
@@ -91,34 +96,58 @@ ForgetReport GuestData::forget(qint64 id)
     report.embedded = !db.dialect().isServer();
     report.name =
         QString(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString()).trimmed();
+    QStringList traces;
+    for (int c : {1, 4, 5, 6, 7})
+        traces.append(row.value(c).toString().trimmed());
     QStringList images;
     for (int c : {2, 3})
         if (!row.value(c).toString().isEmpty() && !images.contains(row.value(c).toString()))
             images.append(row.value(c).toString());
     row.finish();
 
-    QStringList shared;
-    for (const QString &path : std::as_const(images))
-        if (namedElsewhere(id, path))
-            shared.append(path);
-    removeRow(id);
-
-    // The row is gone; its files follow.
+    // The files to remove are listed in the row's own transaction and go
+    // after it: killed in between, the next purge or erasure finishes them.
+    QStringList due;
     for (const QString &path : std::as_const(images)) {
-        if (shared.contains(path))
+        if (namedElsewhere(id, path))
             report.sharedFiles.append(path);
         else if (!m_archive.inArchive(path))
             report.leftFiles.append(path);
-        else if (!QFileInfo::exists(path))
-            continue;
-        else if (m_archive.remove(path))
-            report.removedFiles.append(path);
         else
+            due.append(path);
+    }
+    FilesDue files(db, m_archive);
+    files.ensureTable();
+    const QStringList earlier = files.finish();
+    removeRow(id, files, due);
+    const QStringList removed = files.finish();
+    for (const QString &path : std::as_const(due)) {
+        if (removed.contains(path))
+            report.removedFiles.append(path);
+        else if (QFileInfo::exists(path))
             report.leftFiles.append(path);
     }
+    report.removedFiles += earlier;
     if (!m_tempFolder.isEmpty())
         report.workingFiles = ArchiveFiles::removeWorkingLeftovers(m_tempFolder);
+    if (logNames(traces) && QFile::remove(m_engineLog))
+        report.workingFiles.append(m_engineLog);
     return report;
+}
+
+bool GuestData::logNames(const QStringList &traces) const
+{
+    // The OCR engine's log holds the text of every read since the program
+    // started: a log that names the guest goes with the guest.
+    if (m_engineLog.isEmpty())
+        return false;
+    QFile log(m_engineLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(log.readAll());
+    return std::any_of(traces.begin(), traces.end(), [&](const QString &trace) {
+        return trace.size() >= 2 && text.contains(trace, Qt::CaseInsensitive);
+    });
 }
 
 bool GuestData::namedElsewhere(qint64 id, const QString &path)
@@ -130,7 +159,7 @@ bool GuestData::namedElsewhere(qint64 id, const QString &path)
     return query.next() && query.value(0).toLongLong() > 0;
 }
 
-void GuestData::removeRow(qint64 id)
+void GuestData::removeRow(qint64 id, FilesDue &files, const QStringList &due)
 {
     DatabaseConnection &db = m_database.connection();
     DeletionStamps stamps(db);
@@ -142,6 +171,7 @@ void GuestData::removeRow(qint64 id)
         db.run(QStringLiteral("DELETE FROM KIMLIK WHERE KIMLIKID=?"), {id});
         if (withStamps)
             stamps.drop(id);
+        files.add(due);
     } catch (const EException &) {
         database.rollback();
         throw;

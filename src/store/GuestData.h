@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class FilesDue;
 class IdentityDatabase;
 
 /// What the erasure of one record removed.
@@ -41,15 +42,20 @@ public:
     /// number (also as a passport's national number), by passport number
     /// (any letter case) or by record number. Raises EException.
     QList<QSqlRecord> find(Key key, const QString &value);
-    /// Removes the row, then its images and the working files. Raises
+    /// Removes the row (listing its images as due in the same transaction),
+    /// then its images and the working files. Raises
     /// EException when there is no such row or the database refuses.
     ForgetReport forget(qint64 id);
+    /// The OCR engine's log file: forget() removes it when it names the guest.
+    void setEngineLog(const QString &path) { m_engineLog = path; }
 
 private:
+    bool logNames(const QStringList &traces) const;
     bool namedElsewhere(qint64 id, const QString &path);
-    void removeRow(qint64 id);
+    void removeRow(qint64 id, FilesDue &files, const QStringList &due);
 
     IdentityDatabase &m_database;
     ArchiveFiles m_archive;
     QString m_tempFolder;
+    QString m_engineLog;
 };

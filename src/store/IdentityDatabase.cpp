@@ -60,6 +60,7 @@ DatabaseConnection &IdentityDatabase::connection()
     if (!m_connection->isOpen()) {
         m_connection->open();
         createTableIfMissing(*m_connection);
+        widenTextColumns(*m_connection);
     }
     return *m_connection;
 }
@@ -79,6 +80,34 @@ void IdentityDatabase::createTableIfMissing(DatabaseConnection &connection)
     connection.execute(dialect.createTableStatement());
     for (const QString &statement : dialect.createIndexStatements())
         connection.execute(statement);
+}
+
+void IdentityDatabase::widenTextColumns(DatabaseConnection &connection)
+{
+    // A table made by an older version holds shorter text columns than the
+    // ones declared now; a server would refuse (or cut) a longer name.
+    const QString statement = connection.dialect().columnSizesStatement();
+    if (statement.isEmpty())
+        return;
+    QStringList narrow;
+    {
+        QSqlQuery sizes(connection.database());
+        if (!sizes.exec(statement))
+            return;
+        while (sizes.next()) {
+            const KimlikColumn *column = KimlikSchema::find(sizes.value(0).toString());
+            if (column && column->kind == ColumnKind::Text && sizes.value(1).toInt() < column->size)
+                narrow.append(column->name);
+        }
+    }
+    for (const QString &name : std::as_const(narrow)) {
+        try {
+            connection.execute(
+                connection.dialect().widenColumnStatement(*KimlikSchema::find(name)));
+        } catch (const EException &) {
+            // Not allowed on this server: a longer value is refused by it, not cut.
+        }
+    }
 }
 
 void IdentityDatabase::runOneTimeColumnFix()

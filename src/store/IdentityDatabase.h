@@ -48,6 +48,7 @@ public:
 
 private:
     void createTableIfMissing(DatabaseConnection &connection);
+    static void widenTextColumns(DatabaseConnection &connection);
 
     SecretStore *m_secrets;
     std::unique_ptr<DatabaseConnection> m_connection;

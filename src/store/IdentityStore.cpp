@@ -3,9 +3,12 @@
 #include "Box.h"
 #include "AppValues.h"
 #include "Clock.h"
+#include "ArchiveFiles.h"
 #include "EException.h"
+#include "FilesDue.h"
 #include "IdentityDatabase.h"
 #include "IdentityForm.h"
+#include "KimlikSchema.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "UserPrompts.h"
@@ -39,6 +42,7 @@ qint64 IdentityStore::saveForm()
     qint64 id = 0;
     try {
         refuseUnreadableDates();
+        refuseTooLongValues();
         const std::optional<qint64> target = chooseRowToEdit();
         id = writeRow(target);
     } catch (const EException &e) {
@@ -73,6 +77,24 @@ void IdentityStore::refuseUnreadableDates()
                QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator +
                QStringLiteral("ay") + m_context.values.dateSeparator +
                QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
+}
+
+void IdentityStore::refuseTooLongValues()
+{
+    const QStringList boxes = FormRecordMapping::tooLongBoxes(m_context.form);
+    if (boxes.isEmpty())
+        return;
+    QStringList named;
+    for (const QString &name : boxes) {
+        const QString label = labelOf(name);
+        const KimlikColumn *column = KimlikSchema::find(KimlikSchema::columnForBox(name));
+        named.append(QStringLiteral("%1 (%2 karakter, en çok %3)")
+                         .arg(label.isEmpty() ? name : label)
+                         .arg(m_context.form.text(name).size())
+                         .arg(column->size));
+    }
+    RaiseError(QStringLiteral("Değer çok uzun : ") + named.join(QStringLiteral(", ")) +
+               QStringLiteral(". Kısaltıp tekrar kaydediniz."));
 }
 
 QString IdentityStore::labelOf(const QString &box) const
@@ -206,18 +228,66 @@ bool IdentityStore::updateRow(qint64 id, const QList<FormRecordMapping::ColumnVa
             RaiseError(db.safeMessage(query.lastError().text()));
         return query.next();
     }
+    // Images the row stops naming (a new scan over a stored guest) are
+    // listed in the update's transaction and go after it.
+    const QStringList replaced = replacedImages(id, values);
+    FilesDue due(db, ArchiveFiles::ofThisDesk());
+    if (!replaced.isEmpty())
+        due.ensureTable();
+    QSqlDatabase database = db.database();
+    if (!replaced.isEmpty() && !database.transaction())
+        RaiseError(db.safeMessage(database.lastError().text()));
     QStringList assignments;
     for (const auto &value : values)
         assignments.append(value.column + QStringLiteral("=?"));
-    if (!query.prepare(QStringLiteral("UPDATE KIMLIK SET ") + assignments.join(QLatin1Char(',')) +
-                       QStringLiteral(" WHERE KIMLIKID=?")))
-        RaiseError(db.safeMessage(query.lastError().text()));
+    bool updated = false;
+    try {
+        QVariantList bound;
+        for (const auto &value : values)
+            bound.append(value.value);
+        bound.append(id);
+        updated = db.run(QStringLiteral("UPDATE KIMLIK SET ") + assignments.join(QLatin1Char(',')) +
+                             QStringLiteral(" WHERE KIMLIKID=?"),
+                         bound)
+                      .numRowsAffected() > 0;
+        if (updated)
+            due.add(replaced);
+    } catch (const EException &) {
+        if (!replaced.isEmpty())
+            database.rollback();
+        throw;
+    }
+    if (!replaced.isEmpty() && !database.commit()) {
+        const QString error = database.lastError().text();
+        database.rollback();
+        RaiseError(db.safeMessage(error));
+    }
+    if (updated && !replaced.isEmpty())
+        due.finish();
+    return updated;
+}
+
+QStringList IdentityStore::replacedImages(qint64 id,
+                                          const QList<FormRecordMapping::ColumnValue> &values)
+{
+    QStringList written;
     for (const auto &value : values)
-        query.addBindValue(value.value);
-    query.addBindValue(id);
-    if (!query.exec())
-        RaiseError(db.safeMessage(query.lastError().text()));
-    return query.numRowsAffected() > 0;
+        if (value.column == QLatin1String("ONYUZ") || value.column == QLatin1String("ARKAYUZ"))
+            written.append(value.value.toString());
+    if (written.isEmpty())
+        return {};
+    const std::optional<QSqlRecord> row = record(id);
+    if (!row)
+        return {};
+    QStringList replaced;
+    for (const auto &value : values) {
+        if (value.column != QLatin1String("ONYUZ") && value.column != QLatin1String("ARKAYUZ"))
+            continue;
+        const QString old = row->value(value.column).toString();
+        if (!old.isEmpty() && !written.contains(old) && !replaced.contains(old))
+            replaced.append(old);
+    }
+    return replaced;
 }
 
 void IdentityStore::failPost(const QString &message)

@@ -55,6 +55,8 @@ Q_SIGNALS:
 private:
     /// Raises, naming the boxes, when a date box holds no real date.
     void refuseUnreadableDates();
+    void refuseTooLongValues();
+    QStringList replacedImages(qint64 id, const QList<FormRecordMapping::ColumnValue> &values);
     QString labelOf(const QString &box) const;
     std::optional<qint64> chooseRowToEdit();
     std::optional<qint64> findDuplicate();

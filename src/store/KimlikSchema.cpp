@@ -8,6 +8,11 @@ namespace {
 
 using K = ColumnKind;
 
+// Names and places as long as documents print them (a passport's visual
+// zone holds more than its machine-readable one): the 25 characters of the
+// old table cut real guests' names.
+constexpr int kNameSize = 100;
+
 QList<KimlikColumn> buildColumns()
 {
     const auto text = [](const char *name, int size, const char *title, int width) {
@@ -24,11 +29,11 @@ QList<KimlikColumn> buildColumns()
         text("SERI", 15, "Seri", 8),
         text("SERINO", 15, "Seri No", 10),
         text("TCNO", 25, "TC No", 18),
-        text("SOYADI", 25, "Soyadı", 17),
-        text("ADI", 25, "Adı", 13),
-        text("BABAADI", 25, "Baba Adı", 17),
-        text("ANAADI", 25, "Ana Adı", 35),
-        text("DOGUMYERI", 25, "Doğum Yeri", 35),
+        text("SOYADI", kNameSize, "Soyadı", 17),
+        text("ADI", kNameSize, "Adı", 13),
+        text("BABAADI", kNameSize, "Baba Adı", 17),
+        text("ANAADI", kNameSize, "Ana Adı", 35),
+        text("DOGUMYERI", kNameSize, "Doğum Yeri", 35),
         date("DOGUMTARIHI", "D. Tarihi"),
         text("MEDENIHALI", 1, "Mhali", 6),
         text("DINI", 15, "Dini", 21),

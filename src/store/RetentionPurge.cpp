@@ -4,9 +4,13 @@
 #include "DatabaseConnection.h"
 #include "DeletionStamps.h"
 #include "EException.h"
+#include "FilesDue.h"
+#include "HomeFolder.h"
 #include "IdentityDatabase.h"
 #include "RetentionSettings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,7 +29,7 @@ int PurgeReport::records(PurgeItem::Kind kind) const
 
 int PurgeReport::imageFiles() const
 {
-    int files = 0;
+    int files = int(finishedFiles.size());
     for (const PurgeItem &item : items)
         files += int(item.files.size());
     return files;
@@ -47,8 +51,11 @@ QString PurgeReport::statusText() const
     return text;
 }
 
-RetentionPurge::RetentionPurge(IdentityDatabase &database, const Clock &clock, ArchiveFiles archive)
-    : m_database(database), m_clock(clock), m_archive(std::move(archive))
+RetentionPurge::RetentionPurge(IdentityDatabase &database, const Clock &clock, ArchiveFiles archive,
+                               QString tempFolder)
+    : m_database(database), m_clock(clock), m_archive(std::move(archive)),
+      m_tempFolder(tempFolder.isEmpty() ? HomeFolder::file(QStringLiteral("temp"))
+                                        : std::move(tempFolder))
 {
 }
 
@@ -56,9 +63,24 @@ PurgeReport RetentionPurge::run(const RetentionSettings &settings, bool dryRun)
 {
     PurgeReport report;
     report.dryRun = dryRun;
+    m_db = &m_database.connection();
+    if (!dryRun) {
+        // Files an earlier run or erasure let go of but was stopped before
+        // removing, and working files of reads that were stopped.
+        FilesDue due(*m_db, m_archive);
+        due.ensureTable();
+        report.finishedFiles = due.finish();
+        report.workingFiles = ArchiveFiles::removeWorkingLeftovers(m_tempFolder);
+    }
     if (!settings.any())
         return report;
-    m_db = &m_database.connection();
+    // The engine's log holds what was read: it goes with the images.
+    if (!dryRun && settings.imageDays > 0 && !m_engineLog.isEmpty() &&
+        QFileInfo::exists(m_engineLog) &&
+        QFileInfo(m_engineLog).lastModified() <
+            m_clock.today().startOfDay().addDays(-settings.imageDays) &&
+        QFile::remove(m_engineLog))
+        report.workingFiles.append(m_engineLog);
     QList<Pass> all = passes(settings, dryRun);
 
     // A file still named by a row that stays is kept for that row.
@@ -85,11 +107,15 @@ PurgeReport RetentionPurge::run(const RetentionSettings &settings, bool dryRun)
 
 QString RetentionPurge::runAtStart(IdentityDatabase &database, const Clock &clock)
 {
+    // Working files of reads that were stopped hold whole scans: they go at
+    // every start, limits or not.
+    ArchiveFiles::removeWorkingLeftovers(HomeFolder::file(QStringLiteral("temp")));
     const RetentionSettings settings = RetentionSettings::read();
     if (!settings.any() || !RetentionSettings::dueAtStart(clock))
         return QString();
     try {
         RetentionPurge purge(database, clock, ArchiveFiles::ofThisDesk());
+        purge.setEngineLog(HomeFolder::file(QStringLiteral("Config/OCRLog.txt")));
         const QString text = purge.run(settings, false).statusText();
         RetentionSettings::markRun(clock);
         return text;
@@ -216,15 +242,19 @@ bool RetentionPurge::sortFiles(PurgeItem &item, const QSet<QString> &kept) const
 void RetentionPurge::execute(Pass &pass, PurgeReport &report)
 {
     QSqlDatabase database = m_db->database();
+    FilesDue due(*m_db, m_archive);
     for (qsizetype start = 0; start < pass.items.size(); start += BatchSize) {
         const QList<PurgeItem> batch = pass.items.mid(start, BatchSize);
         QList<PurgeItem> done;
         if (!database.transaction())
             RaiseError(m_db->safeMessage(database.lastError().text()));
         try {
-            for (const PurgeItem &item : batch)
-                if (apply(pass, item))
+            for (const PurgeItem &item : batch) {
+                if (apply(pass, item)) {
+                    due.add(item.files);
                     done.append(item);
+                }
+            }
         } catch (const EException &) {
             database.rollback();
             throw;
@@ -234,8 +264,11 @@ void RetentionPurge::execute(Pass &pass, PurgeReport &report)
             database.rollback();
             RaiseError(m_db->safeMessage(error));
         }
+        const QStringList removed = due.finish();
         for (const PurgeItem &item : std::as_const(done)) {
-            removeFiles(item, report);
+            for (const QString &path : item.files)
+                if (!removed.contains(path) && QFileInfo::exists(path))
+                    report.failedFiles.append(path);
             report.items.append(item);
         }
     }
@@ -273,11 +306,4 @@ bool RetentionPurge::emptyColumn(const Pass &pass, const PurgeItem &item, const 
                                     pass.where.sql,
                                 QVariantList{item.id, path} + pass.where.values);
     return query.numRowsAffected() == 1;
-}
-
-void RetentionPurge::removeFiles(const PurgeItem &item, PurgeReport &report) const
-{
-    for (const QString &path : item.files)
-        if (!m_archive.remove(path))
-            report.failedFiles.append(path);
 }

@@ -29,7 +29,9 @@ struct PurgeItem {
 struct PurgeReport {
     bool dryRun = false;
     QList<PurgeItem> items;
-    QStringList failedFiles; ///< files that could not be removed
+    QStringList failedFiles;   ///< files that could not be removed
+    QStringList finishedFiles; ///< files an earlier, stopped removal had left
+    QStringList workingFiles;  ///< leftovers of stopped reads, from the working folder
 
     int records(PurgeItem::Kind kind) const;
     /// Image files removed with their records or on their own.
@@ -44,19 +46,28 @@ struct PurgeReport {
 /// years from arrival (with their images). A record whose arrival is today
 /// is never touched. The rows go in batches, each in one transaction, and
 /// every statement checks its conditions again, so a row another desk
-/// changed meanwhile is left alone. Files go after their rows are gone.
+/// changed meanwhile is left alone. Files go after their rows are gone,
+/// listed as due in the rows' transaction (FilesDue), so that a run stopped
+/// in between is finished by the next one.
 class RetentionPurge
 {
 public:
     static constexpr int BatchSize = 200;
 
-    RetentionPurge(IdentityDatabase &database, const Clock &clock, ArchiveFiles archive);
+    /// `tempFolder`: the working folder swept of stopped reads' files
+    /// (empty: the home folder's temp/).
+    RetentionPurge(IdentityDatabase &database, const Clock &clock, ArchiveFiles archive,
+                   QString tempFolder = QString());
+
+    /// The OCR engine's log file: removed once it is older than the image limit.
+    void setEngineLog(const QString &path) { m_engineLog = path; }
 
     /// Raises EException with the database's error; what was committed
     /// before stays done.
     PurgeReport run(const RetentionSettings &settings, bool dryRun);
 
-    /// The purge of the first showing: once a day, and only when a limit is
+    /// The purge of the first showing: working files of stopped reads at
+    /// every start; the rest once a day, and only when a limit is
     /// set at this desk. The status text, or empty when it did not run. A
     /// failure is told in the text and tried again at the next start.
     static QString runAtStart(IdentityDatabase &database, const Clock &clock);
@@ -83,11 +94,12 @@ private:
     bool apply(const Pass &pass, const PurgeItem &item) const;
     bool emptyColumn(const Pass &pass, const PurgeItem &item, const QString &column,
                      const QString &path) const;
-    void removeFiles(const PurgeItem &item, PurgeReport &report) const;
 
     IdentityDatabase &m_database;
     const Clock &m_clock;
     ArchiveFiles m_archive;
     DatabaseConnection *m_db = nullptr;
+    QString m_tempFolder;
+    QString m_engineLog;
     bool m_hasStamps = false;
 };

@@ -217,6 +217,45 @@ QString SqlDialect::createDeletionStampsStatement() const
     return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + body;
 }
 
+QString SqlDialect::columnSizesStatement() const
+{
+    // Each server folds unquoted names its own way: compare without case.
+    if (m_kind == SqlServer)
+        return QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM "
+                              "INFORMATION_SCHEMA.COLUMNS WHERE UPPER(TABLE_NAME)='KIMLIK' AND "
+                              "TABLE_SCHEMA=SCHEMA_NAME() AND CHARACTER_MAXIMUM_LENGTH > 0");
+    if (m_kind == PostgreSql)
+        return QStringLiteral("SELECT column_name, character_maximum_length FROM "
+                              "information_schema.columns WHERE upper(table_name)='KIMLIK' AND "
+                              "table_schema=current_schema() AND character_maximum_length > 0");
+    return QString(); // SQLite keeps text of any length whatever the declared size
+}
+
+QString SqlDialect::widenColumnStatement(const KimlikColumn &column) const
+{
+    if (m_kind == SqlServer)
+        return QStringLiteral("ALTER TABLE KIMLIK ALTER COLUMN %1 NVarChar (%2)")
+            .arg(column.name)
+            .arg(column.size);
+    if (m_kind == PostgreSql)
+        return QStringLiteral("ALTER TABLE KIMLIK ALTER COLUMN %1 TYPE VarChar (%2)")
+            .arg(column.name)
+            .arg(column.size);
+    return QString();
+}
+
+QString SqlDialect::createFilesDueStatement() const
+{
+    const QString type = m_kind == SqlServer    ? QStringLiteral("NVarChar (255)")
+                         : m_kind == PostgreSql ? QStringLiteral("VarChar (255)")
+                                                : QStringLiteral("Text (255)");
+    const QString body = QStringLiteral("KIMLIK_DOSYA_SIL (DOSYA %1)").arg(type);
+    if (m_kind == SqlServer)
+        return QStringLiteral("IF OBJECT_ID(N'KIMLIK_DOSYA_SIL', N'U') IS NULL CREATE TABLE ") +
+               body;
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + body;
+}
+
 QStringList SqlDialect::createIndexStatements() const
 {
     QStringList result;

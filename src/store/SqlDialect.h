@@ -55,6 +55,13 @@ public:
     /// Creates KIMLIK_SILINEN (KIMLIKID, SILINMEZAMANI), the moment each row
     /// was first seen marked deleted, when it is missing.
     QString createDeletionStampsStatement() const;
+    /// The server's text columns of KIMLIK with their sizes (name, size);
+    /// empty for SQLite, which holds text of any length.
+    QString columnSizesStatement() const;
+    /// Widens a text column of an existing table to its declared size.
+    QString widenColumnStatement(const KimlikColumn &column) const;
+    /// The list of image files due for removal (FilesDue).
+    QString createFilesDueStatement() const;
     /// Sets every never-set deleted mark to "not deleted".
     QString repairDeletedStatement() const;
     /// "SELECT columns FROM KIMLIK rest" returning at most `limit` rows.

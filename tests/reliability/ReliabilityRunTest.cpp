@@ -6,10 +6,14 @@
 #include "Cp1254.h"
 #include "HostileImages.h"
 #include "ProcessRunner.h"
+#include "ScriptedPrompts.h"
+#include "SecondStart.h"
+#include "SingleInstance.h"
 #include "TempHome.h"
 #include "TestText.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
@@ -20,11 +24,23 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +115,58 @@ double distance(const QImage &a, const QImage &b)
             sum += qAbs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
     return sum / (a.width() * a.height());
 }
+
+// Accepts every connection and sends one byte a second on each, for ever:
+// a server whose every read succeeds just in time.
+class TricklingServer
+{
+public:
+    TricklingServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), size) != 0 ||
+            ::listen(m_socket, 8) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~TricklingServer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int client : m_clients)
+            ::close(client);
+        ::close(m_socket);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd wait{m_socket, POLLIN, 0};
+            if (::poll(&wait, 1, 1000) > 0) {
+                const int client = ::accept(m_socket, nullptr, nullptr);
+                if (client >= 0)
+                    m_clients.push_back(client);
+            }
+            for (int client : m_clients)
+                ::send(client, "\x04", 1, MSG_NOSIGNAL);
+        }
+    }
+
+    int m_socket = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::vector<int> m_clients;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -192,6 +260,42 @@ TEST(Reliability, KillLoopOnSaves)
     figures("kills while saving", kKills, failed, int(lost.size()));
 }
 
+// Desks killed at random moments while erasing guests: after the next
+// purge no image is left that no record names (a kill between an erasure's
+// commit and its file's removal used to leave it for good).
+TEST(Reliability, KillLoopOnErasures)
+{
+    TempHome home;
+    QRandomGenerator random(28);
+    constexpr int kKills = 30;
+    for (int kill = 0; kill < kKills; ++kill) {
+        QProcess peer;
+        peer.start(ProcessRunner::program(s("store_peer")), {s("forget"), s("1000000")});
+        ASSERT_TRUE(peer.waitForStarted());
+        // Wait for the first erasure, then kill somewhere in the next ones.
+        QByteArray output;
+        while (!output.contains("forgot ") && peer.state() == QProcess::Running) {
+            peer.waitForReadyRead(10000);
+            output += peer.readAllStandardOutput();
+        }
+        QThread::usleep(random.bounded(1, 200000));
+        peer.kill();
+        peer.waitForFinished();
+    }
+    const ProcessRunner::Result purged = ProcessRunner::cli({s("purge")});
+    EXPECT_EQ(purged.exitCode, 0) << purged.err.toStdString();
+    const Rows rows = readRows(home.file(s("db/NOVRAKIMLIK.db")), {s("ONYUZ")});
+    EXPECT_EQ(rows.integrity, s("ok"));
+    QSet<QString> named;
+    for (const auto &row : rows.rows)
+        named.insert(row.value(s("ONYUZ")));
+    int orphans = 0;
+    for (const QString &file : filesIn(home.file(s("Archive"))))
+        orphans += !named.contains(file);
+    EXPECT_EQ(orphans, 0) << "images no record names";
+    figures("kills while erasing", kKills, orphans, 0);
+}
+
 // Three reads at once into one home: every record holds the fields read from
 // its own image and points at an archive copy of that image.
 TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
@@ -257,36 +361,63 @@ TEST(Reliability, ThreeReadsAtOnceKeepTheirOwnGuests)
     figures("concurrent reads", int(results.size()), failed, 0);
 }
 
-// A UTF-8 settings file with one comment line in Windows-1254: the desk's
-// database (a Turkish file name) is still the one used, no empty one is made.
+// A UTF-8 settings file with a character typed in Windows-1254: on a
+// comment line of its own, or on the connection string's line itself, with
+// the Turkish letters in the file's name or in a folder's. The desk's
+// database is still the one used; no empty one, no new folder is made.
 TEST(Reliability, MixedEncodingSettingsFileKeepsTheDatabase)
 {
-    TempHome home;
-    const QByteArray settings =
-        s("[Kimlik Veritabani]\nConnection String=Provider=SQLite;Data Source=db/Müşteri.db\n")
-            .toUtf8();
-    home.writeFile(s("Vesikon.Ini"), settings);
-    const QString cli = ProcessRunner::program(s("vesikon-cli"));
-    ASSERT_EQ(ProcessRunner::run(cli, {s("records")}).exitCode, 0);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("seed"));
-        db.setDatabaseName(home.file(s("db/Müşteri.db")));
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('ÖZTÜRK', 'AYŞE', "
-                             "'2026-12-15 09:00:00')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(s("seed"));
-    home.writeFile(s("Vesikon.Ini"),
-                   home.readFile(s("Vesikon.Ini")) + Cp1254::encode(s("; Ayşe hanım\n")));
+    const struct {
+        const char *source;
+        bool sameLine;
+    } cases[] = {
+        {"db/Müşteri.db", false},
+        {"db/Müşteri.db", true},
+        {"Müşteri/kimlik.db", true},
+        {"Müşteri/kimlik", true}, // no ".db" ending
+    };
+    int failed = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.source) + (c.sameLine ? " same line" : " own line"));
+        TempHome home;
+        const QString line = s("Connection String=Provider=SQLite;Data Source=") + s(c.source);
+        home.writeFile(s("Vesikon.Ini"), (s("[Kimlik Veritabani]\n") + line + u'\n').toUtf8());
+        const QString cli = ProcessRunner::program(s("vesikon-cli"));
+        ASSERT_EQ(ProcessRunner::run(cli, {s("records")}).exitCode, 0);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("seed"));
+            db.setDatabaseName(home.file(s(c.source)));
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(s("INSERT INTO KIMLIK (SOYADI, ADI, TARIH) VALUES ('ÖZTÜRK', "
+                                 "'AYŞE', '2026-12-15 09:00:00')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(s("seed"));
+        const QByteArray stray = Cp1254::encode(s("; Ayşe hanım"));
+        home.writeFile(s("Vesikon.Ini"),
+                       c.sameLine
+                           ? (s("[Kimlik Veritabani]\n") + line + u' ').toUtf8() + stray + '\n'
+                           : home.readFile(s("Vesikon.Ini")) + stray + '\n');
+        const QStringList before = filesIn(home.path());
 
-    const ProcessRunner::Result r =
-        ProcessRunner::run(cli, {s("records"), s("--from"), s("2000-01-01")});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(s("ÖZTÜRK"))) << r.out.toStdString();
-    const QStringList databases = QDir(home.file(s("db"))).entryList({s("*.db")}, QDir::Files);
-    EXPECT_EQ(databases, QStringList{s("Müşteri.db")});
-    figures("mixed-encoding settings file", 1, !r.out.contains(s("ÖZTÜRK")), 0);
+        const ProcessRunner::Result r =
+            ProcessRunner::run(cli, {s("records"), s("--from"), s("2000-01-01")});
+        const bool listed = r.exitCode == 0 && r.out.contains(s("ÖZTÜRK"));
+        const bool refused =
+            r.exitCode != 0 && r.err.contains(s("Yeni ve boş bir veritabanı açılmadı"));
+        // The file's own name is found again, or the clerk is told; never
+        // an empty list from a new file.
+        EXPECT_TRUE(listed || refused) << r.exitCode << r.out.toStdString() << r.err.toStdString();
+        QStringList after = filesIn(home.path());
+        after.removeIf(
+            [](const QString &f) { return f.endsWith(s("-wal")) || f.endsWith(s("-shm")); });
+        QStringList was = before;
+        was.removeIf(
+            [](const QString &f) { return f.endsWith(s("-wal")) || f.endsWith(s("-shm")); });
+        EXPECT_EQ(after, was) << "a new file or folder was made";
+        failed += !(listed || refused) || after != was;
+    }
+    figures("mixed-encoding settings file", int(std::size(cases)), failed, 0);
 }
 
 // A clerk's "%" or "_" in a search is a character, not a wildcard.
@@ -325,29 +456,146 @@ TEST(Reliability, SearchIsLiteral)
     figures("literal search", 2, failed, 0);
 }
 
-// A SQL Server that takes the connection and never answers: the command
-// ends with the connection error instead of hanging.
+// A server that takes the connection and never answers, and one that
+// trickles a byte every second: the command ends with the connection error
+// within its time-out, whatever string names the server (an OLE DB string
+// mapped to FreeTDS, or a raw ODBC one naming no protocol version, with
+// which FreeTDS used to fall back to a log-in that never times out).
 TEST(Reliability, SilentServerTimesOut)
 {
     QTcpServer silent; // listens; the kernel completes each connection, nobody answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const QString source =
-        s("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=otel;User ID=desk;"
-          "Password=gizli")
-            .arg(silent.serverPort());
+    TricklingServer trickling;
+    ASSERT_GT(trickling.port(), 0);
+    const QString oleDb = s("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=otel;"
+                            "User ID=desk;Password=gizli");
+    const QString odbc =
+        s("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=otel;UID=desk;PWD=gizli");
+    const struct {
+        QString source;
+        quint16 port;
+        QString timeout;
+        int seconds;
+    } cases[] = {
+        {oleDb, silent.serverPort(), s(";Connect Timeout=2"), 2},
+        {oleDb, silent.serverPort(), QString(), 10},
+        {odbc, silent.serverPort(), s(";Connect Timeout=2"), 2},
+        {odbc, silent.serverPort(), QString(), 10},
+        {odbc, trickling.port(), s(";Connect Timeout=2"), 2},
+    };
     int failed = 0;
-    for (const QString &timeout : {s(";Connect Timeout=2"), QString()}) {
-        SCOPED_TRACE(timeout.isEmpty() ? "default" : "2 s");
+    for (const auto &c : cases) {
+        const QString source = c.source.arg(c.port) + c.timeout;
+        SCOPED_TRACE(source.toStdString());
         TempHome home;
-        home.writeFile(
-            s("Vesikon.Ini"),
-            (s("[Kimlik Veritabani]\nConnection String=") + source + timeout + u'\n').toUtf8());
+        home.writeFile(s("Vesikon.Ini"),
+                       (s("[Kimlik Veritabani]\nConnection String=") + source + u'\n').toUtf8());
+        QElapsedTimer timer;
+        timer.start();
         const ProcessRunner::Result r =
             ProcessRunner::run(ProcessRunner::program(s("vesikon-cli")), {s("records")}, 90000);
+        const qint64 ms = timer.elapsed();
+        std::printf("reliability: silent server %s %lld ms (time-out %d s)\n",
+                    &c == &cases[4]    ? "trickling"
+                    : c.source == odbc ? "odbc"
+                                       : "ole-db",
+                    static_cast<long long>(ms), c.seconds);
         EXPECT_TRUE(r.finished) << "still waiting for the server";
         EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(s("gizli")));
-        failed += !r.finished || r.exitCode != 1;
+        // The whole connect within its time-out, with room for a loaded machine.
+        EXPECT_LT(ms, c.seconds * 1000 + 8000);
+        failed += !r.finished || r.exitCode != 1 || ms >= c.seconds * 1000 + 8000;
     }
-    figures("silent server", 2, failed, 0);
+    figures("silent server", int(std::size(cases)), failed, 0);
+}
+
+// Any local user may create the fallback hand-off folder "vesikon-<uid>" in
+// the temporary folder before the clerk's first start. With no private
+// $XDG_RUNTIME_DIR, every start must still come up, say why hand-offs cannot
+// reach it, and a second start must end at once with that reason.
+TEST(Reliability, ForeignHandOffFolderNeverCrashesAStart)
+{
+    TempHome home;
+    const QString tmp = home.file(s("tmp"));
+    const QString foreign = tmp + s("/vesikon-") + QString::number(::getuid());
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    // Root gives it away to "nobody"; anyone else leaves it open to all,
+    // which the program refuses the same way.
+    if (::getuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    ::chmod(QFile::encodeName(foreign).constData(), 0777);
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    constexpr int kStarts = 13;
+    int failed = 0;
+    // The running copy, then second starts as real processes.
+    QProcess running;
+    running.start(ProcessRunner::program(s("handoff_peer")),
+                  {s("serve"), home.file(s("handoff.log")), s("0")});
+    ASSERT_TRUE(running.waitForStarted());
+    for (int i = 0; i < 200 && !QFileInfo::exists(home.file(s("handoff.log"))); ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(running.state(), QProcess::Running) << "the first start died";
+    failed += running.state() != QProcess::Running;
+    for (int start = 0; start < kStarts; ++start) {
+        const ProcessRunner::Result r = ProcessRunner::run(
+            ProcessRunner::program(s("handoff_peer")), {s("send"), s("/tmp/x.jpg")}, 30000);
+        // 3: nobody could be reached; a crash gives -1, a hang no end.
+        EXPECT_TRUE(r.finished && r.exitCode == 3) << r.exitCode << r.err.toStdString();
+        failed += !r.finished || r.exitCode != 3;
+    }
+    running.kill();
+    running.waitForFinished();
+    // In this process: each start knows the reason and a second start shows it.
+    for (int start = 0; start < kStarts; ++start) {
+        SingleInstance instance(home.path());
+        const bool reasoned = instance.serverName().isEmpty() &&
+                              instance.lastError().contains(foreign) &&
+                              !instance.listen([](const QString &) {});
+        EXPECT_TRUE(reasoned) << instance.lastError().toStdString();
+        failed += !reasoned;
+    }
+    {
+        SingleInstance first(home.path());
+        ASSERT_TRUE(first.tryBecomePrimary());
+        SingleInstance second(home.path());
+        ASSERT_FALSE(second.tryBecomePrimary());
+        ScriptedPrompts prompts;
+        EXPECT_EQ(SecondStart::run(second, s("/tmp/x.jpg"), prompts, 300), std::optional<int>(1));
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors[0].contains(foreign)) << prompts.errors[0].toStdString();
+    }
+    qputenv("TMPDIR", savedTmp);
+    if (!savedRuntime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    figures("foreign hand-off folder", 2 * kStarts + 1, failed, 0);
+}
+
+// A copy killed on this machine leaves its lock: the next start takes it at
+// once and knows whose it was, for the status line.
+TEST(Reliability, DeadCopysLockIsTakenAndSaid)
+{
+    constexpr int kKills = 5;
+    int failed = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        TempHome home;
+        QProcess running;
+        running.start(ProcessRunner::program(s("handoff_peer")),
+                      {s("serve"), home.file(s("handoff.log")), s("0")});
+        ASSERT_TRUE(running.waitForStarted());
+        for (int i = 0; i < 200 && !QFileInfo::exists(home.file(s("handoff.log"))); ++i)
+            QThread::msleep(50);
+        const qint64 pid = running.processId();
+        running.kill();
+        running.waitForFinished();
+        SingleInstance next(home.path());
+        const bool taken = next.tryBecomePrimary() && next.deadOwner() == pid;
+        EXPECT_TRUE(taken) << "after kill " << kill;
+        failed += !taken;
+    }
+    figures("dead copy's lock", kKills, failed, 0);
 }

@@ -4,10 +4,16 @@
 #include "StoreFixture.h"
 #include "TestText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +124,59 @@ TEST_P(EmbeddedBackupTest, CopyThatCannotBeWrittenIsReported)
     DailyBackup(*database, prompts, status, clock).run();
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_FALSE(status.last().startsWith(s("Yedeklendi")));
+}
+
+// The copy is written into an existing folder open to others (made by hand
+// or by an older version): its side file is the owner's alone from its
+// first byte, watched while the copy runs; one a stopped copy left is
+// removed at the next start, the copies themselves stay.
+TEST_P(EmbeddedBackupTest, SideFileIsPrivateFromItsFirstByteAndLeftoversGo)
+{
+    clock.set(kWednesday);
+    database->connection();
+    // Enough rows for the copy to take a while.
+    database->connection().database().transaction();
+    for (int i = 0; i < 20000; ++i)
+        sql(s("INSERT INTO KIMLIK (SOYADI, ADRES) VALUES (?, ?)"),
+            {s("SOYAD%1").arg(i), QString(150, u'a')});
+    database->connection().database().commit();
+    const QString folder = home.file(s("Yedek/Cars"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::ExeOther);
+    const QByteArray side = QFile::encodeName(folder + s("/NOVRAKIMLIK.db.part"));
+    std::atomic<bool> copying{true};
+    std::atomic<int> seen{0}, open{0};
+    std::thread watcher([&] {
+        while (copying) {
+            struct stat st {
+            };
+            if (::stat(side.constData(), &st) == 0) {
+                ++seen;
+                if ((st.st_mode & 077) != 0)
+                    ++open;
+            }
+        }
+    });
+    prompts.answer(true);
+    DailyBackup(*database, prompts, status, clock).run();
+    copying = false;
+    watcher.join();
+    EXPECT_TRUE(status.last().startsWith(s("Yedeklendi")));
+    EXPECT_GT(seen, 0) << "the side file was never seen";
+    EXPECT_EQ(open, 0) << "the side file was readable by others";
+    EXPECT_EQ(QFileInfo(folder + s("/NOVRAKIMLIK.db")).permissions().toInt() & 0x0077, 0);
+
+    for (const char *leftover :
+         {"Yedek/Pzt/NOVRAKIMLIK.db.part", "Yedek/Pzt/NOVRAKIMLIK.db.part-journal",
+          "Yedek/Pzt/NOVRAKIMLIK.db"})
+        home.writeFile(s(leftover), "x");
+    EXPECT_EQ(DailyBackup::removeLeftovers().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(home.file(s("Yedek/Pzt/NOVRAKIMLIK.db.part"))));
+    EXPECT_FALSE(QFileInfo::exists(home.file(s("Yedek/Pzt/NOVRAKIMLIK.db.part-journal"))));
+    EXPECT_TRUE(QFileInfo::exists(home.file(s("Yedek/Pzt/NOVRAKIMLIK.db"))));
+    EXPECT_TRUE(QFileInfo::exists(folder + s("/NOVRAKIMLIK.db")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackupTest,

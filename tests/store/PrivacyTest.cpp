@@ -1,7 +1,9 @@
 // Retention purge and one guest's data, on SQLite and PostgreSQL, with a
 // manual clock.
 #include "ArchiveFiles.h"
+#include "DatabaseConnection.h"
 #include "EException.h"
+#include "FilesDue.h"
 #include "GuestData.h"
 #include "RecordList.h"
 #include "RetentionPurge.h"
@@ -268,6 +270,130 @@ TEST_P(PrivacyTest, ForgetLeavesNoRowNoFileOfTheGuest)
     EXPECT_TRUE(QFileInfo::exists(front(other)));
     EXPECT_TRUE(report.lines().last().contains(s("yedi gün")) || GetParam() == Backend::PostgreSQL);
     EXPECT_THROW(guests.forget(id), EException);
+}
+
+// A passport carries the national number in PASS_IDNO or PASS_NATIONALID:
+// the guest's listing (and so the erasure done from it) finds both.
+TEST_P(PrivacyTest, PassportsCarryingTheNationalNumberAreFound)
+{
+    const QString number = s("12345678950");
+    const qint64 card = saveGuest(s("KART"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    sql(s("UPDATE KIMLIK SET TCNO=? WHERE KIMLIKID=?"), {number, card});
+    QList<qint64> expected{card};
+    for (const char *column : {"PASS_IDNO", "PASS_NATIONALID"}) {
+        const qint64 passport =
+            saveGuest(QString::fromLatin1(column), QDate(2026, 3, 2), QDate(2026, 3, 2));
+        sql(s("UPDATE KIMLIK SET TCNO=NULL, PASS_NO=?, %1=? WHERE KIMLIKID=?")
+                .arg(QString::fromLatin1(column)),
+            {s("U7654321"), number, passport});
+        expected.append(passport);
+    }
+    saveGuest(s("BASKA"), QDate(2026, 3, 3), QDate(2026, 3, 3));
+    GuestData guests(*database, ArchiveFiles({home.file(s("Archive"))}), QString());
+    QList<qint64> found;
+    for (const QSqlRecord &row : guests.find(GuestData::Key::TcNo, number))
+        found.append(row.value(s("KIMLIKID")).toLongLong());
+    EXPECT_EQ(found, expected);
+}
+
+// "Evet" to the duplicate question puts the new scan over the stored
+// guest: the earlier image, which no record names any more, goes; one that
+// another record still names stays.
+TEST_P(PrivacyTest, ReplacedImageGoesWhenItsRecordStopsNamingIt)
+{
+    setDuplicateCheck(true);
+    const qint64 id = saveGuest(s("TEKRAR"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    const QString earlier = front(id);
+    const QString sharedBack = home.file(s("Archive/arka-ortak.jpg"));
+    home.writeFile(s("Archive/arka-ortak.jpg"), "jpeg");
+    sql(s("UPDATE KIMLIK SET ARKAYUZ=? WHERE KIMLIKID=?"), {sharedBack, id});
+    const qint64 other = saveGuest(s("ORTAK"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    sql(s("UPDATE KIMLIK SET ARKAYUZ=? WHERE KIMLIKID=?"), {sharedBack, other});
+
+    const QString tcNo = scalar(s("SELECT TCNO FROM KIMLIK WHERE KIMLIKID=?"), {id}).toString();
+    fillForm(s("TEKRAR"), QString(), tcNo);
+    home.writeFile(s("Archive/yeni-on.jpg"), "jpeg");
+    home.writeFile(s("Archive/yeni-arka.jpg"), "jpeg");
+    form.setText(s("EDIT_ONYUZ"), home.file(s("Archive/yeni-on.jpg")));
+    form.setText(s("EDIT_ARKAYUZ"), home.file(s("Archive/yeni-arka.jpg")));
+    prompts.answer(true);
+    EXPECT_EQ(store->saveForm(), id);
+
+    EXPECT_EQ(front(id), home.file(s("Archive/yeni-on.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(earlier)) << "no record names it";
+    EXPECT_TRUE(QFileInfo::exists(sharedBack)) << "still the other record's image";
+    EXPECT_TRUE(QFileInfo::exists(home.file(s("Archive/yeni-on.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(home.file(s("Archive/yeni-arka.jpg"))));
+}
+
+// A program stopped between an erasure's commit and its files' removal
+// leaves them listed as due: the next purge (limits or none) removes them,
+// and a file a row names again meanwhile stays.
+TEST_P(PrivacyTest, FilesOfAStoppedErasureAreFinishedByTheNextPurge)
+{
+    const qint64 gone = saveGuest(s("YARIM"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    const qint64 again = saveGuest(s("YENIDEN"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    const QString goneImage = front(gone);
+    const QString againImage = front(again);
+    home.writeFile(s("elsewhere/dis.jpg"), "jpeg");
+    const QString outside = home.file(s("elsewhere/dis.jpg"));
+    // What the erasure's transaction commits before a kill: the rows gone
+    // (one image named again by a new row), the files listed.
+    DatabaseConnection &db = database->connection();
+    FilesDue due(db, ArchiveFiles({home.file(s("Archive"))}));
+    due.ensureTable();
+    ASSERT_TRUE(db.database().transaction());
+    sql(s("DELETE FROM KIMLIK WHERE KIMLIKID IN (?, ?)"), {gone, again});
+    due.add({goneImage, againImage, outside});
+    ASSERT_TRUE(db.database().commit());
+    fillForm(s("SONRAKI"));
+    form.setText(s("EDIT_ONYUZ"), againImage);
+    store->saveForm();
+
+    setRetention(0, 0, 0);
+    const PurgeReport report = purge(false);
+    EXPECT_FALSE(QFileInfo::exists(goneImage));
+    EXPECT_TRUE(QFileInfo::exists(againImage)) << "a row names it again";
+    EXPECT_TRUE(QFileInfo::exists(outside)) << "never outside the archive";
+    EXPECT_EQ(report.finishedFiles, QStringList{goneImage});
+    EXPECT_EQ(report.imageFiles(), 1);
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM KIMLIK_DOSYA_SIL")).toInt(), 0);
+}
+
+// The engine's log names what was read: an erasure removes a log naming the
+// guest, the purge one older than the image limit; working files of
+// stopped reads go with every purge.
+TEST_P(PrivacyTest, EngineLogAndWorkingFilesFollowTheGuest)
+{
+    const qint64 id = saveGuest(s("LOGDAKI"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    const QString log = home.file(s("Config/OCRLog.txt"));
+    home.writeFile(s("Config/OCRLog.txt"), "line 1: LOGDAKI AYSE 10000001\n");
+    GuestData guests(*database, ArchiveFiles({home.file(s("Archive"))}), QString());
+    guests.setEngineLog(log);
+    const qint64 other = saveGuest(s("BASKASI"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    home.writeFile(s("Config/OCRLog.txt"), "line 1: HICBIRI\n");
+    guests.forget(other);
+    EXPECT_TRUE(QFileInfo::exists(log)) << "it does not name that guest";
+    home.writeFile(s("Config/OCRLog.txt"), "line 1: LOGDAKI AYSE 10000001\n");
+    EXPECT_TRUE(guests.forget(id).workingFiles.contains(log));
+    EXPECT_FALSE(QFileInfo::exists(log));
+
+    setRetention(30, 0, 0);
+    home.writeFile(s("temp/lastimage-old"), "scan");
+    for (const QString &name : {s("Config/OCRLog.txt"), s("temp/lastimage-old")}) {
+        home.writeFile(name, "old");
+        QFile file(home.file(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-400),
+                         QFileDevice::FileModificationTime);
+    }
+    RetentionPurge run(*database, clock, ArchiveFiles({home.file(s("Archive"))}),
+                       home.file(s("temp/")));
+    run.setEngineLog(log);
+    const PurgeReport report = run.run(RetentionSettings::read(), false);
+    EXPECT_FALSE(QFileInfo::exists(log));
+    EXPECT_FALSE(QFileInfo::exists(home.file(s("temp/lastimage-old"))));
+    EXPECT_EQ(report.workingFiles.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrivacyTest,

@@ -91,5 +91,48 @@ TEST_P(RecordsCliTest, TurkishLowerCaseFindsAndWildcardsDoNot)
     }
 }
 
+// Values another program wrote: a NUL, terminal controls, right-to-left
+// marks and cells a spreadsheet would run as formulas. Every row stays one
+// line, nothing raw reaches the terminal, no cell is a formula.
+TEST_P(RecordsCliTest, HostileStoredValuesStaySafe)
+{
+    clock.set(QDateTime(QDate(2026, 3, 10), QTime(9, 5)));
+    fillForm(s("ILK"));
+    const qint64 first = store->saveForm();
+    fillForm(s("IKINCI"));
+    const qint64 second = store->saveForm();
+    // PostgreSQL keeps no NUL in text; SQLite (and other programs) do.
+    const bool nul = GetParam() == Backend::SQLite;
+    const QString hostile = s("KAYA") + (nul ? QString(QChar(0)) : QString()) + s("\x1B]0;x\x07") +
+                            QChar(0x202E) + s("ZIL");
+    const QString shown = s("KAYA") + (nul ? s("<U+0000>") : QString()) + s("<U+001B>]0;x<U+0007>");
+    sql(s("UPDATE KIMLIK SET SOYADI=?, ADI=?, ODANO=?, TEL=? WHERE KIMLIKID=?"),
+        {hostile, s("=HYPERLINK(\"http://x\")"), s("@SUM(A1)"), s("+90 532"), first});
+
+    const QStringList range = {s("--from"), s("2026-03-01"), s("--to"), s("2026-03-31")};
+    const auto csv = records(range + QStringList{s("--csv")});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList lines = csv.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << "header and two rows: " << csv.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QString::number(first) + u','));
+    EXPECT_TRUE(lines[2].startsWith(QString::number(second) + u','));
+    EXPECT_TRUE(lines[1].contains(shown + s("<U+202E>ZIL"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(s("\"'=HYPERLINK(\"\"http://x\"\")\"")));
+    EXPECT_TRUE(lines[1].contains(s("\"'@SUM(A1)\"")));
+    EXPECT_TRUE(lines[1].contains(s("\"'+90 532\"")));
+
+    for (const QStringList &command :
+         {QStringList{s("records")} + range,
+          QStringList{s("guest"), s("--id"), QString::number(first)}}) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        const auto text = ProcessRunner::cli(command);
+        ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+        for (const QChar c : text.out)
+            EXPECT_FALSE((c.unicode() < 0x20 && c != u'\n' && c != u'\t') || c == QChar(0x202E))
+                << "raw U+" << std::hex << int(c.unicode());
+        EXPECT_TRUE(text.out.contains(shown));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsCliTest,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);

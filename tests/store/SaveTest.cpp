@@ -218,6 +218,34 @@ TEST_P(SaveTest, AnImpossibleDateIsRefusedNamingItsBoxAndKeptInTheForm)
     EXPECT_EQ(rowCount(), 1);
 }
 
+// A long name is stored whole, also in a table made by an older version
+// with 25 characters; a value longer than any column holds is refused
+// naming its box, and nothing is written.
+TEST_P(SaveTest, LongValuesAreStoredWholeOrRefusedNamingTheBox)
+{
+    if (GetParam() == Backend::PostgreSQL) {
+        database->connection();
+        sql(s("ALTER TABLE KIMLIK ALTER COLUMN SOYADI TYPE VarChar (25)"));
+        database->close(); // the next opening widens it again
+    }
+    const QString surname = s("WOLFESCHLEGELSTEINHAUSENBERGER"); // 30 letters
+    fillForm(surname + s("Ş"));
+    const qint64 id = store->saveForm();
+    EXPECT_EQ(store->record(id)->value(s("SOYADI")).toString(), surname + s("Ş"));
+
+    fillForm(s("KISA"));
+    form.setText(s("EDIT_KANGRUBU"), s("0 RH POZİTİF"));
+    try {
+        store->saveForm();
+        FAIL() << "the save reported success";
+    } catch (const EException &e) {
+        EXPECT_TRUE(e.message().contains(s("Kan (12 karakter, en çok 10)")))
+            << qPrintable(e.message());
+    }
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(form.text(s("EDIT_KANGRUBU")), s("0 RH POZİTİF"));
+}
+
 TEST_P(SaveTest, RefusedRowAsksCloseAndOpenAndRaises)
 {
     fillForm(s("YILMAZ"));

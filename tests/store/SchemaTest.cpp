@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
 
@@ -146,30 +147,47 @@ TEST_P(EmbeddedSchemaTest, ChangedStringTakesEffectAtTheNextUse)
 TEST_P(EmbeddedSchemaTest, MissingTurkishNameBesideOtherDatabasesIsReported)
 {
     database->connection(); // the desk's db/NOVRAKIMLIK.db exists
+    // Another desk's database in a folder with Turkish letters, under a name
+    // without ".db", and a folder of plain names.
+    {
+        DatabaseConnection other(s("Provider=SQLite;Data Source=Müşteri/kimlik.db"));
+        other.open();
+        other.execute(s("CREATE TABLE T (X INTEGER)"));
+    }
+    QDir(home.path()).mkpath(s("arsiv"));
+    QFile::copy(home.file(s("Müşteri/kimlik.db")), home.file(s("arsiv/Müşteri")));
     struct Case {
         const char *source;
-        bool refused;
+        const char *named; ///< what the refusal names; none when opened
     };
     const Case cases[] = {
-        {"db/MÃ¼ÅŸteri.db", true},
-        {"db/Müşteri.db", true},
-        {"db/ikinci.db", false},
-        {"yeni/Müşteri.db", false},
+        {"db/MÃ¼ÅŸteri.db", "NOVRAKIMLIK.db"},
+        {"db/Müşteri.db", "NOVRAKIMLIK.db"},
+        {"db/ikinci.db", nullptr},
+        {"yeni/Müşteri.db", nullptr},
+        // A folder spelled anew: the file name alone is plain.
+        {"MÃ¼ÅŸteri/kimlik.db", "Müşteri"},
+        {"MÃ¼ÅŸteri/alt/kimlik.db", "Müşteri"},
+        // A database without the ".db" ending counts as one.
+        {"arsiv/MÃ¼ÅŸteri", "Müşteri"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         DatabaseConnection connection(s("Provider=SQLite;Data Source=") + s(c.source));
-        if (c.refused) {
+        if (c.named) {
             try {
                 connection.open();
                 ADD_FAILURE() << "opened";
             } catch (const EException &e) {
-                EXPECT_TRUE(e.message().contains(s("NOVRAKIMLIK.db"))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(s(c.named))) << e.message().toStdString();
             }
         } else {
             EXPECT_NO_THROW(connection.open());
         }
-        EXPECT_EQ(QFileInfo::exists(home.file(s(c.source))), !c.refused);
+        EXPECT_EQ(QFileInfo::exists(home.file(s(c.source))), !c.named);
+        EXPECT_EQ(QFileInfo::exists(QFileInfo(home.file(s(c.source))).path()),
+                  !c.named || QString::fromLatin1(c.source).startsWith(u"db/") ||
+                      QString::fromLatin1(c.source).startsWith(u"arsiv/"));
     }
 }
 

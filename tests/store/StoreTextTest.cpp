@@ -230,6 +230,14 @@ TEST(DatabaseConnectionTest, SqlServerStringsMapToFreeTds)
          "ClientCharset=UTF-8"},
         {"Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q",
          "Driver={ODBC Driver 18 for SQL Server};Server=s;UID=u;PWD=q"},
+        // A raw FreeTDS string naming no protocol gets TDS 7.4 (no fall-back to
+        // an old log-in that never times out); one that names it keeps it.
+        {"Driver={FreeTDS};Server=s;Port=1433;UID=u;PWD=q",
+         "Driver={FreeTDS};Server=s;Port=1433;UID=u;PWD=q;TDS_Version=7.4"},
+        {"DRIVER=/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so;Server=s;UID=u",
+         "DRIVER=/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so;Server=s;UID=u;TDS_Version=7.4"},
+        {"Driver={FreeTDS};Server=s;tds_version=7.2;UID=u",
+         "Driver={FreeTDS};Server=s;tds_version=7.2;UID=u"},
         // A named instance: its port is looked up, so none is given.
         {"Provider=SQLOLEDB.1;Data Source=OTELSRV\\SQLEXPRESS;Initial Catalog=OTEL;User ID=sa;"
          "Password=p",
@@ -365,9 +373,41 @@ TEST(FormRecordMappingTest, BoxTextsBecomeColumnValues)
     EXPECT_EQ(byColumn.value(s("DOGUMTARIHI")).toString(), s("1980-05-07 13:45:00"));
     EXPECT_FALSE(byColumn.contains(s("KIMLIKID")));
     EXPECT_EQ(byColumn.value(s("TEL")).toString(), s("0532 111 22 33"));
-    EXPECT_EQ(byColumn.value(s("SOYADI")).toString().size(), 25);
+    // Kept whole: a cut name would be another guest's (see tooLongBoxes).
+    EXPECT_EQ(byColumn.value(s("SOYADI")).toString(), s("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"));
     EXPECT_FALSE(byColumn.contains(s("NULL")));
     EXPECT_EQ(values.size(), 5);
+}
+
+// Names and places hold what documents print; other boxes longer than their
+// column are named for the clerk; the one-letter code column takes a word.
+TEST(FormRecordMappingTest, TooLongBoxesAreNamedNotCut)
+{
+    IdentityForm form;
+    form.setText(s("EDIT_SOYADI"), QString(100, u'Ş'));
+    form.setText(s("EDIT_ANAADI"), s("ZEYNEP GÜLŞEN NUR ÖZTÜRKOĞLU-YILDIRIM"));
+    form.setText(s("EDIT_MEDENIHALI"), s("EVLİ"));
+    form.setText(s("EDIT_KANGRUBU"), s("0 RH POZİTİF"));
+    form.setText(s("EDIT_SERI"), s("A12"));
+    EXPECT_EQ(FormRecordMapping::tooLongBoxes(form), QStringList{s("EDIT_KANGRUBU")});
+    form.setText(s("EDIT_SOYADI"), QString(101, u'Ş'));
+    EXPECT_EQ(FormRecordMapping::tooLongBoxes(form),
+              (QStringList{s("EDIT_SOYADI"), s("EDIT_KANGRUBU")}));
+}
+
+// A table of an older version is widened on the servers; SQLite keeps text
+// of any length whatever its declared size.
+TEST(SqlDialectTest, NarrowColumnsAreWidenedOnServers)
+{
+    const KimlikColumn &surname = *KimlikSchema::find(s("SOYADI"));
+    EXPECT_EQ(SqlDialect(SqlDialect::SqlServer).widenColumnStatement(surname),
+              s("ALTER TABLE KIMLIK ALTER COLUMN SOYADI NVarChar (100)"));
+    EXPECT_EQ(SqlDialect(SqlDialect::PostgreSql).widenColumnStatement(surname),
+              s("ALTER TABLE KIMLIK ALTER COLUMN SOYADI TYPE VarChar (100)"));
+    EXPECT_TRUE(SqlDialect(SqlDialect::SqlServer)
+                    .columnSizesStatement()
+                    .contains(s("INFORMATION_SCHEMA.COLUMNS")));
+    EXPECT_TRUE(SqlDialect(SqlDialect::Embedded).columnSizesStatement().isEmpty());
 }
 
 TEST(DailyBackupTest, WeekdayFolders)

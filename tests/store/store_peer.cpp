@@ -1,7 +1,12 @@
 // A second desk for the reliability test: saves COUNT records into the
 // identity database of $VESIKON_HOME, printing "saved <id>" after each one
-// has been committed.
+// has been committed. With the tag "forget", each record gets an archived
+// image and is erased again at once ("forgot <id>"), so that a kill may fall
+// between an erasure's commit and its file's removal.
 #include "AppValues.h"
+#include "ArchiveFiles.h"
+#include "GuestData.h"
+#include "HomeFolder.h"
 #include "IdentityDatabase.h"
 #include "IdentityForm.h"
 #include "IdentityStore.h"
@@ -10,6 +15,8 @@
 #include "UserPrompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
@@ -55,9 +62,28 @@ int main(int argc, char **argv)
             form.setText(QStringLiteral("EDIT_SOYADI"), tag);
             form.setText(QStringLiteral("EDIT_ADI"), QString::number(i));
             form.setText(QStringLiteral("EDIT_TCNO"), QStringLiteral("%1-%2").arg(tag).arg(i));
+            // The row names its image before the file is there, as a read's
+            // archive copy: a kill at any moment leaves no file unnamed.
+            const bool forget = tag == QLatin1String("forget");
+            const QString image = HomeFolder::file(QStringLiteral("Archive/peer-%1-%2.jpg"))
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(i);
+            if (forget)
+                form.setText(QStringLiteral("EDIT_ONYUZ"), image);
             const qint64 id = store.saveForm();
+            if (forget) {
+                QDir().mkpath(HomeFolder::file(QStringLiteral("Archive")));
+                QFile file(image);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write("jpeg");
+            }
             std::printf("saved %lld\n", static_cast<long long>(id));
             std::fflush(stdout);
+            if (forget) {
+                GuestData(database, ArchiveFiles::ofThisDesk(), QString()).forget(id);
+                std::printf("forgot %lld\n", static_cast<long long>(id));
+                std::fflush(stdout);
+            }
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -80,6 +80,7 @@ void RecordListPanel::wireWindow()
 
 void RecordListPanel::firstShowing()
 {
+    DailyBackup::removeLeftovers();
     if (DailyBackup::enabledAtStart()) {
         try {
             AppContext context = m_window.context();
@@ -117,6 +118,7 @@ void RecordListPanel::forgetCurrent()
     guarded([this, id] {
         GuestData guests(m_store.database(), ArchiveFiles::ofThisDesk(),
                          m_window.values().tempFolder);
+        guests.setEngineLog(m_window.values().engineLogFile);
         const ForgetReport report = guests.forget(*id);
         // The form must not save the erased guest again.
         if (m_window.form().text(Box::RecordId) == QString::number(*id))
