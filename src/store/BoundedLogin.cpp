@@ -26,29 +26,32 @@ struct Shared {
 void logIn(const std::shared_ptr<Shared> &shared, QThread *caller, const QString &driver,
            const QString &name, const QString &databaseName, const QString &options)
 {
-    bool removeHere = false;
+    // On the heap: a log-in given up on keeps its connection for good, so
+    // that nothing of it is torn down while the program may be ending.
+    auto *db = new QSqlDatabase(QSqlDatabase::addDatabase(driver, name));
+    db->setDatabaseName(databaseName);
+    db->setConnectOptions(options);
+    const bool opened = db->open();
+    const QString error = db->lastError().text();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
-        db.setDatabaseName(databaseName);
-        db.setConnectOptions(options);
-        const bool opened = db.open();
-        const QString error = db.lastError().text();
         std::lock_guard lock(shared->mutex);
-        if (shared->abandoned) {
-            db.close(); // nobody waits for it any more
-            removeHere = true;
-        } else {
+        if (!shared->abandoned) {
             // The connection's driver goes to the caller's thread, where
             // every statement on it will run.
-            db.driver()->moveToThread(caller);
+            db->driver()->moveToThread(caller);
+            shared->opened = opened;
+            shared->error = error;
+            shared->done = true;
+            shared->finished.notify_all();
+            delete db; // the registered connection stays
+            return;
         }
-        shared->opened = opened;
-        shared->error = error;
-        shared->done = true;
-        shared->finished.notify_all();
     }
-    if (removeHere)
-        QSqlDatabase::removeDatabase(name);
+    // Nobody waits any more, and the program may be ending: touching Qt's
+    // connections or ending this thread (its Qt data goes with it) could
+    // race with the program's exit. The thread rests until then.
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(24));
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 /// the desk must get its answer in time whatever the driver does.
 ///
 /// On success the open connection is registered under `name` and belongs to
-/// the calling thread. On a time-out the log-in is left to end on its own
-/// thread, which then closes and removes its connection; `name` is never
-/// usable by the caller afterwards.
+/// the calling thread. On a time-out the log-in is left on its own thread,
+/// which keeps its connection and rests until the program ends (a rare cost
+/// of a server that hangs); `name` is never usable by the caller afterwards.
 class BoundedLogin
 {
 public:

@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -522,9 +524,12 @@ TEST(Reliability, ForeignHandOffFolderNeverCrashesAStart)
     ASSERT_TRUE(QDir().mkpath(foreign));
     // Root gives it away to "nobody"; anyone else leaves it open to all,
     // which the program refuses the same way.
-    if (::getuid() == 0)
+    if (::getuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-    ::chmod(QFile::encodeName(foreign).constData(), 0777);
+        ::chmod(QFile::encodeName(foreign).constData(), 0700);
+    } else {
+        ::chmod(QFile::encodeName(foreign).constData(), 0777);
+    }
     const QByteArray savedTmp = qgetenv("TMPDIR");
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(tmp));
@@ -598,4 +603,48 @@ TEST(Reliability, DeadCopysLockIsTakenAndSaid)
         failed += !taken;
     }
     figures("dead copy's lock", kKills, failed, 0);
+}
+
+// A page saved at 16 bits a channel (48-bit colour PNG) at 600 dpi A4 is
+// read as the same page at 8 bits is: Qt alone would need twice the
+// allocation limit for it.
+TEST(Reliability, DeepColourPageIsRead)
+{
+    TempHome home;
+    const QString fixtures = home.file(s("fixtures"));
+    const ProcessRunner::Result made =
+        ProcessRunner::run(ProcessRunner::program(s("vesikon-fixtures")),
+                           {s("--out"), fixtures, s("--count"), s("1"), s("--kinds"), s("PASS"),
+                            s("--variants"), s("clean"), s("--no-turns"), s("--seed"), s("28")},
+                           120000);
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    QString card;
+    for (const QString &f : filesIn(fixtures))
+        if (!f.endsWith(s(".jsonl")))
+            card = f;
+    ASSERT_FALSE(card.isEmpty());
+    QImage page(4960, 7016, QImage::Format_RGBX64);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.drawImage(QPoint(200, 300), QImage(card));
+    }
+    const QString deep = home.file(s("sayfa-48bit.png"));
+    ASSERT_TRUE(page.save(deep));
+    page = QImage();
+    ASSERT_EQ(QImageReader(deep).imageFormat(), QImage::Format_RGBX64);
+
+    const QString cli = ProcessRunner::program(s("vesikon-cli"));
+    const ProcessRunner::Result plain =
+        ProcessRunner::run(cli, {s("read"), s("--json"), s("--no-save"), card}, 240000);
+    const ProcessRunner::Result read =
+        ProcessRunner::run(cli, {s("read"), s("--json"), s("--no-save"), deep}, 240000);
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QList<QJsonObject> expected = jsonLines(plain.out);
+    const QList<QJsonObject> got = jsonLines(read.out);
+    ASSERT_EQ(expected.size(), 1) << plain.err.toStdString();
+    ASSERT_EQ(got.size(), 1) << read.err.toStdString();
+    const QString passNo = got[0].value(s("fields")).toObject().value(s("PASS_NO")).toString();
+    EXPECT_EQ(passNo, expected[0].value(s("fields")).toObject().value(s("PASS_NO")).toString());
+    figures("48-bit page", 1, read.exitCode != 0 || passNo.isEmpty(), 0);
 }
