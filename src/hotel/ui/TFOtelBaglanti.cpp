@@ -103,7 +103,7 @@ bool TFOtelBaglanti::testConnection()
         return false;
     }
     try {
-        DatabaseConnection connection(text);
+        DatabaseConnection connection(text, DatabaseConnection::Missing::Refuse);
         connection.open();
         connection.close();
     } catch (const EException &e) {
