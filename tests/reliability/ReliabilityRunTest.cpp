@@ -648,3 +648,46 @@ TEST(Reliability, DeepColourPageIsRead)
     EXPECT_EQ(passNo, expected[0].value(s("fields")).toObject().value(s("PASS_NO")).toString());
     figures("48-bit page", 1, read.exitCode != 0 || passNo.isEmpty(), 0);
 }
+
+// With the OCR log on, the log of a saving read holds what was read: it is
+// the user's alone in a folder closed to others. A read that keeps nothing
+// writes nothing to it.
+TEST(Reliability, EngineLogIsPrivateAndNoSaveWritesNone)
+{
+    TempHome home;
+    const QString fixtures = home.file(s("fixtures"));
+    const ProcessRunner::Result made =
+        ProcessRunner::run(ProcessRunner::program(s("vesikon-fixtures")),
+                           {s("--out"), fixtures, s("--count"), s("1"), s("--kinds"), s("PASS"),
+                            s("--variants"), s("clean"), s("--no-turns"), s("--seed"), s("29")},
+                           120000);
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    QString card;
+    for (const QString &f : filesIn(fixtures))
+        if (!f.endsWith(s(".jsonl")))
+            card = f;
+    home.writeFile(s("Vesikon.Ini"), "[Engine]\nOCR Loglarini Tut=1\n");
+    // An existing Config folder open to all, as an older version left it.
+    QDir().mkpath(home.file(s("Config")));
+    ::chmod(QFile::encodeName(home.file(s("Config"))).constData(), 0755);
+    const QString log = home.file(s("Config/OCRLog.txt"));
+    const QString cli = ProcessRunner::program(s("vesikon-cli"));
+
+    const ProcessRunner::Result kept = ProcessRunner::run(cli, {s("read"), card}, 240000);
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    struct stat file {
+    }, folder{};
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &file), 0) << "no log written";
+    ASSERT_EQ(::stat(QFile::encodeName(home.file(s("Config"))).constData(), &folder), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+    EXPECT_EQ(folder.st_mode & 077, 0u);
+
+    QFile::remove(log);
+    const ProcessRunner::Result none =
+        ProcessRunner::run(cli, {s("read"), s("--no-save"), card}, 240000);
+    EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(log)) << "read --no-save wrote the OCR log";
+    const int failed =
+        (file.st_mode & 0777) != 0600 || (folder.st_mode & 077) != 0 || QFileInfo::exists(log);
+    figures("OCR log", 2, failed, 0);
+}
