@@ -1,6 +1,7 @@
 // The store's texts that need no database: connection strings, the SQL of
 // each dialect (SQL Server cannot run here, so its statements are checked as
 // text), the column rules, the row colours and the weekday folders.
+#include "BoundedLogin.h"
 #include "ConnectionString.h"
 #include "DailyBackup.h"
 #include "DatabaseConnection.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 TEST(ConnectionStringTest, ParsesQuotedValuesAndKeepsOrder)
 {
@@ -408,6 +411,37 @@ TEST(SqlDialectTest, NarrowColumnsAreWidenedOnServers)
                     .columnSizesStatement()
                     .contains(s("INFORMATION_SCHEMA.COLUMNS")));
     EXPECT_TRUE(SqlDialect(SqlDialect::Embedded).columnSizesStatement().isEmpty());
+}
+
+// A log-in made on its own thread hands its connection to the caller, who
+// runs statements on it; a failed one says why. (SQLite stands in for a
+// server's driver here: the hand-over is the same for every driver.)
+TEST(BoundedLoginTest, TheConnectionIsTheCallersAfterTheLogIn)
+{
+    TempHome home;
+    const QString file = home.file(s("giris.db"));
+    const BoundedLogin::Result ok =
+        BoundedLogin::open(s("QSQLITE"), s("bounded-ok"), file, QString(), 10000);
+    ASSERT_TRUE(ok.opened) << ok.error.toStdString();
+    EXPECT_FALSE(ok.timedOut);
+    {
+        QSqlDatabase db = QSqlDatabase::database(s("bounded-ok"), false);
+        ASSERT_TRUE(db.isValid()) << "the connection stayed on the log-in's thread";
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(s("CREATE TABLE T (X INTEGER)")));
+        EXPECT_TRUE(query.exec(s("INSERT INTO T VALUES (7)")));
+        EXPECT_TRUE(query.exec(s("SELECT X FROM T")) && query.next());
+        EXPECT_EQ(query.value(0).toInt(), 7);
+    }
+    QSqlDatabase::removeDatabase(s("bounded-ok"));
+
+    const BoundedLogin::Result refused =
+        BoundedLogin::open(s("QSQLITE"), s("bounded-no"), home.file(s("yok/yok.db")),
+                           s("QSQLITE_OPEN_READONLY"), 10000);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_FALSE(refused.timedOut);
+    EXPECT_FALSE(refused.error.isEmpty());
+    QSqlDatabase::removeDatabase(s("bounded-no"));
 }
 
 TEST(DailyBackupTest, WeekdayFolders)
