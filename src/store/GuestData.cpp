@@ -120,7 +120,13 @@ ForgetReport GuestData::forget(qint64 id)
     files.ensureTable();
     const QStringList earlier = files.finish();
     removeRow(id, files, due);
-    const QStringList removed = files.finish();
+    QStringList removed;
+    try {
+        removed = files.finish();
+    } catch (const EException &) {
+        // The row is gone; its files stay listed for the next purge, and
+        // the report names them as left.
+    }
     for (const QString &path : std::as_const(due)) {
         if (removed.contains(path))
             report.removedFiles.append(path);

@@ -262,8 +262,13 @@ bool IdentityStore::updateRow(qint64 id, const QList<FormRecordMapping::ColumnVa
         database.rollback();
         RaiseError(db.safeMessage(error));
     }
-    if (updated && !replaced.isEmpty())
-        due.finish();
+    if (updated && !replaced.isEmpty()) {
+        try {
+            due.finish();
+        } catch (const EException &) {
+            // The row is saved; its old images stay listed for the next purge.
+        }
+    }
     return updated;
 }
 
