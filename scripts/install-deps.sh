@@ -13,6 +13,8 @@ PACKAGES=(
   libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-tur tesseract-ocr-eng tesseract-ocr-osd
   # scanning
   libsane-dev libsane1 sane-utils
+  # images of 16 bits a channel, read at 8
+  libpng-dev
   # databases: PostgreSQL server for tests, FreeTDS ODBC for SQL Server
   postgresql postgresql-client tdsodbc unixodbc-dev sqlite3 libsqlite3-dev
   # desktop: accessibility bus for sending to other programs
