@@ -63,24 +63,15 @@ PurgeReport RetentionPurge::run(const RetentionSettings &settings, bool dryRun)
 {
     PurgeReport report;
     report.dryRun = dryRun;
+    if (dryRun && !settings.any())
+        return report;
     m_db = &m_database.connection();
-    if (!dryRun) {
-        // Files an earlier run or erasure let go of but was stopped before
-        // removing, and working files of reads that were stopped.
-        FilesDue due(*m_db, m_archive);
-        due.ensureTable();
-        report.finishedFiles = due.finish();
-        report.workingFiles = ArchiveFiles::removeWorkingLeftovers(m_tempFolder);
-    }
+    if (!dryRun)
+        finishEarlier(report);
     if (!settings.any())
         return report;
-    // The engine's log holds what was read: it goes with the images.
-    if (!dryRun && settings.imageDays > 0 && !m_engineLog.isEmpty() &&
-        QFileInfo::exists(m_engineLog) &&
-        QFileInfo(m_engineLog).lastModified() <
-            m_clock.today().startOfDay().addDays(-settings.imageDays) &&
-        QFile::remove(m_engineLog))
-        report.workingFiles.append(m_engineLog);
+    if (!dryRun)
+        removeOldEngineLog(settings, report);
     QList<Pass> all = passes(settings, dryRun);
 
     // A file still named by a row that stays is kept for that row.
@@ -103,6 +94,27 @@ PurgeReport RetentionPurge::run(const RetentionSettings &settings, bool dryRun)
             execute(pass, report);
     }
     return report;
+}
+
+void RetentionPurge::finishEarlier(PurgeReport &report) const
+{
+    // Files an earlier run or erasure let go of but was stopped before
+    // removing, and working files of reads that were stopped.
+    FilesDue due(*m_db, m_archive);
+    due.ensureTable();
+    report.finishedFiles = due.finish();
+    report.workingFiles = ArchiveFiles::removeWorkingLeftovers(m_tempFolder);
+}
+
+void RetentionPurge::removeOldEngineLog(const RetentionSettings &settings,
+                                        PurgeReport &report) const
+{
+    // The engine's log holds what was read: it goes with the images.
+    if (settings.imageDays <= 0 || m_engineLog.isEmpty() || !QFileInfo::exists(m_engineLog))
+        return;
+    const QDateTime limit = m_clock.today().startOfDay().addDays(-settings.imageDays);
+    if (QFileInfo(m_engineLog).lastModified() < limit && QFile::remove(m_engineLog))
+        report.workingFiles.append(m_engineLog);
 }
 
 QString RetentionPurge::runAtStart(IdentityDatabase &database, const Clock &clock)

@@ -85,6 +85,8 @@ private:
         QList<PurgeItem> items;
     };
 
+    void finishEarlier(PurgeReport &report) const;
+    void removeOldEngineLog(const RetentionSettings &settings, PurgeReport &report) const;
     QList<Pass> passes(const RetentionSettings &settings, bool dryRun);
     Condition notArrivingToday() const;
     QList<PurgeItem> select(PurgeItem::Kind kind, const Condition &where) const;
