@@ -33,6 +33,15 @@ bool germanCardOfThreeLines(const SWords &words)
     return false;
 }
 
+// A line of the machine-readable zone: long, with its fillers.
+bool hasZoneLine(const SWords &words)
+{
+    for (const SWord &w : words)
+        if (w.text.size() >= 20 && w.text.contains(QStringLiteral("<<")))
+            return true;
+    return false;
+}
+
 } // namespace
 
 DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWords &words,
@@ -64,8 +73,9 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
         zone = Branch::Belgian;
     }
 
-    // The new card's front has no zone and none of the old card's fields.
-    d.chipFront = !d.nufus && TurkishChipFrontReader::recognises(listing);
+    // The new card's front has no zone and none of the old card's fields; a
+    // Turkish passport shares its title and labels, but not its lack of a zone.
+    d.chipFront = !d.nufus && !hasZoneLine(words) && TurkishChipFrontReader::recognises(words);
     if (d.chipFront) {
         d.branch = Branch::TurkishChipFront;
         return d;

@@ -145,16 +145,19 @@ TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
 
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
 {
-    const QString listing =
-        u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
-    EXPECT_TRUE(TurkishChipFrontReader::recognises(listing));
-    EXPECT_FALSE(TurkishChipFrontReader::recognises(u8("T.C. NÜFUS CÜZDANI\nT.C. KİMLİK NO\n")));
+    const SWords front = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(front));
+    // The old card's title names the old card, whatever else agrees.
+    SWords old = front;
+    old.front().text = u8("T.C. NÜFUS CÜZDANI");
+    EXPECT_FALSE(TurkishChipFrontReader::recognises(old));
     // As a worn print reads: a tick in the label, the title's marks lost.
-    EXPECT_TRUE(TurkishChipFrontReader::recognises(
-        u8("1. TURKIYE CUMHURIYETI KIMLIK KARTI\n3. T.C. KİMLİK'NO / TR İDENTİTY NO\n")));
+    SWords worn = front;
+    worn[0].text = QStringLiteral("TURKIYE CUMHURIYETI KIMLIK KARTI");
+    worn[1].text = u8("T.C. KİMLİK'NO / TR İDENTİTY NO");
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(worn));
     const FieldTables tables;
-    const DocumentDecision d =
-        DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
+    const DocumentDecision d = DocumentDecision::decide(tables, front, QString(), 0.65);
     EXPECT_EQ(d.branch, DocumentDecision::Branch::TurkishChipFront);
     EXPECT_FALSE(d.foundNoDocument(0.65));
     EXPECT_EQ(DocumentDecision::typeText(d.branch), u8("T.C. Kimlik Kartı"));
