@@ -204,7 +204,7 @@ def measure_synthetic(args, cli, fixtures, env, misses):
         got = (obj or {}).get("fields", {}) or {}
         checks = (obj or {}).get("checks", {}) or {}
         zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
-        kind_ok = got_type == t["type"]
+        kind_ok = type_right(t, obj)
         hits = 0
         for key, want in t["fields"].items():
             have = got.get(key, "")
@@ -277,7 +277,14 @@ def read_outcome(t, obj):
         # An empty box is missing, not wrong: the clerk sees it and fills it in.
         if have and not (zone_invalid or checks.get(key) is False):
             silent += 1
-    return got_type == t["type"], hits, len(t["fields"]), silent, wrong
+    return type_right(t, obj), hits, len(t["fields"]), silent, wrong
+
+
+def type_right(t, obj):
+    """The type is right; for a card no reader knows, a read that finds no
+    document ("Belge okunamadı", scan again) is as right as the unknown type."""
+    got_type = obj.get("type", "") if obj else ""
+    return got_type == t["type"] or (t["type"] == UNKNOWN_TYPE and not obj)
 
 
 def turkish_report(args, truth, images, results):
@@ -285,7 +292,7 @@ def turkish_report(args, truth, images, results):
     cards without a zone (whose truth is the unknown type) that became Turkish."""
     sides = defaultdict(Tally)
     silent = defaultdict(lambda: [0, 0, 0])  # fields read, wrong, silent
-    negatives = defaultdict(lambda: [0, 0, 0, []])  # cards, Turkish, other known kind, files
+    negatives = defaultdict(lambda: [0, 0, 0, 0, []])  # cards, not read, Turkish, other kind, files
     for t, path in zip(truth, images):
         obj, wall, error = results[path]
         kind_ok, hits, n, quiet, wrong = read_outcome(t, obj)
@@ -295,10 +302,11 @@ def turkish_report(args, truth, images, results):
             for v in (t["variant"], "all"):
                 g = negatives[v]
                 g[0] += 1
-                g[1] += got_type in TURKISH_TYPES
-                g[2] += got_type not in TURKISH_TYPES and got_type not in ("", UNKNOWN_TYPE)
-                if got_type != UNKNOWN_TYPE:
-                    g[3].append("%s → %s" % (t["file"], got_type or "no read"))
+                g[1] += not obj
+                g[2] += got_type in TURKISH_TYPES
+                g[3] += bool(obj) and got_type not in TURKISH_TYPES and got_type != UNKNOWN_TYPE
+                if obj and got_type != UNKNOWN_TYPE:
+                    g[4].append("%s → %s" % (t["file"], got_type))
             continue
         if (t["kind"], t["side"]) not in TURKISH_SIDES:
             continue
@@ -330,13 +338,14 @@ def turkish_report(args, truth, images, results):
     if negatives:
         out += ["", "Cards without a zone that no reader knows (other states' identity cards, a "
                 "club's card, a driving licence; truth: type \"%s\", no field):" % UNKNOWN_TYPE, "",
-                "| Variant | Cards | Stayed unknown | Became a Turkish card | Became another kind |",
-                "|---|---|---|---|---|"]
+                "| Variant | Cards | Read as unknown | No document found | Became a Turkish card "
+                "| Became another kind |", "|---|---|---|---|---|---|"]
         for v in args.variants + ["all"]:
             if v in negatives:
-                cards, turkish, other, _ = negatives[v]
-                out.append("| %s | %d | %d | %d | %d |" % (v, cards, cards - turkish - other, turkish, other))
-        wrong = negatives["all"][3]
+                cards, unread, turkish, other, _ = negatives[v]
+                out.append("| %s | %d | %d | %d | %d | %d |" % (
+                    v, cards, cards - unread - turkish - other, unread, turkish, other))
+        wrong = negatives["all"][4]
         if wrong:
             out += ["", "Not left unknown: " + "; ".join(wrong[:12]) + (" …" if len(wrong) > 12 else "") + "."]
     return "\n".join(out)
