@@ -73,7 +73,9 @@ const SWord *below(const SWords &words, const SWord &label)
     const int height = qMax(1, label.y2 - label.y1);
     auto candidate = [&](const SWord &w) {
         const int gap = w.y1 - label.y2;
-        const bool inColumns = w.x1 >= label.x1 - height && w.x1 <= label.x2;
+        // Left-aligned under the label, or centred under it (the old card).
+        const bool inColumns = (w.x1 >= label.x1 - height && w.x1 <= label.x2) ||
+                               qAbs((w.x1 + w.x2) - (label.x1 + label.x2)) <= 2 * height;
         return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
     };
     const SWord *nearest = nullptr;
@@ -138,7 +140,7 @@ const QStringList &knownLabels()
              {"SOYADI",     "ADI",           "BABA ADI",       "ANA ADI",     "ANNE ADI",
               "DOĞUM YERİ", "DOĞUM TARİHİ",  "T.C. KİMLİK NO", "MEDENİ HALİ", "KAN GRUBU",
               "CİLT NO",    "AİLE SIRA NO",  "SIRA NO",        "İLÇE",        "MAHALLE",
-              "CİNSİYETİ",  "UYRUĞU",        "SON GEÇERLİLİK", "SERİ NO",     "VEREN MAKAM",
+              "CİNSİYETİ",  "UYRUĞU",        "SON GEÇERLİLİK", "SERİ NO", "SERİ",     "VEREN MAKAM",
               "DİNİ",       "VERİLDİĞİ YER", "VERİLİŞ NEDENİ", "KAYIT NO"})
             folded.append(LabelledValue::folded(QString::fromUtf8(label)));
         return folded;
@@ -153,10 +155,18 @@ bool LabelledValue::isLabel(const SWord &word)
     const QString folded = LooseLabel::folded(word.text);
     if (word.text.contains(u'/') && folded.size() > 8)
         return true;
-    for (const QString &label : knownLabels())
+    // Blanks may be lost between a label's words ("ANAADI").
+    QString joined = folded;
+    joined.remove(u' ');
+    for (const QString &label : knownLabels()) {
         if (folded.startsWith(label) &&
             (folded.size() == label.size() || folded[label.size()] == u' '))
             return true;
+        QString plain = label;
+        plain.remove(u' ');
+        if (joined == plain)
+            return true;
+    }
     return false;
 }
 

@@ -97,16 +97,13 @@ bool fitsShape(const QString &text, OldLabel::Shape shape)
     return !t.isEmpty();
 }
 
-// A word the table placed that is a label itself ("Soyadı" where the
-// positions did not fit) is no value.
+// A word the table placed that is a label itself ("Soyadı", "ANAADI",
+// "BABA ADI." where the positions did not fit) is no value.
 bool isAnyLabel(const QString &text)
 {
-    const QString folded = LooseLabel::folded(text);
-    for (const QList<OldLabel> *table : {&frontLabels(), &backLabels()})
-        for (const OldLabel &l : *table)
-            if (folded == LooseLabel::folded(QString::fromUtf8(l.label)))
-                return true;
-    return false;
+    SWord word;
+    word.text = text;
+    return LabelledValue::isLabel(word);
 }
 
 bool containsAny(const QString &text, const QStringList &entries)

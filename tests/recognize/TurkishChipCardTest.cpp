@@ -258,3 +258,22 @@ TEST(TurkishCardNames, TransliteratesAsTheZoneWrites)
 {
     EXPECT_EQ(TurkishCardNames::transliterate(u8("ÇAĞLAR İŞÖZÜ")), QStringLiteral("CAGLAR ISOZU"));
 }
+
+// The back as a worn print reads: the zone's printed "2"s read as "Z" in
+// places only digits take, the parents' labels in mixed case with their
+// marks lost, the father's name a speck.
+TEST(TurkishChipCard, TheBacksZoneAndParentsAsAWornPrintReadsThem)
+{
+    SWords back = chipBack(u8("GÜLSÜM"), u8("ç"));
+    back[0].text = QStringLiteral("Anne Adi / Mother's Name");
+    back[2].text = QStringLiteral("Baba Adı / Fathers Name");
+    back[5].text = QStringLiteral("9005Z37M3Z01015TUR<<<<<<<<<<<0");
+    Card card;
+    const ZoneOutcome o = card.readBack(back);
+    EXPECT_EQ(card.text("EDIT_DOGUMTARIHI"), QStringLiteral("23.05.1990"));
+    EXPECT_EQ(card.text("EDIT_PASS_EXPIRE"), QStringLiteral("01.01.2032"));
+    EXPECT_TRUE(o.verdict.valid());
+    EXPECT_EQ(card.text("EDIT_ANAADI"), u8("GÜLSÜM"));
+    EXPECT_FALSE(card.form.doubtful(QStringLiteral("EDIT_ANAADI")));
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_BABAADI")));
+}
