@@ -137,11 +137,11 @@ const QStringList &knownLabels()
     static const QStringList labels = [] {
         QStringList folded;
         for (const char *label :
-             {"SOYADI",     "ADI",           "BABA ADI",       "ANA ADI",     "ANNE ADI",
-              "DOĞUM YERİ", "DOĞUM TARİHİ",  "T.C. KİMLİK NO", "MEDENİ HALİ", "KAN GRUBU",
-              "CİLT NO",    "AİLE SIRA NO",  "SIRA NO",        "İLÇE",        "MAHALLE",
-              "CİNSİYETİ",  "UYRUĞU",        "SON GEÇERLİLİK", "SERİ NO", "SERİ",     "VEREN MAKAM",
-              "DİNİ",       "VERİLDİĞİ YER", "VERİLİŞ NEDENİ", "KAYIT NO"})
+             {"SOYADI",      "ADI",          "BABA ADI",       "ANA ADI",        "ANNE ADI",
+              "DOĞUM YERİ",  "DOĞUM TARİHİ", "T.C. KİMLİK NO", "MEDENİ HALİ",    "KAN GRUBU",
+              "CİLT NO",     "AİLE SIRA NO", "SIRA NO",        "İLÇE",           "MAHALLE",
+              "CİNSİYETİ",   "UYRUĞU",       "SON GEÇERLİLİK", "SERİ NO",        "SERİ",
+              "VEREN MAKAM", "DİNİ",         "VERİLDİĞİ YER",  "VERİLİŞ NEDENİ", "KAYIT NO"})
             folded.append(LabelledValue::folded(QString::fromUtf8(label)));
         return folded;
     }();
