@@ -138,7 +138,7 @@ bool CardValueShapes::identityNumberShape(const QString &text)
 
 bool CardValueShapes::sexShape(const QString &text)
 {
-    static const QRegularExpression sex(
-        QStringLiteral("^(E\\s*[/|1lI]?\\s*M|K\\s*[/|1lI]?\\s*F)$"));
+    static const QRegularExpression sex(QStringLiteral("^(E\\s*[/|1lI]?\\s*M|K\\s*[/|1lI]?\\s*F)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
     return sex.match(text.trimmed()).hasMatch();
 }

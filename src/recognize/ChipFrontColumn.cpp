@@ -30,6 +30,39 @@ bool inColumnOf(const SWord &w, const SWord &anchor)
            10 * heightOf(w) >= 7 * height;
 }
 
+// A speck between two values ("61720108162 © ARSLAN") joined them into one
+// phrase: the phrase is cut there again, each part placed by its share of
+// the characters.
+SWords cutAtSpecks(const SWords &words)
+{
+    SWords out;
+    for (const SWord &w : words) {
+        const QString text = w.text;
+        const double perChar = double(w.x2 - w.x1) / qMax<qsizetype>(1, text.size());
+        qsizetype start = 0;
+        const auto keep = [&](qsizetype end) {
+            const QString part = text.mid(start, end - start).trimmed();
+            if (!part.isEmpty())
+                out.append(SWord{part, w.x1 + int(start * perChar), w.y1, w.x1 + int(end * perChar),
+                                 w.y2});
+        };
+        const QStringList tokens = text.split(u' ');
+        qsizetype at = 0;
+        for (const QString &token : tokens) {
+            const bool speck =
+                !token.isEmpty() && std::none_of(token.begin(), token.end(),
+                                                 [](QChar c) { return c.isLetterOrNumber(); });
+            if (speck) {
+                keep(at);
+                start = at + token.size();
+            }
+            at += token.size() + 1;
+        }
+        keep(text.size());
+    }
+    return out;
+}
+
 } // namespace
 
 bool ChipFrontColumn::nameShape(const QString &text)
@@ -46,8 +79,10 @@ bool ChipFrontColumn::nameShape(const QString &text)
     return letters >= 2 && 3 * small < letters;
 }
 
-ChipFrontColumn::ChipFrontColumn(const SWords &words)
+ChipFrontColumn::ChipFrontColumn(const SWords &page)
 {
+    m_words = cutAtSpecks(page);
+    const SWords &words = m_words;
     const SWord *birth = nullptr;
     QDate earliest;
     for (const SWord &w : words) {
@@ -61,8 +96,19 @@ ChipFrontColumn::ChipFrontColumn(const SWords &words)
         if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text))
             m_sex = w.text.trimmed();
     }
-    if (birth)
-        readColumn(words, *birth);
+    if (!birth)
+        return;
+    readColumn(words, *birth);
+    // Some prints set the expiry beside the document number, not under it:
+    // it is the page's latest date.
+    if (m_expiry.isEmpty()) {
+        QDate latest = earliest;
+        for (const SWord &w : words)
+            if (const QDate date = CardValueShapes::dateOf(w.text); date > latest) {
+                latest = date;
+                m_expiry = w.text.trimmed();
+            }
+    }
 }
 
 void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)

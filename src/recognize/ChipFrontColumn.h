@@ -13,7 +13,7 @@
 class ChipFrontColumn
 {
 public:
-    explicit ChipFrontColumn(const SWords &words);
+    explicit ChipFrontColumn(const SWords &page);
 
     QString surname() const { return m_surname; }
     QString givenName() const { return m_given; }
@@ -29,5 +29,6 @@ public:
 private:
     void readColumn(const SWords &words, const SWord &birth);
 
+    SWords m_words;
     QString m_surname, m_given, m_birth, m_number, m_expiry, m_identity, m_sex;
 };

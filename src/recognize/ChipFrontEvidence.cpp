@@ -38,8 +38,8 @@ ChipFrontEvidence ChipFrontEvidence::of(const SWords &words)
 {
     ChipFrontEvidence e;
     const LabelledValue page(words);
-    e.turkishTitle =
-        anyWordHas(page.words(), "TÜRKİYE CUMHURİYETİ") || anyWordHas(page.words(), "KİMLİK KARTI");
+    e.turkishTitle = anyWordHas(page.words(), "TÜRKİYE CUMHURİYETİ");
+    e.cardTitle = anyWordHas(page.words(), "KİMLİK KARTI");
     // The state's name decides, not "REPUBLIC": one letter wrong at most.
     e.englishTitle =
         anyWordHas(page.words(), "OF TURKEY", 1) || anyWordHas(page.words(), "OF TÜRKİYE", 1);
@@ -71,11 +71,14 @@ ChipFrontEvidence ChipFrontEvidence::of(const SWords &words)
 
 int ChipFrontEvidence::points() const
 {
-    return (turkishTitle ? 2 : 0) + (englishTitle ? 2 : 0) + labels + valueShapes;
+    // "KİMLİK KARTI" names this card alone; the state's name is on its
+    // passports and the old card too.
+    return (cardTitle ? 3 : 0) + (turkishTitle ? 1 : 0) + (englishTitle ? 2 : 0) + labels +
+           valueShapes;
 }
 
 bool ChipFrontEvidence::recognised() const
 {
-    const bool turkish = turkishTitle || englishTitle || turkishLabels >= 2;
+    const bool turkish = cardTitle || turkishTitle || englishTitle || turkishLabels >= 2;
     return !oldCard && turkish && points() >= kEnough;
 }

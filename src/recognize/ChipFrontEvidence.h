@@ -8,7 +8,8 @@
 /// recognised when Turkish words (its title or its Turkish labels) and
 /// enough other marks agree.
 struct ChipFrontEvidence {
-    bool turkishTitle = false; ///< "TÜRKİYE CUMHURİYETİ KİMLİK KARTI", loosely
+    bool turkishTitle = false; ///< "TÜRKİYE CUMHURİYETİ", loosely
+    bool cardTitle = false;    ///< "KİMLİK KARTI"
     bool englishTitle = false; ///< "REPUBLIC OF TURKEY/TÜRKİYE"
     bool oldCard = false;      ///< "NÜFUS CÜZDANI": the old card's front
     int turkishLabels = 0;     ///< labels found by their Turkish words

@@ -46,6 +46,7 @@ const Spelling kSpellings[] = {
     {"ADI/GIVEN NAMES", "GIVEN NAME", true},
     {"Cinsiyeti / Gender", "CİNSİYETİ", true},
     {"Uyruğu / Nationality", "UYRUĞU", true},
+    {"TURKİYE CUMMHURİYETİ KİMLİK KARTI", "KİMLİK KARTI", true},
     // Short words must be as printed; other labels are not near enough.
     {"Soyadı / Surname", "ADI /", false},
     {"ALİ", "ADI", false},
