@@ -94,7 +94,7 @@ QString CardValueShapes::bloodGroup(const QString &text)
 {
     // Group (A, B, AB, 0 or the letter O), then Rh in any case, then the sign.
     static const QRegularExpression shape(
-        QStringLiteral("^\\s*(AB|A|B|0|O)\\s*R\\s*[hH]\\s*([+\\-])?"),
+        QStringLiteral("^\\s*(AB|A|B|0|O)[\\s\\-.]*R\\s*[hH]\\s*([+\\-])?"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = shape.match(text);
     if (!m.hasMatch())

@@ -160,12 +160,19 @@ bool LabelledValue::isLabel(const SWord &word)
     joined.remove(u' ');
     for (const QString &label : knownLabels()) {
         if (folded.startsWith(label) &&
-            (folded.size() == label.size() || folded[label.size()] == u' '))
+            (folded.size() == label.size() || folded[label.size()] == u' ' ||
+             folded[label.size()] == u'/'))
             return true;
         QString plain = label;
         plain.remove(u' ');
         if (joined == plain)
             return true;
+        // A piece of a label read alone: "KAN" of "KAN GRUBU", "HALI" of
+        // "MEDENI HALI", "LCE" of "ILCE" with its first letter lost.
+        for (const QString &piece : label.split(u' '))
+            if (piece.size() >= 3 && joined.size() >= 3 &&
+                (joined == piece || joined == piece.mid(1)))
+                return true;
     }
     return false;
 }

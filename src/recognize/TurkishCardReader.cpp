@@ -47,7 +47,7 @@ const QStringList &femaleNames()
 struct OldLabel {
     const QString *box;
     const char *label;
-    enum Shape { Name, Date, Number, Identity, Any } shape;
+    enum Shape { Name, Date, Number, Identity, Blood, Any } shape;
 };
 
 const QList<OldLabel> &frontLabels()
@@ -74,7 +74,7 @@ const QList<OldLabel> &backLabels()
         {&Box::RegistryFamilyNumber, "AİLE SIRA NO", OldLabel::Number},
         {&Box::RegistryEntryNumber, "SIRA NO", OldLabel::Number},
         {&Box::MaritalStatus, "MEDENİ HALİ", OldLabel::Name},
-        {&Box::BloodGroup, "KAN GRUBU", OldLabel::Any},
+        {&Box::BloodGroup, "KAN GRUBU", OldLabel::Blood},
     };
     return list;
 }
@@ -91,6 +91,9 @@ bool fitsShape(const QString &text, OldLabel::Shape shape)
         return !t.isEmpty() && FieldRepair::DigitsOnly(t).size() * 2 >= t.size();
     case OldLabel::Identity:
         return CardValueShapes::identityNumberShape(t);
+    case OldLabel::Blood:
+        return CardValueShapes::bloodGroup(t) != t || t.endsWith(QLatin1String("Rh+")) ||
+               t.endsWith(QLatin1String("Rh-"));
     case OldLabel::Any:
         break;
     }

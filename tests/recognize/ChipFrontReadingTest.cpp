@@ -242,6 +242,17 @@ TEST(ChipFrontReading, DatesMustBeDates)
     EXPECT_EQ(r.text("EDIT_DOGUMTARIHI"), QStringLiteral("07.11.1982"));
 }
 
+// Captions and their pieces, as the page reading gives them alone, are
+// never values; values are.
+TEST(ChipFrontReading, CaptionsAndTheirPiecesAreLabels)
+{
+    for (const char *text : {"SOYADI / SURNAME", "ANAADI", "BABA ADI.", "Mahalle/Köy", "Kan",
+                             "HALİ", "LÇE", "“ANA ADI", "DOĞUM YERİ"})
+        EXPECT_TRUE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
+    for (const char *text : {"ADİL", "ANKARA", "E/M", "T.C./TUR", "KANAT", "ÇANKAYA", "0 Rh+"})
+        EXPECT_FALSE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
+}
+
 // Recognising more must not make other documents Turkish cards.
 TEST(ChipFrontReading, OtherCardsStayWhatTheyAre)
 {
