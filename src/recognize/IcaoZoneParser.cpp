@@ -31,37 +31,15 @@ QString td1Number(const QString &line1)
     return number + tail.chopped(1);
 }
 
-QChar lookAlikeLetter(QChar c)
-{
-    switch (c.unicode()) {
-    case u'0':
-        return u'O';
-    case u'1':
-        return u'I';
-    case u'2':
-        return u'Z';
-    case u'5':
-        return u'S';
-    case u'6':
-        return u'G';
-    case u'8':
-        return u'B';
-    default:
-        return c;
-    }
-}
-
-// A place that takes only digits holds no letter, and one that takes only
-// capitals no digit: a printed "2" read as "Z" there is the "2" (the check
-// digits then vouch for it, or the field is marked).
+// A place that takes only digits holds no letter: a printed "2" read as "Z"
+// there is the "2" (the check digits then vouch for it, or the field is
+// marked). A digit where letters belong is left as read: some states print
+// digits there, and the checks say what holds.
 QString settledByClass(const QString &tpl, QString aligned)
 {
-    for (qsizetype i = 0; i < aligned.size() && i < tpl.size(); ++i) {
+    for (qsizetype i = 0; i < aligned.size() && i < tpl.size(); ++i)
         if (tpl[i] == u'B')
             aligned[i] = aligned[i] == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(aligned[i]);
-        else if (tpl[i] == u'D')
-            aligned[i] = lookAlikeLetter(aligned[i]);
-    }
     return aligned;
 }
 

@@ -223,6 +223,10 @@ QString LabelledValue::find(const QString &label, bool phraseStart) const
         return QString();
     if (const SWord *value = below(m_words, own))
         return withItsLine(m_words, *value);
+    // The label found by its second language ("GIVEN NAME" of "ADI / GIVEN
+    // NAME(S)", its first part misread): the value stands under the phrase.
+    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w) : nullptr)
+        return withItsLine(m_words, *value);
     // "T.C. KİMLİK NO 12345678950" read as one phrase.
     if (!rest.isEmpty() && !rest.contains(u'/'))
         return rest;

@@ -39,8 +39,14 @@ constexpr double kLeastLooseFill = 0.45;
 // Cut out loosely first, with room for the corners the levelling turns in;
 // levelled within the sweep the page reading uses, from this angle on.
 constexpr double kLooseMargin = 0.1;
-constexpr float kLevelSweep = 15;
+constexpr float kLevelSweep = 20;
 constexpr double kLeastTurn = 0.3;
+// The skew's confidence (Leptonica's measure) taken as sure at any angle,
+// and the least taken for a turn of at least kClearTurn degrees.
+constexpr double kSureSkew = 3.0;
+constexpr double kLeastSkewConfidence = 1.9;
+constexpr double kClearTurn = 3.0;
+constexpr int kInkThreshold = 130;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
@@ -109,6 +115,26 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape)
 
 } // namespace
 
+Pix *CardFinder::levelled(Pix *page, bool darkCorners)
+{
+    Pix *grey = pixConvertTo8(page, 0);
+    Pix *binary = grey ? pixConvertTo1(grey, kInkThreshold) : nullptr;
+    pixDestroy(&grey);
+    l_float32 angle = 0, confidence = 0;
+    if (binary)
+        pixFindSkewSweepAndSearch(binary, &angle, &confidence, 4, 2, kLevelSweep, 1, 0.01f);
+    pixDestroy(&binary);
+    // Guilloche and a photo weaken the lines' evidence on a card turned
+    // far: a clear turn is taken on less of it than a slight one.
+    const bool sure = confidence >= kSureSkew ||
+                      (confidence >= kLeastSkewConfidence && std::abs(angle) >= kClearTurn);
+    if (!sure || std::abs(angle) < kLeastTurn)
+        return pixCopy(nullptr, page);
+    Pix *level = pixRotate(page, float(angle * kRadiansPerDegree), L_ROTATE_AREA_MAP,
+                           darkCorners ? L_BRING_IN_BLACK : L_BRING_IN_WHITE, 0, 0);
+    return level ? level : pixCopy(nullptr, page);
+}
+
 PixelRect CardFinder::find(Pix *page, bool loose)
 {
     const Shape shape = loose ? Shape{kLeastLooseAspect, kMostLooseAspect, kLeastLooseFill, true}
@@ -166,23 +192,23 @@ Pix *cut(Pix *page, const PixelRect &card, double margin)
 
 Pix *CardFinder::cutOut(Pix *page)
 {
+    // A card lying level needs no levelling here; a page that is the card
+    // needs no cutting.
+    if (const PixelRect level = find(page, false); !level.isEmpty()) {
+        const bool wholePage = level.left == 0 && level.top == 0 &&
+                               level.right == pixGetWidth(page) - 1 &&
+                               level.bottom == pixGetHeight(page) - 1;
+        return wholePage ? nullptr : cut(page, level, kMargin);
+    }
     const PixelRect loose = find(page, true);
     if (loose.isEmpty())
         return nullptr;
     Pix *part = cut(page, loose, kLooseMargin);
     // Levelled here with the desk's dark brought in at the corners: the
     // white a plain levelling brings in would join the card and hide its edges.
-    l_float32 angle = 0, confidence = 0;
-    Pix *probe =
-        part ? pixDeskewGeneral(part, 0, kLevelSweep, 0, 0, 0, &angle, &confidence) : nullptr;
-    pixDestroy(&probe);
-    if (part && std::abs(angle) >= kLeastTurn) {
-        Pix *level = pixRotate(part, float(angle * kRadiansPerDegree), L_ROTATE_AREA_MAP,
-                               L_BRING_IN_BLACK, 0, 0);
-        if (level) {
-            pixDestroy(&part);
-            part = level;
-        }
+    if (Pix *level = part ? levelled(part, true) : nullptr) {
+        pixDestroy(&part);
+        part = level;
     }
     const PixelRect card = part ? find(part, false) : PixelRect{};
     if (card.isEmpty() || (card.left == 0 && card.top == 0))

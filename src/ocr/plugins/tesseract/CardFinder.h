@@ -26,6 +26,11 @@ public:
     /// stands out. The caller destroys the new image.
     static Pix *cutOut(Pix *page);
 
+    /// `page` levelled: turned by the skew its lines show, within 20 degrees
+    /// either way, the corners brought in white or, on a desk, dark. A new
+    /// image the caller destroys (a copy when the page lies level).
+    static Pix *levelled(Pix *page, bool darkCorners);
+
     /// `page` cut to the card and scaled so that the card is as wide as at
     /// `resolution`; null when nothing needs changing (no card found, or it
     /// is shown at its size already). The caller destroys the new image.

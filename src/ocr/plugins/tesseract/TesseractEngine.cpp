@@ -29,9 +29,6 @@ constexpr int kAssumedResolution = 300;
 // way up; upside-down readings of identity documents stay below 40.
 constexpr double kSureReading = 60;
 
-// How far either way a page may lie askew (degrees): a document
-// photographed by hand, or laid on the glass in a hurry.
-constexpr float kLevelSweep = 15;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // A page whose zone shows its print larger or smaller than its stated
@@ -126,8 +123,7 @@ double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
 Pix *LevelledAt(Pix *pix, int rotationCode)
 {
     Pix *turned = TurnedByCode(pix, rotationCode);
-    Pix *level =
-        turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr) : nullptr;
+    Pix *level = turned ? CardFinder::levelled(turned, false) : nullptr;
     pixDestroy(&turned);
     if (Pix *card = level ? CardFinder::normalised(level, resolutionOf(level)) : nullptr) {
         pixDestroy(&level);
