@@ -192,28 +192,27 @@ Pix *cut(Pix *page, const PixelRect &card, double margin)
 
 Pix *CardFinder::cutOut(Pix *page)
 {
-    // A card lying level needs no levelling here; a page that is the card
-    // needs no cutting.
-    if (const PixelRect level = find(page, false); !level.isEmpty()) {
-        const bool wholePage = level.left == 0 && level.top == 0 &&
-                               level.right == pixGetWidth(page) - 1 &&
-                               level.bottom == pixGetHeight(page) - 1;
-        return wholePage ? nullptr : cut(page, level, kMargin);
-    }
-    const PixelRect loose = find(page, true);
-    if (loose.isEmpty())
+    // A page that is the card needs no cutting; a card turned a little is
+    // found as it lies, one turned further by the looser search.
+    PixelRect card = find(page, false);
+    if (!card.isEmpty() && card.left == 0 && card.top == 0 && card.right == pixGetWidth(page) - 1 &&
+        card.bottom == pixGetHeight(page) - 1)
         return nullptr;
-    Pix *part = cut(page, loose, kLooseMargin);
+    if (card.isEmpty())
+        card = find(page, true);
+    if (card.isEmpty())
+        return nullptr;
+    Pix *part = cut(page, card, kLooseMargin);
     // Levelled here with the desk's dark brought in at the corners: the
     // white a plain levelling brings in would join the card and hide its edges.
     if (Pix *level = part ? levelled(part, true) : nullptr) {
         pixDestroy(&part);
         part = level;
     }
-    const PixelRect card = part ? find(part, false) : PixelRect{};
-    if (card.isEmpty() || (card.left == 0 && card.top == 0))
+    const PixelRect level = part ? find(part, false) : PixelRect{};
+    if (level.isEmpty() || (level.left == 0 && level.top == 0))
         return part;
-    Pix *tight = cut(part, card, kMargin);
+    Pix *tight = cut(part, level, kMargin);
     pixDestroy(&part);
     return tight;
 }
