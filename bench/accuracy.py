@@ -2,13 +2,16 @@
 """Recognition accuracy of `vesikon-cli read`, per document kind.
 
 Generates a fixture set with vesikon-fixtures (passports, German and Belgian
-cards, Turkish card fronts and backs; clean and degraded scans and desk
-photographs, "captured"), reads every image
-with `vesikon-cli read --json --no-save`, and compares the document type and
-the form fields with the set's truth.jsonl. Then reads the public MRZ specimen
-set (../shared/benchmarks/mrz-specimens) and compares the zone fields as its
-README describes. Prints a Markdown report (and writes it with --markdown)
-for docs/ACCURACY.md.
+cards, Turkish card fronts and backs, each Turkish card in a style of its own,
+cards without a zone as negatives; clean and degraded scans, scans turned
+askew, desk photographs, "captured", and handheld ones, "photographed"), reads
+every image with `vesikon-cli read --json --no-save`, and compares the document
+type and the form fields with the set's truth.jsonl. The Turkish cards get a
+report of their own: per side and variant, the silent errors, the negatives
+that became Turkish, and the real images of ../shared/samples. Then reads the
+public MRZ specimen set (../shared/benchmarks/mrz-specimens) and compares the
+zone fields as its README describes. Prints a Markdown report (and writes it
+with --markdown) for docs/ACCURACY.md.
 
 Python 3 standard library only. Example:
 
@@ -25,7 +28,10 @@ import tempfile
 import time
 from collections import OrderedDict, defaultdict
 
-VARIANTS = ("clean", "degraded", "captured")
+VARIANTS = ("clean", "degraded", "turned", "captured", "photographed")
+ALL_KINDS = ("PASS", "GER", "BEL", "TC", "ID1", "ID2", "VISA", "TCK", "OTH")
+TURKISH_TYPES = ("NÜFUS CUZDANI", "T.C. Kimlik Kartı")
+UNKNOWN_TYPE = "KIMLIK"
 
 KIND_NAMES = OrderedDict([
     ("PASS", "Passport"),
@@ -36,6 +42,14 @@ KIND_NAMES = OrderedDict([
     ("ID2", "two-line card, other state"),
     ("VISA", "visa"),
     ("TCK", "new Turkish card (front and back)"),
+    ("OTH", "card without a zone (unknown)"),
+])
+
+TURKISH_SIDES = OrderedDict([
+    (("TC", "front"), "old card, front"),
+    (("TC", "back"), "old card, back"),
+    (("TCK", "front"), "new card, front"),
+    (("TCK", "back"), "new card, back"),
 ])
 
 ALL_FIELDS = ["number", "surname", "given", "nationality", "birth", "sex", "expiry"]
@@ -173,8 +187,7 @@ def measure_synthetic(args, cli, fixtures, env, misses):
     set_dir = os.path.join(args.work, "set")
     if os.path.isdir(set_dir):
         shutil.rmtree(set_dir)
-    cmd = [fixtures, "--out", set_dir, "--seed", str(args.seed), "--count", str(args.count),
-           "--variants", ",".join(args.variants)]
+    cmd = fixture_command(args, fixtures, set_dir)
     print("generating: " + " ".join(cmd), file=sys.stderr)
     subprocess.run(cmd, check=True, env=env)
     with open(os.path.join(set_dir, "truth.jsonl"), encoding="utf-8") as f:
@@ -191,7 +204,7 @@ def measure_synthetic(args, cli, fixtures, env, misses):
         got = (obj or {}).get("fields", {}) or {}
         checks = (obj or {}).get("checks", {}) or {}
         zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
-        kind_ok = got_type == t["type"]
+        kind_ok = type_right(t, obj)
         hits = 0
         for key, want in t["fields"].items():
             have = got.get(key, "")
@@ -216,13 +229,13 @@ def measure_synthetic(args, cli, fixtures, env, misses):
                     ("ALL", t["variant"]), ("ALL", "all")):
             tallies[key].add(kind_ok, hits, n, secs)
         if t["turn"]:
-            tallies[(t["kind"], "turned")].add(kind_ok, hits, n, secs)
+            tallies[(t["kind"], "quarter-turned")].add(kind_ok, hits, n, secs)
 
     lines = [TABLE_HEAD]
-    for variant in args.variants + ["turned"]:
+    for variant in args.variants + ["quarter-turned"]:
         for kind in list(KIND_NAMES) + ["ALL"]:
             if (kind, variant) in tallies:
-                label = "synthetic, " + variant + (turned_of(args.variants) if variant == "turned" else "")
+                label = "synthetic, " + variant + (turned_of(args.variants) if variant == "quarter-turned" else "")
                 lines.append(tallies[(kind, variant)].row(label, KIND_NAMES.get(kind, "all kinds")))
     lines += ["", "Wrong fields and what the clerk is told (a wrong field is told when its box is "
               "marked or its document's zone is invalid; silent otherwise):", "",
@@ -236,14 +249,162 @@ def measure_synthetic(args, cli, fixtures, env, misses):
             lines.append("| synthetic, %s | %s | %d | %d | %d | %d | %.2f %% |" % (
                 variant, KIND_NAMES.get(kind, "all kinds"), total, wrong, told, wrong - told,
                 100.0 * (wrong - told) / total if total else 0.0))
-    return "\n".join(lines), len(truth)
+    turkish = turkish_report(args, truth, images, results)
+    return "\n".join(lines), len(truth), turkish
+
+
+def fixture_command(args, fixtures, set_dir):
+    cmd = [fixtures, "--out", set_dir, "--seed", str(args.seed), "--count", str(args.count),
+           "--variants", ",".join(args.variants), "--kinds", ",".join(args.kinds)]
+    if args.plain_cards:
+        cmd.append("--plain-cards")
+    return cmd
+
+
+def read_outcome(t, obj):
+    """(kind right, exact fields, fields, wrong and silent fields, wrong fields) of one read."""
+    got_type = obj.get("type", "") if obj else ""
+    got = (obj or {}).get("fields", {}) or {}
+    checks = (obj or {}).get("checks", {}) or {}
+    zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
+    hits = silent = wrong = 0
+    for key, want in t["fields"].items():
+        have = got.get(key, "")
+        if have == want:
+            hits += 1
+            continue
+        wrong += 1
+        # An empty box is missing, not wrong: the clerk sees it and fills it in.
+        if have and not (zone_invalid or checks.get(key) is False):
+            silent += 1
+    return type_right(t, obj), hits, len(t["fields"]), silent, wrong
+
+
+def type_right(t, obj):
+    """The type is right; for a card no reader knows, a read that finds no
+    document ("Belge okunamadı", scan again) is as right as the unknown type."""
+    got_type = obj.get("type", "") if obj else ""
+    return got_type == t["type"] or (t["type"] == UNKNOWN_TYPE and not obj)
+
+
+def turkish_report(args, truth, images, results):
+    """The Turkish cards per side and variant, their silent errors, and the
+    cards without a zone (whose truth is the unknown type) that became Turkish."""
+    sides = defaultdict(Tally)
+    silent = defaultdict(lambda: [0, 0, 0])  # fields read, wrong, silent
+    negatives = defaultdict(lambda: [0, 0, 0, 0, []])  # cards, not read, Turkish, other kind, files
+    for t, path in zip(truth, images):
+        obj, wall, error = results[path]
+        kind_ok, hits, n, quiet, wrong = read_outcome(t, obj)
+        secs = seconds_of(obj, wall) if obj else None
+        if t["kind"] == "OTH":
+            got_type = obj.get("type", "") if obj else ""
+            for v in (t["variant"], "all"):
+                g = negatives[v]
+                g[0] += 1
+                g[1] += not obj
+                g[2] += got_type in TURKISH_TYPES
+                g[3] += bool(obj) and got_type not in TURKISH_TYPES and got_type != UNKNOWN_TYPE
+                if obj and got_type != UNKNOWN_TYPE:
+                    g[4].append("%s → %s" % (t["file"], got_type))
+            continue
+        if (t["kind"], t["side"]) not in TURKISH_SIDES:
+            continue
+        for v in (t["variant"], "all"):
+            sides[((t["kind"], t["side"]), v)].add(kind_ok, hits, n, secs)
+            for key in ((t["kind"], v), ("TURKISH", v)):
+                g = silent[key]
+                g[0] += n
+                g[1] += wrong
+                g[2] += quiet
+    if not sides and not negatives:
+        return ""
+    out = ["| Variant | Side | Documents | Kind right | Fields exact | Documents with every field exact "
+           "| Seconds per document |", "|---|---|---|---|---|---|---|"]
+    for v in args.variants + ["all"]:
+        for side, name in TURKISH_SIDES.items():
+            if (side, v) in sides:
+                out.append(sides[(side, v)].row(v, name))
+    out += ["", "Silent errors: a field given a wrong value whose box is not marked (and, on the new "
+            "card's back, whose zone is valid); an empty box is wrong but not silent:", "",
+            "| Variant | Card | Fields read | Wrong | Silent | Silent share of fields read |",
+            "|---|---|---|---|---|---|"]
+    for v in args.variants + ["all"]:
+        for kind, name in (("TC", "old card"), ("TCK", "new card"), ("TURKISH", "both")):
+            if (kind, v) in silent:
+                total, wrong, quiet = silent[(kind, v)]
+                out.append("| %s | %s | %d | %d | %d | %.2f %% |" % (
+                    v, name, total, wrong, quiet, 100.0 * quiet / total if total else 0.0))
+    if negatives:
+        out += ["", "Cards without a zone that no reader knows (other states' identity cards, a "
+                "club's card, a driving licence; truth: type \"%s\", no field):" % UNKNOWN_TYPE, "",
+                "| Variant | Cards | Read as unknown | No document found | Became a Turkish card "
+                "| Became another kind |", "|---|---|---|---|---|---|"]
+        for v in args.variants + ["all"]:
+            if v in negatives:
+                cards, unread, turkish, other, _ = negatives[v]
+                out.append("| %s | %d | %d | %d | %d | %d |" % (
+                    v, cards, cards - unread - turkish - other, unread, turkish, other))
+        wrong = negatives["all"][4]
+        if wrong:
+            out += ["", "Not left unknown: " + "; ".join(wrong[:12]) + (" …" if len(wrong) > 12 else "") + "."]
+    return "\n".join(out)
+
+
+def measure_samples(args, cli, env, misses):
+    """The real images of ../shared/samples: each folder's truth.json (one JSON
+    object a line, or one object), read and compared field by field; the boxes
+    named in marked_expected must come marked."""
+    if not os.path.isdir(args.samples):
+        return "(no samples at %s)" % args.samples
+    rows = ["| Image | Kind right | Fields exact | Wrong and silent | Expected marks given | Seconds |",
+            "|---|---|---|---|---|---|"]
+    for folder in sorted(os.listdir(args.samples)):
+        truth_path = os.path.join(args.samples, folder, "truth.json")
+        if not os.path.isfile(truth_path):
+            continue
+        with open(truth_path, encoding="utf-8") as f:
+            text = f.read().strip()
+        try:
+            records = [json.loads(text)]
+        except json.JSONDecodeError:
+            records = [json.loads(line) for line in text.splitlines() if line.strip()]
+        images = [os.path.join(args.samples, folder, r["file"]) for r in records]
+        results = read_images(cli, images, env, 1, args.timeout)
+        for r, path in zip(records, images):
+            obj, wall, error = results[path]
+            kind_ok, hits, n, quiet, wrong = read_outcome(r, obj)
+            checks = (obj or {}).get("checks", {}) or {}
+            got = (obj or {}).get("fields", {}) or {}
+            for key, want in r["fields"].items():
+                if got.get(key, "") != want:
+                    misses.append({"file": "sample " + r["file"], "field": key, "want": want,
+                                   "got": got.get(key, "")})
+            if not kind_ok:
+                misses.append({"file": "sample " + r["file"], "field": "(type)", "want": r["type"],
+                               "got": (obj or {}).get("type", "") or error})
+            marks = r.get("marked_expected", [])
+            given = sum(1 for k in marks if checks.get(k) is False)
+            rows.append("| %s/%s | %s | %d of %d | %d | %d of %d | %.2f |" % (
+                folder, r["file"], "yes" if kind_ok else "no (%s)" % ((obj or {}).get("type", "") or "no read"),
+                hits, n, quiet, given, len(marks), seconds_of(obj, wall) if obj else 0.0))
+    return "\n".join(rows)
+
+
+def parse_kinds(text):
+    kinds = [k.strip().upper() for k in text.split(",") if k.strip()]
+    unknown = [k for k in kinds if k not in ALL_KINDS]
+    if unknown or not kinds:
+        raise argparse.ArgumentTypeError("kinds are among %s, separated by commas" % ",".join(ALL_KINDS))
+    return [k for k in ALL_KINDS if k in kinds]
 
 
 def turned_of(variants):
     """Which images the turned rows count."""
     if len(variants) == 1:
-        return " (of the %s variant)" % variants[0]
-    return " (of both variants)" if len(variants) == 2 else " (of all %d variants)" % len(variants)
+        return " (by a quarter, of the %s variant)" % variants[0]
+    return (" (by a quarter, of both variants)" if len(variants) == 2
+            else " (by a quarter, of all %d variants)" % len(variants))
 
 
 def parse_variants(text):
@@ -257,6 +418,19 @@ def parse_variants(text):
 def variants_option(variants):
     """The --variants option that gives this set again, empty for the default."""
     return "" if list(variants) == list(VARIANTS) else " --variants " + ",".join(variants)
+
+
+def set_options(args):
+    """The options that give this set and report again."""
+    text = variants_option(args.variants)
+    if list(args.kinds) != list(ALL_KINDS):
+        text += " --kinds " + ",".join(args.kinds)
+    if args.plain_cards:
+        text += " --plain-cards"
+    for flag in ("skip_specimens", "skip_samples", "skip_synthetic"):
+        if getattr(args, flag):
+            text += " --" + flag.replace("_", "-")
+    return text
 
 
 def zone_fields(lines, fmt):
@@ -445,8 +619,17 @@ def main():
     p.add_argument("--specimens", default=None,
                    help="the MRZ specimen set (default ../shared/benchmarks/mrz-specimens beside "
                         "the source tree, or beside its parent for a worktree)")
+    p.add_argument("--samples", default=None,
+                   help="the real images with truth (default ../shared/samples beside the source "
+                        "tree, or beside its parent for a worktree)")
     p.add_argument("--skip-synthetic", action="store_true")
     p.add_argument("--skip-specimens", action="store_true")
+    p.add_argument("--skip-samples", action="store_true")
+    p.add_argument("--kinds", type=parse_kinds, default=list(ALL_KINDS),
+                   help="kinds of the synthetic set, among %s (default: all)" % ",".join(ALL_KINDS))
+    p.add_argument("--plain-cards", action="store_true",
+                   help="draw every Turkish card on the readers' field tables, as sets were "
+                        "drawn before the cards had styles")
     p.add_argument("--variants", type=parse_variants, default=list(VARIANTS),
                    help="variants of the synthetic set to measure, among %s (default: all)"
                         % ",".join(VARIANTS))
@@ -461,6 +644,11 @@ def main():
                       os.path.join(root, "..", "..", "shared", "benchmarks", "mrz-specimens")]
         args.specimens = next((os.path.normpath(c) for c in candidates if os.path.isdir(c)),
                               os.path.normpath(candidates[0]))
+    if args.samples is None:
+        candidates = [os.path.join(root, "..", "shared", "samples"),
+                      os.path.join(root, "..", "..", "shared", "samples")]
+        args.samples = next((os.path.normpath(c) for c in candidates if os.path.isdir(c)),
+                            os.path.normpath(candidates[0]))
 
     fixtures = find_program(args.build, "vesikon-fixtures")
     args.work = args.work or tempfile.mkdtemp(prefix="vesikon-accuracy-")
@@ -474,12 +662,10 @@ def main():
         if not args.skip_synthetic:
             set_dir = os.path.join(args.work, "set")
             shutil.rmtree(set_dir, ignore_errors=True)
-            subprocess.run([fixtures, "--out", set_dir, "--seed", str(args.seed), "--count",
-                            str(args.count), "--variants", ",".join(args.variants)],
-                           check=True, env=env)
+            subprocess.run(fixture_command(args, fixtures, set_dir), check=True, env=env)
         report = ("Plain `tesseract IMAGE stdout -l eng` (`-l tur` for the Turkish card), measured "
                   "on %s with `python3 bench/accuracy.py --tesseract-baseline --count %d --seed %d%s`.\n\n%s\n"
-                  % (time.strftime("%Y-%m-%d"), args.count, args.seed, variants_option(args.variants),
+                  % (time.strftime("%Y-%m-%d"), args.count, args.seed, set_options(args),
                      measure_tesseract_baseline(args, misses)))
         print(report)
         if args.markdown:
@@ -495,11 +681,18 @@ def main():
 
     sections = ["Measured on %s with `%s`.\n" % (time.strftime("%Y-%m-%d"),
                 "python3 bench/accuracy.py --count %d --seed %d%s"
-                % (args.count, args.seed, variants_option(args.variants)))]
+                % (args.count, args.seed, set_options(args)))]
     if not args.skip_synthetic:
-        table, n = measure_synthetic(args, cli, fixtures, env, misses)
+        table, n, turkish = measure_synthetic(args, cli, fixtures, env, misses)
+        if turkish:
+            sections.append("### Turkish cards (seed %d, %d cards per kind%s)\n\n%s\n"
+                            % (args.seed, args.count,
+                               ", every card drawn on the field tables" if args.plain_cards
+                               else ", each card in a style of its own", turkish))
         sections.append("### Synthetic set (%d images, seed %d, %d documents per kind)\n\n%s\n"
                         % (n, args.seed, args.count, table))
+    if not args.skip_samples:
+        sections.append("### Real samples (../shared/samples)\n\n%s\n" % measure_samples(args, cli, env, misses))
     if not args.skip_specimens:
         table, n = measure_specimens(args, cli, env, misses)
         sections.append("### MRZ specimens (%d images)\n\n%s\n" % (n, table))

@@ -22,7 +22,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils python3-gi gir1.2-gtk-3.0
-  fonts-ocr-b fonts-dejavu-core time
+  fonts-ocr-b fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf time
   # the Debian package: dependencies computed, desktop entry and metainfo checked
   dpkg-dev file desktop-file-utils appstream
 )
