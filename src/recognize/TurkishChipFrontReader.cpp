@@ -75,7 +75,8 @@ void TurkishChipFrontReader::read(const SWords &words)
         m_clearFirst();
 
     m_form.setText(Box::TcNumber, tcno);
-    m_form.setDoubtful(Box::TcNumber, !TcIdentityNumber::isValid(tcno));
+    m_form.setDoubtful(Box::TcNumber, !TcIdentityNumber::isValid(tcno),
+                       QStringLiteral("TC Kimlik No'nun son iki hanesi tutmuyor"));
     QString given = labels.find(label("ADI /"));
     if (given.isEmpty())
         given = labels.find(label("ADI"));
@@ -86,15 +87,25 @@ void TurkishChipFrontReader::read(const SWords &words)
         m_form.setText(Box::Sex, sex);
     const QString read = labels.find(label("SERİ NO")).toUpper();
     const QString number = CardValueShapes::documentNumberByPosition(read);
-    // A number whose look-alikes were settled stays marked all the same:
-    // the clerk checks it against the card.
-    if (!number.isEmpty())
-        takeUnlessZoneHasIt(Box::PassportNumber, number,
-                            number != read || !isDocumentNumber(number));
+    // The front carries no check digit: a number is marked only when its
+    // shape fails or look-alikes had to be settled, and the mark says so.
+    if (!number.isEmpty()) {
+        const QString why = !isDocumentNumber(number)
+                                ? QStringLiteral("Seri no biçimi tutmuyor (harf, 2 rakam, harf, "
+                                                 "5 rakam); kartla karşılaştırın")
+                            : number != QString(read).remove(u' ')
+                                ? QStringLiteral("Benzer harf ve rakamlar düzeltildi; kartla "
+                                                 "karşılaştırın")
+                                : QString();
+        takeUnlessZoneHasIt(Box::PassportNumber, number, why);
+    }
     const QString expiry = labels.find(label("SON GEÇERLİLİK"));
     if (!expiry.isEmpty()) {
         const QString date = dateOf(expiry, m_separator);
-        takeUnlessZoneHasIt(Box::PassportExpiry, date, FieldRepair::DigitsOnly(date).size() != 8);
+        takeUnlessZoneHasIt(Box::PassportExpiry, date,
+                            FieldRepair::DigitsOnly(date).size() != 8
+                                ? QStringLiteral("Son geçerlilik tarihi okunamadı")
+                                : QString());
     }
     m_form.setText(Box::Nationality, QStringLiteral("TUR"));
 }
@@ -103,11 +114,11 @@ void TurkishChipFrontReader::read(const SWords &words)
 // front read that differs is a misread of the front, so it stays marked
 // beside the zone's value rather than replacing it.
 void TurkishChipFrontReader::takeUnlessZoneHasIt(const QString &box, const QString &value,
-                                                 bool misshapen)
+                                                 const QString &doubt)
 {
     const QString zone = m_joined ? m_form.text(box) : QString();
     if (!zone.isEmpty() && !m_form.doubtful(box))
         return;
     m_form.setText(box, value);
-    m_form.setDoubtful(box, misshapen);
+    m_form.setDoubtful(box, !doubt.isEmpty(), doubt);
 }

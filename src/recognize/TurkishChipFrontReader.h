@@ -25,7 +25,8 @@ public:
     static QString typeText() { return QStringLiteral("T.C. Kimlik Kartı"); }
 
 private:
-    void takeUnlessZoneHasIt(const QString &box, const QString &value, bool misshapen);
+    /// `doubt`: why the value stays marked; empty for none.
+    void takeUnlessZoneHasIt(const QString &box, const QString &value, const QString &doubt);
 
     IdentityForm &m_form;
     QString m_separator;
