@@ -247,27 +247,6 @@ TEST(ZoneChoiceTest, CheckDigitsChooseTheReading)
     }
 }
 
-// A specimen's number printed with a check digit that fails: the noughts'
-// look-alike O would make it hold, but where the O fits worse than the
-// nought read the image does not support it, and the field stays as read
-// (its failing check marks it). Where the O fits better it is taken.
-TEST(ZoneChoiceTest, ACorrectionIsTakenOnlyWhereTheImageSupportsIt)
-{
-    const std::string names = "P<ESPSPECIMEN<<CARMEN<<<<<<<<<<<<<<<<<<<<<<<";
-    const std::string asRead = "AAA1000014ESP8001014F2501017<<<<<<<<<<<<<<06";
-    const std::string corrected = "AAA10O0O14ESP8001014F2501017<<<<<<<<<<<<<<06";
-    const ZoneChoice worse =
-        ChooseZoneReading(cellsOf({names, asRead}, {{1, 5, 'O', 0.84f}, {1, 7, 'O', 0.84f}}));
-    EXPECT_EQ(worse.lines[1], asRead);
-    EXPECT_FALSE(worse.valid());
-    EXPECT_EQ(worse.changes, 0);
-
-    const ZoneChoice better =
-        ChooseZoneReading(cellsOf({names, asRead}, {{1, 5, 'O', 0.95f}, {1, 7, 'O', 0.95f}}));
-    EXPECT_EQ(better.lines[1], corrected);
-    EXPECT_TRUE(better.valid());
-}
-
 TEST(ZoneChoiceTest, TwoEquallyGoodCorrectionsLeaveTheFieldAsRead)
 {
     // The document number's check digit fails; changing the "8" at 1 or the

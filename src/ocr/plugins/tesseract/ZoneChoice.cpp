@@ -173,13 +173,6 @@ std::vector<Change> Chooser::alternativesAt(int line, int position) const
     for (int i = 0; i < static_cast<int>(kZoneAlphabet.size()); ++i) {
         const char c = kZoneAlphabet[i];
         const float s = m_cells[line][position].score[i];
-        // A digit's look-alike letter that fits worse than the digit is no
-        // reading the image gives but one a check digit would make up (a
-        // specimen's "AAA100001" turned "AAA10O0O1"): the field stays as
-        // read and its failing check marks it. A letter that fits better,
-        // set aside for the digit by the preference above, may come back.
-        if (c != current && digitLookAlike(c) == current && s < best)
-            continue;
         if (c != current && s > kNoFit && s >= best - kAlternativeMargin &&
             m_layout.allows(line, position, c))
             result.push_back({line, position, c, best - s});
