@@ -179,9 +179,11 @@ QString RecognitionDriver::saveIfComplete()
         return QStringLiteral("   Kaydedilmedi : ") + missing;
     m_hooks.saveRecord();
     // The save's own confirmation would be overwritten by the final status.
+    // No number: the saver kept nothing (the clerk's "Hayır" to a second
+    // record of the same document), which the line must not hide.
     const QString id = m_ctx.form.text(Box::RecordId);
     if (id.isEmpty())
-        return QString();
+        return QStringLiteral("   Kaydedilmedi");
     return QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
 }
 

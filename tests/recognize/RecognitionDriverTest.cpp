@@ -221,8 +221,9 @@ TEST_F(RecognitionDriverTest, StatusLineMovesThroughItsTexts)
                                                    QStringLiteral("Karekterler Okunuyor (OCR) ..."),
                                                    QStringLiteral("Okuma Tamamlandı ...")}));
     // The manual clock stands still during the extraction.
-    EXPECT_EQ(status.last(),
-              QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
+    // The test's saver gives no record number: it kept nothing, and says so.
+    EXPECT_EQ(status.last(), QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min "
+                                            ": 65   Kaydedilmedi"));
 }
 
 TEST_F(RecognitionDriverTest, FinalStatusWritesPlainRoundedNumbersInEveryLanguage)
