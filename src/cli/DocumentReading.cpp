@@ -141,6 +141,11 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     IdentityForm &form = session.form();
     try {
         const RecognitionResult result = session.readImage(image);
+        if (result.declined) {
+            CliIo::err(label + QStringLiteral(": Belge tanınmadı ; okumak için bir şablon "
+                                              "verin (--template)."));
+            return 1;
+        }
         if (!m_options.save) { // the copy is gone with the scratch folder
             form.setText(Box::FrontImage, QString());
             form.setText(Box::BackImage, QString());

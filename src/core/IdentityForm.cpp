@@ -32,7 +32,9 @@ constexpr Row kRows[] = {
     {"EDIT_PASS_CINSIYET", "Cinsiyet", P::Front, true, false},
     {"EDIT_PASS_UYRUK", "Uyruk", P::Front, true, false},
     {"EDIT_SERINO", " Nüfus Seri No", P::Front, true, false},
-    {"EDIT_SERI", "Nüfus Seri", P::Front, false, false},
+    // Shown, unlike the old program: a series read and stored but never
+    // seen could not be checked.
+    {"EDIT_SERI", "Nüfus Seri", P::Front, true, false},
     {"EDIT_DOGUMYERI", "Doğum Yeri", P::Front, true, false},
     {"EDIT_BABAADI", "Baba Adı", P::Front, true, false},
     {"EDIT_ANAADI", "Ana Adı", P::Front, true, false},
@@ -74,6 +76,9 @@ IdentityForm::IdentityForm(QObject *parent) : QObject(parent)
                 row.page,
                 row.shown,
                 row.readOnly,
+                QString(),
+                false,
+                false,
                 QString()};
         m_index.insert(box.name.toUpper(), m_boxes.size());
         m_boxes.append(box);
@@ -160,13 +165,40 @@ bool IdentityForm::doubtful(const QString &name) const
     return i >= 0 && m_boxes[i].doubtful;
 }
 
-void IdentityForm::setDoubtful(const QString &name, bool on)
+const QString IdentityForm::kCheckDigitFails = QStringLiteral("Kontrol hanesi tutmuyor");
+
+void IdentityForm::setDoubtful(const QString &name, bool on, const QString &reason)
 {
     const int i = indexOf(name);
-    if (i < 0 || m_boxes[i].doubtful == on)
+    if (i < 0)
+        return;
+    const QString why = on ? reason : QString();
+    if (m_boxes[i].doubtful == on && m_boxes[i].doubtReason == why)
         return;
     m_boxes[i].doubtful = on;
+    m_boxes[i].doubtReason = why;
     Q_EMIT doubtfulChanged(m_boxes[i].name, on);
+}
+
+QString IdentityForm::doubtReason(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i >= 0 ? m_boxes[i].doubtReason : QString();
+}
+
+QStringList IdentityForm::doubtfulBoxes() const
+{
+    QStringList names;
+    for (const Box &b : m_boxes)
+        if (b.doubtful)
+            names.append(b.name);
+    return names;
+}
+
+IdentityForm::Page IdentityForm::page(const QString &name) const
+{
+    const int i = knownIndex(name);
+    return i < 0 ? Page::Debug : m_boxes[i].page;
 }
 
 bool IdentityForm::anyDoubtful() const

@@ -24,6 +24,7 @@ public:
         QString text;
         bool warning = false;  ///< shape check failed: painted light red
         bool doubtful = false; ///< the zone's own checks failed: painted light red too
+        QString doubtReason;   ///< which check failed or which rule doubted
     };
 
     explicit IdentityForm(QObject *parent = nullptr);
@@ -52,9 +53,20 @@ public:
     /// shape warning, which follows every change of the text; a new text
     /// (the clerk's correction) drops it.
     bool doubtful(const QString &name) const;
-    void setDoubtful(const QString &name, bool on);
+    /// `reason` names the check that failed or the rule that doubted, for
+    /// the clerk ("Kontrol hanesi tutmuyor"); a mark always has one.
+    void setDoubtful(const QString &name, bool on, const QString &reason = kCheckDigitFails);
+    /// Why the box is marked; empty when it is not.
+    QString doubtReason(const QString &name) const;
     /// True when any box is doubtful.
     bool anyDoubtful() const;
+    /// The marked boxes, in the form's order.
+    QStringList doubtfulBoxes() const;
+    /// The page of a box.
+    Page page(const QString &name) const;
+
+    /// The reason of a failed check digit, the zone's most common doubt.
+    static const QString kCheckDigitFails;
 
     /// Empties every box, hidden and file-name boxes and EDIT_NULL included,
     /// and drops every warning and doubt.

@@ -73,6 +73,7 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
 {
     DocumentDecision d;
     d.wordCount = words.size();
+    d.readableWords = countReadableWords(words);
     d.nufus = listing.contains(QStringLiteral("NÜFUS "));
     d.backWords = hasBackWords(listing);
 
@@ -157,8 +158,25 @@ bool DocumentDecision::isZone(Branch branch)
 
 bool DocumentDecision::foundNoDocument(double minimum) const
 {
+    Q_UNUSED(minimum) // the scores say which layout, not whether a card is there
     // Turkish keywords name a card even when its fields were not placed.
     if (nufus || backWords || chipFront)
         return false;
-    return wordCount == 0 || best < minimum * kNoDocumentShare;
+    return wordCount == 0 || readableWords < kFewestCardWords;
+}
+
+qsizetype DocumentDecision::countReadableWords(const SWords &words)
+{
+    qsizetype count = 0;
+    for (const SWord &w : words) {
+        // A word is a merged phrase: its parts count one by one.
+        for (const QString &part : w.text.split(u' ', Qt::SkipEmptyParts)) {
+            qsizetype alnum = 0;
+            for (const QChar c : part)
+                alnum += c.isLetterOrNumber() ? 1 : 0;
+            if (alnum >= 3)
+                ++count;
+        }
+    }
+    return count;
 }

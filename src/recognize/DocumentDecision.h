@@ -36,12 +36,20 @@ struct DocumentDecision {
     /// How many words (merged phrases) the page gave.
     qsizetype wordCount = 0;
 
-    /// Below this share of the minimum a best score means no table found a
-    /// trace of its layout: a blank page, a hand or the scanner's lid.
-    static constexpr double kNoDocumentShare = 0.25;
-    /// The read found no document: no words at all, or a best score far
-    /// under the minimum. Such a read is an error for the clerk, not a record.
+    /// How many readable words (three letters or digits or more) the page gave.
+    qsizetype readableWords = 0;
+
+    /// Fewer readable words than this and no card can be on the page: every
+    /// card prints at least a title, a name and a number.
+    static constexpr qsizetype kFewestCardWords = 4;
+    /// The read found no document: no words at all, or too few readable
+    /// ones for any card (a blank page, a hand, the scanner's lid). Such a
+    /// read is an error for the clerk, not a record. A page of readable
+    /// text that no reader knows is a document of unknown layout instead,
+    /// for the template choice, whatever its scores.
     bool foundNoDocument(double minimum) const;
+    /// Counts the words of three letters or digits or more in `words`.
+    static qsizetype countReadableWords(const SWords &words);
 
     /// Scores `words` and picks the branch. `listing` is the run's word
     /// listing (keywords are searched there, case-sensitively); `minimum` is

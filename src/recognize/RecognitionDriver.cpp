@@ -8,10 +8,12 @@
 #include "DateText.h"
 #include "EException.h"
 #include "FieldTables.h"
+#include "FormSnapshot.h"
 #include "IdentityForm.h"
 #include "ImageOps.h"
 #include "MrzParser.h"
 #include "PrivateFolder.h"
+#include "RecordContent.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "TurkishCardReader.h"
@@ -20,6 +22,7 @@
 #include "ZoneReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryFile>
@@ -79,7 +82,8 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         refuseEmptyPage(result);
     const Branch branch = result.decision.branch;
     if (branch == Branch::Unknown) {
-        readUnknown(words, result.archivePath);
+        if (!readUnknown(words, result.archivePath))
+            return declineUnknown(result);
     } else {
         runReader(result, words);
         // The new Turkish card's back read into its front's record shows as
@@ -90,25 +94,23 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         // Writing the type dropped its mark; the zone's doubt about its
         // issuing state is about this very text.
         if (result.zoneRead && !result.zone.fields.value(Box::DocumentType, true))
-            m_ctx.form.setDoubtful(Box::DocumentType, true);
+            m_ctx.form.setDoubtful(Box::DocumentType, true,
+                                   QStringLiteral("Veren devletin kodu geçersiz"));
         if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
             nationalityToBirthplace();
     }
 
+    result.expired = markExpiry();
     fillHotelDates();
-    QString saved;
-    if (m_hooks.saveRecord) {
-        m_hooks.saveRecord();
-        // The save's own confirmation would be overwritten by the final status.
-        const QString id = m_ctx.form.text(Box::RecordId);
-        if (!id.isEmpty())
-            saved = QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
-    }
+    const QString saved = saveIfComplete();
     if (m_hooks.defaultCursor)
         m_hooks.defaultCursor();
     result.doubtful = m_ctx.form.anyDoubtful();
-    status(finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful) +
-           saved);
+    QString text =
+        finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful);
+    if (result.expired)
+        text += QStringLiteral("  Belgenin süresi dolmuş.");
+    status(text + markedPages(m_ctx.form) + saved);
     if (m_hooks.finished)
         m_hooks.finished();
     result.totalMs = total.elapsed();
@@ -150,7 +152,8 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     m_images.setImage(
         ImageSet::Slot::ColourCopy,
         ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
-    result.archivePath = writeArchiveCopy();
+    m_archiveWritten = !(m_rereading && QFileInfo(m_keptArchive).isFile());
+    result.archivePath = m_archiveWritten ? writeArchiveCopy() : m_keptArchive;
 }
 
 void RecognitionDriver::forgetGuestAfterFailure(const QString &message)
@@ -165,10 +168,74 @@ void RecognitionDriver::forgetGuestAfterFailure(const QString &message)
     status(QStringLiteral("Okuma başarısız : ") + message);
 }
 
+QString RecognitionDriver::saveIfComplete()
+{
+    if (!m_hooks.saveRecord)
+        return QString();
+    // A read that gave neither a name nor a number names nobody: the clerk
+    // types them and saves, or scans again.
+    const QString missing = RecordContent::missing(m_ctx.form);
+    if (!missing.isEmpty())
+        return QStringLiteral("   Kaydedilmedi : ") + missing;
+    m_hooks.saveRecord();
+    // The save's own confirmation would be overwritten by the final status.
+    // No number: the saver kept nothing (the clerk's "Hayır" to a second
+    // record of the same document), which the line must not hide.
+    const QString id = m_ctx.form.text(Box::RecordId);
+    if (id.isEmpty())
+        return QStringLiteral("   Kaydedilmedi");
+    return QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
+}
+
+bool RecognitionDriver::markExpiry()
+{
+    const std::optional<QDate> expiry =
+        DateText::parse(m_ctx.form.text(Box::PassportExpiry), m_ctx.values.dateSeparator);
+    if (!expiry || *expiry >= m_ctx.clock.today())
+        return false;
+    m_ctx.form.setDoubtful(Box::PassportExpiry, true, QStringLiteral("Belgenin süresi dolmuş"));
+    return true;
+}
+
+QString RecognitionDriver::markedPages(const IdentityForm &form)
+{
+    QStringList pages;
+    for (const QString &box : form.doubtfulBoxes()) {
+        const QString page = form.page(box) == IdentityForm::Page::Back ? QStringLiteral("Arka Yüz")
+                                                                        : QStringLiteral("Ön Yüz");
+        if (!pages.contains(page))
+            pages.append(page);
+    }
+    if (pages.isEmpty())
+        return QString();
+    return QStringLiteral("   işaretli alanlar: ") + pages.join(QStringLiteral(", "));
+}
+
+RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
+{
+    // "Vazgeç" in the template choice: nothing of this page is kept.
+    dropArchiveCopy(result.archivePath);
+    result.archivePath.clear();
+    result.declined = true;
+    if (m_hooks.defaultCursor)
+        m_hooks.defaultCursor();
+    status(QStringLiteral("Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
+    if (m_hooks.finished)
+        m_hooks.finished(); // the clerk goes on from the form, as after any read
+    return result;
+}
+
+void RecognitionDriver::dropArchiveCopy(const QString &path)
+{
+    // A re-read's side keeps its own file, which the record names.
+    if (m_archiveWritten)
+        QFile::remove(path);
+}
+
 void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 {
     // Nothing to keep: no record, no archive copy, and the form as it was.
-    QFile::remove(result.archivePath);
+    dropArchiveCopy(result.archivePath);
     if (m_hooks.defaultCursor)
         m_hooks.defaultCursor();
     const QString text = noDocumentMessage(result.decision.best, result.minimum);
@@ -183,14 +250,19 @@ QString RecognitionDriver::noDocumentMessage(double best, double minimum)
            QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
 }
 
-void RecognitionDriver::readUnknown(const SWords &words, const QString &archivePath)
+bool RecognitionDriver::readUnknown(const SWords &words, const QString &archivePath)
 {
-    bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive();
+    const FormSnapshot before(m_ctx.form);
+    const QImage frontBefore = m_images.image(ImageSet::Slot::Front);
+    const QImage backBefore = m_images.image(ImageSet::Slot::Back);
+    const bool frontPage = !m_hooks.frontPageActive || m_hooks.frontPageActive();
+    bool front = frontPage;
     // The back page may only still be showing from the previous guest's
     // card: an unrecognised scan joins that stored record only when the
-    // clerk says so; otherwise it is a new document.
+    // clerk says so, and a stray Enter ("Hayır", the default) keeps the
+    // record as it is.
     if (!front && !m_rereading && !m_ctx.form.text(Box::RecordId).isEmpty()) {
-        front = !m_ctx.prompts.askYesNo(
+        front = !m_ctx.prompts.askYesNoDefaultNo(
             QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak "
                            "kaydedilsin mi ?\n\n\"Hayır\" : yeni bir belge olarak okunur.")
                 .arg(m_ctx.form.text(Box::RecordId)));
@@ -204,27 +276,39 @@ void RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
         clearIfWanted();
     status(QStringLiteral("Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
     frameBranch(Branch::Unknown, front, archivePath, DocumentDecision::typeText(Branch::Unknown));
-    if (m_hooks.readUnknownLayout)
-        m_hooks.readUnknownLayout(words);
+    if (m_hooks.readUnknownLayout && m_hooks.readUnknownLayout(words))
+        return true;
+    // No template: the form, both images and the page as they were.
+    before.restore(m_ctx.form);
+    m_images.setImage(ImageSet::Slot::Front, frontBefore);
+    m_images.setImage(ImageSet::Slot::Back, backBefore);
+    if (front != frontPage && m_hooks.showPage)
+        m_hooks.showPage(frontPage);
+    return false;
 }
 
 void RecognitionDriver::reread()
 {
-    if (m_images.isEmpty(ImageSet::Slot::Front))
+    // The side in front of the clerk: the back page reads the back image,
+    // every other page the front image.
+    const bool front = !m_hooks.frontPageActive || m_hooks.frontPageActive() ||
+                       m_images.isEmpty(ImageSet::Slot::Back);
+    const ImageSet::Slot side = front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
+    if (m_images.isEmpty(side))
         RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
-    // Both sides belong to the record in the form: nothing is cleared, so
-    // the back image and the record number stay and the save updates it.
+    // The side belongs to the record in the form: nothing is cleared, so the
+    // other side, its image and the record number stay and the save updates
+    // it; the side keeps the archive file the record names.
     m_rereading = true;
-    const auto done = qScopeGuard([this] { m_rereading = false; });
-    m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Front));
+    m_rereadFront = front;
+    m_keptArchive = m_ctx.form.text(front ? Box::FrontImage : Box::BackImage);
+    const auto done = qScopeGuard([this] {
+        m_rereading = false;
+        m_keptArchive.clear();
+    });
+    m_images.setImage(ImageSet::Slot::Working, m_images.image(side));
     if (m_hooks.showPage)
-        m_hooks.showPage(true);
-    readWorkingImage();
-    if (m_images.isEmpty(ImageSet::Slot::Back))
-        return;
-    m_images.setImage(ImageSet::Slot::Working, m_images.image(ImageSet::Slot::Back));
-    if (m_hooks.showPage)
-        m_hooks.showPage(false);
+        m_hooks.showPage(front);
     readWorkingImage();
 }
 
@@ -234,9 +318,12 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
     const QString duration = QTime(0, 0)
                                  .addMSecs(int(qMax<qint64>(0, ocrMilliseconds)))
                                  .toString(QStringLiteral("HH:mm:ss"));
-    const QString opening = doubtful
-                                ? QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin.")
-                                : QStringLiteral("Okuma tamamlandı.");
+    // A score under the minimum means no layout matched well enough to
+    // trust the read as a whole, whatever was marked.
+    const QString opening =
+        doubtful         ? QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin.")
+        : best < minimum ? QStringLiteral("Okuma şüpheli – skor düşük, alanları kontrol edin.")
+                         : QStringLiteral("Okuma tamamlandı.");
     return opening + QStringLiteral("  Süre : ") + duration + QStringLiteral("   Score : ") +
            plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
 }
@@ -318,7 +405,8 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
         TurkishChipFrontReader reader(m_ctx.form, m_ctx.values.dateSeparator, clear);
         reader.read(words);
         result.joinedOtherSide = reader.joinedBack();
-        if (result.joinedOtherSide)
+        // In a re-read the front image is this very page, not its back.
+        if (result.joinedOtherSide && !m_rereading)
             moveFrontToBack();
         return;
     }
@@ -330,6 +418,10 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
 void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath,
                                     const QString &typeText)
 {
+    // A re-read puts what it read back on its own side, whatever the page
+    // turned out to be: the other side is never overwritten.
+    if (m_rereading)
+        front = m_rereadFront;
     m_ctx.form.setText(Box::DocumentType, typeText);
     const ImageSet::Slot shown =
         m_ctx.values.showColourCopy ? ImageSet::Slot::ColourCopy : ImageSet::Slot::Working;

@@ -13,6 +13,7 @@
 class QTemporaryFile;
 
 class FieldTables;
+class IdentityForm;
 
 /// What one run did, for the status line and vesikon-cli's report.
 struct RecognitionResult {
@@ -26,6 +27,10 @@ struct RecognitionResult {
     ZoneVerdict zone;             ///< its checks (when zoneRead)
     bool doubtful = false;        ///< boxes were marked for the clerk to check
     bool joinedOtherSide = false; ///< the new Turkish card: read into the other side's record
+    /// An unknown layout whose template choice was called off: the form, the
+    /// images and the stored record stay as they were, nothing is saved.
+    bool declined = false;
+    bool expired = false; ///< the document's expiry date has passed (marked)
 };
 
 /// From the working image to a filled and saved identity form: keeps a
@@ -49,9 +54,11 @@ public:
     /// One run on the working image (which must hold an image).
     RecognitionResult readWorkingImage();
 
-    /// "Tekrar Oku": reads the front image again and, when a back image is
-    /// still there afterwards, the back image on the back page. Raises
-    /// "Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır" without a front image.
+    /// "Tekrar Oku": reads again the side on the page in front of the clerk
+    /// (the back image on the back page, else the front image) into the same
+    /// record. The other side, its image and its archive file stay as they
+    /// are, and the side read keeps its archive file. Raises "Yeniden OCR
+    /// Yapmak İçin Resim Seçili Olmalıdır" when that side has no image.
     void reread();
 
     /// The hooks, for subsystems wired after the driver (the reading by template).
@@ -63,8 +70,13 @@ public:
 
     /// "Okuma tamamlandı.  Süre : 00:00:03   Score : 87 Min : 65"; a read
     /// with marked boxes begins "Okuma şüpheli – işaretli alanları kontrol edin".
+    /// A read under the minimum score is never "tamamlandı": it begins
+    /// "Okuma şüpheli – skor düşük".
     static QString finalStatus(qint64 ocrMilliseconds, double best, double minimum,
                                bool doubtful = false);
+    /// "   işaretli alanlar: Ön Yüz, Arka Yüz": the pages holding marked boxes;
+    /// empty when no box is marked.
+    static QString markedPages(const IdentityForm &form);
     /// What the clerk is told when a read found no document ("Belge okunamadı ...").
     static QString noDocumentMessage(double best, double minimum);
 
@@ -73,7 +85,11 @@ private:
                    QDateTime &t1);
     void forgetGuestAfterFailure(const QString &message);
     [[noreturn]] void refuseEmptyPage(const RecognitionResult &result);
-    void readUnknown(const SWords &words, const QString &archivePath);
+    bool readUnknown(const SWords &words, const QString &archivePath);
+    RecognitionResult declineUnknown(RecognitionResult &result);
+    QString saveIfComplete();
+    bool markExpiry();
+    void dropArchiveCopy(const QString &path);
     std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
     void runReader(RecognitionResult &result, const SWords &words);
@@ -91,6 +107,9 @@ private:
     const double &m_scanResolution;
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
-    bool m_rereading = false; ///< inside "Tekrar Oku": nothing is cleared
+    bool m_rereading = false;      ///< inside "Tekrar Oku": nothing is cleared
+    bool m_rereadFront = true;     ///< the side "Tekrar Oku" reads
+    QString m_keptArchive;         ///< its archive file, kept instead of a new copy
+    bool m_archiveWritten = false; ///< this run wrote its own archive copy
     QTemporaryFile *m_workingFile = nullptr;
 };

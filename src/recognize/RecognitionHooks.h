@@ -33,6 +33,7 @@ struct RecognitionHooks {
     std::function<void()> saveRecord;
     /// A run ended well: the window puts the clerk on the first box to check.
     std::function<void()> finished;
-    /// The reading by template for an unknown layout, run last in its branch.
-    std::function<void(const SWords &words)> readUnknownLayout;
+    /// The reading by template for an unknown layout, run last in its branch;
+    /// false when no template was chosen ("Vazgeç"): the run then keeps nothing.
+    std::function<bool(const SWords &words)> readUnknownLayout;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "SWord.h"
+
 #include <QString>
 
 class IdentityForm;
 
 /// The new Turkish card's two sides meet in one record: its front prints the
-/// names with Turkish letters, its zone without them.
+/// names with Turkish letters, its zone without them. A Turkish passport's
+/// page prints them too, above its zone.
 class TurkishCardNames
 {
 public:
@@ -17,4 +20,12 @@ public:
     /// An empty front name leaves the zone's.
     static void merge(IdentityForm &form, const QString &frontSurname, const QString &frontGiven,
                       const QString &zoneSurname, const QString &zoneGiven);
+    /// The name as the page prints it, with its Turkish letters: the run of
+    /// printed words that is `zoneName` after transliteration and differs
+    /// from it. Empty when the page prints no such name (then the zone's
+    /// letters stay, never a guess).
+    static QString printedWithTurkishLetters(const SWords &words, const QString &zoneName);
+    /// Both names of a Turkish passport's zone in `form`, restored from the
+    /// page; the marks the zone's checks set stay.
+    static void restoreFromPage(IdentityForm &form, const SWords &words);
 };

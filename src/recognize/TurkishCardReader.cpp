@@ -149,7 +149,8 @@ void TurkishCardReader::readBack(const SWords &words)
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
     const QString blood = CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup));
     m_form.setText(Box::BloodGroup, blood);
-    m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood));
+    m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood),
+                       QStringLiteral("Kan grubunun işareti (+ / -) okunamadı"));
 }
 
 // Where the card's print is shifted from the table's positions, the table

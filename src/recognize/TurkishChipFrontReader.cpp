@@ -101,7 +101,11 @@ void TurkishChipFrontReader::read(const SWords &words)
         m_clearFirst();
 
     m_form.setText(Box::TcNumber, tcno.number);
-    m_form.setDoubtful(Box::TcNumber, !tcno.certain);
+    m_form.setDoubtful(Box::TcNumber, !tcno.certain,
+                       TcIdentityNumber::isValid(tcno.number)
+                           ? QStringLiteral("Benzer harf ve rakamlar düzeltildi; kartla "
+                                            "karşılaştırın")
+                           : QStringLiteral("TC Kimlik No'nun son iki hanesi tutmuyor"));
     const QString surname =
         either(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}),
                column.surname(), isName);
@@ -113,7 +117,7 @@ void TurkishChipFrontReader::read(const SWords &words)
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
     for (const auto &[box, name] : {std::pair{Box::Surname, surname}, {Box::GivenName, given}})
         if (!name.isEmpty() && !isName(name))
-            m_form.setDoubtful(box, true);
+            m_form.setDoubtful(box, true, QStringLiteral("Ad okunamadı; kartla karşılaştırın"));
     const QString birth =
         either(labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")}),
                column.birthDate(), isDate);
@@ -128,11 +132,18 @@ void TurkishChipFrontReader::read(const SWords &words)
                        .toUpper();
     read.remove(u' ');
     const QString number = CardValueShapes::documentNumberByPosition(read);
-    // A number whose look-alikes were settled stays marked all the same:
-    // the clerk checks it against the card.
-    if (!number.isEmpty())
-        takeUnlessZoneHasIt(Box::PassportNumber, number,
-                            number != read || !isDocumentNumber(number));
+    // The front carries no check digit: a number is marked only when its
+    // shape fails or look-alikes had to be settled, and the mark says so.
+    if (!number.isEmpty()) {
+        const QString why = !isDocumentNumber(number)
+                                ? QStringLiteral("Seri no biçimi tutmuyor (harf, 2 rakam, harf, "
+                                                 "5 rakam); kartla karşılaştırın")
+                            : number != read
+                                ? QStringLiteral("Benzer harf ve rakamlar düzeltildi; kartla "
+                                                 "karşılaştırın")
+                                : QString();
+        takeUnlessZoneHasIt(Box::PassportNumber, number, why);
+    }
     const QString expiry =
         either(labels.find(QStringList{label("SON GEÇERLİLİK"), QStringLiteral("VALID UNTIL")}),
                column.expiry(), isDate);
@@ -148,23 +159,24 @@ void TurkishChipFrontReader::takeDate(const QString &box, const QString &read, b
         return;
     const QDate date = CardValueShapes::dateOf(read);
     const QString text = date.isValid() ? dateText(date, m_separator) : read;
+    const QString why = date.isValid() ? QString() : QStringLiteral("Tarih okunamadı");
     if (zoneMayHaveIt) {
-        takeUnlessZoneHasIt(box, text, !date.isValid());
+        takeUnlessZoneHasIt(box, text, why);
         return;
     }
     m_form.setText(box, text);
-    m_form.setDoubtful(box, !date.isValid());
+    m_form.setDoubtful(box, !why.isEmpty(), why);
 }
 
 // The back's zone confirmed its number and expiry with check digits; a
 // front read that differs is a misread of the front, so it stays marked
 // beside the zone's value rather than replacing it.
 void TurkishChipFrontReader::takeUnlessZoneHasIt(const QString &box, const QString &value,
-                                                 bool misshapen)
+                                                 const QString &doubt)
 {
     const QString zone = m_joined ? m_form.text(box) : QString();
     if (!zone.isEmpty() && !m_form.doubtful(box))
         return;
     m_form.setText(box, value);
-    m_form.setDoubtful(box, misshapen);
+    m_form.setDoubtful(box, !doubt.isEmpty(), doubt);
 }

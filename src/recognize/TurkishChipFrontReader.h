@@ -26,7 +26,8 @@ public:
 
 private:
     void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt);
-    void takeUnlessZoneHasIt(const QString &box, const QString &value, bool misshapen);
+    /// `doubt`: why the value stays marked; empty for none.
+    void takeUnlessZoneHasIt(const QString &box, const QString &value, const QString &doubt);
 
     IdentityForm &m_form;
     QString m_separator;

@@ -76,6 +76,10 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
         lines.append(m_form.text(box));
     }
     ZoneOutcome outcome = parse(ZoneKind::classify(layout, lines), lines);
+    // The zone writes Turkish names without their letters; the page above
+    // it prints them whole.
+    if (outcome.kind.kind == ZoneKind::Kind::Passport && outcome.kind.state == QLatin1String("TUR"))
+        TurkishCardNames::restoreFromPage(m_form, words);
     if (outcome.kind.kind == ZoneKind::Kind::TurkishCard &&
         outcome.kind.format == ZoneFormat::TD1) {
         readTurkishBack(words, joined, frontSurname, frontGiven);

@@ -88,8 +88,7 @@ RecognitionHooks ReadingSession::readerHooks(WordSource words)
     h.saveRecord = [this] { save(); };
     h.finished = [this] { call(m_view.readFinished); };
     h.readUnknownLayout = [this](const SWords &) {
-        if (m_templateReading)
-            m_templateReading->readUnknownDocument();
+        return m_templateReading && m_templateReading->readUnknownDocument();
     };
     return h;
 }
@@ -104,8 +103,8 @@ void ReadingSession::scanAndRead(const QString &path)
     showInFrontIfEmpty();
     if (on(m_view.saveOnly))
         keepUnread();
-    else
-        readUnread(frontWasEmpty);
+    else if (!readUnread(frontWasEmpty))
+        return; // nothing read and nothing kept: nothing to send either
     if (m_values.autoSend && m_sender)
         m_sender->sendForm();
 }
@@ -142,19 +141,25 @@ void ReadingSession::showInFrontIfEmpty()
         m_images.setImage(ImageSet::Slot::Front, m_images.image(ImageSet::Slot::Working));
 }
 
-void ReadingSession::readUnread(bool frontWasEmpty)
+bool ReadingSession::readUnread(bool frontWasEmpty)
 {
     if (!m_reader)
-        return;
+        return false;
     const qint64 shownUnread = m_images.image(ImageSet::Slot::Front).cacheKey();
-    try {
-        m_reader->readWorkingImage();
-    } catch (const EException &) {
-        // A page that was not read is not shown as the guest's front side.
+    // A page that was not read is not shown as the guest's front side.
+    const auto hideUnread = [&] {
         if (frontWasEmpty && m_images.image(ImageSet::Slot::Front).cacheKey() == shownUnread)
             m_images.blank(ImageSet::Slot::Front);
+    };
+    try {
+        if (!m_reader->readWorkingImage().declined)
+            return true;
+    } catch (const EException &) {
+        hideUnread();
         throw;
     }
+    hideUnread();
+    return false;
 }
 
 void ReadingSession::keepUnread()

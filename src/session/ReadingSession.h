@@ -75,7 +75,7 @@ public:
     void scanAndRead(const QString &path);
     /// Reads `image` as a scan of it is read, shown on the front first.
     RecognitionResult readImage(const QImage &image);
-    /// "Tekrar Oku": both stored sides read again into the same record.
+    /// "Tekrar Oku": the side on the page shown read again into the same record.
     void reread();
     /// Scans one image into the working slot: empty when there is none.
     QImage scanSample();
@@ -99,7 +99,8 @@ private:
     bool obtainImage(const QString &path);
     bool loadGivenImage(const QString &path);
     void showInFrontIfEmpty();
-    void readUnread(bool frontWasEmpty);
+    /// False when the read kept nothing (no template chosen).
+    bool readUnread(bool frontWasEmpty);
     void keepUnread();
     void save();
     RecognitionHooks readerHooks(WordSource words);

@@ -9,6 +9,7 @@
 #include "IdentityDatabase.h"
 #include "IdentityForm.h"
 #include "KimlikSchema.h"
+#include "RecordContent.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
 #include "UserPrompts.h"
@@ -39,11 +40,25 @@ IdentityStore::IdentityStore(IdentityDatabase &database, AppContext context, QOb
 qint64 IdentityStore::saveForm()
 {
     m_reloadAfterWrite = false;
+    m_askedDuplicate = false;
     qint64 id = 0;
     try {
+        const QString missing = RecordContent::missing(m_context.form);
+        if (!missing.isEmpty())
+            RaiseError(missing + QStringLiteral(". Soyadını ya da belge numarasını yazıp tekrar "
+                                                "kaydediniz."));
         refuseUnreadableDates();
         refuseTooLongValues();
         const std::optional<qint64> target = chooseRowToEdit();
+        if (!target) {
+            if (const std::optional<qint64> earlier = sameDocumentToday();
+                earlier && !confirmSecondToday(*earlier)) {
+                m_context.status.showStatus(
+                    QStringLiteral("Kaydedilmedi : bu belge bugün No %1 ile kayıtlı.")
+                        .arg(*earlier));
+                return 0;
+            }
+        }
         id = writeRow(target);
     } catch (const EException &e) {
         m_context.status.showStatus(QStringLiteral("Kaydedilemedi : ") + e.message());
@@ -145,6 +160,7 @@ std::optional<qint64> IdentityStore::findDuplicate()
     // clerk's changes go to it without asking again.
     if (const std::optional<qint64> shown = listedFormRow())
         return shown;
+    m_askedDuplicate = true;
     if (!m_context.prompts.askYesNo(
             QStringLiteral("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?")))
         return std::nullopt;
@@ -152,6 +168,46 @@ std::optional<qint64> IdentityStore::findDuplicate()
     // the save then shows the row as stored.
     m_reloadAfterWrite = true;
     return found;
+}
+
+std::optional<qint64> IdentityStore::sameDocumentToday()
+{
+    // The duplicate check has just asked about this number.
+    if (m_askedDuplicate)
+        return std::nullopt;
+    const QString passNo = m_context.form.text(Box::PassportNumber).trimmed();
+    const QString tcNo = m_context.form.text(Box::TcNumber).trimmed();
+    if (passNo.isEmpty() && tcNo.isEmpty())
+        return std::nullopt;
+    DatabaseConnection &db = m_database.connection();
+    const SqlDialect &dialect = db.dialect();
+    QSqlQuery query(db.database());
+    // The column is one of two names of ours; the number goes as a value.
+    const QString column = passNo.isEmpty() ? QStringLiteral("TCNO") : QStringLiteral("PASS_NO");
+    query.prepare(QStringLiteral("SELECT KIMLIKID FROM KIMLIK WHERE ") + column +
+                  QStringLiteral("=? AND TARIH=? AND (SILINDI IS NULL OR SILINDI=?) "
+                                 "ORDER BY KIMLIKID DESC"));
+    query.addBindValue(passNo.isEmpty() ? tcNo : passNo);
+    query.addBindValue(dialect.dateTimeValue(m_context.clock.now().date().startOfDay()));
+    query.addBindValue(dialect.boolValue(false));
+    if (!query.exec())
+        RaiseError(db.safeMessage(query.lastError().text()));
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+bool IdentityStore::confirmSecondToday(qint64 earlier)
+{
+    const QString passNo = m_context.form.text(Box::PassportNumber).trimmed();
+    const QString number = passNo.isEmpty() ? m_context.form.text(Box::TcNumber).trimmed() : passNo;
+    // "Hayır" is the default: the same document read twice by a stray key
+    // must not make two guests.
+    return m_context.prompts.askYesNoDefaultNo(
+        QStringLiteral("%1 numaralı belge bugün zaten kaydedildi (No %2). İkinci bir kayıt "
+                       "eklensin mi ?")
+            .arg(number)
+            .arg(earlier));
 }
 
 std::optional<qint64> IdentityStore::listedFormRow() const

@@ -31,7 +31,10 @@ public:
     /// loaded from, or (duplicate check on, clerk's Yes) the stored row with the
     /// same document number, written with the form's values; no question when
     /// the form was loaded from that row). Writes the row's number into EDIT_KIMLIKID and
-    /// returns it. Raises EException when the database refuses the row.
+    /// returns it. A new row whose document number already has a record of
+    /// today is added only on the clerk's Yes ("Hayır" the default); 0 when
+    /// nothing was saved so. Raises EException when the form names nobody
+    /// (no surname, no document number) or the database refuses the row.
     qint64 saveForm() override;
     /// Loads the row `id` into `form` (boxes only; images are the caller's).
     /// Raises EException when there is no such row.
@@ -60,6 +63,10 @@ private:
     QString labelOf(const QString &box) const;
     std::optional<qint64> chooseRowToEdit();
     std::optional<qint64> findDuplicate();
+    /// The newest record of today with the form's document number (passport
+    /// number, else identity number), not marked deleted.
+    std::optional<qint64> sameDocumentToday();
+    bool confirmSecondToday(qint64 earlier);
     std::optional<qint64> listedFormRow() const;
     qint64 writeRow(std::optional<qint64> id);
     qint64 insertRow(const QList<FormRecordMapping::ColumnValue> &values);
@@ -72,4 +79,5 @@ private:
     RecordList m_list;
     std::optional<qint64> m_lastSaved;
     bool m_reloadAfterWrite = false;
+    bool m_askedDuplicate = false; ///< this save has asked about the number already
 };

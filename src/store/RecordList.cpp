@@ -129,20 +129,23 @@ bool RecordList::isDeleted(int row) const
     return !v.isNull() && v.toBool();
 }
 
-void RecordList::toggleDeleted(UserPrompts &prompts)
+QString RecordList::toggleDeleted(UserPrompts &prompts)
 {
     const std::optional<qint64> id = currentId();
     if (!id)
-        return;
+        return QString();
     const bool deleted = isDeleted(m_current);
-    const QString verb = deleted ? QStringLiteral(" Geri Almak ") : QStringLiteral(" Silmek ");
-    const QString question = value(m_current, QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
-                             value(m_current, QStringLiteral("SOYADI")).toString() +
-                             QStringLiteral(" Ait ") + QString::number(*id) +
-                             QStringLiteral("ID Nolu Kimlik Kaydını ") + verb +
-                             QStringLiteral(" İstiyor musunuz ? ");
-    if (!prompts.askYesNo(question))
-        return;
+    const QString guest =
+        QString(value(m_current, QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
+                value(m_current, QStringLiteral("SOYADI")).toString())
+            .simplified();
+    const QString named = guest.isEmpty() ? QStringLiteral("Adı olmayan") : guest;
+    const QString question = named + QStringLiteral(" (No %1) kimlik kaydını ").arg(*id) +
+                             (deleted ? QStringLiteral("geri almak") : QStringLiteral("silmek")) +
+                             QStringLiteral(" istiyor musunuz ?");
+    // "Hayır" is the default: a stray Enter must not take a guest away.
+    if (!prompts.askYesNoDefaultNo(question))
+        return QString();
     DatabaseConnection &db = m_database.connection();
     QSqlQuery query(db.database());
     query.prepare(QStringLiteral("UPDATE KIMLIK SET SILINDI=? WHERE KIMLIKID=?"));
@@ -153,6 +156,10 @@ void RecordList::toggleDeleted(UserPrompts &prompts)
     // The days a deleted record is kept count from this moment.
     DeletionStamps(db).noteMark(*id, !deleted, m_clock.now());
     open();
+    return (deleted ? QStringLiteral("Geri alındı (No %1) : ")
+                    : QStringLiteral("Silindi (No %1) : "))
+               .arg(*id) +
+           named;
 }
 
 void RecordList::repairDeleted()

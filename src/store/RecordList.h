@@ -49,9 +49,12 @@ public:
     /// A column's stored value in a row (by column name, any case).
     QVariant value(int row, const QString &column) const;
 
-    /// Marks the current row deleted, or restores it, after the clerk's Yes;
-    /// then searches again. Nothing happens without a current row.
-    void toggleDeleted(UserPrompts &prompts);
+    /// Marks the current row deleted, or restores it, after the clerk's Yes
+    /// (the question names the guest and the record; "Hayır" is its default);
+    /// then searches again. Returns the confirmation for the status line
+    /// ("Silindi (No 5) : AYŞE YILMAZ"), empty when nothing changed. Nothing
+    /// happens without a current row.
+    QString toggleDeleted(UserPrompts &prompts);
     /// Sets every never-set deleted mark to "not deleted".
     void repairDeleted();
 

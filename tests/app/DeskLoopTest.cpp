@@ -23,6 +23,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQueue>
@@ -62,6 +65,36 @@ RenderedDocuments::TurkishFront guest(const char *tcno, const char *surname, con
     return {QString::fromLatin1(tcno),    QString::fromLatin1(surname), QString::fromLatin1(given),
             QStringLiteral("HASAN"),      QStringLiteral("AYSE"),       QStringLiteral("BURSA"),
             QStringLiteral("21.06.1979"), QStringLiteral("B04"),        QStringLiteral("54321")};
+}
+
+RenderedDocuments::TurkishBack registry()
+{
+    return {QStringLiteral("KONYA"), QStringLiteral("MERAM"), QStringLiteral("YENİCE"),
+            QStringLiteral("0123"),  QStringLiteral("00045"), QStringLiteral("0067"),
+            QStringLiteral("BEKAR"), QStringLiteral("A Rh+")};
+}
+
+// A page of readable print that no reader knows: a club's membership card.
+QImage clubCard()
+{
+    QImage card(1300, 820, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    card.setDotsPerMeterX(11811);
+    card.setDotsPerMeterY(11811);
+    QPainter p(&card);
+    p.setPen(Qt::black);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(52);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(80, 140, QStringLiteral("FORMA SPOR KULÜBÜ"));
+    font.setPixelSize(40);
+    font.setBold(false);
+    p.setFont(font);
+    p.drawText(80, 320, QStringLiteral("Üye No: 468847"));
+    p.drawText(80, 420, QStringLiteral("AHMET DEMİR"));
+    p.drawText(80, 520, QStringLiteral("Geçerlilik: 12/2027"));
+    return card;
 }
 
 // The program's composition (main.cpp) for the desk's loop.
@@ -112,6 +145,24 @@ struct Desk {
     }
     QString status() const { return window->findChild<QLabel *>(QStringLiteral("LStatu"))->text(); }
     QString text(const char *box) const { return window->form().text(QString::fromLatin1(box)); }
+    void start()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(50); // the first showing's steps
+    }
+    qint64 records()
+    {
+        RecordList &list = store->list();
+        SearchCriteria all = list.criteria();
+        all.first = QDate(2000, 1, 1);
+        all.last = QDate(2100, 1, 1);
+        all.withDeleted = true;
+        list.setCriteria(all);
+        list.open();
+        return list.rowCount();
+    }
     QString stored(qint64 id, const char *box)
     {
         IdentityForm record;
@@ -245,4 +296,99 @@ TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
     EXPECT_TRUE(desk.window->findChild<QWidget *>(QStringLiteral("SBTara"))
                     ->toolTip()
                     .endsWith(QStringLiteral("(F2)")));
+}
+
+// A card's front and back read; the clerk stays on "Arka Yüz" and presses
+// F5: the back is read again into the same record, the front stays, and
+// the archive holds the two sides' files and no third.
+TEST(DeskLoop, RereadOnTheBackPageKeepsBothSides)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(RenderedDocuments::turkishBack(registry()));
+    desk.start();
+    desk.key(Qt::Key_F2);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    // The back was read into the front's record.
+    const QString quarter = desk.stored(1, "EDIT_NKO_MAHALLEKOY");
+    ASSERT_EQ(quarter, QStringLiteral("YENİCE"));
+    const QString front = desk.stored(1, "EDIT_ONYUZ");
+    const QString back = desk.stored(1, "EDIT_ARKAYUZ");
+    ASSERT_FALSE(front.isEmpty());
+    ASSERT_FALSE(back.isEmpty());
+    const QImage frontFile(front);
+    const QImage backFile(back);
+
+    desk.window->showPage(false);
+    desk.key(Qt::Key_F5);
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.stored(1, "EDIT_ONYUZ"), front);
+    EXPECT_EQ(desk.stored(1, "EDIT_ARKAYUZ"), back);
+    EXPECT_EQ(desk.stored(1, "EDIT_NKO_MAHALLEKOY"), quarter);
+    EXPECT_EQ(desk.stored(1, "EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_EQ(QImage(front), frontFile);
+    EXPECT_EQ(QImage(back), backFile);
+    EXPECT_NE(desk.window->images().image(ImageSet::Slot::Front),
+              desk.window->images().image(ImageSet::Slot::Back));
+    EXPECT_EQ(QFileInfo(front).dir().entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(desk.records(), 1);
+}
+
+// After a card's back, a page no reader knows: Enter at the question keeps
+// record 1 as it is, and with no template chosen nothing is saved; an
+// empty form is never saved, and "Temizle" asks before dropping typing.
+TEST(DeskLoop, NoDefaultKeyChangesAStoredRecordOrSavesAnEmptyOne)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(RenderedDocuments::turkishBack(registry()));
+    desk.scanner.cards.enqueue(clubCard());
+    desk.start();
+    desk.key(Qt::Key_F2);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    desk.window->showPage(false);
+    const QString back = desk.stored(1, "EDIT_ARKAYUZ");
+
+    desk.prompts.pressEnter();
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.prompts.questions.size(), 1);
+    EXPECT_TRUE(desk.prompts.questions.first().startsWith(
+        QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No 1) arka yüzü")));
+    EXPECT_EQ(desk.prompts.defaultNo, desk.prompts.questions);
+    EXPECT_EQ(desk.stored(1, "EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+    EXPECT_EQ(desk.stored(1, "EDIT_ARKAYUZ"), back);
+    EXPECT_EQ(desk.records(), 1);
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.text("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+    EXPECT_EQ(desk.status(),
+              QStringLiteral("Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
+    EXPECT_EQ(QFileInfo(back).dir().entryList(QDir::Files).size(), 2);
+
+    // "Temizle" with typing not saved asks; Enter ("Hayır") keeps it.
+    desk.window->form().setText(QStringLiteral("Edit_ODANO"), QStringLiteral("12"));
+    desk.prompts.pressEnter();
+    desk.key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(desk.prompts.questions.size(), 2);
+    EXPECT_EQ(desk.prompts.questions.last(),
+              QStringLiteral("Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?"));
+    EXPECT_EQ(desk.prompts.defaultNo.size(), 2);
+    EXPECT_EQ(desk.text("Edit_ODANO"), QStringLiteral("12"));
+    desk.prompts.answer(true);
+    desk.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(desk.text("EDIT_KIMLIKID").isEmpty());
+
+    // Ctrl+S on the empty form: refused, naming what is missing.
+    desk.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(desk.prompts.errors.size(), 1);
+    EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Soyadı ya da belge numarası")))
+        << qPrintable(desk.prompts.errors.first());
+    EXPECT_EQ(desk.records(), 1);
 }

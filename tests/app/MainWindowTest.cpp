@@ -196,7 +196,15 @@ TEST(MainWindow, ClearingEmptiesEveryBoxAndTemizleShowsScannerStatus)
     w->frontView()->setImage(QImage(10, 10, QImage::Format_RGB32));
     w->pages()->setCurrentIndex(1);
 
+    // Typing not yet saved: asked first, "Hayır" the default.
+    f.prompts.pressEnter();
     w->Temizle();
+    EXPECT_EQ(w->form().text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("x"));
+    f.prompts.answer(true);
+    w->Temizle();
+    EXPECT_EQ(f.prompts.defaultNo,
+              QStringList(2, QStringLiteral(
+                                 "Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?")));
     for (const auto &box : w->form().boxes()) {
         EXPECT_TRUE(box.text.isEmpty()) << box.name.toStdString();
         EXPECT_TRUE(w->findChild<QLineEdit *>(box.name)->text().isEmpty());
@@ -225,9 +233,11 @@ TEST(MainWindow, ThePageShownDecidesTheSideAndTheFirstBoxToCheck)
         bool back;
         const char *firstBox;
     };
-    for (const Case &c : {Case{"TAB_ARKAYUZ", false, true, "EDIT_NKO_IL"},
+    // Whatever page a read ended on, the clerk goes on from the first marked
+    // box, on its page; with none, from the front page's "Soyadı".
+    for (const Case &c : {Case{"TAB_ARKAYUZ", false, true, "EDIT_SOYADI"},
                           Case{"TAB_ONYUZ", true, false, "EDIT_SOYADI"},
-                          Case{"TabKontrol", false, false, "EDIT_NKO_IL"}}) {
+                          Case{"TabKontrol", false, false, "EDIT_SOYADI"}}) {
         w->pages()->setCurrentWidget(w->findChild<QWidget *>(QString::fromLatin1(c.tab)));
         EXPECT_EQ(w->isFrontPageActive(), c.front) << c.tab;
         EXPECT_EQ(w->isBackPageActive(), c.back) << c.tab;
@@ -235,7 +245,15 @@ TEST(MainWindow, ThePageShownDecidesTheSideAndTheFirstBoxToCheck)
         ASSERT_NE(QApplication::focusWidget(), nullptr) << c.tab;
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.firstBox))
             << c.tab;
+        EXPECT_TRUE(w->isFrontPageActive()) << c.tab;
     }
+    w->form().setText(QStringLiteral("EDIT_NKO_CILTNO"), QStringLiteral("12"));
+    w->form().setDoubtful(QStringLiteral("EDIT_NKO_CILTNO"), true, QStringLiteral("neden"));
+    w->focusFirstBox();
+    EXPECT_TRUE(w->isBackPageActive());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("EDIT_NKO_CILTNO"));
+    EXPECT_EQ(QApplication::focusWidget()->toolTip(), QStringLiteral("neden"));
+    w->form().setText(QStringLiteral("EDIT_NKO_CILTNO"), QString());
     w->showPage(false);
     EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ARKAYUZ"));
     w->showPage(true);
@@ -382,8 +400,9 @@ TEST(MainWindow, CommandKeysWorkFromInsideTheFormsBoxes)
         EXPECT_EQ(clicks, 1);
         QObject::disconnect(connection);
     }
-    // Ctrl+N empties the form.
+    // Ctrl+N empties the form, after the question about the unsaved typing.
     w->form().setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("KAYA"));
+    f.prompts.answer(true);
     QTest::keySequence(surname, QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(w->form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
 }

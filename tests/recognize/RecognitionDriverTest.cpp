@@ -33,7 +33,8 @@ protected:
     AppValues values;
     ScriptedPrompts prompts;
     RecordingStatus status;
-    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30, 4))};
+    // Before the specimen passport's expiry (1 July 2014).
+    ManualClock clock{QDateTime(QDate(2014, 3, 14), QTime(10, 30, 4))};
     ImageSet images;
     double resolution = 0;
     FieldTables tables;
@@ -43,6 +44,7 @@ protected:
     QList<bool> pagesShown;
     QStringList events; // clear, save, template, in order
     QString typeAtTemplate;
+    bool templateChosen = true; // "Devam" in the template choice, else "Vazgeç"
     QImage workingFileSeen;
     QStringList workingFilesSeen;
 
@@ -84,6 +86,10 @@ protected:
         h.readUnknownLayout = [this](const SWords &) {
             events.append(QStringLiteral("template"));
             typeAtTemplate = form.text(QStringLiteral("EDIT_BELGETIPI"));
+            // The template's rectangles give the member's name.
+            if (templateChosen && form.text(QStringLiteral("EDIT_SOYADI")).isEmpty())
+                form.setText(QStringLiteral("EDIT_SOYADI"), QStringLiteral("ÜYE"));
+            return templateChosen;
         };
         return h;
     }
@@ -140,13 +146,14 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         bool front;  // image and archive name on the front side
         bool clears; // the form was cleared before reading
         const char *ownStatus;
+        bool saved = true; // a back alone names nobody: not kept
     };
     const Case cases[] = {
         {"passport", passportPage(), "PASAPORT", true, true,
          "Pasaport Formatında Yerleştiriliyor..."},
         {"german", germanPage(), "Alman Kimliği", true, true, nullptr},
         {"front", turkishFront(420, 310), "NÜFUS CUZDANI", true, true, nullptr},
-        {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr},
+        {"back", turkishBack(400, 400), "NÜFUS CUZDANI", false, false, nullptr, false},
         // An unknown front clears too: the previous guest's record number
         // would otherwise be saved over.
         {"unknown", unknownCard(), "KIMLIK", true, true, "Bilinmeyen Kimlik Formati ..."},
@@ -183,7 +190,12 @@ TEST_F(RecognitionDriverTest, EveryBranchFinishesWithItsFrame)
         if (c.ownStatus) {
             EXPECT_TRUE(status.texts.contains(QString::fromUtf8(c.ownStatus)));
         }
-        EXPECT_EQ(events.last(), QStringLiteral("save"));
+        EXPECT_EQ(events.contains(QStringLiteral("save")), c.saved);
+        if (!c.saved) {
+            EXPECT_TRUE(status.last().contains(QStringLiteral("Kaydedilmedi : Soyadı ya da belge "
+                                                              "numarası")))
+                << qPrintable(status.last());
+        }
     }
 }
 
@@ -209,8 +221,9 @@ TEST_F(RecognitionDriverTest, StatusLineMovesThroughItsTexts)
                                                    QStringLiteral("Karekterler Okunuyor (OCR) ..."),
                                                    QStringLiteral("Okuma Tamamlandı ...")}));
     // The manual clock stands still during the extraction.
-    EXPECT_EQ(status.last(),
-              QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min : 65"));
+    // The test's saver gives no record number: it kept nothing, and says so.
+    EXPECT_EQ(status.last(), QStringLiteral("Okuma tamamlandı.  Süre : 00:00:00   Score : 100 Min "
+                                            ": 65   Kaydedilmedi"));
 }
 
 TEST_F(RecognitionDriverTest, FinalStatusWritesPlainRoundedNumbersInEveryLanguage)
@@ -377,19 +390,31 @@ TEST_F(RecognitionDriverTest, APageWithoutADocumentIsRefusedAndChangesNothing)
 
 TEST_F(RecognitionDriverTest, UnrecognisedScanAfterABackSideJoinsTheRecordOnlyWhenTheClerkSaysSo)
 {
-    // "Hayır": a new document on the front; the stored record is left alone.
-    storedTwoSidedCard();
-    prompts.answer(false);
-    read(unknownCard());
-    ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions.first().contains(QStringLiteral("(No 7)")));
-    EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("template"),
-                                   QStringLiteral("save")}));
-    EXPECT_TRUE(text("EDIT_KIMLIKID").isEmpty());
-    EXPECT_TRUE(text("EDIT_ARKAYUZ").isEmpty());
-    EXPECT_FALSE(text("EDIT_ONYUZ").isEmpty());
-    EXPECT_TRUE(images.isEmpty(ImageSet::Slot::Back));
-    EXPECT_TRUE(frontActive);
+    // Enter ("Hayır", the default) and "Hayır": a new document on the
+    // front; the stored record is left alone.
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "Hayır");
+        form.clear();
+        events.clear();
+        prompts.questions.clear();
+        prompts.defaultNo.clear();
+        storedTwoSidedCard();
+        if (enter)
+            prompts.pressEnter();
+        else
+            prompts.answer(false);
+        read(unknownCard());
+        ASSERT_EQ(prompts.questions.size(), 1);
+        EXPECT_TRUE(prompts.questions.first().contains(QStringLiteral("(No 7)")));
+        EXPECT_EQ(prompts.defaultNo, prompts.questions);
+        EXPECT_EQ(events, (QStringList{QStringLiteral("clear"), QStringLiteral("template"),
+                                       QStringLiteral("save")}));
+        EXPECT_TRUE(text("EDIT_KIMLIKID").isEmpty());
+        EXPECT_TRUE(text("EDIT_ARKAYUZ").isEmpty());
+        EXPECT_FALSE(text("EDIT_ONYUZ").isEmpty());
+        EXPECT_TRUE(images.isEmpty(ImageSet::Slot::Back));
+        EXPECT_TRUE(frontActive);
+    }
 
     // "Evet": the scan becomes the back side of record 7.
     form.clear();
@@ -404,6 +429,41 @@ TEST_F(RecognitionDriverTest, UnrecognisedScanAfterABackSideJoinsTheRecordOnlyWh
     EXPECT_FALSE(frontActive);
 }
 
+// "Vazgeç" in the template choice keeps nothing of the page: whichever
+// answer came before, the form, both images and the page are as they were,
+// nothing is saved and the archive copy is gone.
+TEST_F(RecognitionDriverTest, NoTemplateChosenChangesAndSavesNothing)
+{
+    templateChosen = false;
+    for (const bool joinBack : {true, false}) {
+        SCOPED_TRACE(joinBack ? "Evet, then Vazgeç" : "Hayır, then Vazgeç");
+        form.clear();
+        events.clear();
+        storedTwoSidedCard();
+        form.setDoubtful(QStringLiteral("EDIT_ADI"), true, QStringLiteral("neden"));
+        const QImage front = images.image(ImageSet::Slot::Front);
+        const QImage back = images.image(ImageSet::Slot::Back);
+        prompts.answer(joinBack);
+        const RecognitionResult r = read(unknownCard());
+        EXPECT_TRUE(r.declined);
+        EXPECT_EQ(events, joinBack
+                              ? QStringList{QStringLiteral("template")}
+                              : (QStringList{QStringLiteral("clear"), QStringLiteral("template")}));
+        EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
+        EXPECT_EQ(text("EDIT_BELGETIPI"), QStringLiteral("NÜFUS CUZDANI"));
+        EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("KILIÇ"));
+        EXPECT_EQ(text("EDIT_ARKAYUZ"), QStringLiteral("kimlik1.jpg"));
+        EXPECT_TRUE(text("EDIT_ONYUZ").isEmpty());
+        EXPECT_EQ(form.doubtReason(QStringLiteral("EDIT_ADI")), QStringLiteral("neden"));
+        EXPECT_EQ(images.image(ImageSet::Slot::Front), front);
+        EXPECT_EQ(images.image(ImageSet::Slot::Back), back);
+        EXPECT_FALSE(frontActive);
+        EXPECT_TRUE(QDir(values.archiveFolder).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(status.last(),
+                  QStringLiteral("Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
+    }
+}
+
 TEST_F(RecognitionDriverTest, UnknownStatusIsShownAfterTheClear)
 {
     form.setText(QStringLiteral("EDIT_ODANO"), QStringLiteral("101"));
@@ -415,24 +475,33 @@ TEST_F(RecognitionDriverTest, UnknownStatusIsShownAfterTheClear)
     EXPECT_GT(shown, cleared);
 }
 
-TEST_F(RecognitionDriverTest, RereadNeedsAFrontImage)
+TEST_F(RecognitionDriverTest, RereadNeedsAnImageOnThePageShown)
 {
-    RecognitionDriver d = driver();
-    try {
-        d.reread();
-        FAIL() << "no exception";
-    } catch (const EException &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+    for (const bool front : {true, false}) {
+        frontActive = front;
+        RecognitionDriver d = driver();
+        try {
+            d.reread();
+            FAIL() << "no exception";
+        } catch (const EException &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+        }
     }
     EXPECT_TRUE(status.texts.isEmpty());
 }
 
-TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
+TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsEachSideOnItsPage)
 {
     images.setImage(ImageSet::Slot::Front, colourPage());
     images.setImage(ImageSet::Slot::Back, colourPage());
     form.setText(QStringLiteral("EDIT_BELGETIPI"), QStringLiteral("Sadece Kaydet !"));
     pages = {turkishFront(420, 310), turkishBack(400, 400)};
+    frontActive = true;
+    driver().reread();
+    EXPECT_EQ(pages.size(), 1);
+    EXPECT_TRUE(frontActive);
+    frontActive = false;
     driver().reread();
     EXPECT_TRUE(pages.isEmpty());
     EXPECT_EQ(events, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
@@ -442,42 +511,63 @@ TEST_F(RecognitionDriverTest, RereadAfterSaveOnlyReadsBothSides)
     EXPECT_FALSE(frontActive);
 }
 
-TEST_F(RecognitionDriverTest, RereadKeepsBothSidesAndTheRecordNumber)
+// "Tekrar Oku" (F5) reads the side on the page shown into the same record;
+// the other side keeps its image and its file, and the side read keeps the
+// archive file the record names (no second copy, no orphan).
+TEST_F(RecognitionDriverTest, RereadReadsThePageShownAndKeepsTheOtherSide)
 {
     struct Case {
         const char *name;
         const char *type;
-        QList<SWords> sides;
+        bool front; // the page shown
+        SWords page;
         QStringList events;
     };
     const QString save = QStringLiteral("save");
     const QString tmpl = QStringLiteral("template");
     const Case cases[] = {
-        {"turkish card after an earlier read",
-         "NÜFUS CUZDANI",
-         {turkishFront(420, 310), turkishBack(400, 400)},
-         {save, save}},
-        {"two-sided card read through templates",
-         "KIMLIK",
-         {unknownCard(), unknownCard()},
-         {tmpl, save, tmpl, save}},
+        {"turkish card, back page", "NÜFUS CUZDANI", false, turkishBack(400, 400), {save}},
+        {"turkish card, front page", "NÜFUS CUZDANI", true, turkishFront(420, 310), {save}},
+        // A back that reads like a front still goes back to the back.
+        {"back misread as a front", "NÜFUS CUZDANI", false, turkishFront(420, 310), {save}},
+        {"card read through templates, back page", "KIMLIK", false, unknownCard(), {tmpl, save}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         form.clear();
         events.clear();
         storedTwoSidedCard();
+        QDir().mkpath(values.archiveFolder);
+        const QString frontFile = values.archiveFolder + QStringLiteral("kimlik11.jpg");
+        const QString backFile = values.archiveFolder + QStringLiteral("kimlik12.jpg");
+        QImage frontImage(60, 40, QImage::Format_RGB32);
+        frontImage.fill(Qt::blue);
+        QImage backImage(60, 40, QImage::Format_RGB32);
+        backImage.fill(Qt::green);
+        ASSERT_TRUE(frontImage.save(frontFile, "JPG"));
+        ASSERT_TRUE(backImage.save(backFile, "JPG"));
+        images.setImage(ImageSet::Slot::Front, frontImage);
+        images.setImage(ImageSet::Slot::Back, backImage);
+        form.setText(QStringLiteral("EDIT_ONYUZ"), frontFile);
+        form.setText(QStringLiteral("EDIT_ARKAYUZ"), backFile);
         form.setText(QStringLiteral("EDIT_BELGETIPI"), QString::fromUtf8(c.type));
-        frontActive = true; // the button sits on the front page
-        pages = c.sides;
+        frontActive = c.front;
+        pages = {c.page};
+        const QImage other = images.image(c.front ? ImageSet::Slot::Back : ImageSet::Slot::Front);
+
         driver().reread();
-        EXPECT_TRUE(pages.isEmpty()); // both sides were read
-        EXPECT_EQ(events, c.events);  // nothing cleared
+        EXPECT_TRUE(pages.isEmpty());
+        EXPECT_EQ(events, c.events); // nothing cleared
         EXPECT_EQ(text("EDIT_KIMLIKID"), QStringLiteral("7"));
-        EXPECT_FALSE(images.isEmpty(ImageSet::Slot::Back));
-        EXPECT_FALSE(text("EDIT_ARKAYUZ").isEmpty());
-        EXPECT_NE(text("EDIT_ONYUZ"), text("EDIT_ARKAYUZ"));
+        EXPECT_EQ(text("EDIT_ONYUZ"), frontFile);
+        EXPECT_EQ(text("EDIT_ARKAYUZ"), backFile);
+        EXPECT_EQ(images.image(c.front ? ImageSet::Slot::Back : ImageSet::Slot::Front), other);
+        EXPECT_NE(images.image(ImageSet::Slot::Front).cacheKey(),
+                  images.image(ImageSet::Slot::Back).cacheKey());
+        EXPECT_EQ(QDir(values.archiveFolder).entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(frontActive, c.front);
         EXPECT_TRUE(prompts.questions.isEmpty());
+        QDir(values.archiveFolder).removeRecursively();
     }
 }
 
@@ -496,4 +586,49 @@ TEST_F(RecognitionDriverTest, ADocumentTypeFromAStateThatIsNoCodeStaysMarked)
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_BELGETIPI")));
     EXPECT_TRUE(marked.doubtful);
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("Okuma şüpheli")));
+}
+
+TEST_F(RecognitionDriverTest, AnExpiredDocumentIsMarkedAndSaidSo)
+{
+    // The specimen passport expires on 1 July 2014.
+    clock.set(QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
+    const RecognitionResult expired = read(passportPage());
+    EXPECT_TRUE(expired.expired);
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_PASS_EXPIRE")));
+    EXPECT_EQ(form.doubtReason(QStringLiteral("EDIT_PASS_EXPIRE")),
+              QStringLiteral("Belgenin süresi dolmuş"));
+    EXPECT_TRUE(status.last().contains(QStringLiteral("Belgenin süresi dolmuş")))
+        << qPrintable(status.last());
+    EXPECT_TRUE(status.last().contains(QStringLiteral("işaretli alanlar: Ön Yüz")))
+        << qPrintable(status.last());
+    EXPECT_EQ(events.last(), QStringLiteral("save")); // kept, for the clerk to decide
+
+    // On its last day it is still valid.
+    clock.set(QDateTime(QDate(2014, 7, 1), QTime(23, 0)));
+    const RecognitionResult valid = read(passportPage());
+    EXPECT_FALSE(valid.expired);
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_PASS_EXPIRE")));
+    EXPECT_FALSE(status.last().contains(QStringLiteral("süresi dolmuş")));
+}
+
+TEST_F(RecognitionDriverTest, AReadablePageNoReaderKnowsGoesToTheTemplateChoice)
+{
+    // A club's membership card: readable words, no layout that scores.
+    const SWords club = {
+        wordAt(QStringLiteral("FORMA SPOR KULÜBÜ"), 300, 60, 100),
+        wordAt(QStringLiteral("Üye No: 468847"), 200, 200, 60),
+        wordAt(QStringLiteral("AHMET DEMİR"), 200, 260, 60),
+    };
+    const RecognitionResult r = read(club);
+    EXPECT_EQ(r.decision.branch, Branch::Unknown);
+    EXPECT_TRUE(events.contains(QStringLiteral("template")));
+    EXPECT_EQ(text("EDIT_BELGETIPI"), QStringLiteral("KIMLIK"));
+}
+
+TEST_F(RecognitionDriverTest, AReadUnderTheMinimumIsNeverCompleted)
+{
+    EXPECT_TRUE(RecognitionDriver::finalStatus(1000, 0.61, 0.65)
+                    .startsWith(QStringLiteral("Okuma şüpheli – skor düşük")));
+    EXPECT_TRUE(RecognitionDriver::finalStatus(1000, 0.65, 0.65)
+                    .startsWith(QStringLiteral("Okuma tamamlandı.")));
 }

@@ -235,6 +235,17 @@ TEST(TurkishChipCard, AMisreadFrontNumberIsMarkedOrLeftToTheZone)
     repaired.readFront(settled);
     EXPECT_EQ(repaired.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
     EXPECT_TRUE(repaired.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
+    // The front has no check digit: the marks say which rule doubted.
+    EXPECT_TRUE(repaired.form.doubtReason(QStringLiteral("EDIT_PASS_NO"))
+                    .startsWith(u8("Benzer harf ve rakamlar düzeltildi")));
+    EXPECT_TRUE(alone.form.doubtReason(QStringLiteral("EDIT_PASS_NO"))
+                    .startsWith(u8("Seri no biçimi tutmuyor")));
+
+    // A right number read with a blank in it is no doubt at all.
+    Card spaced;
+    spaced.readFront(frontNumberedAs(QStringLiteral("A12B 34567")));
+    EXPECT_EQ(spaced.text("EDIT_PASS_NO"), QStringLiteral("A12B34567"));
+    EXPECT_FALSE(spaced.form.doubtful(QStringLiteral("EDIT_PASS_NO")));
 
     Card joined;
     joined.readBack(chipBack(u8("GÜLSÜM"), u8("HÜSEYİN")));

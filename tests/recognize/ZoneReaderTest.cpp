@@ -53,6 +53,45 @@ TEST(ZoneReader, FindsTheZoneLinesAmongThePageWordsAndParsesThem)
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_IDNO")), QString());
 }
 
+// A Turkish passport's zone writes ÖZTÜRK as OZTURK; the page prints the
+// names whole, and they are taken where their letters are the zone's.
+TEST(ZoneReader, ATurkishPassportTakesTheNamesLettersFromThePage)
+{
+    struct Case {
+        const char *name;
+        const char *printedSurname;
+        const char *printedGiven;
+        const char *surname;
+        const char *given;
+    };
+    const Case cases[] = {
+        {"printed whole", "Soyadı / Surname ÖZTÜRK", "MEHMET ALİ", "ÖZTÜRK", "MEHMET ALİ"},
+        // A misread page name is not the zone's: the zone's letters stay.
+        {"misread page", "ÖZTÜRX", "MEHMET ALİ", "OZTURK", "MEHMET ALİ"},
+        {"nothing printed", "PASAPORT", "PASSPORT", "OZTURK", "MEHMET ALI"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IdentityForm form;
+        const ManualClock clock;
+        const FieldTables tables;
+        MrzParser parser(form, QStringLiteral("."), clock);
+        ZoneReader reader(form, tables, parser, [&] { form.clear(); });
+        const SWords page = {
+            wordAt(QStringLiteral("TÜRKİYE CUMHURİYETİ"), 300, 80, 120),
+            wordAt(QString::fromUtf8(c.printedSurname), 300, 300, 120),
+            wordAt(QString::fromUtf8(c.printedGiven), 300, 340, 120),
+            line(QStringLiteral("P<TUROZTURK<<MEHMET<ALI<<<<<<<<<<<<<<<<<<<<<"), 700),
+            line(QStringLiteral("U123456784TUR8503150M3001019<<<<<<<<<<<<<<02"), 722),
+        };
+        reader.read(MrzKind::Passport, page);
+        EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("U12345678"));
+        EXPECT_EQ(form.text(QStringLiteral("EDIT_SOYADI")), QString::fromUtf8(c.surname));
+        EXPECT_EQ(form.text(QStringLiteral("EDIT_ADI")), QString::fromUtf8(c.given));
+        EXPECT_FALSE(form.anyDoubtful());
+    }
+}
+
 TEST(ZoneReader, NoWordsGiveUnderscoreFields)
 {
     IdentityForm form;

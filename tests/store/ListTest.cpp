@@ -193,14 +193,16 @@ TEST_P(ListTest, DeleteAndRestoreWithTheExactQuestion)
     RecordList &list = store->list();
     ASSERT_EQ(list.currentId(), id);
 
-    prompts.answer(false);
-    list.toggleDeleted(prompts);
+    // Enter answers "Hayır", the default, and changes nothing.
+    prompts.pressEnter();
+    EXPECT_TRUE(list.toggleDeleted(prompts).isEmpty());
     EXPECT_EQ(prompts.questions.last(),
-              s("AYŞE YILMAZ Ait %1ID Nolu Kimlik Kaydını  Silmek  İstiyor musunuz ? ").arg(id));
+              s("AYŞE YILMAZ (No %1) kimlik kaydını silmek istiyor musunuz ?").arg(id));
+    EXPECT_EQ(prompts.defaultNo, prompts.questions);
     EXPECT_EQ(listedSurnames().size(), 2) << "No changes nothing";
 
     prompts.answer(true);
-    list.toggleDeleted(prompts);
+    EXPECT_EQ(list.toggleDeleted(prompts), s("Silindi (No %1) : AYŞE YILMAZ").arg(id));
     EXPECT_EQ(listedSurnames(), QStringList{s("KAYA")});
 
     search([](SearchCriteria &c) { c.withDeleted = true; });
@@ -208,10 +210,9 @@ TEST_P(ListTest, DeleteAndRestoreWithTheExactQuestion)
     const QModelIndex cell = list.index(list.currentRow(), 0);
     EXPECT_EQ(list.data(cell, Qt::BackgroundRole).value<QColor>(), QColor(255, 213, 213));
     prompts.answer(true);
-    list.toggleDeleted(prompts);
-    EXPECT_EQ(
-        prompts.questions.last(),
-        s("AYŞE YILMAZ Ait %1ID Nolu Kimlik Kaydını  Geri Almak  İstiyor musunuz ? ").arg(id));
+    EXPECT_EQ(list.toggleDeleted(prompts), s("Geri alındı (No %1) : AYŞE YILMAZ").arg(id));
+    EXPECT_EQ(prompts.questions.last(),
+              s("AYŞE YILMAZ (No %1) kimlik kaydını geri almak istiyor musunuz ?").arg(id));
     search([](SearchCriteria &c) { c.withDeleted = false; });
     EXPECT_EQ(listedSurnames().size(), 2);
 

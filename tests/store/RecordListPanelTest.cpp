@@ -124,10 +124,14 @@ TEST(RecordListPanelTest, SaveButtonAndShowingARecordWithItsImages)
     EXPECT_FALSE(desk.window->frontView()->isBlank());
     EXPECT_TRUE(desk.window->backView()->isBlank()) << "a moved file leaves its view empty";
     EXPECT_TRUE(desk.prompts.errors.isEmpty());
+    // The line no longer confirms the save: it names the record opened.
+    EXPECT_EQ(desk.find<QLabel>("LStatu")->text(), s("Kayıt açıldı (No %1)").arg(id));
 
-    // Delete from the bar, then the repair item of the menu.
+    // Delete from the bar ("Hayır" the default), then the repair item of the menu.
     desk.prompts.answer(true);
     QTest::mouseClick(desk.find<QPushButton>("SBKayitSil"), Qt::LeftButton);
+    EXPECT_EQ(desk.prompts.defaultNo.size(), 1);
+    EXPECT_EQ(desk.find<QLabel>("LStatu")->text(), s("Silindi (No %1) : KAYA").arg(id));
     EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 0);
     QTest::mouseClick(desk.find<QCheckBox>("CBEKSIK"), Qt::LeftButton);
     EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
@@ -149,10 +153,11 @@ TEST(RecordListPanelTest, SearchBarAndCriteriaStayInStep)
     QTest::keyClicks(surname, s("YIL"));
     QTest::mouseClick(desk.find<QPushButton>("SBAra"), Qt::LeftButton);
     EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
-    // "Kriter Sil" empties the boxes without searching again.
+    // "Kriter Sil" empties the boxes and lists again: the list never shows
+    // rows of criteria the boxes no longer hold.
     QTest::mouseClick(desk.find<QPushButton>("SBAraTemizle"), Qt::LeftButton);
     EXPECT_TRUE(surname->text().isEmpty());
-    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 1);
+    EXPECT_EQ(desk.find<RecordGrid>("DBG")->model()->rowCount(), 2);
     // Typed but not searched: a reset still clears the box.
     QTest::keyClicks(surname, s("KA"));
     desk.store->list().resetCriteria();

@@ -179,6 +179,71 @@ TEST_P(SaveTest, DuplicateCheckWithoutNumbersSavesANewRowWithoutAsking)
     EXPECT_EQ(rowCount(), 2);
 }
 
+TEST_P(SaveTest, AFormThatNamesNobodyIsRefusedNamingWhatIsMissing)
+{
+    // An unrecognised scan: a type, an image and the hotel fields, no one.
+    form.setText(s("EDIT_BELGETIPI"), s("KIMLIK"));
+    form.setText(s("EDIT_ONYUZ"), s("/arsiv/kimlik1.jpg"));
+    form.setText(s("Edit_ODANO"), s("101"));
+    try {
+        store->saveForm();
+        FAIL() << "saved a record of nobody";
+    } catch (const EException &e) {
+        EXPECT_TRUE(e.message().startsWith(s("Soyadı ya da belge numarası (TC Kimlik No, Pass No, "
+                                             "Nüfus Seri No) yok")))
+            << qPrintable(e.message());
+    }
+    EXPECT_TRUE(status.last().startsWith(s("Kaydedilemedi : Soyadı ya da belge numarası")));
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_TRUE(form.text(s("EDIT_KIMLIKID")).isEmpty());
+
+    // A number alone names the guest; a save-only scan keeps its image.
+    form.setText(s("EDIT_SERINO"), s("123456"));
+    EXPECT_GT(store->saveForm(), 0);
+    form.clear();
+    form.setText(s("EDIT_BELGETIPI"), s("Sadece Kaydet !"));
+    form.setText(s("EDIT_ONYUZ"), s("/arsiv/kimlik2.jpg"));
+    EXPECT_GT(store->saveForm(), 0);
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_P(SaveTest, ASecondRecordOfOneDocumentOnOneDayIsAddedOnlyOnYes)
+{
+    fillForm(s("SPECIMEN"), s("U1234567"));
+    const qint64 first = store->saveForm();
+
+    // The same passport read again: Enter answers "Hayır", nothing is added.
+    fillForm(s("SPECIMEN"), s("U1234567"));
+    prompts.pressEnter();
+    EXPECT_EQ(store->saveForm(), 0);
+    EXPECT_EQ(prompts.defaultNo,
+              QStringList{s("U1234567 numaralı belge bugün zaten kaydedildi (No %1). İkinci bir "
+                            "kayıt eklensin mi ?")
+                              .arg(first)});
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_TRUE(form.text(s("EDIT_KIMLIKID")).isEmpty());
+    EXPECT_EQ(status.last(), s("Kaydedilmedi : bu belge bugün No %1 ile kayıtlı.").arg(first));
+
+    // "Evet" adds it; the identity number counts when there is no passport.
+    prompts.answer(true);
+    EXPECT_GT(store->saveForm(), first);
+    EXPECT_EQ(rowCount(), 2);
+    fillForm(s("YILMAZ"), QString(), s("12345678901"));
+    store->saveForm();
+    fillForm(s("YILMAZ"), QString(), s("12345678901"));
+    prompts.answer(false);
+    EXPECT_EQ(store->saveForm(), 0);
+    EXPECT_EQ(prompts.questions.size(), 3);
+    EXPECT_EQ(rowCount(), 3);
+
+    // The next day the guest may come again without a question.
+    clock.set(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    fillForm(s("SPECIMEN"), s("U1234567"));
+    store->saveForm();
+    EXPECT_EQ(prompts.questions.size(), 3);
+    EXPECT_EQ(rowCount(), 4);
+}
+
 TEST_P(SaveTest, EverySaveConfirmsItselfInTheStatusLine)
 {
     fillForm(s("YILMAZ"));

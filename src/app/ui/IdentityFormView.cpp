@@ -20,6 +20,7 @@ const QHash<QString, QString> &secondOnRow()
         {Box::DocumentType, Box::RecordId},
         {Box::PassportNumber, Box::PassportExpiry},
         {Box::ArrivalDate, Box::DepartureDate},
+        {Box::SerialNumber, Box::Series},
     };
     return pairs;
 }
@@ -172,7 +173,7 @@ void IdentityFormView::onModelWarning(const QString &name, bool)
 void IdentityFormView::onModelDoubt(const QString &name, bool on)
 {
     if (QLineEdit *e = m_edits.value(name))
-        e->setToolTip(on ? QStringLiteral("Kontrol hanesi tutmuyor") : QString());
+        e->setToolTip(on ? m_form.doubtReason(name) : QString());
     paint(name);
 }
 

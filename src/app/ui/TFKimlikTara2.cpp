@@ -533,12 +533,28 @@ void TFKimlikTara2::BilgileriTemizle1Click()
 
 void TFKimlikTara2::Temizle()
 {
+    // Typing not yet saved is asked about as closing asks, "Hayır" the default.
+    if (m_unsaved && !m_prompts.askYesNoDefaultNo(QStringLiteral(
+                         "Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?")))
+        return;
     m_session.startNewGuest();
 }
 
 void TFKimlikTara2::focusFirstBox()
 {
-    QLineEdit *first = m_formView->edit(isFrontPageActive() ? Box::Surname : Box::RegistryProvince);
+    // The first marked box the clerk can see, on its page; with none, the
+    // front page's "Soyadı", where checking a guest begins.
+    QString name = Box::Surname;
+    for (const QString &marked : form().doubtfulBoxes()) {
+        const QLineEdit *edit = m_formView->edit(marked);
+        if (edit && !edit->isHidden() && edit->focusPolicy() != Qt::NoFocus &&
+            form().page(marked) != IdentityForm::Page::Debug) {
+            name = marked;
+            break;
+        }
+    }
+    showPage(form().page(name) != IdentityForm::Page::Back);
+    QLineEdit *first = m_formView->edit(name);
     activateWindow();
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();

@@ -74,8 +74,8 @@ public:
     /// that the record list can take the window.
     void SBAcKapaClick();
 
-    /// After a read: the keyboard focus on the first box to check of the
-    /// page shown ("Soyadı" on the front page).
+    /// After a read: the page of the first marked box and the keyboard focus
+    /// on it; with no mark, the front page's "Soyadı".
     void focusFirstBox();
     /// The form now matches a stored record (saved or loaded).
     void setFormSaved();

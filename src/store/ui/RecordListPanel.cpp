@@ -35,12 +35,21 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     RecordList &list = store.list();
     connect(m_search, &RecordSearchPanel::searchRequested, this,
             [this] { guarded([this] { m_store.list().open(); }); });
-    connect(m_search, &RecordSearchPanel::clearRequested, &list, &RecordList::resetCriteria);
+    // "Kriter Sil" lists again at once: a list that no longer matches the
+    // boxes it shows would pass for today's records.
+    connect(m_search, &RecordSearchPanel::clearRequested, this, [this] {
+        m_store.list().resetCriteria();
+        guarded([this] { m_store.list().open(); });
+    });
     connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::forgetRequested, this, &RecordListPanel::forgetCurrent);
     connect(m_search, &RecordSearchPanel::deleteRequested, this, [this] {
-        guarded([this] { m_store.list().toggleDeleted(m_window.context().prompts); });
+        guarded([this] {
+            const QString done = m_store.list().toggleDeleted(m_window.context().prompts);
+            if (!done.isEmpty())
+                m_window.showStatus(done);
+        });
     });
     connect(&store, &IdentityStore::recordLoaded, this, &RecordListPanel::showImages);
     connect(&list, &RecordList::opened, this, [this] {
@@ -143,6 +152,8 @@ void RecordListPanel::SBGosterClick()
         m_store.loadRecord(*id, m_window.form());
         m_window.setFormSaved();
         showImages();
+        // The line would otherwise still confirm the save of another record.
+        m_window.showStatus(QStringLiteral("Kayıt açıldı (No %1)").arg(*id));
     });
 }
 
