@@ -1,6 +1,7 @@
 #include "CardValueShapes.h"
 
 #include "FieldRepair.h"
+#include "TcIdentityNumber.h"
 
 #include <QRegularExpression>
 
@@ -93,7 +94,7 @@ QString CardValueShapes::bloodGroup(const QString &text)
 {
     // Group (A, B, AB, 0 or the letter O), then Rh in any case, then the sign.
     static const QRegularExpression shape(
-        QStringLiteral("^\\s*(AB|A|B|0|O)\\s*R\\s*[hH]\\s*([+\\-])?"),
+        QStringLiteral("^\\s*(AB|A|B|0|O)[\\s\\-.]*R\\s*[hH]\\s*([+\\-])?"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = shape.match(text);
     if (!m.hasMatch())
@@ -102,4 +103,42 @@ QString CardValueShapes::bloodGroup(const QString &text)
     if (group == QLatin1String("O"))
         group = QStringLiteral("0");
     return group + QStringLiteral(" Rh") + m.captured(2);
+}
+
+QDate CardValueShapes::dateOf(const QString &text)
+{
+    QString digits;
+    int marks = 0;
+    for (const QChar c : text.trimmed()) {
+        const QChar d = asDigit(c);
+        if (d.isDigit())
+            digits += d;
+        else if (c == u'.' || c == u',' || c == u'/' || c == u'-' || c == u' ')
+            ++marks;
+        else
+            return {};
+    }
+    if (digits.size() != 8 || marks > 3)
+        return {};
+    const int year = digits.mid(4).toInt();
+    if (year < 1900 || year > 2099)
+        return {};
+    return QDate(year, digits.mid(2, 2).toInt(), digits.left(2).toInt());
+}
+
+bool CardValueShapes::identityNumberShape(const QString &text)
+{
+    QString s = text;
+    s.remove(u' ');
+    int digits = 0;
+    for (const QChar c : s)
+        digits += c.isDigit() ? 1 : 0;
+    return s.size() <= 12 && digits >= 8 && TcIdentityNumber::settle(s).number.size() == 11;
+}
+
+bool CardValueShapes::sexShape(const QString &text)
+{
+    static const QRegularExpression sex(QStringLiteral("^(E\\s*[/|1lI]?\\s*M|K\\s*[/|1lI]?\\s*F)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return sex.match(text.trimmed()).hasMatch();
 }

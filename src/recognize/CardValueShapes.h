@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 /// Look-alike repairs of short values of the Turkish cards whose shape is
@@ -30,5 +31,18 @@ QString capitals(const QString &text);
 /// places settled ("YOGH85668" → "Y06H85668"). Its letters' places are left
 /// as read: a digit there has no one letter it must be ("1" may be I or T).
 QString documentNumberByPosition(const QString &text);
+
+/// The new card's sex as printed, "E/M" or "K/F", also with the stroke read
+/// as another mark or lost ("EM").
+bool sexShape(const QString &text);
+
+/// A printed date dd.mm.yyyy as read, its digits' look-alikes settled
+/// ("2O.O7.2017"); invalid when it is no date of 1900 to 2099 or the text
+/// holds more than a date.
+QDate dateOf(const QString &text);
+
+/// The text reads as an identity number: eleven digits once look-alikes
+/// are settled, most of them printed as digits.
+bool identityNumberShape(const QString &text);
 
 } // namespace CardValueShapes

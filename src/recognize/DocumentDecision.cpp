@@ -1,6 +1,9 @@
 #include "DocumentDecision.h"
 
 #include "AnchorSearch.h"
+#include "CardValueShapes.h"
+#include "LabelledValue.h"
+#include "TcIdentityNumber.h"
 #include "FieldTables.h"
 #include "TurkishChipFrontReader.h"
 
@@ -30,6 +33,36 @@ bool germanCardOfThreeLines(const SWords &words)
         if (text.startsWith(QLatin1String("IDD<<")))
             return qAbs(text.size() - 30) < qAbs(text.size() - 36);
     }
+    return false;
+}
+
+// A line of the machine-readable zone: long, with its fillers.
+bool hasZoneLine(const SWords &words)
+{
+    for (const SWord &w : words)
+        if (w.text.size() >= 20 && w.text.contains(QStringLiteral("<<")))
+            return true;
+    return false;
+}
+
+// The old card's own words: its title, its captions, or an identity number
+// whose check digits hold. Another state's card placed on the card's field
+// table by chance has none of them.
+bool oldCardWords(const SWords &words)
+{
+    const LabelledValue page(words);
+    int found = 0;
+    for (const char *label :
+         {"NÜFUS CÜZDANI", "TÜRKİYE CUMHURİYETİ", "SOYADI", "BABA ADI", "ANA ADI", "DOĞUM YERİ",
+          "DOĞUM TARİHİ", "KİMLİK NO", "MEDENİ HALİ", "KAN GRUBU", "CİLT NO", "AİLE SIRA NO",
+          "MAHALLE", "VERİLİŞ", "VERİLDİĞİ YER", "DİNİ", "İSLAM", "NÜFUS MÜD"})
+        found += page.label(QString::fromUtf8(label)) ? 1 : 0;
+    if (found >= 2)
+        return true;
+    for (const SWord &w : page.words())
+        if (TcIdentityNumber::settle(w.text).certain &&
+            CardValueShapes::identityNumberShape(w.text))
+            return true;
     return false;
 }
 
@@ -64,8 +97,9 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
         zone = Branch::Belgian;
     }
 
-    // The new card's front has no zone and none of the old card's fields.
-    d.chipFront = !d.nufus && TurkishChipFrontReader::recognises(listing);
+    // The new card's front has no zone and none of the old card's fields; a
+    // Turkish passport shares its title and labels, but not its lack of a zone.
+    d.chipFront = !d.nufus && !hasZoneLine(words) && TurkishChipFrontReader::recognises(words);
     if (d.chipFront) {
         d.branch = Branch::TurkishChipFront;
         return d;
@@ -90,6 +124,9 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
         d.branch = Branch::Unknown;
     else
         d.branch = Branch::TurkishBack;
+    // The tables' positions alone do not make a card Turkish.
+    if (d.branch != Branch::Unknown && !d.nufus && !d.backWords && !oldCardWords(words))
+        d.branch = Branch::Unknown;
     return d;
 }
 

@@ -28,7 +28,7 @@ struct DocumentDecision {
     bool nufus = false;
     /// "MAHALLE", "VERİLİŞ", "KAN GRUBU" or "İSLAM" occurs in the listing.
     bool backWords = false;
-    /// The titles of the new Turkish card's front ("KİMLİK KARTI", "T.C. KİMLİK NO").
+    /// The new Turkish card's front: its title, labels and values agree (ChipFrontEvidence).
     bool chipFront = false;
     /// Table scores; the Turkish ones stay 0 when the zone layouts won, and
     /// `back` holds the back-plus-front sum when that rule applied.

@@ -4,6 +4,7 @@
 #include "Aligner.h"
 #include "Clock.h"
 #include "IdentityForm.h"
+#include "FieldRepair.h"
 #include "MrzParser.h"
 
 namespace {
@@ -28,6 +29,18 @@ QString td1Number(const QString &line1)
     QString tail = line1.mid(15);
     tail = tail.left(tail.indexOf(u'<') < 0 ? tail.size() : tail.indexOf(u'<'));
     return number + tail.chopped(1);
+}
+
+// A place that takes only digits holds no letter: a printed "2" read as "Z"
+// there is the "2" (the check digits then vouch for it, or the field is
+// marked). A digit where letters belong is left as read: some states print
+// digits there, and the checks say what holds.
+QString settledByClass(const QString &tpl, QString aligned)
+{
+    for (qsizetype i = 0; i < aligned.size() && i < tpl.size(); ++i)
+        if (tpl[i] == u'B')
+            aligned[i] = aligned[i] == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(aligned[i]);
+    return aligned;
 }
 
 } // namespace
@@ -55,7 +68,8 @@ void IcaoZoneParser::parse(ZoneFormat format, bool visa, const QStringList &line
     const QStringList tpl = templates(format, visa);
     m_aligned.clear();
     for (int i = 0; i < tpl.size(); ++i)
-        m_aligned.append(AlignToTemplate(tpl[i], MrzParser::removeSpaces(lines.value(i))));
+        m_aligned.append(settledByClass(
+            tpl[i], AlignToTemplate(tpl[i], MrzParser::removeSpaces(lines.value(i)))));
     if (format == ZoneFormat::TD1)
         parseTd1(m_aligned);
     else

@@ -1,6 +1,6 @@
 #include "LabelledValue.h"
 
-#include "TurkishCardNames.h"
+#include "LooseLabel.h"
 
 #include <QMap>
 
@@ -10,18 +10,9 @@
 
 namespace {
 
-// Where `label` starts a word of `text` (the line may hold two labels).
-qsizetype labelAt(const QString &text, const QString &label)
-{
-    for (qsizetype at = text.indexOf(label); at >= 0; at = text.indexOf(label, at + 1))
-        if (at == 0 || text[at - 1] == u' ')
-            return at;
-    return -1;
-}
-
 bool isLabel(const SWord &w)
 {
-    return w.text.contains(u'/') && w.text.trimmed().size() > 5;
+    return LabelledValue::isLabel(w);
 }
 
 bool onOneLine(const SWord &a, const SWord &b)
@@ -82,7 +73,9 @@ const SWord *below(const SWords &words, const SWord &label)
     const int height = qMax(1, label.y2 - label.y1);
     auto candidate = [&](const SWord &w) {
         const int gap = w.y1 - label.y2;
-        const bool inColumns = w.x1 >= label.x1 - height && w.x1 <= label.x2;
+        // Left-aligned under the label, or centred under it (the old card).
+        const bool inColumns = (w.x1 >= label.x1 - height && w.x1 <= label.x2) ||
+                               qAbs((w.x1 + w.x2) - (label.x1 + label.x2)) <= 2 * height;
         return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
     };
     const SWord *nearest = nullptr;
@@ -134,44 +127,118 @@ QString withItsLine(const SWords &words, const SWord &value)
 
 LabelledValue::LabelledValue(const SWords &words) : m_words(joinedPieces(words)) {}
 
-// Labels compare without the Turkish marks the page reading may add or
-// drop ("GİVEN", "GEÇERLILIK") and without punctuation, which it takes
-// for one another ("T.C," or "KİMLİK'NO").
-QString LabelledValue::folded(const QString &text)
+// The card's bilingual labels: "SOYADI / SURNAME". A value with a stroke
+// ("E/M", "T.C./TUR") is shorter.
+namespace {
+
+// The Turkish cards' one-language labels, as a phrase opens with them.
+const QStringList &knownLabels()
 {
-    QString out = TurkishCardNames::transliterate(text.toUpper());
-    for (QChar &c : out)
-        if (!c.isLetterOrNumber() && c != u'/')
-            c = u' ';
-    out = out.simplified();
-    out.replace(u'ı', u'I');
-    out.replace(QStringLiteral(" /"), QStringLiteral("/"));
-    out.replace(QStringLiteral("/ "), QStringLiteral("/"));
-    return out;
+    static const QStringList labels = [] {
+        QStringList folded;
+        for (const char *label :
+             {"SOYADI",      "ADI",          "BABA ADI",       "ANA ADI",        "ANNE ADI",
+              "DOĞUM YERİ",  "DOĞUM TARİHİ", "T.C. KİMLİK NO", "MEDENİ HALİ",    "KAN GRUBU",
+              "CİLT NO",     "AİLE SIRA NO", "SIRA NO",        "İLÇE",           "MAHALLE",
+              "CİNSİYETİ",   "UYRUĞU",       "SON GEÇERLİLİK", "SERİ NO",        "SERİ",
+              "VEREN MAKAM", "DİNİ",         "VERİLDİĞİ YER",  "VERİLİŞ NEDENİ", "KAYIT NO"})
+            folded.append(LabelledValue::folded(QString::fromUtf8(label)));
+        return folded;
+    }();
+    return labels;
 }
 
-QString LabelledValue::find(const QString &label) const
+} // namespace
+
+bool LabelledValue::isLabel(const SWord &word)
 {
-    const SWords &words = m_words;
-    const QString wanted = folded(label);
-    for (const SWord &w : words) {
-        const QString text = folded(w.text);
-        const qsizetype at = labelAt(text, wanted);
-        if (at < 0)
-            continue;
-        // A label read in one phrase with its neighbour on the line: its
-        // columns start where its letters do.
-        SWord own = w;
-        own.x1 = w.x1 + int((w.x2 - w.x1) * at / qMax<qsizetype>(1, text.size()));
-        if (const SWord *value = below(words, own))
-            return withItsLine(words, *value);
-        // "T.C. KİMLİK NO 12345678950" read as one phrase.
-        const QString rest = text.mid(at + wanted.size()).trimmed();
-        if (!rest.isEmpty() && !rest.contains(u'/'))
-            return rest;
-        if (const SWord *value = beside(words, w))
-            return value->text.trimmed();
-        return QString();
+    const QString folded = LooseLabel::folded(word.text);
+    if (word.text.contains(u'/') && folded.size() > 8)
+        return true;
+    // Blanks may be lost between a label's words ("ANAADI").
+    QString joined = folded;
+    joined.remove(u' ');
+    for (const QString &label : knownLabels()) {
+        if (folded.startsWith(label) &&
+            (folded.size() == label.size() || folded[label.size()] == u' ' ||
+             folded[label.size()] == u'/'))
+            return true;
+        QString plain = label;
+        plain.remove(u' ');
+        if (joined == plain)
+            return true;
+        // A piece of a label read alone: "KAN" of "KAN GRUBU", "HALI" of
+        // "MEDENI HALI", "LCE" of "ILCE" with its first letter lost.
+        for (const QString &piece : label.split(u' '))
+            if (piece.size() >= 3 && joined.size() >= 3 &&
+                (joined == piece || joined == piece.mid(1)))
+                return true;
     }
+    return false;
+}
+
+QString LabelledValue::folded(const QString &text)
+{
+    return LooseLabel::folded(text);
+}
+
+const SWord *LabelledValue::locate(const QString &label, SWord &own, QString &rest,
+                                   bool phraseStart) const
+{
+    const QString wanted = folded(label);
+    // A label as printed before one with letters wrong: a value may come
+    // near a label's spelling ("SOYADI" and the surname "SOYADIN").
+    for (const int edits : {0, -1})
+        for (const SWord &w : m_words) {
+            const QString text = folded(w.text);
+            qsizetype length = 0;
+            const qsizetype at = LooseLabel::find(text, wanted, &length, edits);
+            if (at < 0 || (phraseStart && at > 0))
+                continue;
+            // A label read in one phrase with its neighbour on the line: its
+            // columns start where its letters do.
+            own = w;
+            own.x1 = w.x1 + int((w.x2 - w.x1) * at / qMax<qsizetype>(1, text.size()));
+            rest = text.mid(at + length).trimmed();
+            return &w;
+        }
+    return nullptr;
+}
+
+std::optional<SWord> LabelledValue::label(const QString &label) const
+{
+    SWord own;
+    QString rest;
+    if (locate(label, own, rest))
+        return own;
+    return std::nullopt;
+}
+
+QString LabelledValue::find(const QString &label, bool phraseStart) const
+{
+    SWord own;
+    QString rest;
+    const SWord *w = locate(label, own, rest, phraseStart);
+    if (!w)
+        return QString();
+    if (const SWord *value = below(m_words, own))
+        return withItsLine(m_words, *value);
+    // The label found by its second language ("GIVEN NAME" of "ADI / GIVEN
+    // NAME(S)", its first part misread): the value stands under the phrase.
+    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w) : nullptr)
+        return withItsLine(m_words, *value);
+    // "T.C. KİMLİK NO 12345678950" read as one phrase.
+    if (!rest.isEmpty() && !rest.contains(u'/'))
+        return rest;
+    if (const SWord *value = beside(m_words, *w))
+        return value->text.trimmed();
+    return QString();
+}
+
+QString LabelledValue::find(const QStringList &spellings) const
+{
+    for (const QString &spelling : spellings)
+        if (label(spelling))
+            return find(spelling);
     return QString();
 }

@@ -3,9 +3,12 @@
 #include "Box.h"
 #include "AnchorSearch.h"
 #include "CardValueShapes.h"
+#include "ChipFrontColumn.h"
 #include "FieldRepair.h"
 #include "FieldTables.h"
 #include "IdentityForm.h"
+#include "LabelledValue.h"
+#include "LooseLabel.h"
 
 namespace {
 
@@ -40,6 +43,72 @@ const QStringList &femaleNames()
     return names;
 }
 
+// The old card's labels, each over (or before) its value.
+struct OldLabel {
+    const QString *box;
+    const char *label;
+    enum Shape { Name, Date, Number, Identity, Blood, Any } shape;
+};
+
+const QList<OldLabel> &frontLabels()
+{
+    static const QList<OldLabel> list = {
+        {&Box::TcNumber, "T.C. KİMLİK NO", OldLabel::Identity},
+        {&Box::Surname, "SOYADI", OldLabel::Name},
+        {&Box::GivenName, "ADI", OldLabel::Name},
+        {&Box::FatherName, "BABA ADI", OldLabel::Name},
+        {&Box::MotherName, "ANA ADI", OldLabel::Name},
+        {&Box::BirthPlace, "DOĞUM YERİ", OldLabel::Name},
+        {&Box::BirthDate, "DOĞUM TARİHİ", OldLabel::Date},
+    };
+    return list;
+}
+
+const QList<OldLabel> &backLabels()
+{
+    static const QList<OldLabel> list = {
+        {&Box::RegistryProvince, "İL", OldLabel::Name},
+        {&Box::RegistryDistrict, "İLÇE", OldLabel::Name},
+        {&Box::RegistryVillage, "MAHALLE", OldLabel::Any},
+        {&Box::RegistryVolume, "CİLT NO", OldLabel::Number},
+        {&Box::RegistryFamilyNumber, "AİLE SIRA NO", OldLabel::Number},
+        {&Box::RegistryEntryNumber, "SIRA NO", OldLabel::Number},
+        {&Box::MaritalStatus, "MEDENİ HALİ", OldLabel::Name},
+        {&Box::BloodGroup, "KAN GRUBU", OldLabel::Blood},
+    };
+    return list;
+}
+
+bool fitsShape(const QString &text, OldLabel::Shape shape)
+{
+    const QString t = text.trimmed();
+    switch (shape) {
+    case OldLabel::Name:
+        return ChipFrontColumn::nameShape(t);
+    case OldLabel::Date:
+        return CardValueShapes::dateOf(t).isValid();
+    case OldLabel::Number:
+        return !t.isEmpty() && FieldRepair::DigitsOnly(t).size() * 2 >= t.size();
+    case OldLabel::Identity:
+        return CardValueShapes::identityNumberShape(t);
+    case OldLabel::Blood:
+        return CardValueShapes::bloodGroup(t) != t || t.endsWith(QLatin1String("Rh+")) ||
+               t.endsWith(QLatin1String("Rh-"));
+    case OldLabel::Any:
+        break;
+    }
+    return !t.isEmpty();
+}
+
+// A word the table placed that is a label itself ("Soyadı", "ANAADI",
+// "BABA ADI." where the positions did not fit) is no value.
+bool isAnyLabel(const QString &text)
+{
+    SWord word;
+    word.text = text;
+    return LabelledValue::isLabel(word);
+}
+
 bool containsAny(const QString &text, const QStringList &entries)
 {
     for (const QString &entry : entries)
@@ -62,6 +131,7 @@ void TurkishCardReader::readFront(const SWords &words)
     if (m_clearFront)
         m_clearFront();
     ScanAndPlace(m_tables.front(), words, m_form);
+    takeByLabels(words, true);
     repairFront();
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
     const QString sex = guessSex(m_form.text(Box::GivenName));
@@ -73,12 +143,39 @@ void TurkishCardReader::readFront(const SWords &words)
 void TurkishCardReader::readBack(const SWords &words)
 {
     ScanAndPlace(m_tables.back(), words, m_form);
+    takeByLabels(words, false);
     for (const QString &box :
          {Box::RegistryVolume, Box::RegistryFamilyNumber, Box::RegistryEntryNumber})
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
     const QString blood = CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup));
     m_form.setText(Box::BloodGroup, blood);
     m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood));
+}
+
+// Where the card's print is shifted from the table's positions, the table
+// places nothing, a label, or the value of a neighbouring field: then the
+// value under (or beside) the field's own label, when it has the field's
+// shape, is taken instead. A value the table placed that has its shape and
+// is no other label's value stays.
+void TurkishCardReader::takeByLabels(const SWords &words, bool front)
+{
+    const LabelledValue labels(words);
+    const QList<OldLabel> &table = front ? frontLabels() : backLabels();
+    QStringList byLabel;
+    for (const OldLabel &l : table) {
+        const QString value = labels.find(QString::fromUtf8(l.label), true).trimmed();
+        byLabel.append(fitsShape(value, l.shape) && !isAnyLabel(value) ? value : QString());
+    }
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const QString placed = m_form.text(*table[i].box).trimmed();
+        if (byLabel[i].isEmpty() || placed == byLabel[i])
+            continue;
+        const bool fits = fitsShape(placed, table[i].shape) && !isAnyLabel(placed);
+        // Numbers may well repeat on one card; names do not stand in two places.
+        const bool neighbours = table[i].shape == OldLabel::Name && byLabel.contains(placed);
+        if (!fits || neighbours)
+            m_form.setText(*table[i].box, byLabel[i]);
+    }
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)
@@ -102,9 +199,18 @@ void TurkishCardReader::repairFront()
     for (const QString &box :
          {Box::Surname, Box::GivenName, Box::FatherName, Box::MotherName, Box::BirthPlace})
         fix(box, CardValueShapes::capitals);
-    // An empty series stays empty: aligning nothing would give "___".
-    fix(Box::Series, [](const QString &t) {
-        return t.isEmpty() ? t : FieldRepair::FixSeri(CardValueShapes::seriesByPosition(t));
-    });
+    // An empty series stays empty: aligning nothing would give "___". A
+    // letter place that held a digit, or a place left empty, is settled by
+    // position and marked: "0" may be O, D or Q.
+    const QString series = m_form.text(Box::Series);
+    if (!series.isEmpty()) {
+        const QString byPosition = CardValueShapes::seriesByPosition(series);
+        const QString fixed = FieldRepair::FixSeri(byPosition);
+        m_form.setText(Box::Series, fixed);
+        QString read = series;
+        read.remove(u' ');
+        m_form.setDoubtful(Box::Series, read.size() != 3 || !read[0].isLetter() ||
+                                            !FieldRepair::IsValidSeri(fixed));
+    }
     fix(Box::SerialNumber, FieldRepair::DigitsOnly);
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     void repairFront();
+    void takeByLabels(const SWords &words, bool front);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;

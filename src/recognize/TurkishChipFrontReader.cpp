@@ -2,7 +2,8 @@
 
 #include "Box.h"
 #include "CardValueShapes.h"
-#include "FieldRepair.h"
+#include "ChipFrontColumn.h"
+#include "ChipFrontEvidence.h"
 #include "IdentityForm.h"
 #include "LabelledValue.h"
 #include "TcIdentityNumber.h"
@@ -17,21 +18,18 @@ QString label(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString dateOf(const QString &text, const QString &separator)
+QString dateText(const QDate &date, const QString &separator)
 {
-    // Printed dd.mm.yyyy; the repair keeps the eight digits in order.
-    QString digits = FieldRepair::DigitsOnly(text);
-    if (digits.size() != 8)
-        return text;
-    return digits.left(2) + separator + digits.mid(2, 2) + separator + digits.mid(4);
+    return date.toString(QStringLiteral("dd")) + separator + date.toString(QStringLiteral("MM")) +
+           separator + date.toString(QStringLiteral("yyyy"));
 }
 
 QString sexOf(const QString &text)
 {
-    const QString t = text.toUpper();
-    if (t.startsWith(u'K') || t.startsWith(u'F'))
+    const QString t = text.trimmed().toUpper();
+    if (t.startsWith(u'K') || t.startsWith(u'F') || t.endsWith(u'F'))
         return QStringLiteral("F");
-    if (t.startsWith(u'E') || t.startsWith(u'M'))
+    if (t.startsWith(u'E') || t.startsWith(u'M') || t.endsWith(u'M'))
         return QStringLiteral("M");
     return QString();
 }
@@ -43,6 +41,36 @@ bool isDocumentNumber(const QString &text)
     return shape.match(text).hasMatch();
 }
 
+// The label's value, or the column's where the label was lost or its value
+// lacks the field's shape; a misshapen value with nothing better stays, to
+// be marked.
+QString either(const QString &byLabel, const QString &byColumn, bool (*fits)(const QString &))
+{
+    if (!byLabel.isEmpty() && fits(byLabel))
+        return byLabel;
+    return byColumn.isEmpty() ? byLabel : byColumn;
+}
+
+bool isDate(const QString &text)
+{
+    return CardValueShapes::dateOf(text).isValid();
+}
+
+bool isName(const QString &text)
+{
+    return ChipFrontColumn::nameShape(text);
+}
+
+bool isNumberLike(const QString &text)
+{
+    return text.size() >= 6;
+}
+
+bool isIdentityNumber(const QString &text)
+{
+    return CardValueShapes::identityNumberShape(text);
+}
+
 } // namespace
 
 TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
@@ -51,52 +79,81 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 {
 }
 
-bool TurkishChipFrontReader::recognises(const QString &listing)
+bool TurkishChipFrontReader::recognises(const SWords &words)
 {
-    // Compared as labels are, without marks or punctuation: a worn print
-    // reads "T.C. KİMLİK'NO" or "KIMLIK".
-    const QString folded = LabelledValue::folded(listing);
-    return folded.contains(QStringLiteral("KIMLIK KARTI")) &&
-           (folded.contains(QStringLiteral("KIMLIK NO")) ||
-            folded.contains(QStringLiteral("IDENTITY NO")));
+    return ChipFrontEvidence::of(words).recognised();
 }
 
 void TurkishChipFrontReader::read(const SWords &words)
 {
     const LabelledValue labels(words);
-    const QString tcno = FieldRepair::DigitsOnly(labels.find(label("T.C. KİMLİK NO")));
+    const ChipFrontColumn column(labels.words());
+    const TcIdentityNumber::Settled tcno = TcIdentityNumber::settle(
+        either(labels.find(QStringList{label("T.C. KİMLİK NO"), QStringLiteral("IDENTITY NO")}),
+               column.identityNumber(), isIdentityNumber));
     // The back of this same card already in the form stays: both sides
     // make one record.
-    m_joined = !tcno.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
-               m_form.text(Box::TcNumber) == tcno;
+    m_joined = !tcno.number.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
+               m_form.text(Box::TcNumber) == tcno.number;
     const QString zoneSurname = m_joined ? m_form.text(Box::Surname) : QString();
     const QString zoneGiven = m_joined ? m_form.text(Box::GivenName) : QString();
     if (!m_joined && m_clearFirst)
         m_clearFirst();
 
-    m_form.setText(Box::TcNumber, tcno);
-    m_form.setDoubtful(Box::TcNumber, !TcIdentityNumber::isValid(tcno));
-    QString given = labels.find(label("ADI /"));
-    if (given.isEmpty())
-        given = labels.find(label("ADI"));
-    TurkishCardNames::merge(m_form, labels.find(label("SOYADI")), given, zoneSurname, zoneGiven);
-    m_form.setText(Box::BirthDate, dateOf(labels.find(label("DOĞUM TARİHİ")), m_separator));
-    const QString sex = sexOf(labels.find(label("CİNSİYETİ")));
+    m_form.setText(Box::TcNumber, tcno.number);
+    m_form.setDoubtful(Box::TcNumber, !tcno.certain);
+    const QString surname =
+        either(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}),
+               column.surname(), isName);
+    const QString given =
+        either(labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")}),
+               column.givenName(), isName);
+    TurkishCardNames::merge(m_form, CardValueShapes::capitals(surname),
+                            CardValueShapes::capitals(given), zoneSurname, zoneGiven);
+    // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
+    for (const auto &[box, name] : {std::pair{Box::Surname, surname}, {Box::GivenName, given}})
+        if (!name.isEmpty() && !isName(name))
+            m_form.setDoubtful(box, true);
+    const QString birth =
+        either(labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")}),
+               column.birthDate(), isDate);
+    takeDate(Box::BirthDate, birth, false);
+    const QString sex =
+        sexOf(either(labels.find(QStringList{label("CİNSİYETİ"), QStringLiteral("GENDER")}),
+                     column.sex(), [](const QString &t) { return !sexOf(t).isEmpty(); }));
     if (!sex.isEmpty())
         m_form.setText(Box::Sex, sex);
-    const QString read = labels.find(label("SERİ NO")).toUpper();
+    QString read = either(labels.find(QStringList{label("SERİ NO"), QStringLiteral("DOCUMENT NO")}),
+                          column.documentNumber(), isNumberLike)
+                       .toUpper();
+    read.remove(u' ');
     const QString number = CardValueShapes::documentNumberByPosition(read);
     // A number whose look-alikes were settled stays marked all the same:
     // the clerk checks it against the card.
     if (!number.isEmpty())
         takeUnlessZoneHasIt(Box::PassportNumber, number,
                             number != read || !isDocumentNumber(number));
-    const QString expiry = labels.find(label("SON GEÇERLİLİK"));
-    if (!expiry.isEmpty()) {
-        const QString date = dateOf(expiry, m_separator);
-        takeUnlessZoneHasIt(Box::PassportExpiry, date, FieldRepair::DigitsOnly(date).size() != 8);
-    }
+    const QString expiry =
+        either(labels.find(QStringList{label("SON GEÇERLİLİK"), QStringLiteral("VALID UNTIL")}),
+               column.expiry(), isDate);
+    takeDate(Box::PassportExpiry, expiry, true);
     m_form.setText(Box::Nationality, QStringLiteral("TUR"));
+}
+
+// A date is written only as a date; what was read where none could be
+// made of it stays, marked, for the clerk to mend.
+void TurkishChipFrontReader::takeDate(const QString &box, const QString &read, bool zoneMayHaveIt)
+{
+    if (read.isEmpty())
+        return;
+    const QDate date = CardValueShapes::dateOf(read);
+    const QString text = date.isValid() ? dateText(date, m_separator) : read;
+    if (zoneMayHaveIt) {
+        takeUnlessZoneHasIt(box, text, !date.isValid());
+        return;
+    }
+    m_form.setText(box, text);
+    m_form.setDoubtful(box, !date.isValid());
 }
 
 // The back's zone confirmed its number and expiry with check digits; a

@@ -16,8 +16,8 @@ public:
     TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
                            std::function<void()> clearFirst);
 
-    /// The listing shows this side: both of its titles are there.
-    static bool recognises(const QString &listing);
+    /// The page shows this side (see ChipFrontEvidence).
+    static bool recognises(const SWords &words);
     void read(const SWords &words);
     /// True when the last read joined the card's back already in the form.
     bool joinedBack() const { return m_joined; }
@@ -25,6 +25,7 @@ public:
     static QString typeText() { return QStringLiteral("T.C. Kimlik Kartı"); }
 
 private:
+    void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt);
     void takeUnlessZoneHasIt(const QString &box, const QString &value, bool misshapen);
 
     IdentityForm &m_form;

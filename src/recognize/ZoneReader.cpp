@@ -5,6 +5,8 @@
 #include "FieldTables.h"
 #include "IcaoZoneParser.h"
 #include "IdentityForm.h"
+#include "CardValueShapes.h"
+#include "ChipFrontColumn.h"
 #include "LabelledValue.h"
 #include "TcIdentityNumber.h"
 #include "TurkishCardNames.h"
@@ -96,13 +98,18 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
                                  const QString &frontGiven)
 {
     // The parents' names stand under bilingual labels, with Turkish letters.
+    // A value that is no name (a speck read as "ç") is kept for the clerk,
+    // marked.
     const LabelledValue labels(words);
-    const QString mother = labels.find(QString::fromUtf8("ANNE ADI"));
-    const QString father = labels.find(QString::fromUtf8("BABA ADI"));
-    if (!mother.isEmpty())
-        m_form.setText(Box::MotherName, mother);
-    if (!father.isEmpty())
-        m_form.setText(Box::FatherName, father);
+    const auto take = [&](const QString &box, const QStringList &spellings) {
+        const QString name = CardValueShapes::capitals(labels.find(spellings));
+        if (name.isEmpty())
+            return;
+        m_form.setText(box, name);
+        m_form.setDoubtful(box, !ChipFrontColumn::nameShape(name) || name.size() < 3);
+    };
+    take(Box::MotherName, {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")});
+    take(Box::FatherName, {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")});
     if (joined)
         TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
                                 m_form.text(Box::GivenName));
@@ -160,7 +167,9 @@ void ZoneReader::takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verd
 {
     // The identity number opens the first line's optional data; its own
     // check digits decide, a misread number is left for the clerk to type.
-    const QString number = TcIdentityNumber::takeFrom(aligned.value(0).mid(15));
+    const TcIdentityNumber::Settled settled =
+        TcIdentityNumber::settle(aligned.value(0).mid(15, 11));
+    const QString number = settled.certain ? settled.number : QString();
     m_form.setText(Box::TcNumber, number);
     verdict.note(Box::TcNumber, !number.isEmpty());
 }

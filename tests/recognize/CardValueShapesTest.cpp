@@ -65,6 +65,7 @@ TEST(CardValueShapes, BloodGroupAsPrinted)
         {"ARh+", "A Rh+"},
         {"AB Rh+t", "AB Rh+"},
         {"ab rh+", "AB Rh+"},
+        {"AB-Rh-", "AB Rh-"},
         // The sign lost: not guessed.
         {"A RH", "A Rh"},
         // Not a blood group's shape: as read.

@@ -3,6 +3,8 @@
 #include "TempHome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -279,6 +281,61 @@ TEST_F(ReadCli, TurkishCardFrontAndBack)
                      .value(QStringLiteral("ARKAYUZ"))
                      .toString()
                      .isEmpty());
+}
+
+// A real frame of a phone video: a mock card on a cluttered desk, its
+// labels a few pixels high. Its truth lies beside it; the identity number's
+// check digits and the document number's shape do not hold on this mock,
+// so those two are marked for the clerk.
+TEST_F(ReadCli, RealChipFrontPhotographedOnADesk)
+{
+    const QString folder =
+        qEnvironmentVariable("VESIKON_SOURCE_DIR") + QStringLiteral("/tests/recognize/samples/");
+    QFile truthFile(folder + QStringLiteral("chip-front-desk-video.json"));
+    ASSERT_TRUE(truthFile.open(QIODevice::ReadOnly));
+    const QJsonObject truth = QJsonDocument::fromJson(truthFile.readAll()).object();
+    const QImage photo(folder + truth.value(QStringLiteral("file")).toString());
+    ASSERT_FALSE(photo.isNull());
+    const QJsonObject o = read(photo);
+    EXPECT_EQ(o.value(QStringLiteral("type")).toString(),
+              truth.value(QStringLiteral("type")).toString());
+    const QJsonObject wanted = truth.value(QStringLiteral("fields")).toObject();
+    for (auto it = wanted.begin(); it != wanted.end(); ++it)
+        EXPECT_EQ(o.value(QStringLiteral("fields")).toObject().value(it.key()).toString(),
+                  it.value().toString())
+            << qPrintable(it.key());
+    const QJsonObject checks = o.value(QStringLiteral("checks")).toObject();
+    for (const QJsonValue marked : truth.value(QStringLiteral("marked_expected")).toArray())
+        EXPECT_EQ(checks.value(marked.toString()), QJsonValue(false))
+            << qPrintable(marked.toString());
+}
+
+// A drawn card photographed on a grained desk, turned, at half its scanned
+// size, and tagged 72 dpi as cameras tag photographs: the card is found and
+// read at its own size.
+TEST_F(ReadCli, ChipFrontFoundAndScaledFromAPhoto)
+{
+    RenderedDocuments::ChipFront card{QStringLiteral("38612548962"), QString::fromUtf8("GÜNDOĞDU"),
+                                      QString::fromUtf8("İSMAİL"),   QStringLiteral("07.11.1982"),
+                                      QStringLiteral("K/F"),         QStringLiteral("Y06H85668"),
+                                      QStringLiteral("12.03.2031")};
+    for (const auto &[scale, degrees] : {std::pair{0.5, 7.0}, {0.7, -12.0}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << ", turned " << degrees);
+        const QImage photo =
+            RenderedDocuments::onDesk(RenderedDocuments::chipFront(card), scale, degrees);
+        ASSERT_EQ(photo.dotsPerMeterX(), qRound(72 / 0.0254));
+        const QJsonObject o = read(photo);
+        EXPECT_EQ(o.value(QStringLiteral("type")).toString(),
+                  QString::fromUtf8("T.C. Kimlik Kartı"));
+        expectFields(o, {{"TCNO", card.tcno},
+                         {"SOYADI", card.surname},
+                         {"ADI", card.givenName},
+                         {"DOGUMTARIHI", card.birthDate},
+                         {"PASS_CINSIYET", QStringLiteral("F")},
+                         {"PASS_NO", card.documentNo},
+                         {"PASS_EXPIRE", card.expiry},
+                         {"PASS_UYRUK", QStringLiteral("TUR")}});
+    }
 }
 
 TEST_F(ReadCli, BlankPageAndUnreadableInput)

@@ -151,4 +151,61 @@ QImage turkishBack(const TurkishBack &c)
     return image;
 }
 
+QImage chipFront(const ChipFront &c)
+{
+    QImage image = blankPage(1011, 638);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setFont(textFont(30));
+    p.drawText(QPointF(190, 60), QString::fromUtf8("TÜRKİYE CUMHURİYETİ KİMLİK KARTI"));
+    p.setFont(textFont(20));
+    p.drawText(QPointF(240, 90), QStringLiteral("REPUBLIC OF TÜRKİYE IDENTITY CARD"));
+    p.fillRect(QRect(40, 230, 240, 300), QColor(90, 90, 90));
+    struct Field {
+        int x, y;
+        const char *label;
+        QString value;
+    };
+    const Field fields[] = {
+        {40, 150, "T.C. Kimlik No / TR Identity No", c.tcno},
+        {320, 150, "Soyadı / Surname", c.surname},
+        {320, 225, "Adı / Given Name(s)", c.givenName},
+        {320, 300, "Doğum Tarihi / Date of Birth", c.birthDate},
+        {620, 300, "Cinsiyeti / Gender", c.sex},
+        {320, 375, "Seri No / Document No", c.documentNo},
+        {620, 375, "Uyruğu / Nationality", QStringLiteral("T.C./TUR")},
+        {320, 450, "Son Geçerlilik / Valid Until", c.expiry},
+        {620, 450, "İmza / Signature", QString()},
+    };
+    for (const Field &f : fields) {
+        p.setFont(textFont(16, false));
+        p.drawText(QPointF(f.x, f.y), QString::fromUtf8(f.label));
+        p.setFont(textFont(28));
+        p.drawText(QPointF(f.x, f.y + 36), f.value);
+    }
+    return image;
+}
+
+QImage onDesk(const QImage &card, double scale, double degrees)
+{
+    const QSize size(qRound(card.width() * scale * 1.8), qRound(card.height() * scale * 2.2));
+    QImage desk(size, QImage::Format_RGB32);
+    QPainter p(&desk);
+    p.fillRect(desk.rect(), QColor(150, 95, 55));
+    // The wood's grain: darker streaks across the desk.
+    for (int y = 0; y < size.height(); y += 7)
+        p.fillRect(QRect(0, y, size.width(), 2), QColor(125, 78, 44));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(size.width() / 2.0, size.height() / 2.0);
+    p.rotate(degrees);
+    p.scale(scale, scale);
+    p.drawImage(QPointF(-card.width() / 2.0, -card.height() / 2.0), card);
+    p.end();
+    const int dotsPerMetre = qRound(72 / 0.0254);
+    desk.setDotsPerMeterX(dotsPerMetre);
+    desk.setDotsPerMeterY(dotsPerMetre);
+    return desk;
+}
+
 } // namespace RenderedDocuments

@@ -21,4 +21,15 @@ struct TurkishBack {
 };
 QImage turkishBack(const TurkishBack &card);
 
+// The new card's front at 300 dpi (1011 × 638 pixels), each value in
+// capitals under its small bilingual label, the card's own layout.
+struct ChipFront {
+    QString tcno, surname, givenName, birthDate, sex, documentNo, expiry;
+};
+QImage chipFront(const ChipFront &card);
+
+// `card` photographed on a brown, grained desk: shrunk by `scale`, turned by
+// `degrees`, the photograph tagged as 72 dpi, as cameras tag them.
+QImage onDesk(const QImage &card, double scale, double degrees);
+
 } // namespace RenderedDocuments

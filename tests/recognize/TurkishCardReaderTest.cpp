@@ -191,3 +191,47 @@ TEST_F(TurkishCardReaderTest, SeriesWithoutAWordStaysEmptyAndUnwarned)
     EXPECT_FALSE(form.warning(QStringLiteral("EDIT_SERI")));
     EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("12345"));
 }
+
+// The old card drawn otherwise: a caption over each value, the father's and
+// the mother's lines in each other's places, the surname moved off its row.
+// The captions anchor the values the table's positions give wrongly.
+TEST_F(TurkishCardReaderTest, LabelsAnchorValuesWhenPositionsDoNotFit)
+{
+    const int ox = 420, oy = 310;
+    auto labelled = [](const char *caption, const char *value, int x, int y) {
+        return SWords{wordAt(QString::fromUtf8(caption), x, y - 24, 20, 3),
+                      wordAt(QString::fromUtf8(value), x, y)};
+    };
+    SWords front = {wordAt(QStringLiteral("12345678901"), ox, oy, 40)};
+    front += labelled("Soyadı", "YILMAZ", ox + 30, oy + 52);
+    front += labelled("Adı", "MEHMET ALİ", ox + 6, oy + 82);
+    front += labelled("Ana Adı", "AYŞE", ox + 6, oy + 122);
+    front += labelled("Baba Adı", "HASAN", ox + 6, oy + 164);
+    front += labelled("Doğum Yeri", "ANKARA", ox - 90, oy + 203);
+    front += labelled("Doğum Tarihi", "01.02.1990", ox + 102, oy + 203);
+    reader.readFront(front);
+    EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(text("EDIT_ADI"), QString::fromUtf8("MEHMET ALİ"));
+    EXPECT_EQ(text("EDIT_BABAADI"), QStringLiteral("HASAN"));
+    EXPECT_EQ(text("EDIT_ANAADI"), QString::fromUtf8("AYŞE"));
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("ANKARA"));
+    EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("01.02.1990"));
+}
+
+// The series' first place is a letter: a digit read there is settled by
+// position and marked; a letter stays as read.
+TEST_F(TurkishCardReaderTest, SeriesLetterPlaceIsALetterAndADigitThereIsMarked)
+{
+    const struct {
+        const char *read, *series;
+        bool marked;
+    } cases[] = {
+        {"A17", "A17", false}, {"017", "O17", true}, {"8O7", "B07", true}, {"F0l", "F01", false}};
+    for (const auto &c : cases) {
+        SWords front = frontSide(420, 310);
+        front[7].text = QString::fromLatin1(c.read);
+        reader.readFront(front);
+        EXPECT_EQ(text("EDIT_SERI"), QString::fromLatin1(c.series)) << c.read;
+        EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_SERI")), c.marked) << c.read;
+    }
+}

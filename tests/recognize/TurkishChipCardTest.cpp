@@ -145,16 +145,19 @@ TEST(LabelledValue, LabelsInPiecesAndValuesOfTwoWords)
 
 TEST(TurkishChipCard, TheFrontIsRecognisedByItsTitlesAndReadByItsLabels)
 {
-    const QString listing =
-        u8("1. TÜRKİYE CUMHURİYETİ KİMLİK KARTI\n2. T.C. KİMLİK NO / TR IDENTITY NO\n");
-    EXPECT_TRUE(TurkishChipFrontReader::recognises(listing));
-    EXPECT_FALSE(TurkishChipFrontReader::recognises(u8("T.C. NÜFUS CÜZDANI\nT.C. KİMLİK NO\n")));
+    const SWords front = chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN"));
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(front));
+    // The old card's title names the old card, whatever else agrees.
+    SWords old = front;
+    old.front().text = u8("T.C. NÜFUS CÜZDANI");
+    EXPECT_FALSE(TurkishChipFrontReader::recognises(old));
     // As a worn print reads: a tick in the label, the title's marks lost.
-    EXPECT_TRUE(TurkishChipFrontReader::recognises(
-        u8("1. TURKIYE CUMHURIYETI KIMLIK KARTI\n3. T.C. KİMLİK'NO / TR İDENTİTY NO\n")));
+    SWords worn = front;
+    worn[0].text = QStringLiteral("TURKIYE CUMHURIYETI KIMLIK KARTI");
+    worn[1].text = u8("T.C. KİMLİK'NO / TR İDENTİTY NO");
+    EXPECT_TRUE(TurkishChipFrontReader::recognises(worn));
     const FieldTables tables;
-    const DocumentDecision d =
-        DocumentDecision::decide(tables, chipFront(u8("ÖZTÜRK"), u8("ŞÜKRÜ CAN")), listing, 0.65);
+    const DocumentDecision d = DocumentDecision::decide(tables, front, QString(), 0.65);
     EXPECT_EQ(d.branch, DocumentDecision::Branch::TurkishChipFront);
     EXPECT_FALSE(d.foundNoDocument(0.65));
     EXPECT_EQ(DocumentDecision::typeText(d.branch), u8("T.C. Kimlik Kartı"));
@@ -254,4 +257,23 @@ TEST(TurkishChipCard, AnotherCardsBackStartsANewRecord)
 TEST(TurkishCardNames, TransliteratesAsTheZoneWrites)
 {
     EXPECT_EQ(TurkishCardNames::transliterate(u8("ÇAĞLAR İŞÖZÜ")), QStringLiteral("CAGLAR ISOZU"));
+}
+
+// The back as a worn print reads: the zone's printed "2"s read as "Z" in
+// places only digits take, the parents' labels in mixed case with their
+// marks lost, the father's name a speck.
+TEST(TurkishChipCard, TheBacksZoneAndParentsAsAWornPrintReadsThem)
+{
+    SWords back = chipBack(u8("GÜLSÜM"), u8("ç"));
+    back[0].text = QStringLiteral("Anne Adi / Mother's Name");
+    back[2].text = QStringLiteral("Baba Adı / Fathers Name");
+    back[5].text = QStringLiteral("9005Z37M3Z01015TUR<<<<<<<<<<<0");
+    Card card;
+    const ZoneOutcome o = card.readBack(back);
+    EXPECT_EQ(card.text("EDIT_DOGUMTARIHI"), QStringLiteral("23.05.1990"));
+    EXPECT_EQ(card.text("EDIT_PASS_EXPIRE"), QStringLiteral("01.01.2032"));
+    EXPECT_TRUE(o.verdict.valid());
+    EXPECT_EQ(card.text("EDIT_ANAADI"), u8("GÜLSÜM"));
+    EXPECT_FALSE(card.form.doubtful(QStringLiteral("EDIT_ANAADI")));
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_BABAADI")));
 }

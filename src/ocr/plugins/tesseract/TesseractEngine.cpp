@@ -1,5 +1,6 @@
 #include "TesseractEngine.h"
 
+#include "CardFinder.h"
 #include "PageOrientation.h"
 #include "PageReading.h"
 #include "ResultReader.h"
@@ -28,9 +29,6 @@ constexpr int kAssumedResolution = 300;
 // way up; upside-down readings of identity documents stay below 40.
 constexpr double kSureReading = 60;
 
-// How far either way a page may lie askew (degrees): a document
-// photographed by hand, or laid on the glass in a hurry.
-constexpr float kLevelSweep = 12;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // A page whose zone shows its print larger or smaller than its stated
@@ -119,13 +117,18 @@ double ScaleToStatedResolution(const ZoneReading &zone, int statedResolution)
 // The page turned by `rotationCode` and levelled. A card laid askew on the
 // glass, or photographed so, tilts its lines; the readers place fields by
 // rows a few millimetres apart, so the words are given where they stand on
-// the level page. A new image the caller destroys; null on failure.
+// the level page. A card on a desk, or one scanned without a true
+// resolution, is then cut out and brought to its size at the stated
+// resolution. A new image the caller destroys; null on failure.
 Pix *LevelledAt(Pix *pix, int rotationCode)
 {
     Pix *turned = TurnedByCode(pix, rotationCode);
-    Pix *level =
-        turned ? pixDeskewGeneral(turned, 0, kLevelSweep, 0, 0, 0, nullptr, nullptr) : nullptr;
+    Pix *level = turned ? CardFinder::levelled(turned, false) : nullptr;
     pixDestroy(&turned);
+    if (Pix *card = level ? CardFinder::normalised(level, resolutionOf(level)) : nullptr) {
+        pixDestroy(&level);
+        return card;
+    }
     return level;
 }
 
@@ -451,6 +454,16 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
 }
 
 bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &reading)
+{
+    // A card on a desk is read cut out: the desk's clutter would mislead the
+    // judgement of which way the lines run, and fill the reading with specks.
+    Pix *card = CardFinder::cutOut(pix);
+    const bool read = readUprightPage(card ? card : pix, rotationCode, reading);
+    pixDestroy(&card);
+    return read;
+}
+
+bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &reading)
 {
     // A zone settles which way up the page is: it reads with its check
     // digits holding only the right way up. Without one, the page is read

@@ -61,6 +61,7 @@ private:
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.
     ZoneReading zoneAt(Pix *pix, int rotationCode) const;
+    bool readUprightPage(Pix *pix, int &rotationCode, PageReading &reading);
     /// The page read at `rotationCode` and levelled; the zone read beside it,
     /// unless `known` gives it already.
     bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone,

@@ -1,0 +1,242 @@
+#include "CardFinder.h"
+
+#include "OtsuThreshold.h"
+
+#include <leptonica/allheaders.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The search runs on the page shrunk to this width: a card is a large shape.
+constexpr int kSearchWidth = 480;
+// The card's shape, turned a little or seen a little from the side.
+constexpr double kCardAspect = 85.6 / 54.0;
+constexpr double kLeastAspect = 1.45;
+constexpr double kMostAspect = 1.8;
+// A whole page taken for the card: only a card cut out has its shape.
+constexpr double kLeastPageAspect = 1.5;
+constexpr double kMostPageAspect = 1.7;
+// Share of the page a card covers at least, and of its rectangle it fills
+// (the photo, printed dark, eats into it).
+constexpr double kLeastShare = 0.04;
+constexpr double kLeastFill = 0.6;
+// A card within this share of its size needs no scaling.
+constexpr double kScaleTolerance = 0.15;
+constexpr double kLeastScale = 0.4;
+constexpr double kMostScale = 4.0;
+// Desk around the card kept when cutting it out, as a share of its width.
+constexpr double kMargin = 0.03;
+
+// Before the page is levelled or turned upright the card may lie across or
+// along the page and askew: its rectangle is less card-shaped and less full.
+constexpr double kLeastLooseAspect = 1.25;
+constexpr double kMostLooseAspect = 1.9;
+constexpr double kLeastLooseFill = 0.45;
+
+// Cut out loosely first, with room for the corners the levelling turns in;
+// levelled within the sweep the page reading uses, from this angle on.
+constexpr double kLooseMargin = 0.1;
+constexpr float kLevelSweep = 20;
+constexpr double kLeastTurn = 0.3;
+// The skew's confidence (Leptonica's measure) taken as sure at any angle,
+// and the least taken for a turn of at least kClearTurn degrees.
+constexpr double kSureSkew = 3.0;
+constexpr double kLeastSkewConfidence = 1.9;
+constexpr double kClearTurn = 3.0;
+constexpr int kInkThreshold = 130;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+struct Candidate {
+    PixelRect box;
+    double quality = 0;
+};
+
+struct Shape {
+    double leastAspect, mostAspect, leastFill;
+    bool eitherWay;
+};
+
+std::vector<double> histogramOf(Pix *grey)
+{
+    std::vector<double> values(256, 0.0);
+    NUMA *histogram = pixGetGrayHistogram(grey, 1);
+    for (int i = 0; histogram && i < 256 && i < numaGetCount(histogram); ++i) {
+        float v = 0;
+        numaGetFValue(histogram, i, &v);
+        values[i] = v;
+    }
+    numaDestroy(&histogram);
+    return values;
+}
+
+// The best card-shaped light component at `threshold`: light pixels, the
+// print inside closed up, not touching the page's edge.
+Candidate bestAt(Pix *small, int threshold, const Shape &shape)
+{
+    Candidate best;
+    Pix *dark = pixThresholdToBinary(small, threshold);
+    Pix *light = dark ? pixInvert(nullptr, dark) : nullptr;
+    Pix *closed = light ? pixCloseSafeBrick(nullptr, light, 9, 9) : nullptr;
+    PIXA *parts = nullptr;
+    BOXA *boxes = closed ? pixConnComp(closed, &parts, 8) : nullptr;
+    const int w = pixGetWidth(small), h = pixGetHeight(small);
+    for (int i = 0; boxes && i < boxaGetCount(boxes); ++i) {
+        l_int32 x = 0, y = 0, bw = 0, bh = 0;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &bw, &bh);
+        const bool atEdge = x <= 0 || y <= 0 || x + bw >= w || y + bh >= h;
+        double aspect = bh > 0 ? double(bw) / bh : 0;
+        if (shape.eitherWay && aspect > 0 && aspect < 1)
+            aspect = 1 / aspect;
+        if (atEdge || aspect < shape.leastAspect || aspect > shape.mostAspect ||
+            double(bw) * bh < kLeastShare * w * h)
+            continue;
+        Pix *part = pixaGetPix(parts, i, L_CLONE);
+        l_int32 count = 0;
+        pixCountPixels(part, &count, nullptr);
+        pixDestroy(&part);
+        const double fill = double(count) / (double(bw) * bh);
+        if (fill < shape.leastFill)
+            continue;
+        // Fuller and nearer the card's shape is likelier; larger breaks ties.
+        const double quality = fill - std::abs(aspect - kCardAspect) + 1e-7 * bw * bh;
+        if (quality > best.quality)
+            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality};
+    }
+    boxaDestroy(&boxes);
+    pixaDestroy(&parts);
+    pixDestroy(&closed);
+    pixDestroy(&light);
+    pixDestroy(&dark);
+    return best;
+}
+
+} // namespace
+
+Pix *CardFinder::levelled(Pix *page, bool darkCorners)
+{
+    Pix *grey = pixConvertTo8(page, 0);
+    Pix *binary = grey ? pixConvertTo1(grey, kInkThreshold) : nullptr;
+    pixDestroy(&grey);
+    l_float32 angle = 0, confidence = 0;
+    if (binary)
+        pixFindSkewSweepAndSearch(binary, &angle, &confidence, 4, 2, kLevelSweep, 1, 0.01f);
+    pixDestroy(&binary);
+    // Guilloche and a photo weaken the lines' evidence on a card turned
+    // far: a clear turn is taken on less of it than a slight one.
+    const bool sure = confidence >= kSureSkew ||
+                      (confidence >= kLeastSkewConfidence && std::abs(angle) >= kClearTurn);
+    if (!sure || std::abs(angle) < kLeastTurn)
+        return pixCopy(nullptr, page);
+    Pix *level = pixRotate(page, float(angle * kRadiansPerDegree), L_ROTATE_AREA_MAP,
+                           darkCorners ? L_BRING_IN_BLACK : L_BRING_IN_WHITE, 0, 0);
+    return level ? level : pixCopy(nullptr, page);
+}
+
+PixelRect CardFinder::find(Pix *page, bool loose)
+{
+    const Shape shape = loose ? Shape{kLeastLooseAspect, kMostLooseAspect, kLeastLooseFill, true}
+                              : Shape{kLeastAspect, kMostAspect, kLeastFill, false};
+    if (!page)
+        return {};
+    const int w = pixGetWidth(page), h = pixGetHeight(page);
+    Pix *grey = pixConvertTo8(page, 0);
+    const float shrink = std::min(1.0f, float(kSearchWidth) / std::max(w, h));
+    Pix *small =
+        grey ? (shrink < 1.0f ? pixScaleAreaMap(grey, shrink, shrink) : pixClone(grey)) : nullptr;
+    pixDestroy(&grey);
+    if (!small)
+        return {};
+    // The card is lighter than the desk, but a lamp, a shadow or other light
+    // things on the desk move the line between them: tried at a few levels
+    // from Otsu's up towards white.
+    const int otsu = OtsuThreshold(histogramOf(small));
+    Candidate best;
+    for (const double towardsWhite : {0.0, 0.3, 0.55}) {
+        const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
+        const Candidate c = bestAt(small, threshold, shape);
+        if (c.quality > best.quality)
+            best = c;
+    }
+    pixDestroy(&small);
+    if (!best.box.isEmpty()) {
+        const double up = 1.0 / shrink;
+        return PixelRect{int(best.box.left * up), int(best.box.top * up),
+                         std::min(w - 1, int((best.box.right + 1) * up)),
+                         std::min(h - 1, int((best.box.bottom + 1) * up))};
+    }
+    const double aspect = h > 0 ? double(w) / h : 0;
+    if (!loose && aspect >= kLeastPageAspect && aspect <= kMostPageAspect)
+        return PixelRect{0, 0, w - 1, h - 1};
+    return {};
+}
+
+namespace {
+
+Pix *cut(Pix *page, const PixelRect &card, double margin)
+{
+    const int w = pixGetWidth(page), h = pixGetHeight(page);
+    const int m = int((card.right - card.left + 1) * margin);
+    const int left = std::max(0, card.left - m), top = std::max(0, card.top - m);
+    const int right = std::min(w - 1, card.right + m);
+    const int bottom = std::min(h - 1, card.bottom + m);
+    BOX *box = boxCreate(left, top, right - left + 1, bottom - top + 1);
+    Pix *part = pixClipRectangle(page, box, nullptr);
+    boxDestroy(&box);
+    return part;
+}
+
+} // namespace
+
+Pix *CardFinder::cutOut(Pix *page)
+{
+    // A page that is the card needs no cutting; a card turned a little is
+    // found as it lies, one turned further by the looser search.
+    PixelRect card = find(page, false);
+    if (!card.isEmpty() && card.left == 0 && card.top == 0 && card.right == pixGetWidth(page) - 1 &&
+        card.bottom == pixGetHeight(page) - 1)
+        return nullptr;
+    if (card.isEmpty())
+        card = find(page, true);
+    if (card.isEmpty())
+        return nullptr;
+    Pix *part = cut(page, card, kLooseMargin);
+    // Levelled here with the desk's dark brought in at the corners: the
+    // white a plain levelling brings in would join the card and hide its edges.
+    if (Pix *level = part ? levelled(part, true) : nullptr) {
+        pixDestroy(&part);
+        part = level;
+    }
+    const PixelRect level = part ? find(part, false) : PixelRect{};
+    if (level.isEmpty() || (level.left == 0 && level.top == 0))
+        return part;
+    Pix *tight = cut(part, level, kMargin);
+    pixDestroy(&part);
+    return tight;
+}
+
+Pix *CardFinder::normalised(Pix *page, int resolution)
+{
+    const PixelRect card = find(page, false);
+    if (card.isEmpty() || resolution <= 0)
+        return nullptr;
+    const int w = pixGetWidth(page), h = pixGetHeight(page);
+    const int width = card.right - card.left + 1;
+    const double wanted = kCardWidthInches * resolution;
+    const double factor = std::clamp(wanted / width, kLeastScale, kMostScale);
+    const bool wholePage =
+        card.left == 0 && card.top == 0 && card.right == w - 1 && card.bottom == h - 1;
+    const bool scale = std::abs(factor - 1.0) > kScaleTolerance;
+    if (wholePage && !scale)
+        return nullptr;
+    Pix *part = cut(page, card, kMargin);
+    if (!part || !scale)
+        return part;
+    Pix *scaled = pixScale(part, float(factor), float(factor));
+    pixDestroy(&part);
+    if (scaled)
+        pixSetResolution(scaled, resolution, resolution);
+    return scaled;
+}

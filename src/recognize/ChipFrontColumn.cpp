@@ -1,0 +1,145 @@
+#include "ChipFrontColumn.h"
+
+#include "CardValueShapes.h"
+#include "LabelledValue.h"
+
+#include <algorithm>
+
+namespace {
+
+int heightOf(const SWord &w)
+{
+    return qMax(1, w.y2 - w.y1);
+}
+
+// A value of the birth date's column: starting within two letter heights of
+// its left edge.
+// The date's print height, from its width where a speck beside it made its
+// box taller: ten characters of about 0.6 of their height each.
+int printHeightOf(const SWord &date)
+{
+    return qMax(1, qMin(heightOf(date), (date.x2 - date.x1) * 16 / 100));
+}
+
+// Labels are printed in smaller type than the values: a word much lower
+// than the date is a label's remains.
+bool inColumnOf(const SWord &w, const SWord &anchor)
+{
+    const int height = printHeightOf(anchor);
+    return qAbs(w.x1 - anchor.x1) <= 2 * height && !LabelledValue::isLabel(w) &&
+           10 * heightOf(w) >= 7 * height;
+}
+
+// A speck between two values ("61720108162 © ARSLAN") joined them into one
+// phrase: the phrase is cut there again, each part placed by its share of
+// the characters.
+SWords cutAtSpecks(const SWords &words)
+{
+    SWords out;
+    for (const SWord &w : words) {
+        const QString text = w.text;
+        const double perChar = double(w.x2 - w.x1) / qMax<qsizetype>(1, text.size());
+        qsizetype start = 0;
+        const auto keep = [&](qsizetype end) {
+            const QString part = text.mid(start, end - start).trimmed();
+            if (!part.isEmpty())
+                out.append(SWord{part, w.x1 + int(start * perChar), w.y1, w.x1 + int(end * perChar),
+                                 w.y2});
+        };
+        const QStringList tokens = text.split(u' ');
+        qsizetype at = 0;
+        for (const QString &token : tokens) {
+            const bool speck =
+                !token.isEmpty() && std::none_of(token.begin(), token.end(),
+                                                 [](QChar c) { return c.isLetterOrNumber(); });
+            if (speck) {
+                keep(at);
+                start = at + token.size();
+            }
+            at += token.size() + 1;
+        }
+        keep(text.size());
+    }
+    return out;
+}
+
+} // namespace
+
+bool ChipFrontColumn::nameShape(const QString &text)
+{
+    int letters = 0, small = 0;
+    for (const QChar c : text) {
+        if (c.isLetter())
+            ++letters;
+        else if (c != u' ')
+            return false;
+        small += c.isLower() ? 1 : 0;
+    }
+    // Printed in capitals; the page reading takes a few for small letters.
+    return letters >= 2 && 3 * small < letters;
+}
+
+ChipFrontColumn::ChipFrontColumn(const SWords &page)
+{
+    m_words = cutAtSpecks(page);
+    const SWords &words = m_words;
+    const SWord *birth = nullptr;
+    QDate earliest;
+    for (const SWord &w : words) {
+        const QDate date = CardValueShapes::dateOf(w.text);
+        if (date.isValid() && (!birth || date < earliest)) {
+            birth = &w;
+            earliest = date;
+        }
+        if (m_identity.isEmpty() && CardValueShapes::identityNumberShape(w.text))
+            m_identity = w.text.trimmed();
+        if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text))
+            m_sex = w.text.trimmed();
+    }
+    if (!birth)
+        return;
+    readColumn(words, *birth);
+    // Some prints set the expiry beside the document number, not under it:
+    // it is the page's latest date.
+    if (m_expiry.isEmpty()) {
+        QDate latest = earliest;
+        for (const SWord &w : words)
+            if (const QDate date = CardValueShapes::dateOf(w.text); date > latest) {
+                latest = date;
+                m_expiry = w.text.trimmed();
+            }
+    }
+}
+
+void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
+{
+    m_birth = birth.text.trimmed();
+    // Names above, nearest first; the number and the expiry below.
+    QList<const SWord *> above, below;
+    const int reach = 8 * printHeightOf(birth);
+    for (const SWord &w : words) {
+        if (&w == &birth || !inColumnOf(w, birth))
+            continue;
+        if (w.y2 <= birth.y1 && birth.y1 - w.y2 < reach)
+            above.append(&w);
+        else if (w.y1 >= birth.y2 && w.y1 - birth.y2 < reach)
+            below.append(&w);
+    }
+    std::sort(above.begin(), above.end(), [](auto a, auto b) { return a->y1 > b->y1; });
+    std::sort(below.begin(), below.end(), [](auto a, auto b) { return a->y1 < b->y1; });
+    QStringList names;
+    for (const SWord *w : above)
+        if (names.size() < 2 && nameShape(w->text))
+            names.append(w->text.trimmed());
+    m_given = names.value(0);
+    m_surname = names.value(1);
+    for (const SWord *w : below) {
+        const QString text = w->text.trimmed();
+        if (CardValueShapes::dateOf(text).isValid()) {
+            if (m_expiry.isEmpty())
+                m_expiry = text;
+        } else if (m_number.isEmpty() && m_expiry.isEmpty() && text.size() >= 6) {
+            m_number = text;
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "ChipFrontEvidence.h"
+
+#include "CardValueShapes.h"
+#include "ChipFrontLabels.h"
+#include "LabelledValue.h"
+#include "LooseLabel.h"
+
+#include <optional>
+
+namespace {
+
+bool anyWordHas(const SWords &words, const char *phrase, int edits = -1)
+{
+    const QString wanted = LooseLabel::folded(QString::fromUtf8(phrase));
+    for (const SWord &w : words)
+        if (LooseLabel::find(LooseLabel::folded(w.text), wanted, nullptr, edits) >= 0)
+            return true;
+    return false;
+}
+
+// The values' shapes: they are on every front, whatever became of its labels.
+int valueShapesOf(const SWords &words)
+{
+    bool sexSeen = false, numberSeen = false;
+    int dates = 0;
+    for (const SWord &w : words) {
+        const QString text = w.text.trimmed();
+        sexSeen = sexSeen || CardValueShapes::sexShape(text);
+        numberSeen = numberSeen || CardValueShapes::identityNumberShape(text);
+        dates += CardValueShapes::dateOf(text).isValid() ? 1 : 0;
+    }
+    return (sexSeen ? 1 : 0) + (numberSeen ? 1 : 0) + (dates >= 2 ? 1 : 0);
+}
+
+} // namespace
+
+ChipFrontEvidence ChipFrontEvidence::of(const SWords &words)
+{
+    ChipFrontEvidence e;
+    const LabelledValue page(words);
+    e.turkishTitle = anyWordHas(page.words(), "TÜRKİYE CUMHURİYETİ");
+    e.cardTitle = anyWordHas(page.words(), "KİMLİK KARTI");
+    // The state's name decides, not "REPUBLIC": one letter wrong at most.
+    e.englishTitle =
+        anyWordHas(page.words(), "OF TURKEY", 1) || anyWordHas(page.words(), "OF TÜRKİYE", 1);
+    e.oldCard = anyWordHas(page.words(), "NÜFUS CÜZDANI");
+    // The values' column on the card runs surname, given name, birth date,
+    // document number, expiry from top to bottom: a label out of that order
+    // is a word that only looks like one.
+    std::optional<int> lastTop;
+    for (const ChipFrontLabels::Field &field : ChipFrontLabels::fields()) {
+        std::optional<SWord> at = page.label(field.english);
+        const std::optional<SWord> t = page.label(field.turkish);
+        if (!at)
+            at = t;
+        // The old card prints "Soyadı" and "Doğum Tarihi" too.
+        const bool turkish = t && field.ownTurkish;
+        if (!at)
+            continue;
+        if (field.inColumn) {
+            if (lastTop && at->y1 < *lastTop)
+                continue;
+            lastTop = at->y1;
+        }
+        ++e.labels;
+        e.turkishLabels += turkish ? 1 : 0;
+    }
+    e.valueShapes = valueShapesOf(page.words());
+    return e;
+}
+
+int ChipFrontEvidence::points() const
+{
+    // "KİMLİK KARTI" names this card alone; the state's name is on its
+    // passports and the old card too.
+    return (cardTitle ? 3 : 0) + (turkishTitle ? 1 : 0) + (englishTitle ? 2 : 0) + labels +
+           valueShapes;
+}
+
+bool ChipFrontEvidence::recognised() const
+{
+    const bool turkish = cardTitle || turkishTitle || englishTitle || turkishLabels >= 2;
+    return !oldCard && turkish && points() >= kEnough;
+}

@@ -1,0 +1,285 @@
+#include "CardWords.h"
+#include "ChipFrontColumn.h"
+#include "ChipFrontEvidence.h"
+#include "DocumentDecision.h"
+#include "FieldTables.h"
+#include "IdentityForm.h"
+#include "LabelledValue.h"
+#include "LooseLabel.h"
+#include "TcIdentityNumber.h"
+#include "TurkishChipFrontReader.h"
+#include "WordExtraction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Branch = DocumentDecision::Branch;
+
+QString u8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct Spelling {
+    const char *read;
+    const char *label;
+    bool found;
+};
+
+// Labels as a page reading gives the card's small print.
+const Spelling kSpellings[] = {
+    {"Soyadı / Surname", "SOYADI", true},
+    {"SOYADİ / SURNAME", "SOYADI", true},
+    {"soyadi/surname", "SURNAME", true},
+    {"Soyad1 / Sumame", "SOYADI", true},
+    {"Doğum Tarihi / Date Of Birth", "DOĞUM TARİHİ", true},
+    {"Dogum Tanhi / Date 0f Birth", "DOĞUM TARİHİ", true},
+    {"DOGUM TARIHl / DATE OF BIRTH", "DATE OF BIRTH", true},
+    {"T.C. Kimlik No / TR Identity No", "T.C. KİMLİK NO", true},
+    {"TC KIMLIKNO / TR IDENTITYNO", "T.C. KİMLİK NO", true},
+    {"T.C, KİMLİK'NO", "T.C. KİMLİK NO", true},
+    {"Son Geçerlilik / Valid Until", "SON GEÇERLİLİK", true},
+    {"SON GECERLILIK / VALID NTIL", "VALID UNTIL", true},
+    {"Seri No / Document No", "SERİ NO", true},
+    {"Adı / Given Name(s)", "ADI /", true},
+    {"ADI/GIVEN NAMES", "GIVEN NAME", true},
+    {"Cinsiyeti / Gender", "CİNSİYETİ", true},
+    {"Uyruğu / Nationality", "UYRUĞU", true},
+    {"TURKİYE CUMMHURİYETİ KİMLİK KARTI", "KİMLİK KARTI", true},
+    // Short words must be as printed; other labels are not near enough.
+    {"Soyadı / Surname", "ADI /", false},
+    {"ALİ", "ADI", false},
+    {"Place of Birth", "DATE OF BIRTH", false},
+    {"Baba Adı / Father's Name", "SOYADI", false},
+    {"KEMALETTİN", "VALID UNTIL", false},
+};
+
+class LabelSpelling : public ::testing::TestWithParam<Spelling>
+{
+};
+
+// The Turkish identity number 10000000146 as the page reading may give it.
+struct NumberCase {
+    const char *read;
+    const char *number;
+    bool certain;
+};
+
+const NumberCase kNumbers[] = {
+    {"10000000146", "10000000146", true},
+    {"1OOOOOOO146", "10000000146", true},
+    {"lDDOO000l46", "10000000146", true},
+    {"1000 0000 146", "10000000146", true},
+    // "S" stands for 5 or 8: the check digits choose.
+    {"3S612548962", "38612548962", true},
+    {"3B6125489G2", "38612548962", true},
+    // A digit taken for another digit: the check digits find it, the clerk checks.
+    {"38512548962", "38612548962", false},
+    // Three ways to hold, or none: the reading stays, marked.
+    {"38612543962", "38612543962", false},
+    {"12345678902", "12345678902", false},
+    {"1234567890", "1234567890", false},
+};
+
+class IdentityNumberLookAlikes : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+SWords labelledFront(bool mixedCase, int dx, int dy)
+{
+    auto at = [&](const char *mixed, const char *capitals, int cx, int cy, int half) {
+        return wordAt(u8(mixedCase ? mixed : capitals), cx + dx, cy + dy, half, 3);
+    };
+    auto value = [&](const char *text, int cx, int cy, int half = 30) {
+        return wordAt(u8(text), cx + dx, cy + dy, half, 6);
+    };
+    return {
+        wordAt(u8("TÜRKİYE CUMHURİYETİ KİMLİK KARTI"), 300 + dx, 20 + dy, 150),
+        at("T.C. Kimlik No / TR Identity No", "T.C. KİMLİK NO / TR IDENTITY NO", 110, 62, 60),
+        value("38612548962", 110, 80, 50),
+        at("Soyadı / Surname", "SOYADI / SURNAME", 270, 98, 40),
+        value("GÜNDOĞDU", 260, 114),
+        at("Adı / Given Name(s)", "ADI / GIVEN NAME(S)", 275, 134, 45),
+        value("İSMAİL", 255, 150),
+        at("Doğum Tarihi / Date of Birth", "DOĞUM TARİHİ / DATE OF BIRTH", 290, 170, 60),
+        value("07.11.1982", 260, 186),
+        at("Cinsiyeti / Gender", "CİNSİYETİ / GENDER", 460, 170, 40),
+        value("K/F", 440, 186, 12),
+        at("Seri No / Document No", "SERİ NO / DOCUMENT NO", 280, 206, 50),
+        value("Y06H85668", 260, 222),
+        at("Uyruğu / Nationality", "UYRUĞU / NATIONALITY", 470, 206, 45),
+        value("T.C./TUR", 445, 222, 20),
+        at("Son Geçerlilik / Valid Until", "SON GEÇERLİLİK / VALID UNTIL", 290, 242, 60),
+        value("12.03.2031", 260, 258),
+    };
+}
+
+// What the page reading gave for a card photographed at a desk: the title
+// and the values, the small labels lost or in remains.
+SWords photographedFront()
+{
+    return {
+        wordAt(u8("TÜRKİYE CUMHURİYETİ KİMLİK KARTI"), 300, 20, 150),
+        wordAt(QStringLiteral("REPUBUC OF TURKEY IDENTITY CARD"), 300, 38, 120, 5),
+        wordAt(QStringLiteral("12345678902"), 100, 80, 48, 6),
+        wordAt(QStringLiteral("w Ari"), 250, 98, 14, 2),
+        wordAt(QStringLiteral("ACAR"), 256, 112, 20, 6),
+        wordAt(QStringLiteral("HAKAN"), 260, 150, 24, 6),
+        wordAt(QStringLiteral("22.05.1975"), 276, 186, 40, 6),
+        wordAt(QStringLiteral("E/M"), 450, 186, 14, 6),
+        wordAt(QStringLiteral("7505297F"), 272, 222, 36, 6),
+        wordAt(QStringLiteral("TC/TUR"), 456, 222, 24, 6),
+        wordAt(QStringLiteral("2O.07.2017"), 276, 258, 40, 6),
+    };
+}
+
+struct Read {
+    IdentityForm form;
+    explicit Read(const SWords &words)
+    {
+        TurkishChipFrontReader(form, QStringLiteral("."), [this] { form.clear(); }).read(words);
+    }
+    QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
+    bool marked(const char *box) const { return form.doubtful(QString::fromLatin1(box)); }
+};
+
+Branch decide(const SWords &words)
+{
+    const FieldTables tables;
+    return DocumentDecision::decide(tables, words, WordListing(words), 0.65).branch;
+}
+
+} // namespace
+
+TEST_P(LabelSpelling, IsFoundLooselyButNotInOtherWords)
+{
+    const Spelling s = GetParam();
+    const qsizetype at =
+        LooseLabel::find(LooseLabel::folded(u8(s.read)), LooseLabel::folded(u8(s.label)));
+    EXPECT_EQ(at >= 0, s.found) << s.read << " / " << s.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(ChipFront, LabelSpelling, ::testing::ValuesIn(kSpellings));
+
+TEST_P(IdentityNumberLookAlikes, TheCheckDigitsChoose)
+{
+    const NumberCase c = GetParam();
+    const TcIdentityNumber::Settled s = TcIdentityNumber::settle(QString::fromLatin1(c.read));
+    EXPECT_EQ(s.number, QString::fromLatin1(c.number)) << c.read;
+    EXPECT_EQ(s.certain, c.certain) << c.read;
+}
+
+INSTANTIATE_TEST_SUITE_P(ChipFront, IdentityNumberLookAlikes, ::testing::ValuesIn(kNumbers));
+
+// Labels in capitals or mixed case, the whole drawing moved: recognised by
+// the labels' arrangement, every value under its own label.
+TEST(ChipFrontReading, LabelsInEitherCaseWhereverTheCardLies)
+{
+    for (const bool mixed : {false, true})
+        for (const auto &[dx, dy] : {std::pair{0, 0}, {37, -12}, {-20, 45}}) {
+            SCOPED_TRACE(testing::Message() << "mixed " << mixed << " at " << dx << "," << dy);
+            const SWords words = labelledFront(mixed, dx, dy);
+            EXPECT_EQ(decide(words), Branch::TurkishChipFront);
+            // Without its title, the labels alone still name the card.
+            EXPECT_EQ(decide(words.mid(1)), Branch::TurkishChipFront);
+            const Read r(words);
+            EXPECT_EQ(r.text("EDIT_TCNO"), QStringLiteral("38612548962"));
+            EXPECT_EQ(r.text("EDIT_SOYADI"), u8("GÜNDOĞDU"));
+            EXPECT_EQ(r.text("EDIT_ADI"), u8("İSMAİL"));
+            EXPECT_EQ(r.text("EDIT_DOGUMTARIHI"), QStringLiteral("07.11.1982"));
+            EXPECT_EQ(r.text("EDIT_PASS_CINSIYET"), QStringLiteral("F"));
+            EXPECT_EQ(r.text("EDIT_PASS_NO"), QStringLiteral("Y06H85668"));
+            EXPECT_EQ(r.text("EDIT_PASS_EXPIRE"), QStringLiteral("12.03.2031"));
+            EXPECT_FALSE(r.form.anyDoubtful());
+        }
+}
+
+// A label nearest above another label's value is still never a value.
+TEST(ChipFrontReading, ALabelIsNeverAValue)
+{
+    SWords words = labelledFront(true, 0, 0);
+    // The surname lost: under its label stands the given name's label.
+    words.removeIf([](const SWord &w) { return w.text == QString::fromUtf8("GÜNDOĞDU"); });
+    const Read r(words);
+    EXPECT_NE(LooseLabel::folded(r.text("EDIT_SOYADI")).left(3), QStringLiteral("ADI"));
+    EXPECT_FALSE(r.text("EDIT_SOYADI").contains(u'/'));
+    EXPECT_EQ(r.text("EDIT_ADI"), u8("İSMAİL"));
+}
+
+// The labels lost, the values read by their shapes and their column; what
+// does not hold its shape or check digits is marked.
+TEST(ChipFrontReading, ValuesByShapeAndColumnWhenTheLabelsAreLost)
+{
+    const SWords words = photographedFront();
+    const ChipFrontEvidence e = ChipFrontEvidence::of(words);
+    EXPECT_TRUE(e.turkishTitle);
+    EXPECT_TRUE(e.englishTitle);
+    EXPECT_EQ(decide(words), Branch::TurkishChipFront);
+    const Read r(words);
+    EXPECT_EQ(r.text("EDIT_TCNO"), QStringLiteral("12345678902"));
+    EXPECT_TRUE(r.marked("EDIT_TCNO")); // its check digits do not hold
+    EXPECT_EQ(r.text("EDIT_SOYADI"), QStringLiteral("ACAR"));
+    EXPECT_EQ(r.text("EDIT_ADI"), QStringLiteral("HAKAN"));
+    EXPECT_EQ(r.text("EDIT_DOGUMTARIHI"), QStringLiteral("22.05.1975"));
+    EXPECT_EQ(r.text("EDIT_PASS_CINSIYET"), QStringLiteral("M"));
+    EXPECT_EQ(r.text("EDIT_PASS_NO"), QStringLiteral("7505297F"));
+    EXPECT_TRUE(r.marked("EDIT_PASS_NO"));
+    EXPECT_EQ(r.text("EDIT_PASS_EXPIRE"), QStringLiteral("20.07.2017"));
+    EXPECT_FALSE(r.marked("EDIT_PASS_EXPIRE"));
+    EXPECT_EQ(r.text("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
+}
+
+TEST(ChipFrontReading, DatesMustBeDates)
+{
+    SWords words = labelledFront(false, 0, 0);
+    for (SWord &w : words)
+        if (w.text == QLatin1String("12.03.2031"))
+            w.text = QStringLiteral("12.93.2031");
+    const Read r(words);
+    EXPECT_EQ(r.text("EDIT_PASS_EXPIRE"), QStringLiteral("12.93.2031"));
+    EXPECT_TRUE(r.marked("EDIT_PASS_EXPIRE"));
+    EXPECT_EQ(r.text("EDIT_DOGUMTARIHI"), QStringLiteral("07.11.1982"));
+}
+
+// Captions and their pieces, as the page reading gives them alone, are
+// never values; values are.
+TEST(ChipFrontReading, CaptionsAndTheirPiecesAreLabels)
+{
+    for (const char *text : {"SOYADI / SURNAME", "ANAADI", "BABA ADI.", "Mahalle/Köy", "Kan",
+                             "HALİ", "LÇE", "“ANA ADI", "DOĞUM YERİ"})
+        EXPECT_TRUE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
+    for (const char *text : {"ADİL", "ANKARA", "E/M", "T.C./TUR", "KANAT", "ÇANKAYA", "0 Rh+"})
+        EXPECT_FALSE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
+}
+
+// Recognising more must not make other documents Turkish cards.
+TEST(ChipFrontReading, OtherCardsStayWhatTheyAre)
+{
+    // Another state's card without a zone, labelled in English.
+    const SWords foreign = {
+        wordAt(QStringLiteral("REPUBLIC OF UTOPIA IDENTITY CARD"), 300, 20, 150),
+        wordAt(QStringLiteral("Surname"), 250, 98, 30, 3),
+        wordAt(QStringLiteral("MUSTERMANN"), 260, 114, 40),
+        wordAt(QStringLiteral("Given names"), 250, 134, 30, 3),
+        wordAt(QStringLiteral("ERIKA"), 255, 150),
+        wordAt(QStringLiteral("Date of birth"), 260, 170, 30, 3),
+        wordAt(QStringLiteral("12.08.1964"), 260, 186, 40),
+        wordAt(QStringLiteral("Sex"), 440, 170, 10, 3),
+        wordAt(QStringLiteral("F"), 440, 186, 6),
+        wordAt(QStringLiteral("Document No"), 260, 206, 30, 3),
+        wordAt(QStringLiteral("T22000129"), 260, 222, 40),
+        wordAt(QStringLiteral("Valid until"), 260, 242, 30, 3),
+        wordAt(QStringLiteral("01.05.2030"), 260, 258, 40),
+    };
+    EXPECT_FALSE(ChipFrontEvidence::of(foreign).recognised());
+    EXPECT_EQ(decide(foreign), Branch::Unknown);
+    // The old card keeps its own reader.
+    EXPECT_EQ(decide(turkishFront(420, 310)), Branch::TurkishFront);
+    // A Turkish passport shares the title and labels, and has its zone.
+    SWords passport = labelledFront(true, 0, 0);
+    passport.front().text = u8("TÜRKİYE CUMHURİYETİ PASAPORT");
+    passport.append(
+        wordAt(QStringLiteral("P<TURGUNDOGDU<<ISMAIL<<<<<<<<<<<<<<<<<<<<<<<"), 300, 400, 250));
+    EXPECT_NE(decide(passport), Branch::TurkishChipFront);
+}
