@@ -23,6 +23,13 @@ bool parse(const QStringList &arguments, WordsOptions &options)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
+        if (a == QLatin1String("--")) {
+            // The rest is the image, whatever it is named.
+            if (!options.image.isEmpty() || i + 2 != arguments.size())
+                return false;
+            options.image = arguments[i + 1];
+            break;
+        }
         if (a == QLatin1String("--accurate")) {
             options.accurate = true;
         } else if (a == QLatin1String("--resolution") && i + 1 < arguments.size()) {

@@ -57,6 +57,26 @@ void printHelp(const QList<CliCommand> &table)
         CliIo::out(QStringLiteral("  (none yet)"));
 }
 
+// "COMMAND --help" (before any "--") answers with that command's usage.
+bool asksForHelp(const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("--"))
+            return false;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
+void printCommandHelp(const CliCommand &command)
+{
+    CliIo::out(QStringLiteral("Usage: vesikon-cli %1\n\n%2\n\n"
+                              "An argument \"--\" ends the options: what follows is taken\n"
+                              "as it is, also when it begins with \"--\".")
+                   .arg(command.usage, command.summary));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -87,8 +107,13 @@ int main(int argc, char **argv)
         return CliExit::Done;
     }
     for (const CliCommand &c : table)
-        if (c.name == args.first())
+        if (c.name == args.first()) {
+            if (asksForHelp(args.mid(1))) {
+                printCommandHelp(c);
+                return CliExit::Done;
+            }
             return c.run(args.mid(1));
+        }
     CliIo::err(QStringLiteral("Unknown command \"%1\". Try vesikon-cli --help.").arg(args.first()));
     return CliExit::BadUsage;
 }
