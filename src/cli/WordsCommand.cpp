@@ -57,8 +57,11 @@ int run(CliBackends &backends, const QStringList &arguments)
     const QString configFolder = HomeFolder::file(QStringLiteral("Config/"));
     QDir().mkpath(configFolder);
     EngineLoader &loader = backends.engine();
+    QString warning;
     const QString problem = StartEngine(loader, 0, QStringLiteral("vesikon-cli"),
-                                        configFolder + QStringLiteral("OCRLog.txt"));
+                                        configFolder + QStringLiteral("OCRLog.txt"), &warning);
+    if (!warning.isEmpty())
+        CliIo::err(warning);
     if (!problem.isEmpty()) {
         CliIo::err(problem);
         return CliExit::Unreadable;

@@ -64,8 +64,10 @@ export VESIKON_HOME="$scratch/home"
 mkdir -p "$VESIKON_HOME"
 "$cli" read --json --no-save "$image" >"$scratch/read.json" || fail "read: $(cat "$scratch/read.json")"
 
-grep -qF "FREngine.DLL Path=$root/$plugin" "$VESIKON_HOME/Vesikon.Ini" ||
-  fail "the plugin was not taken from the package: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
+# The packaged program outside the build tree can only have found the packaged
+# plugin; the settings do not pin its place, so a moved install keeps working.
+grep -qxF "FREngine.DLL Path=" "$VESIKON_HOME/Vesikon.Ini" ||
+  fail "the plugin's place was pinned: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
 python3 - "$scratch/doc/truth.jsonl" "$scratch/read.json" <<'PY' || fail "read fields"
 import json, sys
 truth = json.loads(open(sys.argv[1]).readline())
