@@ -37,6 +37,15 @@ const char *StartOptions::helpText()
            "See also vesikon-cli(1), the same logic without a window.\n";
 }
 
+QStringList StartOptions::files(const QStringList &arguments)
+{
+    QStringList files = arguments;
+    const qsizetype end = files.indexOf(QStringLiteral("--"));
+    if (end >= 0)
+        files.removeAt(end);
+    return files;
+}
+
 std::optional<int> StartOptions::answer(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {

@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     SettingsStore::setPrompts(&prompts);
     app.setPrompts(&prompts);
 
-    const QStringList arguments = app.arguments().mid(1);
+    const QStringList arguments = StartOptions::files(app.arguments().mid(1));
     const QString firstArgument = arguments.value(0);
 
     // Read (and write back when missing) before anything else, also by a

@@ -47,7 +47,8 @@ QList<CliCommand> commands(CliBackends &backends)
 void printHelp(const QList<CliCommand> &table)
 {
     CliIo::out(QStringLiteral("Usage: vesikon-cli COMMAND [OPTIONS] [ARGUMENTS]\n"
-                              "       vesikon-cli --version | --help\n\n"
+                              "   or: vesikon-cli COMMAND --help\n"
+                              "   or: vesikon-cli --version | --help\n\n"
                               "Runs Vesikon's logic without a window. The home folder is\n"
                               "$VESIKON_HOME when set. Exit codes: 0 done, 1 a document or\n"
                               "input could not be read, 2 bad usage.\n\nCommands:"));

@@ -2,6 +2,7 @@
 // over ssh with no display, printing and ending before any window, home
 // folder or database exists.
 #include "ProcessRunner.h"
+#include "StartOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,16 @@ TEST(StartOptions, AnUnknownArgumentStillNeedsTheDisplay)
          QStringLiteral("VESIKON_HOME=") + root.filePath(QStringLiteral("home"))});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_FALSE(result.out.startsWith(QStringLiteral("Usage:")));
+}
+
+// The image after "--" is handed on as it is named, the "--" itself never.
+TEST(StartOptions, DoubleDashIsNoImage)
+{
+    const QString odd = QStringLiteral("--help");
+    EXPECT_EQ(StartOptions::files({QStringLiteral("--"), odd}), QStringList{odd});
+    EXPECT_EQ(StartOptions::files({QStringLiteral("/tmp/a.png")}),
+              QStringList{QStringLiteral("/tmp/a.png")});
+    EXPECT_EQ(StartOptions::files({QStringLiteral("--"), QStringLiteral("--")}),
+              QStringList{QStringLiteral("--")});
+    EXPECT_TRUE(StartOptions::files({}).isEmpty());
 }

@@ -38,7 +38,8 @@ for f in usr/bin/vesikon usr/bin/vesikon-cli \
          "$plugins/ocr-models/ocrb-zone.glyphs" \
          usr/share/applications/vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
-         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml; do
+         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml \
+         usr/share/man/man1/vesikon.1.gz usr/share/man/man1/vesikon-cli.1.gz; do
   [ -e "$root/$f" ] || fail "package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/vesikon.desktop" || fail "desktop entry"
