@@ -11,6 +11,7 @@
 #include "SendFormService.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
+#include "StartOptions.h"
 #include "StoreTransferRecords.h"
 #include "SupportLinks.h"
 #include "SystemClock.h"
@@ -34,12 +35,15 @@
 
 int main(int argc, char **argv)
 {
+    // Answered before the application object: it needs a display.
+    if (const std::optional<int> answered = StartOptions::answer(argc, argv))
+        return *answered;
     VesikonApplication app(argc, argv);
     WidgetPrompts prompts;
     SettingsStore::setPrompts(&prompts);
     app.setPrompts(&prompts);
 
-    const QStringList arguments = app.arguments().mid(1);
+    const QStringList arguments = StartOptions::files(app.arguments().mid(1));
     const QString firstArgument = arguments.value(0);
 
     // Read (and write back when missing) before anything else, also by a

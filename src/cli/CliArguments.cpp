@@ -5,6 +5,10 @@ CliArguments::CliArguments(const QStringList &arguments, const QStringList &with
 {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
+        if (a == QLatin1String("--")) {
+            m_positional.append(arguments.mid(i + 1));
+            return;
+        }
         if (!a.startsWith(QLatin1String("--"))) {
             m_positional.append(a);
         } else if (flags.contains(a)) {

@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Options of one command: "--name value" pairs, bare "--flag"s and the
-/// positional rest, checked against what the command accepts.
+/// positional rest, checked against what the command accepts. "--" ends the
+/// options: everything after it is positional (a file named "--json" too).
 class CliArguments
 {
 public:

@@ -86,8 +86,13 @@ QString DocumentReading::startEngine()
 {
     CliContext cli;
     // A read that keeps nothing keeps no log of what it read either.
-    return StartEngine(m_backends.engine(), 0, QStringLiteral("vesikon-cli"),
-                       m_options.save ? cli.values().engineLogFile : QString());
+    QString warning;
+    const QString problem =
+        StartEngine(m_backends.engine(), 0, QStringLiteral("vesikon-cli"),
+                    m_options.save ? cli.values().engineLogFile : QString(), &warning);
+    if (!warning.isEmpty())
+        CliIo::err(warning);
+    return problem;
 }
 
 int DocumentReading::readFile(const QString &path)

@@ -1,5 +1,6 @@
 #include "MapCommand.h"
 
+#include "CliArguments.h"
 #include "CliBackends.h"
 
 #include "CliContext.h"
@@ -10,13 +11,15 @@
 
 namespace {
 
-int runMap(WindowSystem &windows, const QStringList &args)
+int runMap(WindowSystem &windows, const QStringList &arguments)
 {
+    const CliArguments parsed(arguments, {}, {});
+    const QStringList &args = parsed.positional();
     bool okX = false;
     bool okY = false;
     const int x = args.value(1).toInt(&okX);
     const int y = args.value(2).toInt(&okY);
-    if (args.size() != 3 || !okX || !okY) {
+    if (!parsed.ok() || args.size() != 3 || !okX || !okY) {
         CliIo::err(QStringLiteral("Usage: vesikon-cli map KEY X Y"));
         return CliExit::BadUsage;
     }

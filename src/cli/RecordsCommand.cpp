@@ -70,6 +70,11 @@ QString parseArguments(const QStringList &args, Options &options)
     };
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
+        if (a == QLatin1String("--")) {
+            if (i + 1 < args.size())
+                return QStringLiteral("unexpected argument: ") + args[i + 1];
+            break;
+        }
         if (a == QLatin1String("--only-pending")) {
             c.onlyPending = true;
         } else if (a == QLatin1String("--with-deleted")) {

@@ -1,5 +1,6 @@
 #include "SendCommand.h"
 
+#include "CliArguments.h"
 #include "CliContext.h"
 #include "CliIo.h"
 #include "EException.h"
@@ -11,9 +12,11 @@
 
 namespace {
 
-int runSend(CliBackends &backends, const QStringList &args)
+int runSend(CliBackends &backends, const QStringList &arguments)
 {
-    if (args.size() != 1 || args.first().isEmpty()) {
+    const CliArguments parsed(arguments, {}, {});
+    const QStringList &args = parsed.positional();
+    if (!parsed.ok() || args.size() != 1 || args.first().isEmpty()) {
         CliIo::err(QStringLiteral("Usage: vesikon-cli send RECORD_ID"));
         return CliExit::BadUsage;
     }

@@ -23,6 +23,13 @@ bool parse(const QStringList &arguments, WordsOptions &options)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
+        if (a == QLatin1String("--")) {
+            // The rest is the image, whatever it is named.
+            if (!options.image.isEmpty() || i + 2 != arguments.size())
+                return false;
+            options.image = arguments[i + 1];
+            break;
+        }
         if (a == QLatin1String("--accurate")) {
             options.accurate = true;
         } else if (a == QLatin1String("--resolution") && i + 1 < arguments.size()) {
@@ -50,8 +57,11 @@ int run(CliBackends &backends, const QStringList &arguments)
     const QString configFolder = HomeFolder::file(QStringLiteral("Config/"));
     QDir().mkpath(configFolder);
     EngineLoader &loader = backends.engine();
+    QString warning;
     const QString problem = StartEngine(loader, 0, QStringLiteral("vesikon-cli"),
-                                        configFolder + QStringLiteral("OCRLog.txt"));
+                                        configFolder + QStringLiteral("OCRLog.txt"), &warning);
+    if (!warning.isEmpty())
+        CliIo::err(warning);
     if (!problem.isEmpty()) {
         CliIo::err(problem);
         return CliExit::Unreadable;

@@ -47,7 +47,8 @@ QList<CliCommand> commands(CliBackends &backends)
 void printHelp(const QList<CliCommand> &table)
 {
     CliIo::out(QStringLiteral("Usage: vesikon-cli COMMAND [OPTIONS] [ARGUMENTS]\n"
-                              "       vesikon-cli --version | --help\n\n"
+                              "   or: vesikon-cli COMMAND --help\n"
+                              "   or: vesikon-cli --version | --help\n\n"
                               "Runs Vesikon's logic without a window. The home folder is\n"
                               "$VESIKON_HOME when set. Exit codes: 0 done, 1 a document or\n"
                               "input could not be read, 2 bad usage.\n\nCommands:"));
@@ -55,6 +56,26 @@ void printHelp(const QList<CliCommand> &table)
         CliIo::out(QStringLiteral("  %1\n      %2").arg(c.usage, c.summary));
     if (table.isEmpty())
         CliIo::out(QStringLiteral("  (none yet)"));
+}
+
+// "COMMAND --help" (before any "--") answers with that command's usage.
+bool asksForHelp(const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("--"))
+            return false;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
+void printCommandHelp(const CliCommand &command)
+{
+    CliIo::out(QStringLiteral("Usage: vesikon-cli %1\n\n%2\n\n"
+                              "An argument \"--\" ends the options: what follows is taken\n"
+                              "as it is, also when it begins with \"--\".")
+                   .arg(command.usage, command.summary));
 }
 
 } // namespace
@@ -87,8 +108,13 @@ int main(int argc, char **argv)
         return CliExit::Done;
     }
     for (const CliCommand &c : table)
-        if (c.name == args.first())
+        if (c.name == args.first()) {
+            if (asksForHelp(args.mid(1))) {
+                printCommandHelp(c);
+                return CliExit::Done;
+            }
             return c.run(args.mid(1));
+        }
     CliIo::err(QStringLiteral("Unknown command \"%1\". Try vesikon-cli --help.").arg(args.first()));
     return CliExit::BadUsage;
 }

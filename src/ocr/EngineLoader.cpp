@@ -107,7 +107,24 @@ void EngineLoader::unloadEngine()
 QString EngineLoader::configuredLibraryPath()
 {
     return ReadSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
-                       defaultLibraryPath());
+                       QString())
+        .trimmed();
+}
+
+EngineLoader::LibraryChoice EngineLoader::chooseLibrary()
+{
+    const QString configured = configuredLibraryPath();
+    if (configured.isEmpty())
+        return {defaultLibraryPath(), QString()};
+    if (QFileInfo(configured).isFile())
+        return {configured, QString()};
+    const QString installed = defaultLibraryPath();
+    if (!QFileInfo(installed).isFile())
+        return {configured, QString()};
+    return {installed,
+            QStringLiteral("Ayarlardaki OCR motoru bulunamadı (%1); programla kurulan motor "
+                           "kullanılıyor: %2")
+                .arg(configured, installed)};
 }
 
 QString EngineLoader::defaultLibraryPath()

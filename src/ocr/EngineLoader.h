@@ -38,8 +38,22 @@ public:
     /// text language. Raises the engine's error.
     void setUpLanguage(const QString &language);
 
-    /// [Sistem] "FREngine.DLL Path", written with the default on first read.
+    /// [Sistem] "FREngine.DLL Path" as stored: empty (its default, written on
+    /// the first read) means the engine installed with this program, so the
+    /// settings follow the program when it moves; a path is one an
+    /// administrator set.
     static QString configuredLibraryPath();
+
+    /// The plugin to load and, when the settings had to be overruled, why.
+    struct LibraryChoice {
+        QString path;
+        QString warning; ///< empty unless a stored path was passed over
+    };
+    /// The configured plugin; the installed one when none is configured, or
+    /// when the configured file is gone (with a warning, the setting kept).
+    /// A path that is gone with no installed engine either stays the choice,
+    /// so that the error names what the administrator set.
+    static LibraryChoice chooseLibrary();
     /// The plugin where the program ships it: the build tree (when running
     /// from it), the executable's folder, then ../lib/vesikon/; the installed
     /// place when none of them holds it.

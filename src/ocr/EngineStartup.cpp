@@ -35,9 +35,12 @@ bool prepareLog(const QString &logFile)
 } // namespace
 
 QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString &title,
-                    const QString &logFile)
+                    const QString &logFile, QString *warning)
 {
-    const QString path = EngineLoader::configuredLibraryPath();
+    const EngineLoader::LibraryChoice choice = EngineLoader::chooseLibrary();
+    const QString &path = choice.path;
+    if (warning)
+        *warning = choice.warning;
     // Read even without an engine, so that a fresh settings file shows the key.
     const bool keepLog = SettingsStore::readFlag(QStringLiteral("Engine"),
                                                  QStringLiteral("OCR Loglarini Tut"), false);

@@ -14,9 +14,11 @@ class EngineLoader;
 ///
 /// Returns the message to show the clerk, or an empty text when all went
 /// well. The program goes on either way; without an engine every recognition
-/// stops with its own error.
+/// stops with its own error. `warning` gets what the clerk should know even
+/// though the engine started (a configured plugin that is gone, replaced by
+/// the installed one), empty otherwise.
 QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString &title,
-                    const QString &logFile);
+                    const QString &logFile, QString *warning = nullptr);
 
 /// The message for a plugin path that names no file.
 QString MissingEngineMessage(const QString &libraryPath);

@@ -18,7 +18,10 @@ ProcessRunner::Result ProcessRunner::run(const QString &program, const QStringLi
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &entry : extraEnvironment) {
         const int eq = entry.indexOf(QLatin1Char('='));
-        env.insert(entry.left(eq), entry.mid(eq + 1));
+        if (eq < 0)
+            env.remove(entry);
+        else
+            env.insert(entry.left(eq), entry.mid(eq + 1));
     }
     process.setProcessEnvironment(env);
     process.start(program, arguments);

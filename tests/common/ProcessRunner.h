@@ -15,7 +15,8 @@ struct Result {
     bool finished = false;
 };
 
-/// Runs to the end (or the timeout) with VESIKON_HOME and any extra environment.
+/// Runs to the end (or the timeout) with VESIKON_HOME and any extra environment:
+/// "NAME=value" sets a variable, a bare "NAME" removes it.
 Result run(const QString &program, const QStringList &arguments, int timeoutMs = 60000,
            const QStringList &extraEnvironment = {});
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,27 @@ TEST(CliWords, FailuresExitWithOneAndTheMessage)
 
     EXPECT_EQ(words({}).exitCode, 2);
 
+    // A configured engine that is gone: the one built with the program
+    // serves, and stderr says so.
     WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
                  QStringLiteral("/nowhere/engine.so"));
-    const auto noEngine = words({home.file(QStringLiteral("missing.png"))});
+    const auto fallBack = words({home.file(QStringLiteral("missing.png"))});
+    EXPECT_EQ(fallBack.exitCode, 1);
+    EXPECT_TRUE(fallBack.err.contains(QStringLiteral("/nowhere/engine.so")))
+        << fallBack.err.toStdString();
+    EXPECT_TRUE(fallBack.err.contains(QStringLiteral("Can't open the image file ")))
+        << fallBack.err.toStdString();
+    EXPECT_FALSE(fallBack.err.contains(QStringLiteral("Geçersiz Yol")))
+        << fallBack.err.toStdString();
+
+    // A copy of the program with no engine beside it or installed: the
+    // error names the configured path, the one to correct.
+    QTemporaryDir alone;
+    const QString program = alone.filePath(QStringLiteral("vesikon-cli"));
+    ASSERT_TRUE(QFile::copy(ProcessRunner::program(QStringLiteral("vesikon-cli")), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const auto noEngine = ProcessRunner::run(
+        program, {QStringLiteral("words"), home.file(QStringLiteral("missing.png"))});
     EXPECT_EQ(noEngine.exitCode, 1);
     EXPECT_TRUE(
         noEngine.err.contains(QStringLiteral("/nowhere/engine.so Geçersiz Yol #13#10 Lütfen")))

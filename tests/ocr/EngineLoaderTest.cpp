@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "TempHome.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -101,9 +102,12 @@ TEST(EngineLoader, FindsThePluginBuiltWithTheProgram)
               QFileInfo(qEnvironmentVariable("VESIKON_BIN_DIR") +
                         QStringLiteral("/vesikon-ocr-tesseract.so"))
                   .canonicalFilePath());
-    // The default is what the settings file gets on the first read.
-    EXPECT_EQ(EngineLoader::configuredLibraryPath(), path);
-    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("FREngine.DLL Path=") + path));
+    // The settings file gets an empty path on the first read: "the engine
+    // installed with this program", wherever that is moved to.
+    EXPECT_EQ(EngineLoader::configuredLibraryPath(), QString());
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("FREngine.DLL Path=\n")))
+        << home.settingsText().toStdString();
+    EXPECT_EQ(EngineLoader::chooseLibrary().path, path);
 
     EngineLoader loader;
     loader.loadEngine(path);
@@ -116,21 +120,81 @@ TEST(EngineLoader, FindsThePluginBuiltWithTheProgram)
     EXPECT_NO_THROW(loader.unloadEngine());
 }
 
-TEST(EngineStartup, MissingPluginGivesTheMessageAndWritesTheKeys)
+namespace {
+
+enum class Stored { Missing, Empty, AdministratorsCopy, Gone };
+
+struct PathCase {
+    const char *name;
+    Stored stored;
+    bool takesStored; // else the plugin installed with the program
+    bool warns;
+};
+
+class EnginePathTest : public ::testing::TestWithParam<PathCase>
 {
-    TempHome home;
-    WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
-                 QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so"));
-    EngineLoader loader;
-    const QString message = StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"),
-                                        home.file(QStringLiteral("OCRLog.txt")));
-    EXPECT_EQ(message,
-              QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen "
-                             "Vesikon OCR Motoru Eklentisini (vesikon-ocr-tesseract.so) "
-                             "Kurunuz veya Dosya Yolunu Düzeltiniz."));
-    EXPECT_FALSE(loader.isLoaded());
-    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
+};
+
+// What the case writes under the key (null: nothing).
+QString storedPath(Stored stored, const TempHome &home)
+{
+    switch (stored) {
+    case Stored::Missing:
+        return QString();
+    case Stored::Empty:
+        return QStringLiteral("");
+    case Stored::AdministratorsCopy: {
+        // The same engine put elsewhere by an administrator.
+        const QString copy = home.file(QStringLiteral("vesikon-ocr-elsewhere.so"));
+        QFile::copy(EngineLoader::defaultLibraryPath(), copy);
+        return copy;
+    }
+    case Stored::Gone:
+        return QStringLiteral("/opt/nowhere/vesikon-ocr-tesseract.so");
+    }
+    return QString();
 }
+
+} // namespace
+
+// Only a path the administrator set and that still exists is taken; an empty
+// or missing key means the installed engine, a stored path that is gone falls
+// back to it with a warning, and the stored text is never rewritten.
+TEST_P(EnginePathTest, ChoosesThePluginToLoad)
+{
+    const PathCase &c = GetParam();
+    TempHome home;
+    const QString stored = storedPath(c.stored, home);
+    if (!stored.isNull())
+        WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
+                     stored);
+    EngineLoader loader;
+    QString warning;
+    const QString message = StartEngine(loader, 0, QStringLiteral("Vesikon V1.5"),
+                                        home.file(QStringLiteral("OCRLog.txt")), &warning);
+    EXPECT_EQ(message, QString());
+    ASSERT_TRUE(loader.isLoaded());
+    const QString chosen = EngineLoader::chooseLibrary().path;
+    EXPECT_EQ(chosen, c.takesStored ? stored : EngineLoader::defaultLibraryPath());
+    EXPECT_EQ(!warning.isEmpty(), c.warns) << warning.toStdString();
+    if (c.warns) {
+        EXPECT_TRUE(warning.contains(stored)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(chosen)) << warning.toStdString();
+    }
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("FREngine.DLL Path=") + stored +
+                                             QLatin1Char('\n')))
+        << home.settingsText().toStdString();
+    EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
+    loader.unloadEngine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, EnginePathTest,
+    ::testing::Values(PathCase{"Missing", Stored::Missing, false, false},
+                      PathCase{"Empty", Stored::Empty, false, false},
+                      PathCase{"AdministratorsPath", Stored::AdministratorsCopy, true, false},
+                      PathCase{"Gone", Stored::Gone, false, true}),
+    [](const ::testing::TestParamInfo<PathCase> &info) { return info.param.name; });
 
 TEST(EngineStartup, StartsTheRealEngineWithItsLog)
 {

@@ -11,6 +11,9 @@
 #include "WordExtraction.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -52,16 +55,29 @@ TEST(OcrWindow, StartsWithTheEngineAndUnloadsItOnlyOnYes)
     EXPECT_EQ(w.prompts.questions.size(), 2);
 }
 
-TEST(OcrWindow, MissingPluginShowsTheMessageAndTheWindowGoesOn)
+// A configured plugin that is gone (the program moved or reinstalled): the
+// engine installed with the program starts and the status line says so,
+// once the window is up; no dialog stops the clerk.
+TEST(OcrWindow, GonePluginFallsBackToTheInstalledOneWithAWarning)
 {
     Window w;
     WriteSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
                  QStringLiteral("/nowhere/vesikon-ocr-tesseract.so"));
     w.create();
-    EXPECT_FALSE(w.loader.isLoaded());
-    ASSERT_EQ(w.prompts.messages.size(), 1);
-    EXPECT_TRUE(w.prompts.messages.first().startsWith(
-        QStringLiteral("/nowhere/vesikon-ocr-tesseract.so Geçersiz Yol #13#10 Lütfen")));
+    EXPECT_TRUE(w.loader.isLoaded());
+    EXPECT_TRUE(w.prompts.messages.isEmpty())
+        << w.prompts.messages.join(QLatin1Char('\n')).toStdString();
+    w.window->show();
+    auto *status = w.window->findChild<QLabel *>(QStringLiteral("LStatu"));
+    ASSERT_NE(status, nullptr);
+    const QString gone = QStringLiteral("/nowhere/vesikon-ocr-tesseract.so");
+    QElapsedTimer waited;
+    waited.start();
+    while (!status->text().contains(gone) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(status->text().contains(gone)) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(EngineLoader::defaultLibraryPath()))
+        << status->text().toStdString();
     w.prompts.answer(true);
     EXPECT_TRUE(w.window->close());
 }

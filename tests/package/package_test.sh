@@ -38,7 +38,8 @@ for f in usr/bin/vesikon usr/bin/vesikon-cli \
          "$plugins/ocr-models/ocrb-zone.glyphs" \
          usr/share/applications/vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
-         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml; do
+         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml \
+         usr/share/man/man1/vesikon.1.gz usr/share/man/man1/vesikon-cli.1.gz; do
   [ -e "$root/$f" ] || fail "package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/vesikon.desktop" || fail "desktop entry"
@@ -64,8 +65,10 @@ export VESIKON_HOME="$scratch/home"
 mkdir -p "$VESIKON_HOME"
 "$cli" read --json --no-save "$image" >"$scratch/read.json" || fail "read: $(cat "$scratch/read.json")"
 
-grep -qF "FREngine.DLL Path=$root/$plugin" "$VESIKON_HOME/Vesikon.Ini" ||
-  fail "the plugin was not taken from the package: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
+# The packaged program outside the build tree can only have found the packaged
+# plugin; the settings do not pin its place, so a moved install keeps working.
+grep -qxF "FREngine.DLL Path=" "$VESIKON_HOME/Vesikon.Ini" ||
+  fail "the plugin's place was pinned: $(grep FREngine "$VESIKON_HOME/Vesikon.Ini")"
 python3 - "$scratch/doc/truth.jsonl" "$scratch/read.json" <<'PY' || fail "read fields"
 import json, sys
 truth = json.loads(open(sys.argv[1]).readline())

@@ -8,16 +8,23 @@
 #include "WordExtraction.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace OcrWiring {
 
 void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts)
 {
     // No native window exists yet at creation; the engine shows no window of its own.
+    QString warning;
     const QString message = StartEngine(loader, window.internalWinId(), window.windowTitle(),
-                                        window.values().engineLogFile);
+                                        window.values().engineLogFile, &warning);
     if (!message.isEmpty())
         prompts.showMessage(message);
+    // After the first showing's scanner status, which would cover it.
+    if (!warning.isEmpty())
+        window.addFirstShowingStep([&window, warning] {
+            QTimer::singleShot(0, &window, [&window, warning] { window.showStatus(warning); });
+        });
     window.addClosingStep([&loader, &prompts] {
         try {
             loader.unloadEngine();
