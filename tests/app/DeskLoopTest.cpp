@@ -11,6 +11,7 @@
 #include "ImageOps.h"
 #include "ManualClock.h"
 #include "OcrWiring.h"
+#include "ReadBusyBar.h"
 #include "RecognizeUi.h"
 #include "RecordListPanel.h"
 #include "RenderedDocuments.h"
@@ -24,7 +25,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QQueue>
 #include <QTest>
 
@@ -185,6 +189,113 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
               QStringLiteral(
                   "Formdaki değişiklikler kaydedilmedi ! Program kapatılacak ; Emin misiniz ?"));
     EXPECT_TRUE(desk.window->isVisible());
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// What the window let through while the engine read: checked from a timer,
+// an event of its own that runs only when the window handles events.
+struct DuringRead {
+    bool seen = false;
+    bool formReadOnly = false;
+    bool scanDisabled = false;
+    bool listDisabled = false;
+    bool barShown = false;
+    QString barText;
+};
+
+void watchRead(Desk &desk, DuringRead &during, bool abandon)
+{
+    auto *timer = new QTimer(desk.window.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [&desk, &during, abandon, timer] {
+        if (!desk.window->readRunner().isReading())
+            return;
+        timer->stop();
+        QTest::qWait(150); // the bar counts the time
+        during.seen = true;
+        during.formReadOnly =
+            desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly();
+        during.scanDisabled = !desk.window->scanButton()->isEnabled();
+        during.listDisabled =
+            !desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->isEnabled();
+        during.barShown = desk.window->busyBar()->isVisible();
+        during.barText = desk.window->busyBar()->text();
+        if (abandon)
+            desk.window->busyBar()->abandonButton()->click();
+    });
+    timer->start();
+}
+
+} // namespace
+
+// The engine reads on a worker: the window handles its events meanwhile,
+// shows the read's time with "Vazgeç", and keeps the form read-only.
+TEST(DeskLoop, TheWindowAnswersDuringARead)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    DuringRead during;
+    watchRead(desk, during, false);
+    desk.key(Qt::Key_F2);
+    ASSERT_TRUE(during.seen) << "no event was handled during the read";
+    EXPECT_TRUE(during.formReadOnly);
+    EXPECT_TRUE(during.scanDisabled);
+    EXPECT_TRUE(during.listDisabled);
+    EXPECT_TRUE(during.barShown);
+    EXPECT_TRUE(during.barText.startsWith(QStringLiteral("Okunuyor… ")))
+        << qPrintable(during.barText);
+    // Done: saved as ever, and everything given back.
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.stored(1, "EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_FALSE(desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly());
+    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+    EXPECT_FALSE(desk.window->busyBar()->isVisible());
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
+}
+
+// "Vazgeç" during the read: nothing saved, nothing archived, the form as it
+// was, no error; the next scan reads as usual.
+TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    DuringRead during;
+    watchRead(desk, during, true);
+    desk.key(Qt::Key_F2);
+    ASSERT_TRUE(during.seen);
+    EXPECT_EQ(desk.status(), QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+    EXPECT_TRUE(desk.text("EDIT_KIMLIKID").isEmpty());
+    EXPECT_TRUE(desk.text("EDIT_TCNO").isEmpty());
+    EXPECT_TRUE(desk.window->images().isEmpty(ImageSet::Slot::Front));
+    EXPECT_TRUE(desk.stored(1, "EDIT_TCNO").isEmpty());
+    EXPECT_TRUE(QDir(desk.window->values().archiveFolder)
+                    .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+
+    // The abandoned page ends in the background; the next read waits for it.
+    desk.key(Qt::Key_F2);
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("20000000282"));
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
 }

@@ -191,3 +191,10 @@ void IdentityFormView::paint(const QString &name)
     p.setColor(QPalette::Text, QColor(Qt::black));
     e->setPalette(p);
 }
+
+void IdentityFormView::setReadOnly(bool readOnly)
+{
+    for (const IdentityForm::Box &b : m_form.boxes())
+        if (QLineEdit *e = m_edits.value(b.name))
+            e->setReadOnly(readOnly || b.readOnly || b.name == Box::RecordId);
+}
