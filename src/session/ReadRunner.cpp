@@ -55,7 +55,7 @@ void ReadRunner::runAndWait(Job job)
     const std::shared_ptr<JobState> state = submit(std::move(job));
     m_reading = true;
     m_abandoned = false;
-    emit readStarted();
+    Q_EMIT readStarted();
 
     QEventLoop loop;
     QTimer tick;
@@ -65,8 +65,8 @@ void ReadRunner::runAndWait(Job job)
             loop.quit();
             return;
         }
-        emit readProgress(state->started ? Phase::Reading : Phase::WaitingForEngine,
-                          clock.elapsed());
+        Q_EMIT readProgress(state->started ? Phase::Reading : Phase::WaitingForEngine,
+                            clock.elapsed());
     };
     connect(&tick, &QTimer::timeout, &loop, check);
     tick.start();
@@ -78,7 +78,7 @@ void ReadRunner::runAndWait(Job job)
     const bool abandoned = m_abandoned && !state->done;
     m_reading = false;
     m_abandoned = false;
-    emit readEnded(abandoned);
+    Q_EMIT readEnded(abandoned);
     if (abandoned)
         throw ReadAbandoned();
     if (state->failure)

@@ -47,7 +47,7 @@ public:
     /// Blocks until every job has ended (before the engine is unloaded).
     void waitForIdle();
 
-signals:
+Q_SIGNALS:
     void readStarted();
     /// Every tenth of a second while a read waits: what for and since when.
     void readProgress(ReadRunner::Phase phase, qint64 elapsedMs);

@@ -3,6 +3,7 @@
 // real identity database. Only the scanner is a stand-in (no hardware here).
 
 #include "AcquireUi.h"
+#include "EException.h"
 #include "EngineLoader.h"
 #include "FieldChecker.h"
 #include "FieldTables.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QQueue>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -284,7 +286,7 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
     EXPECT_TRUE(desk.text("EDIT_KIMLIKID").isEmpty());
     EXPECT_TRUE(desk.text("EDIT_TCNO").isEmpty());
     EXPECT_TRUE(desk.window->images().isEmpty(ImageSet::Slot::Front));
-    EXPECT_TRUE(desk.stored(1, "EDIT_TCNO").isEmpty());
+    EXPECT_THROW(desk.stored(1, "EDIT_TCNO"), EException) << "a record was saved";
     EXPECT_TRUE(QDir(desk.window->values().archiveFolder)
                     .entryList(QDir::Files | QDir::NoDotAndDotDot)
                     .isEmpty());
@@ -292,9 +294,11 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
     EXPECT_TRUE(desk.window->scanButton()->isEnabled());
 
-    // The abandoned page ends in the background; the next read waits for it.
+    // The keys work at once; the abandoned page ends in the background and
+    // the next read waits for it.
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
     desk.key(Qt::Key_F2);
-    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("20000000282"));
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("20000000282")) << qPrintable(desk.status());
     EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));

@@ -458,8 +458,11 @@ void TFKimlikTara2::wireReadRunner()
             [this](ReadRunner::Phase phase, qint64) { showReadProgress(phase); });
     connect(&m_readRunner, &ReadRunner::readEnded, this, [this](bool abandoned) {
         lockForRead(false);
-        if (abandoned)
-            showStatus(QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+        if (!abandoned)
+            return;
+        showStatus(QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+        // The keys work at once for the next scan, as after a read.
+        focusFirstBox();
     });
 }
 
