@@ -98,6 +98,10 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
     auto *layout = new QFormLayout(group);
     layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Close rows: the front page's boxes fit above a record list of ten
+    // rows on a 768-pixel screen.
+    layout->setVerticalSpacing(2);
+    layout->setContentsMargins(6, 4, 6, 4);
     QFont font = group->font();
     font.setBold(bold);
     for (const QString &name : names) {
