@@ -2,6 +2,7 @@
 #include "FieldChecker.h"
 #include "ImageView.h"
 #include "PanelDivider.h"
+#include "ReadBusyBar.h"
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -25,10 +26,13 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -474,4 +478,31 @@ TEST(MainWindow, PageKeysAndHiddenDeveloperPages)
                         ->text()
                         .contains(QLatin1Char('&')))
             << name;
+}
+
+// A read that comes while the engine still loads waits for it; the status
+// line and the bar say so, and the read's own status comes back after.
+TEST(MainWindow, AReadBeforeTheEngineHasLoadedSaysItWaits)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    std::atomic<bool> loaded{false};
+    w->readRunner().startInBackground([&loaded] {
+        while (!loaded)
+            QThread::msleep(10);
+    });
+    auto *status = w->findChild<QLabel *>(QStringLiteral("LStatu"));
+    QString statusWhileWaiting, barWhileWaiting;
+    QTimer::singleShot(300, [&] {
+        statusWhileWaiting = status->text();
+        barWhileWaiting = w->busyBar()->text();
+        loaded = true;
+    });
+    w->showStatus(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    w->readRunner().runAndWait([] {});
+    EXPECT_TRUE(statusWhileWaiting.startsWith(QStringLiteral("OCR motoru yükleniyor")))
+        << qPrintable(statusWhileWaiting);
+    EXPECT_TRUE(barWhileWaiting.startsWith(QStringLiteral("OCR motoru yükleniyor")))
+        << qPrintable(barWhileWaiting);
+    EXPECT_EQ(status->text(), QStringLiteral("Karekterler Okunuyor (OCR) ..."));
 }

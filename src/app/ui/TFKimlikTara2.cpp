@@ -457,6 +457,8 @@ void TFKimlikTara2::wireReadRunner()
     connect(&m_readRunner, &ReadRunner::readProgress, this,
             [this](ReadRunner::Phase phase, qint64) { showReadProgress(phase); });
     connect(&m_readRunner, &ReadRunner::readEnded, this, [this](bool abandoned) {
+        if (m_toldEngineWait)
+            showStatus(m_statusBeforeWait); // the read's own words again
         lockForRead(false);
         if (!abandoned)
             return;
