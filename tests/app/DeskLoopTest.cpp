@@ -19,6 +19,7 @@
 #include "Scanner.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
+#include "PanelDivider.h"
 #include "TFKimlikTara2.h"
 #include "TempHome.h"
 #include "VesikonApplication.h"
@@ -27,10 +28,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QQueue>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -302,6 +305,24 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
     EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+}
+
+// The first start gives the record list ten rows; the divider can give it
+// most of the height (the form's boxes scroll then).
+TEST(DeskLoop, TheRecordListShowsTenRowsAndCanTakeMostOfTheHeight)
+{
+    Desk desk;
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    QTest::qWait(50); // the first showing's steps
+    auto *list =
+        desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->findChild<QTableView *>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->viewport()->height(), 10 * list->verticalHeader()->defaultSectionSize());
+    const QList<int> sizes = desk.window->divider()->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    desk.window->divider()->setSizes({0, total});
+    EXPECT_LT(desk.window->divider()->sizes().value(0), total / 3);
 }
 
 TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
