@@ -14,13 +14,14 @@ namespace {
 // that matter are touched).
 QImage madeUpPage()
 {
-    QImage page(600, 200, QImage::Format_Grayscale8);
+    // One short line: small enough that a read asked for at once (a file
+    // opened with the program) hardly waits for it.
+    QImage page(320, 80, QImage::Format_Grayscale8);
     page.fill(255);
-    for (int line = 0; line < 3; ++line)
-        for (int x = 20; x < 560; x += 18)
-            for (int y = 30 + line * 55; y < 60 + line * 55; ++y)
-                for (int dx = 0; dx < 4 + (x / 18) % 5; ++dx)
-                    page.setPixel(x + dx, y, 0);
+    for (int x = 20; x < 290; x += 18)
+        for (int y = 25; y < 55; ++y)
+            for (int dx = 0; dx < 4 + (x / 18) % 5; ++dx)
+                page.setPixel(x + dx, y, 0);
     const int dotsPerMetre = 11811; // 300 dpi
     page.setDotsPerMeterX(dotsPerMetre);
     page.setDotsPerMeterY(dotsPerMetre);
