@@ -52,6 +52,9 @@ void ReadRunner::runAndWait(Job job)
         throw std::logic_error("ReadRunner: one read at a time");
     QElapsedTimer clock;
     clock.start();
+    // Waiting is told only when an earlier job holds the engine, not while
+    // the worker merely picks this one up.
+    const bool behindAnother = isWorking();
     const std::shared_ptr<JobState> state = submit(std::move(job));
     m_reading = true;
     m_abandoned = false;
@@ -65,8 +68,8 @@ void ReadRunner::runAndWait(Job job)
             loop.quit();
             return;
         }
-        Q_EMIT readProgress(state->started ? Phase::Reading : Phase::WaitingForEngine,
-                            clock.elapsed());
+        const bool waiting = behindAnother && !state->started;
+        Q_EMIT readProgress(waiting ? Phase::WaitingForEngine : Phase::Reading, clock.elapsed());
     };
     connect(&tick, &QTimer::timeout, &loop, check);
     tick.start();

@@ -35,9 +35,12 @@
 #include <QQueue>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -219,7 +222,6 @@ void watchRead(Desk &desk, DuringRead &during, bool abandon)
         if (!desk.window->readRunner().isReading())
             return;
         timer->stop();
-        QTest::qWait(150); // the bar counts the time
         during.seen = true;
         during.formReadOnly =
             desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly();
@@ -281,6 +283,15 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
     QApplication::setActiveWindow(desk.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
     QTest::qWait(50);
+    // The engine is busy (as with an earlier page still being read) until
+    // "Vazgeç" has been pressed: the abandon always comes first.
+    std::atomic<bool> released{false};
+    desk.window->readRunner().startInBackground([&released] {
+        while (!released)
+            QThread::msleep(5);
+    });
+    QObject::connect(&desk.window->readRunner(), &ReadRunner::readEnded, desk.window.get(),
+                     [&released] { released = true; });
     DuringRead during;
     watchRead(desk, during, true);
     desk.key(Qt::Key_F2);
