@@ -8,7 +8,7 @@
 #include <cstdio>
 
 std::optional<int> SecondStart::run(SingleInstance &instance, const QString &argument,
-                                    UserPrompts &prompts, int waitMs)
+                                    UserPrompts &prompts, int waitMs, int replyMs)
 {
     const std::optional<SingleInstance::LockOwner> owner = instance.lockOwner();
     const QString lock = QDir::toNativeSeparators(instance.lockPath());
@@ -31,8 +31,13 @@ std::optional<int> SecondStart::run(SingleInstance &instance, const QString &arg
                 .arg(owner->pid)
                 .arg(lock),
             prompts);
-    if (instance.sendAndWait(argument, waitMs))
+    if (instance.sendAndWait(argument, waitMs, replyMs))
         return 0;
+    if (instance.refused()) {
+        // The running window shows the reason where the clerk looks.
+        std::fprintf(stderr, "Vesikon: %s\n", qPrintable(instance.lastError()));
+        return 1;
+    }
     std::fprintf(stderr, "Vesikon is already running but does not answer: %s\n",
                  qPrintable(instance.lastError()));
     prompts.showError(instance.lastError());

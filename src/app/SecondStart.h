@@ -14,10 +14,12 @@ class UserPrompts;
 class SecondStart
 {
 public:
-    /// The exit code when this copy ends here; none when it took the lock
-    /// over and goes on as the running copy.
+    /// The exit code when this copy ends here (0 once the running copy has
+    /// queued the argument; 1 when it refused it, with the reason on stderr,
+    /// or gave no answer within `replyMs`); none when it took the lock over
+    /// and goes on as the running copy.
     static std::optional<int> run(SingleInstance &instance, const QString &argument,
-                                  UserPrompts &prompts, int waitMs = 15000);
+                                  UserPrompts &prompts, int waitMs = 15000, int replyMs = 10000);
 
 private:
     static std::optional<int> offerTakeOver(SingleInstance &instance, const QString &question,

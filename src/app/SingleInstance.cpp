@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <exception>
 #include <cerrno>
@@ -20,8 +21,9 @@
 
 namespace {
 
-// Reply the running copy sends once its handler has returned.
-constexpr char kDone = 'D';
+// Replies of the running copy: the path is queued, or refused with a reason.
+constexpr char kQueued = 'D';
+constexpr char kRefused = 'R';
 
 QString serverNameFor(const QString &homeFolder, QString *error)
 {
@@ -108,9 +110,10 @@ bool SingleInstance::tryBecomePrimary()
     return true;
 }
 
-bool SingleInstance::listen(Handler handler)
+bool SingleInstance::listen(Handler handler, Admission admission)
 {
     m_handler = std::move(handler);
+    m_admission = std::move(admission);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (m_serverName.isEmpty())
@@ -144,8 +147,16 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
     if (!in.commitTransaction())
         return; // wait for the rest
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    const QString refusal = m_admission ? m_admission(path) : QString();
+    if (!refusal.isEmpty()) {
+        reply(socket, refusal);
+        return;
+    }
     m_queue.enqueue({socket, path});
-    runQueue();
+    reply(socket, QString());
+    // Run from the event loop, not inside the socket's signal: a hand-off
+    // that comes while a dialog is open is answered at once and read later.
+    QTimer::singleShot(0, this, &SingleInstance::runQueue);
 }
 
 void SingleInstance::runQueue()
@@ -156,9 +167,8 @@ void SingleInstance::runQueue()
     std::exception_ptr failure;
     while (!m_queue.isEmpty()) {
         const Pending next = m_queue.dequeue();
-        // Whatever the handler does, its messenger gets its answer and the
-        // queue moves on: a messenger left waiting would hang, and so would
-        // every later hand-off.
+        // Whatever the handler does, the queue moves on: every later
+        // hand-off was promised its read.
         try {
             if (m_handler)
                 m_handler(next.path);
@@ -166,7 +176,6 @@ void SingleInstance::runQueue()
             if (!failure)
                 failure = std::current_exception();
         }
-        reply(next.socket);
     }
     m_busy = false;
     // The error is still the clerk's to see: the main loop shows it.
@@ -174,16 +183,22 @@ void SingleInstance::runQueue()
         std::rethrow_exception(failure);
 }
 
-void SingleInstance::reply(QLocalSocket *socket)
+void SingleInstance::reply(QLocalSocket *socket, const QString &refusal)
 {
-    if (socket && socket->state() == QLocalSocket::ConnectedState) {
-        socket->write(&kDone, 1);
-        socket->flush();
+    if (!socket || socket->state() != QLocalSocket::ConnectedState)
+        return;
+    QByteArray message(1, refusal.isEmpty() ? kQueued : kRefused);
+    if (!refusal.isEmpty()) {
+        QDataStream out(&message, QIODevice::WriteOnly | QIODevice::Append);
+        out << refusal;
     }
+    socket->write(message);
+    socket->flush();
 }
 
-bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
+bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs, int replyTimeoutMs)
 {
+    m_refused = false;
     if (m_serverName.isEmpty())
         return false; // m_error says why
     // The running copy may still be starting up: retry until it listens.
@@ -210,17 +225,39 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs)
         m_error = QStringLiteral("Vesikon zaten çalışıyor ama yanıt vermiyor.");
         return false;
     }
-    m_error = QStringLiteral("Çalışan kopya yanıt vermeden kapandı.");
-    // A scan, recognition and save may take long: wait as long as the
-    // running copy lives.
-    while (socket.state() == QLocalSocket::ConnectedState) {
-        if (socket.waitForReadyRead(1000) || socket.bytesAvailable() > 0) {
-            char reply = 0;
-            if (socket.read(&reply, 1) == 1)
-                return reply == kDone;
-        }
+    // The running copy answers once the path is in its queue, also while a
+    // dialog is open; only a copy whose window hangs keeps this waiting.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (socket.state() == QLocalSocket::ConnectedState && waiting.elapsed() < replyTimeoutMs) {
+        if ((socket.bytesAvailable() > 0 || socket.waitForReadyRead(200)) && readReply(socket))
+            return !m_refused;
     }
+    if (socket.bytesAvailable() > 0 && readReply(socket))
+        return !m_refused;
+    m_error = socket.state() == QLocalSocket::ConnectedState
+                  ? QStringLiteral("Vesikon %1 saniye içinde yanıt vermedi ; resim okunmamış "
+                                   "olabilir, Vesikon penceresine bakınız.")
+                        .arg(replyTimeoutMs / 1000.0)
+                  : QStringLiteral("Çalışan kopya yanıt vermeden kapandı.");
     return false;
+}
+
+bool SingleInstance::readReply(QLocalSocket &socket)
+{
+    QDataStream in(&socket);
+    in.startTransaction();
+    char kind = 0;
+    in.readRawData(&kind, 1);
+    QString refusal;
+    if (kind == kRefused)
+        in >> refusal;
+    if (!in.commitTransaction())
+        return false; // the rest is still on its way
+    m_refused = kind != kQueued;
+    if (m_refused)
+        m_error = refusal.isEmpty() ? QStringLiteral("Çalışan kopya resmi kabul etmedi.") : refusal;
+    return true;
 }
 
 bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)

@@ -20,9 +20,11 @@ class QLocalServer;
 /// sends it its first argument and waits until the running copy has handled
 /// it, after checking that the copy listening is the same user's.
 ///
-/// Hand-offs that arrive while one is still being handled (its handler may
-/// run dialogs, which process events) are queued and run after it, never nested.
-/// A handler that throws still gets its messenger answered; the exception
+/// A hand-off is answered as soon as the running copy has taken its path
+/// into its queue (or refused it, with the reason), not when the read is
+/// done: a file manager's "Open with" never waits for a clerk who has a
+/// dialog open. The queue runs its hand-offs one after another, never
+/// nested; a handler that throws does not stop the queue, and the exception
 /// goes on to the caller once the queue is done.
 class SingleInstance : public QObject
 {
@@ -30,6 +32,9 @@ class SingleInstance : public QObject
 
 public:
     using Handler = std::function<void(const QString &path)>;
+    /// Why a hand-off's path cannot be read (shown where the reads are), or
+    /// an empty text to take it into the queue.
+    using Admission = std::function<QString(const QString &path)>;
 
     /// Who holds the lock, as its file says.
     struct LockOwner {
@@ -55,13 +60,18 @@ public:
     /// The lock file's path, for messages.
     QString lockPath() const { return m_lockPath; }
 
-    /// Starts listening; `handler` runs once per hand-off on this thread.
-    /// False (and lastError() says why) when no private socket could be made.
-    bool listen(Handler handler);
+    /// Starts listening; `handler` runs once per admitted hand-off on this
+    /// thread, after its messenger has been answered. False (and
+    /// lastError() says why) when no private socket could be made.
+    bool listen(Handler handler, Admission admission = {});
 
     /// Messenger side: sends `path` (may be empty) and blocks until the
-    /// running copy replies that it has finished. False when none answered.
-    bool sendAndWait(const QString &path, int connectTimeoutMs = 15000);
+    /// running copy replies that it has queued it. False when it refused
+    /// the path (refused() is then true and lastError() gives its reason),
+    /// when none answered, or when no reply came within `replyTimeoutMs`.
+    bool sendAndWait(const QString &path, int connectTimeoutMs = 15000, int replyTimeoutMs = 10000);
+    /// The last sendAndWait() was refused by the running copy.
+    bool refused() const { return m_refused; }
 
     /// The socket's full path; empty when no private folder was found.
     QString serverName() const { return m_serverName; }
@@ -76,7 +86,8 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
     void runQueue();
-    static void reply(QLocalSocket *socket);
+    static void reply(QLocalSocket *socket, const QString &refusal);
+    bool readReply(QLocalSocket &socket);
     bool peerIsThisUser(const QLocalSocket &socket);
 
     struct Pending {
@@ -90,7 +101,9 @@ private:
     QString m_error;
     QLocalServer *m_server = nullptr;
     Handler m_handler;
+    Admission m_admission;
     QQueue<Pending> m_queue;
     bool m_busy = false;
     std::optional<qint64> m_deadOwner;
+    bool m_refused = false;
 };

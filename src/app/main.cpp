@@ -4,6 +4,7 @@
 
 #include "AppValues.h"
 #include "DeskBackends.h"
+#include "EngineWarmUp.h"
 #include "HomeFolder.h"
 #include "IdentityStore.h"
 #include "ReadingSession.h"
@@ -15,6 +16,7 @@
 #include "StoreTransferRecords.h"
 #include "SupportLinks.h"
 #include "SystemClock.h"
+#include "WordExtraction.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
 #include "ui/WidgetPrompts.h"
@@ -80,7 +82,15 @@ int main(int argc, char **argv)
         HotelUi::openHotelTransfer(&window, backends->hotel, identityStore, window.context());
     });
 
-    if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); }))
+    // The models load while the window shows; a read that comes earlier waits for them.
+    window.readRunner().startInBackground(
+        EngineWarmUp::job(backends->engine,
+                          ProfileFor(window.accurateReading(), window.values().accurateProfile,
+                                     window.values().fastProfile),
+                          window.values().tempFolder));
+
+    if (!instance.listen([&window](const QString &path) { window.receiveHandOff(path); },
+                         [&window](const QString &path) { return window.admitHandOff(path); }))
         prompts.showWarning(
             instance.lastError() +
             QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));

@@ -8,6 +8,7 @@
 #include "EngineLoader.h"
 #include "FormSaver.h"
 #include "ImageFile.h"
+#include "ReadRunner.h"
 #include "RegionReader.h"
 #include "ScanDriver.h"
 #include "FormSending.h"
@@ -52,9 +53,7 @@ void ReadingSession::useEngine(const EngineLoader &engine, const FieldTables &ta
 {
     useWordSource(
         [this, &engine](const QString &path, double &resolution, SWords &words) {
-            const QString profile =
-                ProfileFor(on(m_view.accurate), m_values.accurateProfile, m_values.fastProfile);
-            return OcrFileToWords(engine.engine(), profile, path, resolution, words);
+            return extractWords(engine, path, resolution, words);
         },
         tables);
     // An unknown layout is read through the template of the side in front.
@@ -64,6 +63,30 @@ void ReadingSession::useEngine(const EngineLoader &engine, const FieldTables &ta
     m_templateReading = std::make_unique<TemplateReading>(
         context(), *m_templates, *m_templateSession, *m_regions, m_images,
         [this] { return on(m_view.chooseTemplate); }, [this] { return m_page == Page::Front; });
+}
+
+OcrOutcome ReadingSession::extractWords(const EngineLoader &engine, const QString &path,
+                                        double &resolution, SWords &words)
+{
+    const QString profile =
+        ProfileFor(on(m_view.accurate), m_values.accurateProfile, m_values.fastProfile);
+    if (!m_runner)
+        return OcrFileToWords(engine.engine(), profile, path, resolution, words);
+    // The worker writes into a read of its own: an abandoned read ends in
+    // the background after this side has let go of its words.
+    struct Read {
+        double resolution;
+        SWords words;
+        OcrOutcome outcome;
+    };
+    auto read = std::make_shared<Read>(Read{resolution, {}, {}});
+    m_runner->runAndWait([read, &engine, profile, path] {
+        read->outcome =
+            OcrFileToWords(engine.engine(), profile, path, read->resolution, read->words);
+    });
+    resolution = read->resolution;
+    words.append(read->words);
+    return read->outcome;
 }
 
 void ReadingSession::useWordSource(WordSource words, const FieldTables &tables)
@@ -95,8 +118,12 @@ RecognitionHooks ReadingSession::readerHooks(WordSource words)
 
 void ReadingSession::scanAndRead(const QString &path)
 {
+    ++m_running;
     // However the run ends, also by an error.
-    const auto ended = qScopeGuard([this] { call(m_view.scanEnded); });
+    const auto ended = qScopeGuard([this] {
+        --m_running;
+        call(m_view.scanEnded);
+    });
     if (!obtainImage(path))
         return;
     const bool frontWasEmpty = m_images.isEmpty(ImageSet::Slot::Front);
@@ -154,7 +181,7 @@ bool ReadingSession::readUnread(bool frontWasEmpty)
     try {
         if (!m_reader->readWorkingImage().declined)
             return true;
-    } catch (const EException &) {
+    } catch (...) { // failed or abandoned
         hideUnread();
         throw;
     }
@@ -191,6 +218,8 @@ RecognitionResult ReadingSession::readImage(const QImage &image)
 
 void ReadingSession::reread()
 {
+    ++m_running;
+    const auto ended = qScopeGuard([this] { --m_running; });
     if (m_reader)
         m_reader->reread();
 }

@@ -13,6 +13,7 @@ class EngineLoader;
 class FieldTables;
 class FormSaver;
 class FormSending;
+class ReadRunner;
 class RegionReader;
 class ScanDriver;
 class Scanner;
@@ -68,6 +69,9 @@ public:
     void keepRecordsIn(FormSaver &saver) { m_saver = &saver; }
     /// Sends the form on after a scan when automatic sending is on.
     void sendThrough(FormSending &sender) { m_sender = &sender; }
+    /// The engine reads on `runner`'s worker while this thread handles its
+    /// events; without a runner it reads on this thread (the command line).
+    void readThrough(ReadRunner &runner) { m_runner = &runner; }
 
     /// "&Tara": an empty path scans (or opens the chooser when "Dosyadan
     /// Seç" is on), a path reads that file when it exists; then the image is
@@ -79,6 +83,9 @@ public:
     void reread();
     /// Scans one image into the working slot: empty when there is none.
     QImage scanSample();
+    /// A scan-and-read or a re-read is under way (its dialogs and its read
+    /// on the worker let events through): a hand-off must wait for it.
+    bool isRunning() const { return m_running > 0; }
 
     /// An empty document: no image, every box empty, the status line clear.
     void clear();
@@ -104,6 +111,8 @@ private:
     void keepUnread();
     void save();
     RecognitionHooks readerHooks(WordSource words);
+    OcrOutcome extractWords(const EngineLoader &engine, const QString &path, double &resolution,
+                            SWords &words);
     bool on(const std::function<bool()> &flag) const { return flag && flag(); }
     static void call(const std::function<void()> &notice);
 
@@ -118,6 +127,8 @@ private:
     ReadingView m_view;
     FormSaver *m_saver = nullptr;
     FormSending *m_sender = nullptr;
+    ReadRunner *m_runner = nullptr;
+    int m_running = 0;
     std::unique_ptr<ScanDriver> m_scan;
     std::unique_ptr<RecognitionDriver> m_reader;
     std::unique_ptr<TemplateStore> m_templates;

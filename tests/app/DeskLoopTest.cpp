@@ -3,6 +3,7 @@
 // real identity database. Only the scanner is a stand-in (no hardware here).
 
 #include "AcquireUi.h"
+#include "EException.h"
 #include "EngineLoader.h"
 #include "FieldChecker.h"
 #include "FieldTables.h"
@@ -11,12 +12,14 @@
 #include "ImageOps.h"
 #include "ManualClock.h"
 #include "OcrWiring.h"
+#include "ReadBusyBar.h"
 #include "RecognizeUi.h"
 #include "RecordListPanel.h"
 #include "RenderedDocuments.h"
 #include "Scanner.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
+#include "PanelDivider.h"
 #include "TFKimlikTara2.h"
 #include "TempHome.h"
 #include "VesikonApplication.h"
@@ -27,11 +30,20 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QLabel>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QQueue>
+#include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -238,6 +250,141 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     EXPECT_TRUE(desk.window->isVisible());
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// What the window let through while the engine read: checked from a timer,
+// an event of its own that runs only when the window handles events.
+struct DuringRead {
+    bool seen = false;
+    bool formReadOnly = false;
+    bool scanDisabled = false;
+    bool listDisabled = false;
+    bool barShown = false;
+    QString barText;
+};
+
+void watchRead(Desk &desk, DuringRead &during, bool abandon)
+{
+    auto *timer = new QTimer(desk.window.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [&desk, &during, abandon, timer] {
+        if (!desk.window->readRunner().isReading())
+            return;
+        timer->stop();
+        during.seen = true;
+        during.formReadOnly =
+            desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly();
+        during.scanDisabled = !desk.window->scanButton()->isEnabled();
+        during.listDisabled =
+            !desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->isEnabled();
+        during.barShown = desk.window->busyBar()->isVisible();
+        during.barText = desk.window->busyBar()->text();
+        if (abandon)
+            desk.window->busyBar()->abandonButton()->click();
+    });
+    timer->start();
+}
+
+} // namespace
+
+// The engine reads on a worker: the window handles its events meanwhile,
+// shows the read's time with "Vazgeç", and keeps the form read-only.
+TEST(DeskLoop, TheWindowAnswersDuringARead)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    DuringRead during;
+    watchRead(desk, during, false);
+    desk.key(Qt::Key_F2);
+    ASSERT_TRUE(during.seen) << "no event was handled during the read";
+    EXPECT_TRUE(during.formReadOnly);
+    EXPECT_TRUE(during.scanDisabled);
+    EXPECT_TRUE(during.listDisabled);
+    EXPECT_TRUE(during.barShown);
+    EXPECT_TRUE(during.barText.startsWith(QStringLiteral("Okunuyor… ")))
+        << qPrintable(during.barText);
+    // Done: saved as ever, and everything given back.
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.stored(1, "EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_FALSE(desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly());
+    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+    EXPECT_FALSE(desk.window->busyBar()->isVisible());
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
+}
+
+// "Vazgeç" during the read: nothing saved, nothing archived, the form as it
+// was, no error; the next scan reads as usual.
+TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.window->show();
+    QApplication::setActiveWindow(desk.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QTest::qWait(50);
+    // The engine is busy (as with an earlier page still being read) until
+    // "Vazgeç" has been pressed: the abandon always comes first.
+    std::atomic<bool> released{false};
+    desk.window->readRunner().startInBackground([&released] {
+        while (!released)
+            QThread::msleep(5);
+    });
+    QObject::connect(&desk.window->readRunner(), &ReadRunner::readEnded, desk.window.get(),
+                     [&released] { released = true; });
+    DuringRead during;
+    watchRead(desk, during, true);
+    desk.key(Qt::Key_F2);
+    ASSERT_TRUE(during.seen);
+    EXPECT_EQ(desk.status(), QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+    EXPECT_TRUE(desk.text("EDIT_KIMLIKID").isEmpty());
+    EXPECT_TRUE(desk.text("EDIT_TCNO").isEmpty());
+    EXPECT_TRUE(desk.window->images().isEmpty(ImageSet::Slot::Front));
+    EXPECT_THROW(desk.stored(1, "EDIT_TCNO"), EException) << "a record was saved";
+    EXPECT_TRUE(QDir(desk.window->values().archiveFolder)
+                    .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+
+    // The keys work at once; the abandoned page ends in the background and
+    // the next read waits for it.
+    EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
+    desk.key(Qt::Key_F2);
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("20000000282")) << qPrintable(desk.status());
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+}
+
+// The first start gives the record list ten rows; the divider can give it
+// most of the height (the form's boxes scroll then).
+TEST(DeskLoop, TheRecordListShowsTenRowsAndCanTakeMostOfTheHeight)
+{
+    Desk desk;
+    desk.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    QTest::qWait(50); // the first showing's steps
+    auto *list =
+        desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->findChild<QTableView *>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->viewport()->height(), 10 * list->verticalHeader()->defaultSectionSize());
+    const QList<int> sizes = desk.window->divider()->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    desk.window->divider()->setSizes({0, total});
+    EXPECT_LT(desk.window->divider()->sizes().value(0), total / 3);
 }
 
 TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)

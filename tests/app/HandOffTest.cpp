@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -92,10 +93,13 @@ TEST(HandOff, PathsArriveUnchangedAndTheMessengerEndsAfterHandling)
                            QStringLiteral("end:")}));
 }
 
-TEST(HandOff, BusyReceiverQueuesAndEachMessengerWaitsForItsOwnHandling)
+// The running copy is busy (a read with its dialogs open, which handle
+// events): each messenger returns as soon as its path is queued, and the
+// queued reads run one after the other, never nested.
+TEST(HandOff, BusyReceiverAnswersAtOnceAndRunsTheQueueInTurn)
 {
     TempHome home;
-    RunningCopy running(home, 1500);
+    RunningCopy running(home, 3000);
     ASSERT_TRUE(running.ready());
     const QString peer = ProcessRunner::program(QStringLiteral("handoff_peer"));
     QProcess first;
@@ -103,17 +107,38 @@ TEST(HandOff, BusyReceiverQueuesAndEachMessengerWaitsForItsOwnHandling)
     ASSERT_TRUE(waitFor([&] { return running.log().contains(QStringLiteral("begin:a.jpg")); }));
     QProcess second;
     second.start(peer, {QStringLiteral("send"), QStringLiteral("b.jpg")});
-    // The second messenger must still be waiting while the first is handled.
-    EXPECT_FALSE(second.waitForFinished(500));
-    ASSERT_TRUE(first.waitForFinished(10000));
-    ASSERT_TRUE(second.waitForFinished(10000));
+    // Both return while "a.jpg" is still being handled.
+    ASSERT_TRUE(first.waitForFinished(2000));
+    ASSERT_TRUE(second.waitForFinished(2000)) << "the messenger waited for the busy copy";
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(running.log().contains(QStringLiteral("end:a.jpg")));
+    ASSERT_TRUE(waitFor([&] { return running.log().contains(QStringLiteral("end:b.jpg")); }));
     EXPECT_EQ(running.log(),
               QStringList({QStringLiteral("ready"), QStringLiteral("begin:a.jpg"),
                            QStringLiteral("end:a.jpg"), QStringLiteral("begin:b.jpg"),
                            QStringLiteral("end:b.jpg")}))
         << "not nested";
+}
+
+// A running copy whose thread hangs never answers: the messenger gives up
+// after its time-out with a message and a failing exit code.
+TEST(HandOff, AHangingCopyLetsTheMessengerGoAfterItsTimeOut)
+{
+    TempHome home;
+    RunningCopy running(home, 0);
+    ASSERT_TRUE(running.ready());
+    EXPECT_EQ(RunningCopy::send(QStringLiteral("hang:4000")), 0);
+    ASSERT_TRUE(waitFor([&] { return running.log().contains(QStringLiteral("begin:hang:4000")); }));
+    QElapsedTimer timer;
+    timer.start();
+    const auto late = ProcessRunner::run(
+        ProcessRunner::program(QStringLiteral("handoff_peer")),
+        {QStringLiteral("send"), QStringLiteral("c.jpg"), QStringLiteral("1000")}, 10000);
+    ASSERT_TRUE(late.finished);
+    EXPECT_LT(timer.elapsed(), 3500);
+    EXPECT_EQ(late.exitCode, 3);
+    EXPECT_TRUE(late.err.contains(QStringLiteral("yanıt vermedi"))) << late.err.toStdString();
 }
 
 TEST(HandOff, ProgramSecondStartHandsOverAndFirstKeepsRunning)
@@ -130,12 +155,41 @@ TEST(HandOff, ProgramSecondStartHandsOverAndFirstKeepsRunning)
     ini.replace(QStringLiteral("Tarih Ayiraci=.\n"), QString());
     home.writeFile(QStringLiteral("Vesikon.Ini"), ini.toUtf8());
 
-    const auto second = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon")),
-                                           {home.file(QStringLiteral("yok ş ğ İ.jpg"))}, 30000);
+    const QString image = home.file(QStringLiteral("Müşteri ş ğ İ.png"));
+    QImage page(400, 250, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(image));
+    const auto second =
+        ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon")), {image}, 30000);
     EXPECT_TRUE(second.finished);
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("Tarih Ayiraci=.")));
+
+    // What the running copy cannot read is refused with its reason, and the
+    // second start fails: a missing file, a folder, a pipe, a device.
+    const QString fifo = home.file(QStringLiteral("boru"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char *reason;
+    } refused[] = {{home.file(QStringLiteral("yok ş ğ İ.jpg")), "bulunamadı"},
+                   {home.path(), "klasör"},
+                   {fifo, "aygıt, boru ya da soket"},
+                   {QStringLiteral("/dev/null"), "aygıt, boru ya da soket"}};
+    for (const auto &bad : refused) {
+        SCOPED_TRACE(bad.path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const auto start = ProcessRunner::run(ProcessRunner::program(QStringLiteral("vesikon")),
+                                              {bad.path}, 30000);
+        EXPECT_TRUE(start.finished);
+        EXPECT_EQ(start.exitCode, 1);
+        EXPECT_TRUE(start.err.contains(QString::fromUtf8(bad.reason))) << start.err.toStdString();
+        EXPECT_TRUE(start.err.contains(QFileInfo(bad.path).fileName())) << start.err.toStdString();
+        EXPECT_LT(timer.elapsed(), 10000) << "the messenger waited";
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
 }

@@ -2,6 +2,7 @@
 #include "FieldChecker.h"
 #include "ImageView.h"
 #include "PanelDivider.h"
+#include "ReadBusyBar.h"
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
@@ -16,17 +17,24 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -405,4 +413,115 @@ TEST(MainWindow, CommandKeysWorkFromInsideTheFormsBoxes)
     f.prompts.answer(true);
     QTest::keySequence(surname, QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(w->form().text(QStringLiteral("EDIT_SOYADI")).isEmpty());
+}
+
+// A hand-off is checked when it comes: what cannot be read is refused with
+// its reason on the status line. What can waits while a dialog is open (a
+// question of a read, the settings) and is read once it has closed.
+TEST(MainWindow, HandOffsAreCheckedAndWaitForAnOpenDialog)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    QStringList read;
+    w->setScanDriver([&read](const QString &path) { read.append(path); });
+    const QString image = f.home.file(QStringLiteral("misafir.png"));
+    QImage(40, 30, QImage::Format_RGB32).save(image);
+    const QString fifo = f.home.file(QStringLiteral("boru"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char *reason; // empty: taken
+    } cases[] = {{image, ""},
+                 {QString(), ""},
+                 {f.home.file(QStringLiteral("yok.jpg")), "bulunamadı"},
+                 {f.home.path(), "klasör"},
+                 {fifo, "aygıt, boru ya da soket"},
+                 {QStringLiteral("/dev/zero"), "aygıt, boru ya da soket"}};
+    auto *status = w->findChild<QLabel *>(QStringLiteral("LStatu"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        status->clear();
+        const QString problem = w->admitHandOff(c.path);
+        EXPECT_EQ(problem.isEmpty(), !*c.reason);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.reason))) << problem.toStdString();
+        EXPECT_EQ(status->text(), problem);
+    }
+
+    bool readWhileOpen = true;
+    QTimer::singleShot(0, [&] {
+        w->receiveHandOff(image);
+        QTest::qWait(400);
+        readWhileOpen = !read.isEmpty();
+        QApplication::activeModalWidget()->close();
+    });
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kimlik Seçimi"), QStringLiteral("?"));
+    box.exec();
+    EXPECT_FALSE(readWhileOpen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }, 3000));
+    EXPECT_EQ(read, QStringList{image});
+    EXPECT_TRUE(w->pendingReads().isEmpty());
+}
+
+// Ctrl+1 and Ctrl+2 bring the clerk's two pages; Ctrl+Tab never reaches the
+// developer pages while they are hidden; the menu shows every key in the
+// desk's words.
+TEST(MainWindow, PageKeysAndHiddenDeveloperPages)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->frontPageAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_EQ(w->backPageAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+    w->backPageAction()->trigger();
+    EXPECT_TRUE(w->isBackPageActive());
+    w->frontPageAction()->trigger();
+    EXPECT_TRUE(w->isFrontPageActive());
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(w->pages(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_TRUE(w->isFrontPageActive() || w->isBackPageActive())
+            << qPrintable(w->pages()->currentWidget()->objectName());
+    }
+    EXPECT_TRUE(w->sendAction()->text().endsWith(QStringLiteral("\tCtrl+Enter")))
+        << qPrintable(w->sendAction()->text());
+    // The tooltip keeps its key when the sending part sets its own later.
+    w->sendButton()->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
+    EXPECT_EQ(w->sendButton()->toolTip(),
+              QStringLiteral("İstenilen Programa Aktarır (Ctrl+Enter)"));
+    // Ctrl+Q shows beside "Programı Kapat" in the menu.
+    EXPECT_TRUE(
+        w->findChild<QMenu *>(QStringLiteral("Belge1"))->actions().contains(w->quitAction()));
+    for (const char *name : {"DEBUG", "cbSadeceKaydet", "CBTanit", "cbHassas", "SBKes", "SBZoom",
+                             "SBRotateOn", "SBArkaKes", "SBRotate"})
+        EXPECT_TRUE(w->findChild<QAbstractButton *>(QString::fromLatin1(name))
+                        ->text()
+                        .contains(QLatin1Char('&')))
+            << name;
+}
+
+// A read that comes while the engine still loads waits for it; the status
+// line and the bar say so, and the read's own status comes back after.
+TEST(MainWindow, AReadBeforeTheEngineHasLoadedSaysItWaits)
+{
+    Fixture f;
+    auto w = f.makeWindow();
+    std::atomic<bool> loaded{false};
+    w->readRunner().startInBackground([&loaded] {
+        while (!loaded)
+            QThread::msleep(10);
+    });
+    auto *status = w->findChild<QLabel *>(QStringLiteral("LStatu"));
+    QString statusWhileWaiting, barWhileWaiting;
+    QTimer::singleShot(300, [&] {
+        statusWhileWaiting = status->text();
+        barWhileWaiting = w->busyBar()->text();
+        loaded = true;
+    });
+    w->showStatus(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    w->readRunner().runAndWait([] {});
+    EXPECT_TRUE(statusWhileWaiting.startsWith(QStringLiteral("OCR motoru yükleniyor")))
+        << qPrintable(statusWhileWaiting);
+    EXPECT_TRUE(barWhileWaiting.startsWith(QStringLiteral("OCR motoru yükleniyor")))
+        << qPrintable(barWhileWaiting);
+    EXPECT_EQ(status->text(), QStringLiteral("Karekterler Okunuyor (OCR) ..."));
 }

@@ -3,8 +3,11 @@
 //   handoff_peer serve LOGFILE [BUSY_MS]   running copy; logs "begin:PATH" and
 //                                          "end:PATH"; a hand-off of "quit" ends it;
 //                                          one of "fail:TEXT" raises the program's
-//                                          error, which the main loop logs as "error:TEXT"
-//   handoff_peer send PATH                 messenger; exit 0 once handled
+//                                          error, which the main loop logs as "error:TEXT";
+//                                          one of "hang:MS" holds the thread without
+//                                          handling events, as a window that hangs
+//   handoff_peer send PATH [REPLY_MS]      messenger; exit 0 once queued, 3 with the
+//                                          reason on stderr when not
 
 #include "EException.h"
 #include "HomeFolder.h"
@@ -13,7 +16,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +58,8 @@ int serve(const QString &logFile, int busyMs)
         logLine(logFile, QStringLiteral("begin:") + path);
         if (path.startsWith(QLatin1String("fail:")))
             RaiseError(path.mid(5)); // as a scan of an unreadable image does
+        if (path.startsWith(QLatin1String("hang:")))
+            QThread::msleep(path.mid(5).toULong());
         // Stay busy while handling events, as a scan with a progress dialog does.
         QEventLoop loop;
         QTimer::singleShot(busyMs, &loop, &QEventLoop::quit);
@@ -64,12 +72,15 @@ int serve(const QString &logFile, int busyMs)
     return QCoreApplication::exec();
 }
 
-int send(const QString &path)
+int send(const QString &path, int replyMs)
 {
     SingleInstance instance(HomeFolder::path());
     if (instance.tryBecomePrimary())
         return 4; // nobody was running
-    return instance.sendAndWait(path) ? 0 : 3;
+    if (instance.sendAndWait(path, 15000, replyMs))
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(instance.lastError()));
+    return 3;
 }
 
 } // namespace
@@ -81,6 +92,6 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args[1] == QLatin1String("serve"))
         return serve(args[2], args.size() > 3 ? args[3].toInt() : 0);
     if (args.size() >= 2 && args[1] == QLatin1String("send"))
-        return send(args.value(2));
+        return send(args.value(2), args.size() > 3 ? args[3].toInt() : 10000);
     return 2;
 }

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QQueue>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -60,19 +61,30 @@ protected:
         ASSERT_TRUE(loader.isLoaded());
     }
 
-    // Answers the next choice dialog with `name` ("Devam"), or "Vazgeç" when empty.
+    // Answers the next choice dialog with `name` ("Devam"), or "Vazgeç" when
+    // empty; answers are given in turn. The window handles events while
+    // the engine reads, so each dialog is waited for rather than expected
+    // at the next event.
     void answerChoice(const QString &name)
     {
-        QTimer::singleShot(0, [name] {
+        answers.enqueue(name);
+        if (poll)
+            return;
+        poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this] {
             auto *dialog = qobject_cast<TFKimlikSec *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            if (name.isEmpty()) {
+            if (!dialog || answers.isEmpty())
+                return;
+            const QString next = answers.dequeue();
+            if (next.isEmpty()) {
                 dialog->findChild<QAbstractButton *>(QStringLiteral("SBVazgec"))->click();
                 return;
             }
-            dialog->combo()->setCurrentText(name);
+            dialog->combo()->setCurrentText(next);
             dialog->findChild<QAbstractButton *>(QStringLiteral("SBOk"))->click();
         });
+        poll->start();
     }
 
     QPoint widgetPointOf(ImageView *view, const QPoint &imagePixel)
@@ -97,6 +109,8 @@ protected:
     std::unique_ptr<TFKimlikTara2> window;
     TemplateSession *session = nullptr;
     CountingSaver saves;
+    QQueue<QString> answers;
+    QTimer *poll = nullptr;
 };
 
 } // namespace

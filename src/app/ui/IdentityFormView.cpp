@@ -99,6 +99,10 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
     auto *layout = new QFormLayout(group);
     layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Close rows: the front page's boxes fit above a record list of ten
+    // rows on a 768-pixel screen.
+    layout->setVerticalSpacing(2);
+    layout->setContentsMargins(6, 4, 6, 4);
     QFont font = group->font();
     font.setBold(bold);
     for (const QString &name : names) {
@@ -191,4 +195,11 @@ void IdentityFormView::paint(const QString &name)
     p.setColor(QPalette::Base, kWarningColour);
     p.setColor(QPalette::Text, QColor(Qt::black));
     e->setPalette(p);
+}
+
+void IdentityFormView::setReadOnly(bool readOnly)
+{
+    for (const IdentityForm::Box &b : m_form.boxes())
+        if (QLineEdit *e = m_edits.value(b.name))
+            e->setReadOnly(readOnly || b.readOnly || b.name == Box::RecordId);
 }

@@ -35,6 +35,8 @@ public:
     /// the form's order. The page not shown hides its boxes, so Tab passes
     /// them over.
     QList<QWidget *> tabChain();
+    /// While a read runs the boxes take no typing (the file-name boxes never do).
+    void setReadOnly(bool readOnly);
 
 private:
     const IdentityForm::Box &box(const QString &name) const;

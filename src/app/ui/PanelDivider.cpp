@@ -16,13 +16,15 @@ PanelDivider::PanelDivider(QWidget *parent) : QSplitter(Qt::Vertical, parent)
     connect(this, &QSplitter::splitterMoved, this, &PanelDivider::keep);
 }
 
-void PanelDivider::restore()
+bool PanelDivider::restore()
 {
     const int panel = SettingsStore::readInt(kSection, kKey, 0);
     const QList<int> current = sizes();
     const int total = current.value(0) + current.value(1);
-    if (panel > 0 && total > panel)
-        setSizes({panel, total - panel});
+    if (panel <= 0 || total <= panel)
+        return false;
+    setSizes({panel, total - panel});
+    return true;
 }
 
 void PanelDivider::keep()

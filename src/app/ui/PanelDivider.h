@@ -13,8 +13,9 @@ class PanelDivider : public QSplitter
 public:
     explicit PanelDivider(QWidget *parent = nullptr);
 
-    /// Puts the divider where the settings file says.
-    void restore();
+    /// Puts the divider where the settings file says; false when it says
+    /// nothing (the program's own share stays).
+    bool restore();
 
 private:
     void keep();

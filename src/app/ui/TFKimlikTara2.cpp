@@ -2,13 +2,16 @@
 
 #include "Box.h"
 #include "DeskCommand.h"
+#include "HandOffCheck.h"
 #include "IdentityFormView.h"
 #include "ImageView.h"
 #include "PanelDivider.h"
+#include "ReadBusyBar.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 #include "VesikonApplication.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,9 +22,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +66,22 @@ QCheckBox *toolCheck(QToolBar *bar, const char *objectName, const QString &text)
     return check;
 }
 
+// The boxes scroll when the clerk gives the record list most of the height.
+QScrollArea *scrolled(QWidget *boxes, QWidget *parent)
+{
+    boxes->setMaximumWidth(430);
+    auto *area = new QScrollArea(parent);
+    area->setWidget(boxes);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // Tab goes from box to box, never to the frame
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumWidth(qMin(430, boxes->sizeHint().width()) +
+                          area->verticalScrollBar()->sizeHint().width());
+    area->setMaximumWidth(430 + area->verticalScrollBar()->sizeHint().width());
+    return area;
+}
+
 QPushButton *viewButton(QWidget *parent, QHBoxLayout *bar, const char *objectName,
                         const QString &text)
 {
@@ -94,7 +116,11 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setMinimumHeight(22);
     m_status->setFrameShape(QFrame::StyledPanel);
-    column->addWidget(m_status);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    m_busyBar = new ReadBusyBar(m_readRunner, central);
+    statusRow->addWidget(m_busyBar);
+    column->addLayout(statusRow);
 
     m_panel = new QWidget(central);
     m_panel->setObjectName(QStringLiteral("PAna"));
@@ -140,6 +166,7 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     connect(&images(), &ImageSet::changed, this, &TFKimlikTara2::showImage);
     connect(&form(), &IdentityForm::textChanged, this, [this] { m_unsaved = true; });
     wireSession();
+    wireReadRunner();
     runCreationSteps();
     m_unsaved = false;
 }
@@ -204,6 +231,21 @@ void TFKimlikTara2::buildCommandMenu()
     menu->addSeparator();
     m_rereadAction =
         DeskCommand::add(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
+    menu->addSeparator();
+    addPageKeys(menu);
+    menu->addSeparator();
+    menu->addAction(m_quitAction); // where its key can be seen
+}
+
+void TFKimlikTara2::addPageKeys(QMenu *menu)
+{
+    // The two pages the clerk works on, by keys; the developer pages have none.
+    m_frontPageAction = menu->addAction(QStringLiteral("Ö&n Yüz\tCtrl+1"));
+    m_frontPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    connect(m_frontPageAction, &QAction::triggered, this, [this] { showPage(true); });
+    m_backPageAction = menu->addAction(QStringLiteral("A&rka Yüz\tCtrl+2"));
+    m_backPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    connect(m_backPageAction, &QAction::triggered, this, [this] { showPage(false); });
 }
 
 void TFKimlikTara2::buildTabOrder()
@@ -220,9 +262,14 @@ void TFKimlikTara2::fitToScreen()
 {
     // The desk's screen may be small (1366×768): the first start fits the
     // space the screen leaves free, the record list included.
+    // A laptop's 1366 pixels are all the clerk's; a wide screen keeps room.
     QSize wanted(1180, 860);
-    if (const QScreen *s = screen())
-        wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(8, 32));
+    if (const QScreen *s = screen()) {
+        const QSize free = s->availableGeometry().size() - QSize(8, 32);
+        if (free.width() <= 1440)
+            wanted.setWidth(free.width());
+        wanted = wanted.boundedTo(free);
+    }
     resize(wanted);
 }
 
@@ -245,10 +292,11 @@ void TFKimlikTara2::buildToolBar()
     QToolButton *clear = m_clearButton;
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
-    m_fromFileCheck = toolCheck(bar, "DEBUG", QStringLiteral("Dosyadan Seç"));
-    m_saveOnlyCheck = toolCheck(bar, "cbSadeceKaydet", QStringLiteral("Sadece Kaydet"));
-    m_defineModeCheck = toolCheck(bar, "CBTanit", QStringLiteral("Tanıtma Aktif"));
-    m_accurateCheck = toolCheck(bar, "cbHassas", QStringLiteral("Hassas Oku"));
+    // Alt+D, S, N, H: none taken by the commands (T, K, A, M) or the menus (B, P).
+    m_fromFileCheck = toolCheck(bar, "DEBUG", QStringLiteral("&Dosyadan Seç"));
+    m_saveOnlyCheck = toolCheck(bar, "cbSadeceKaydet", QStringLiteral("&Sadece Kaydet"));
+    m_defineModeCheck = toolCheck(bar, "CBTanit", QStringLiteral("Ta&nıtma Aktif"));
+    m_accurateCheck = toolCheck(bar, "cbHassas", QStringLiteral("&Hassas Oku"));
 }
 
 QWidget *TFKimlikTara2::buildFrontTab()
@@ -256,9 +304,7 @@ QWidget *TFKimlikTara2::buildFrontTab()
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("TAB_ONYUZ"));
     auto *row = new QHBoxLayout(tab);
-    QWidget *boxes = m_formView->buildFrontPage(tab);
-    boxes->setMaximumWidth(430);
-    row->addWidget(boxes);
+    row->addWidget(scrolled(m_formView->buildFrontPage(tab), tab));
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
@@ -267,9 +313,9 @@ QWidget *TFKimlikTara2::buildFrontTab()
     QLineEdit *fileBox = m_formView->edit(Box::FrontImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("Kes"));
-    m_imageButtons.fit = viewButton(tab, bar, "SBZoom", QStringLiteral("Fit"));
-    m_imageButtons.turnFront = viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndür"));
+    m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("K&es"));
+    m_imageButtons.fit = viewButton(tab, bar, "SBZoom", QStringLiteral("F&it"));
+    m_imageButtons.turnFront = viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndü&r"));
     viewColumn->addLayout(bar);
     m_frontView = new ImageView(tab);
     m_frontView->setObjectName(QStringLiteral("IMAGE_ON"));
@@ -283,17 +329,15 @@ QWidget *TFKimlikTara2::buildBackTab()
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("TAB_ARKAYUZ"));
     auto *row = new QHBoxLayout(tab);
-    QWidget *boxes = m_formView->buildBackPage(tab);
-    boxes->setMaximumWidth(430);
-    row->addWidget(boxes);
+    row->addWidget(scrolled(m_formView->buildBackPage(tab), tab));
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
     QLineEdit *fileBox = m_formView->edit(Box::BackImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("Kes"));
-    m_imageButtons.turnBack = viewButton(tab, bar, "SBRotate", QStringLiteral("Döndür"));
+    m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("K&es"));
+    m_imageButtons.turnBack = viewButton(tab, bar, "SBRotate", QStringLiteral("Döndü&r"));
     viewColumn->addLayout(bar);
     m_backView = new ImageView(tab);
     m_backView->setObjectName(QStringLiteral("IMAGE_ARKA"));
@@ -402,6 +446,76 @@ void TFKimlikTara2::wireSession()
     view.cleared = [this] { m_unsaved = false; }; // nothing left to lose
 }
 
+void TFKimlikTara2::wireReadRunner()
+{
+    m_session.readThrough(m_readRunner);
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setSingleShot(true);
+    m_pendingTimer->setInterval(250);
+    connect(m_pendingTimer, &QTimer::timeout, this, &TFKimlikTara2::runPendingReads);
+    connect(&m_readRunner, &ReadRunner::readStarted, this, [this] { lockForRead(true); });
+    connect(&m_readRunner, &ReadRunner::readProgress, this,
+            [this](ReadRunner::Phase phase, qint64) { showReadProgress(phase); });
+    connect(&m_readRunner, &ReadRunner::readEnded, this, [this](bool abandoned) {
+        if (m_toldEngineWait)
+            showStatus(m_statusBeforeWait); // the read's own words again
+        lockForRead(false);
+        if (!abandoned)
+            return;
+        showStatus(QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+        // The keys work at once for the next scan, as after a read.
+        focusFirstBox();
+    });
+}
+
+void TFKimlikTara2::lockForRead(bool locked)
+{
+    // The form stays readable but takes no typing: the read writes it when
+    // the engine is done. Nothing may load another record, switch the page
+    // (it decides the side) or start a second read meanwhile.
+    m_formView->setReadOnly(locked);
+    m_toldEngineWait = false;
+    if (!locked) {
+        m_readLock.unlock();
+        if (QApplication::overrideCursor())
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    QList<QWidget *> widgets = {m_scanButton,
+                                m_saveButton,
+                                m_sendButton,
+                                m_clearButton,
+                                m_rereadButton,
+                                m_fromFileCheck,
+                                m_saveOnlyCheck,
+                                m_defineModeCheck,
+                                m_accurateCheck,
+                                m_pages->tabBar(),
+                                m_listArea->parentWidget()};
+    for (QAbstractButton *button :
+         {m_imageButtons.cropFront, m_imageButtons.cropBack, m_imageButtons.fit,
+          m_imageButtons.turnFront, m_imageButtons.turnBack})
+        widgets.append(button);
+    m_readLock.lock(widgets, {m_menu->menuAction(), m_frontPageAction, m_backPageAction});
+    // The window answers: an arrow with the busy sign, not the hourglass alone.
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+}
+
+void TFKimlikTara2::showReadProgress(ReadRunner::Phase phase)
+{
+    // A read that comes before the engine has loaded waits for it, and says so.
+    if (phase == ReadRunner::Phase::WaitingForEngine && !m_toldEngineWait) {
+        m_toldEngineWait = true;
+        m_statusBeforeWait = m_status->text();
+        showStatus(
+            QStringLiteral("OCR motoru yükleniyor ; okuma, motor hazır olunca başlayacak ..."));
+    } else if (phase == ReadRunner::Phase::Reading && m_toldEngineWait) {
+        m_toldEngineWait = false;
+        showStatus(m_statusBeforeWait);
+    }
+}
+
 void TFKimlikTara2::runCreationSteps()
 {
     // Steps that belong to other subsystems (database, mapping list, engine,
@@ -430,12 +544,15 @@ void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 {
     const bool debug =
         SettingsStore::readFlag(QStringLiteral("Gorunum"), QStringLiteral("Debug Aktif"), false);
+    // A hidden page is also disabled: Ctrl+Tab passes over disabled pages only.
     m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
+    m_pages->setTabEnabled(m_pages->indexOf(m_debugTab), debug);
     if (!includingOriginal)
         return; // shown or hidden only at start
     const bool original = SettingsStore::readFlag(QStringLiteral("Gorunum"),
                                                   QStringLiteral("Orjinal Resim Aktif"), false);
     m_pages->setTabVisible(m_pages->indexOf(m_originalTab), original);
+    m_pages->setTabEnabled(m_pages->indexOf(m_originalTab), original);
 }
 
 void TFKimlikTara2::rereadSettings()
@@ -465,16 +582,32 @@ void TFKimlikTara2::showEvent(QShowEvent *event)
 
 void TFKimlikTara2::firstShowing()
 {
-    m_divider->restore();
+    const bool placed = m_divider->restore();
     for (const auto &step : std::as_const(m_firstShowingSteps))
         step();
+    if (!placed)
+        giveListTenRows();
     showStatus(m_session.scannerStatusText());
     showPage(true);
     // An argument from the command line is read once the window is up.
-    if (!m_arguments.isEmpty() && m_scanDriver) {
-        const QString path = m_arguments.first();
-        QTimer::singleShot(0, this, [this, path] { m_scanDriver(path); });
-    }
+    if (!m_arguments.isEmpty() && m_scanDriver && admitHandOff(m_arguments.first()).isEmpty())
+        receiveHandOff(m_arguments.first());
+}
+
+void TFKimlikTara2::giveListTenRows()
+{
+    // The first start: the record list shows at least ten rows, the scan
+    // panel keeps the rest (its boxes scroll when that is too little).
+    QWidget *lower = m_divider->widget(1);
+    const auto *list = lower->findChild<QTableView *>();
+    if (!list)
+        return;
+    const int rows = 10 * list->verticalHeader()->defaultSectionSize();
+    const int needed = lower->height() - list->viewport()->height() + rows + 2;
+    const QList<int> sizes = m_divider->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(1) < needed && total > needed)
+        m_divider->setSizes({total - needed, needed});
 }
 
 void TFKimlikTara2::showStatus(const QString &text)
@@ -483,8 +616,33 @@ void TFKimlikTara2::showStatus(const QString &text)
     m_status->repaint(); // the work that follows blocks this thread
 }
 
+QString TFKimlikTara2::admitHandOff(const QString &path)
+{
+    const QString problem = HandOffCheck::problem(path);
+    if (!problem.isEmpty())
+        showStatus(problem);
+    return problem;
+}
+
 void TFKimlikTara2::receiveHandOff(const QString &path)
 {
+    m_pendingReads.append(path);
+    m_pendingTimer->start(0);
+}
+
+void TFKimlikTara2::runPendingReads()
+{
+    if (m_pendingReads.isEmpty())
+        return;
+    // Never nested in a read or under a dialog (a question of the read, the
+    // settings): the hand-off waits its turn.
+    if (m_session.isRunning() || m_readRunner.isReading() || QApplication::activeModalWidget()) {
+        m_pendingTimer->start(250);
+        return;
+    }
+    const QString path = m_pendingReads.takeFirst();
+    if (!m_pendingReads.isEmpty())
+        m_pendingTimer->start(0);
     if (isMinimized())
         showNormal();
     // Also after a failed read: the clerk sees the window with its message.
@@ -492,8 +650,10 @@ void TFKimlikTara2::receiveHandOff(const QString &path)
         raise();
         activateWindow();
     });
-    if (m_scanDriver)
-        m_scanDriver(path);
+    // The file may have gone since it was handed over.
+    if (!admitHandOff(path).isEmpty() || !m_scanDriver)
+        return;
+    m_scanDriver(path);
 }
 
 void TFKimlikTara2::setScanDriver(std::function<void(const QString &)> driver)
@@ -513,6 +673,12 @@ void TFKimlikTara2::addFirstShowingStep(std::function<void()> step)
 
 void TFKimlikTara2::closeEvent(QCloseEvent *event)
 {
+    if (m_readRunner.isReading()) {
+        showStatus(QStringLiteral("Okuma sürüyor ; kapatmadan önce bitmesini bekleyin ya da "
+                                  "Vazgeç'e basın."));
+        event->ignore();
+        return;
+    }
     // "Hayır" is the default: a stray Enter or a key typed into the question
     // must not end the program.
     const QString question = QStringLiteral("Program kapatılacak ; Emin misiniz ?");
@@ -521,6 +687,9 @@ void TFKimlikTara2::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // An abandoned read may still be in the engine: it must end before the
+    // engine is unloaded.
+    m_readRunner.waitForIdle();
     for (const auto &step : std::as_const(m_closingSteps))
         step();
     event->accept();

@@ -4,6 +4,8 @@
 #include "AppValues.h"
 #include "IdentityForm.h"
 #include "ImageSet.h"
+#include "ReadLock.h"
+#include "ReadRunner.h"
 #include "ReadingSession.h"
 #include "StatusSink.h"
 
@@ -22,8 +24,10 @@ class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
+class ReadBusyBar;
 class UserPrompts;
 
 /// The main window: the identity form with the scanned images beside it, the
@@ -49,8 +53,19 @@ public:
     AppValues &values() { return m_values; }
     AppContext context();
 
-    /// Runs one hand-off from a second start: restore, scan or read, come to front.
+    /// Why a hand-off's path cannot be read, shown on the status line; an
+    /// empty text when it can (or when it is empty: a scan).
+    QString admitHandOff(const QString &path);
+    /// Takes one hand-off from a second start into the queue of reads; each
+    /// runs (restore, scan or read, come to front) once no read and no
+    /// dialog is under way.
     void receiveHandOff(const QString &path);
+    /// The reads handed over and not yet begun.
+    const QStringList &pendingReads() const { return m_pendingReads; }
+
+    /// The worker the engine reads on, and the bar that shows a read under way.
+    ReadRunner &readRunner() { return m_readRunner; }
+    ReadBusyBar *busyBar() const { return m_busyBar; }
 
     /// Runs the scan driver with a path (empty: scan or choose a file).
     /// Subsystems that scan and read register themselves here.
@@ -89,6 +104,9 @@ public:
     QAction *clearAction() const { return m_clearAction; }
     QAction *rereadAction() const { return m_rereadAction; }
     QAction *quitAction() const { return m_quitAction; }
+    /// "Ön Yüz" (Ctrl+1) and "Arka Yüz" (Ctrl+2) in the menu "Belge".
+    QAction *frontPageAction() const { return m_frontPageAction; }
+    QAction *backPageAction() const { return m_backPageAction; }
     /// The divider between the scan panel and the record list.
     PanelDivider *divider() const { return m_divider; }
 
@@ -163,6 +181,7 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildCommandMenu();
+    void addPageKeys(QMenu *menu);
     void buildTabOrder();
     void fitToScreen();
     QWidget *buildFrontTab();
@@ -175,7 +194,12 @@ private:
     void applyPageVisibility(bool includingOriginal);
     void showImage(ImageSet::Slot slot);
     void firstShowing();
+    void giveListTenRows();
     void wireSession();
+    void wireReadRunner();
+    void lockForRead(bool locked);
+    void showReadProgress(ReadRunner::Phase phase);
+    void runPendingReads();
 
     UserPrompts &m_prompts;
     const Clock &m_clock;
@@ -227,4 +251,14 @@ private:
     QAction *m_clearAction = nullptr;
     QAction *m_rereadAction = nullptr;
     QAction *m_quitAction = nullptr;
+
+    QAction *m_frontPageAction = nullptr;
+    QAction *m_backPageAction = nullptr;
+    ReadRunner m_readRunner; // gone first: waits for a read still running
+    ReadBusyBar *m_busyBar = nullptr;
+    ReadLock m_readLock;
+    QStringList m_pendingReads;
+    QTimer *m_pendingTimer = nullptr;
+    QString m_statusBeforeWait;
+    bool m_toldEngineWait = false;
 };

@@ -1,6 +1,7 @@
 #include "VesikonApplication.h"
 
 #include "EException.h"
+#include "ReadAbandoned.h"
 #include "UserPrompts.h"
 
 #include <QLibraryInfo>
@@ -27,6 +28,8 @@ bool VesikonApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const ReadAbandoned &) {
+        // The clerk's own choice, already on the status line: no message.
     } catch (const EException &e) {
         if (m_prompts)
             m_prompts->showError(e.message());

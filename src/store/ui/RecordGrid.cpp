@@ -28,6 +28,8 @@ RecordGrid::RecordGrid(RecordList &list, QWidget *parent) : QTableView(parent), 
                     m_list.setCurrentRow(current.row());
             });
     connect(&m_list, &RecordList::currentChanged, this, &RecordGrid::followList);
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &RecordGrid::fitNames);
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this, &RecordGrid::fitNames);
     connect(this, &QTableView::doubleClicked, this, &RecordGrid::showRequested);
 
     // The erasure a guest may ask for; the soft "Kimlik Sil" stays on the bar.
@@ -50,6 +52,20 @@ void RecordGrid::applyWidths()
                 declared && declared->displayWidth > 0 ? declared->displayWidth * charWidth : 64;
         }
         setColumnWidth(c, width);
+    }
+}
+
+void RecordGrid::fitNames()
+{
+    // A guest's names are what the clerk looks for: their columns grow to
+    // the longest name listed instead of cutting it ("MARIA …").
+    for (const QString &name : {QStringLiteral("SOYADI"), QStringLiteral("ADI")}) {
+        const int c = int(KimlikSchema::gridOrder().indexOf(name));
+        if (c < 0)
+            continue;
+        const int wanted = sizeHintForColumn(c);
+        if (wanted > columnWidth(c))
+            setColumnWidth(c, qMin(wanted, 3 * columnWidth(c)));
     }
 }
 

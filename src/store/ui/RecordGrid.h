@@ -20,6 +20,7 @@ Q_SIGNALS:
 
 private:
     void applyWidths();
+    void fitNames();
     void followList(int row);
 
     RecordList &m_list;
