@@ -10,6 +10,8 @@
 #include "LabelledValue.h"
 #include "LooseLabel.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Searched in this order; the first hit decides. Short entries such as "ER"
@@ -109,6 +111,82 @@ bool isAnyLabel(const QString &text)
     return LabelledValue::isLabel(word);
 }
 
+// Every caption printed on the old card's two sides.
+const QStringList &printedLabels()
+{
+    static const QStringList labels = {QStringLiteral("T.C. KİMLİK NO"),
+                                       QStringLiteral("SOYADI"),
+                                       QStringLiteral("ADI"),
+                                       QStringLiteral("BABA ADI"),
+                                       QStringLiteral("ANA ADI"),
+                                       QStringLiteral("DOĞUM YERİ"),
+                                       QStringLiteral("DOĞUM TARİHİ"),
+                                       QStringLiteral("MEDENİ HALİ"),
+                                       QStringLiteral("CİNSİYETİ"),
+                                       QStringLiteral("DİNİ"),
+                                       QStringLiteral("KAN GRUBU"),
+                                       QStringLiteral("İL"),
+                                       QStringLiteral("İLÇE"),
+                                       QStringLiteral("MAHALLE/KÖY"),
+                                       QStringLiteral("CİLT NO"),
+                                       QStringLiteral("AİLE SIRA NO"),
+                                       QStringLiteral("SIRA NO"),
+                                       QStringLiteral("VERİLDİĞİ YER"),
+                                       QStringLiteral("VERİLİŞ NEDENİ"),
+                                       QStringLiteral("VERİLİŞ TARİHİ"),
+                                       QStringLiteral("KAYIT NO"),
+                                       QStringLiteral("SERİ NO")};
+    return labels;
+}
+
+// The whole value is one of the card's captions, loosely read
+// ("MAHALLEMKÖY.", "Doğum Yeri"): the value itself was not read.
+bool isPrintedLabel(const QString &text)
+{
+    const QString value = LooseLabel::folded(text).trimmed();
+    if (value.isEmpty())
+        return false;
+    for (const QString &label : printedLabels()) {
+        qsizetype length = 0;
+        if (LooseLabel::find(value, LooseLabel::folded(label), &length) == 0 &&
+            length >= value.size())
+            return true;
+    }
+    return false;
+}
+
+// A value the reading cannot vouch for by its kind: a caption, a registry
+// number of fewer than three digits (they are printed with leading zeros),
+// a marital state or a blood group none the card prints.
+bool doubtfulValue(const QString &text, OldLabel::Shape shape, const QString &box)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (isPrintedLabel(t))
+        return true;
+    if (box == Box::MaritalStatus) {
+        static const QStringList states = {QStringLiteral("BEKAR"), QStringLiteral("EVLİ"),
+                                           QStringLiteral("DUL"), QStringLiteral("BOŞANMIŞ")};
+        return !states.contains(CardValueShapes::capitals(t));
+    }
+    switch (shape) {
+    case OldLabel::Name:
+        return !ChipFrontColumn::nameShape(t);
+    case OldLabel::Number:
+        return t.size() < 3 || FieldRepair::DigitsOnly(t) != t;
+    case OldLabel::Blood: {
+        static const QRegularExpression group(QStringLiteral("^(0|A|B|AB) Rh[+-]?$"));
+        return !group.match(t).hasMatch();
+    }
+    case OldLabel::Date:
+    case OldLabel::Identity:
+    case OldLabel::Any:
+        break;
+    }
+    return false;
+}
+
 bool containsAny(const QString &text, const QStringList &entries)
 {
     for (const QString &entry : entries)
@@ -133,6 +211,7 @@ void TurkishCardReader::readFront(const SWords &words)
     ScanAndPlace(m_tables.front(), words, m_form);
     takeByLabels(words, true);
     repairFront();
+    markDoubts(true);
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
     const QString sex = guessSex(m_form.text(Box::GivenName));
     // Without a match the box keeps its text.
@@ -150,6 +229,14 @@ void TurkishCardReader::readBack(const SWords &words)
     const QString blood = CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup));
     m_form.setText(Box::BloodGroup, blood);
     m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood));
+    markDoubts(false);
+}
+
+void TurkishCardReader::markDoubts(bool front)
+{
+    for (const OldLabel &l : front ? frontLabels() : backLabels())
+        if (doubtfulValue(m_form.text(*l.box), l.shape, *l.box))
+            m_form.setDoubtful(*l.box, true);
 }
 
 // Where the card's print is shifted from the table's positions, the table
