@@ -234,9 +234,17 @@ void TurkishCardReader::readBack(const SWords &words)
 
 void TurkishCardReader::markDoubts(bool front)
 {
-    for (const OldLabel &l : front ? frontLabels() : backLabels())
-        if (doubtfulValue(m_form.text(*l.box), l.shape, *l.box))
+    for (const OldLabel &l : front ? frontLabels() : backLabels()) {
+        QString text = m_form.text(*l.box);
+        // A date is written with the clerk's separator; a piece of one
+        // ("2002") is no date.
+        if (l.shape == OldLabel::Date && !m_separator.isEmpty())
+            text.replace(m_separator, QStringLiteral("."));
+        const bool noDate = l.shape == OldLabel::Date && !text.trimmed().isEmpty() &&
+                            !CardValueShapes::dateOf(text.trimmed()).isValid();
+        if (noDate || doubtfulValue(text, l.shape, *l.box))
             m_form.setDoubtful(*l.box, true);
+    }
 }
 
 // Where the card's print is shifted from the table's positions, the table

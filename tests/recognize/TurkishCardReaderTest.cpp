@@ -283,4 +283,12 @@ TEST_F(TurkishCardReaderTest, FrontCaptionTakenForAValueIsMarked)
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMYERI")));
     EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_SOYADI")));
     EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_ADI")));
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
+
+    // Only the year of the birth date was read.
+    form.clear();
+    front = frontSide(420, 310);
+    front[6].text = QStringLiteral("2002");
+    reader.readFront(front);
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
