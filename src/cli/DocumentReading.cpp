@@ -146,10 +146,13 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     IdentityForm &form = session.form();
     try {
         const RecognitionResult result = session.readImage(image);
+        // An unknown layout with no template is still answered as scripts
+        // expect it (type "KIMLIK", no fields); nothing of it was kept.
         if (result.declined) {
             CliIo::err(label + QStringLiteral(": Belge tanınmadı ; okumak için bir şablon "
                                               "verin (--template)."));
-            return 1;
+            if (form.text(Box::DocumentType).isEmpty())
+                form.setText(Box::DocumentType, QStringLiteral("KIMLIK"));
         }
         if (!m_options.save) { // the copy is gone with the scratch folder
             form.setText(Box::FrontImage, QString());

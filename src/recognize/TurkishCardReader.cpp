@@ -10,6 +10,8 @@
 #include "LabelledValue.h"
 #include "LooseLabel.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Searched in this order; the first hit decides. Short entries such as "ER"
@@ -109,6 +111,82 @@ bool isAnyLabel(const QString &text)
     return LabelledValue::isLabel(word);
 }
 
+// Every caption printed on the old card's two sides.
+const QStringList &printedLabels()
+{
+    static const QStringList labels = {QStringLiteral("T.C. KİMLİK NO"),
+                                       QStringLiteral("SOYADI"),
+                                       QStringLiteral("ADI"),
+                                       QStringLiteral("BABA ADI"),
+                                       QStringLiteral("ANA ADI"),
+                                       QStringLiteral("DOĞUM YERİ"),
+                                       QStringLiteral("DOĞUM TARİHİ"),
+                                       QStringLiteral("MEDENİ HALİ"),
+                                       QStringLiteral("CİNSİYETİ"),
+                                       QStringLiteral("DİNİ"),
+                                       QStringLiteral("KAN GRUBU"),
+                                       QStringLiteral("İL"),
+                                       QStringLiteral("İLÇE"),
+                                       QStringLiteral("MAHALLE/KÖY"),
+                                       QStringLiteral("CİLT NO"),
+                                       QStringLiteral("AİLE SIRA NO"),
+                                       QStringLiteral("SIRA NO"),
+                                       QStringLiteral("VERİLDİĞİ YER"),
+                                       QStringLiteral("VERİLİŞ NEDENİ"),
+                                       QStringLiteral("VERİLİŞ TARİHİ"),
+                                       QStringLiteral("KAYIT NO"),
+                                       QStringLiteral("SERİ NO")};
+    return labels;
+}
+
+// The whole value is one of the card's captions, loosely read
+// ("MAHALLEMKÖY.", "Doğum Yeri"): the value itself was not read.
+bool isPrintedLabel(const QString &text)
+{
+    const QString value = LooseLabel::folded(text).trimmed();
+    if (value.isEmpty())
+        return false;
+    for (const QString &label : printedLabels()) {
+        qsizetype length = 0;
+        if (LooseLabel::find(value, LooseLabel::folded(label), &length) == 0 &&
+            length >= value.size())
+            return true;
+    }
+    return false;
+}
+
+// A value the reading cannot vouch for by its kind: a caption, a registry
+// number of fewer than three digits (they are printed with leading zeros),
+// a marital state or a blood group none the card prints.
+bool doubtfulValue(const QString &text, OldLabel::Shape shape, const QString &box)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (isPrintedLabel(t))
+        return true;
+    if (box == Box::MaritalStatus) {
+        static const QStringList states = {QStringLiteral("BEKAR"), QStringLiteral("EVLİ"),
+                                           QStringLiteral("DUL"), QStringLiteral("BOŞANMIŞ")};
+        return !states.contains(CardValueShapes::capitals(t));
+    }
+    switch (shape) {
+    case OldLabel::Name:
+        return !ChipFrontColumn::nameShape(t);
+    case OldLabel::Number:
+        return t.size() < 3 || FieldRepair::DigitsOnly(t) != t;
+    case OldLabel::Blood: {
+        static const QRegularExpression group(QStringLiteral("^(0|A|B|AB) Rh[+-]?$"));
+        return !group.match(t).hasMatch();
+    }
+    case OldLabel::Date:
+    case OldLabel::Identity:
+    case OldLabel::Any:
+        break;
+    }
+    return false;
+}
+
 bool containsAny(const QString &text, const QStringList &entries)
 {
     for (const QString &entry : entries)
@@ -133,6 +211,7 @@ void TurkishCardReader::readFront(const SWords &words)
     ScanAndPlace(m_tables.front(), words, m_form);
     takeByLabels(words, true);
     repairFront();
+    markDoubts(true);
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
     const QString sex = guessSex(m_form.text(Box::GivenName));
     // Without a match the box keeps its text.
@@ -151,6 +230,23 @@ void TurkishCardReader::readBack(const SWords &words)
     m_form.setText(Box::BloodGroup, blood);
     m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood),
                        QStringLiteral("Kan grubunun işareti (+ / -) okunamadı"));
+    markDoubts(false);
+}
+
+void TurkishCardReader::markDoubts(bool front)
+{
+    for (const OldLabel &l : front ? frontLabels() : backLabels()) {
+        QString text = m_form.text(*l.box);
+        // A date is written with the clerk's separator; a piece of one
+        // ("2002") is no date.
+        if (l.shape == OldLabel::Date && !m_separator.isEmpty())
+            text.replace(m_separator, QStringLiteral("."));
+        const bool noDate = l.shape == OldLabel::Date && !text.trimmed().isEmpty() &&
+                            !CardValueShapes::dateOf(text.trimmed()).isValid();
+        if (noDate || doubtfulValue(text, l.shape, *l.box))
+            m_form.setDoubtful(*l.box, true,
+                               QStringLiteral("Değer biçimine uymuyor; kartla karşılaştırın"));
+    }
 }
 
 // Where the card's print is shifted from the table's positions, the table
@@ -210,8 +306,10 @@ void TurkishCardReader::repairFront()
         m_form.setText(Box::Series, fixed);
         QString read = series;
         read.remove(u' ');
-        m_form.setDoubtful(Box::Series, read.size() != 3 || !read[0].isLetter() ||
-                                            !FieldRepair::IsValidSeri(fixed));
+        m_form.setDoubtful(Box::Series,
+                           read.size() != 3 || !read[0].isLetter() ||
+                               !FieldRepair::IsValidSeri(fixed),
+                           QStringLiteral("Seri harf ve iki rakam olmalı; kartla karşılaştırın"));
     }
     fix(Box::SerialNumber, FieldRepair::DigitsOnly);
 }

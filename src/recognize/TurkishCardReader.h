@@ -32,6 +32,9 @@ public:
 private:
     void repairFront();
     void takeByLabels(const SWords &words, bool front);
+    /// Marks the boxes whose values break a rule of their kind, for the
+    /// clerk to compare with the card.
+    void markDoubts(bool front);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;

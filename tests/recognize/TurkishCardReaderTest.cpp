@@ -235,3 +235,60 @@ TEST_F(TurkishCardReaderTest, SeriesLetterPlaceIsALetterAndADigitThereIsMarked)
         EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_SERI")), c.marked) << c.read;
     }
 }
+
+// A value that breaks a rule of its kind is marked for the clerk, not
+// given as read: a caption taken for the value, a registry number cut
+// short, a marital state or blood group the card never prints. Values that
+// merely look like a caption's start stay unmarked.
+TEST_F(TurkishCardReaderTest, BackValuesBreakingTheirKindAreMarked)
+{
+    struct Case {
+        const char *what;
+        int word;
+        QString read;
+        const char *box; // marked; null when no box may be
+    };
+    const Case cases[] = {
+        {"as read", 3, QStringLiteral("MODA"), nullptr},
+        {"a name starting like a caption", 3, QStringLiteral("İLÇELER"), nullptr},
+        {"caption for the village", 3, QStringLiteral("MAHALLEMKÖY."), "EDIT_NKO_MAHALLEKOY"},
+        {"caption for the district", 2, QStringLiteral("İlçe"), "EDIT_NKO_ILCE"},
+        {"entry number cut short", 5, QStringLiteral("O"), "EDIT_NKO_SIRANO"},
+        {"marital state", 6, QStringLiteral("ederi »"), "EDIT_MEDENIHALI"},
+        {"marital state in small letters", 6, QStringLiteral("Evli"), nullptr},
+        {"blood group", 8, QStringLiteral("0 Ah."), "EDIT_KANGRUBU"},
+    };
+    const QStringList boxes = {
+        QStringLiteral("EDIT_NKO_IL"),         QStringLiteral("EDIT_NKO_ILCE"),
+        QStringLiteral("EDIT_NKO_MAHALLEKOY"), QStringLiteral("EDIT_NKO_CILTNO"),
+        QStringLiteral("EDIT_NKO_AILESIRANO"), QStringLiteral("EDIT_NKO_SIRANO"),
+        QStringLiteral("EDIT_MEDENIHALI"),     QStringLiteral("EDIT_KANGRUBU")};
+    for (const Case &c : cases) {
+        form.clear();
+        SWords back = backSide(300, 400);
+        back[c.word].text = c.read;
+        reader.readBack(back);
+        for (const QString &box : boxes)
+            EXPECT_EQ(form.doubtful(box), c.box && box == QLatin1String(c.box))
+                << c.what << " " << box.toStdString() << " '" << form.text(box).toStdString()
+                << "'";
+    }
+}
+
+TEST_F(TurkishCardReaderTest, FrontCaptionTakenForAValueIsMarked)
+{
+    SWords front = frontSide(420, 310);
+    front[5].text = QStringLiteral("DOĞUM YERİ");
+    reader.readFront(front);
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMYERI")));
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_SOYADI")));
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_ADI")));
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
+
+    // Only the year of the birth date was read.
+    form.clear();
+    front = frontSide(420, 310);
+    front[6].text = QStringLiteral("2002");
+    reader.readFront(front);
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
+}
