@@ -63,11 +63,9 @@ int main(int argc, char **argv)
             form.setText(QStringLiteral("EDIT_ADI"), QString::number(i));
             // Each start of the peer is other guests: a number seen again on
             // the same day would rightly be asked about, and refused here.
-            form.setText(QStringLiteral("EDIT_TCNO"),
-                         QStringLiteral("%1-%2-%3")
-                             .arg(tag)
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(i));
+            form.setText(
+                QStringLiteral("EDIT_TCNO"),
+                QStringLiteral("%1-%2-%3").arg(tag).arg(QCoreApplication::applicationPid()).arg(i));
             // The row names its image before the file is there, as a read's
             // archive copy: a kill at any moment leaves no file unnamed.
             const bool forget = tag == QLatin1String("forget");
