@@ -458,12 +458,26 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
     // A card on a desk is read cut out: the desk's clutter would mislead the
     // judgement of which way the lines run, and fill the reading with specks.
     Pix *card = CardFinder::cutOut(pix);
-    const bool read = readUprightPage(card ? card : pix, rotationCode, reading);
+    if (!card)
+        return readUprightPage(pix, rotationCode, reading);
+    bool zoneRead = false;
+    const bool read = readUprightPage(card, rotationCode, reading, &zoneRead);
     pixDestroy(&card);
+    if (!read || zoneRead)
+        return read;
+    // A passport page on a desk is cut out like a card, but the cut can
+    // lose its zone (a page turned a few degrees whose skew the close cut
+    // no longer shows). A zone the whole page shows means a page to read
+    // whole; only the zone is looked for, so a card pays little for this.
+    for (const int code : {0, 1}) {
+        if (zoneAt(pix, code).found())
+            return readUprightPage(pix, rotationCode, reading);
+    }
     return read;
 }
 
-bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &reading)
+bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &reading,
+                                      bool *zoneRead)
 {
     // A zone settles which way up the page is: it reads with its check
     // digits holding only the right way up. Without one, the page is read
@@ -477,6 +491,8 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
     if (!readTurned(pix, likely, reading, zone))
         return false;
     rotationCode = zone.found() && zone.upsideDown ? HalfRoundFrom(likely) : likely;
+    if (zoneRead)
+        *zoneRead = zone.found();
     if (zone.found() || reading.quality >= kSureReading)
         return true;
     // Unsure, and no zone: a photographed page may have misled the line
@@ -488,6 +504,8 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
         if (!readTurned(pix, across90, turned, turnedZone, &found))
             return false;
         if (turnedZone.found()) {
+            if (zoneRead)
+                *zoneRead = true;
             reading = std::move(turned);
             rotationCode = turnedZone.upsideDown ? HalfRoundFrom(across90) : across90;
             return true;
@@ -499,6 +517,8 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
     if (!readTurned(pix, other, second, secondZone))
         return false;
     if (secondZone.found() || second.quality > reading.quality) {
+        if (zoneRead)
+            *zoneRead = secondZone.found();
         reading = std::move(second);
         rotationCode = secondZone.found() && secondZone.upsideDown ? likely : other;
     }

@@ -61,7 +61,8 @@ private:
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.
     ZoneReading zoneAt(Pix *pix, int rotationCode) const;
-    bool readUprightPage(Pix *pix, int &rotationCode, PageReading &reading);
+    bool readUprightPage(Pix *pix, int &rotationCode, PageReading &reading,
+                         bool *zoneRead = nullptr);
     /// The page read at `rotationCode` and levelled; the zone read beside it,
     /// unless `known` gives it already.
     bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone,
