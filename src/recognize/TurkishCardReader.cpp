@@ -301,11 +301,22 @@ void TurkishCardReader::repairFront()
     // position and marked: "0" may be O, D or Q.
     const QString series = m_form.text(Box::Series);
     if (!series.isEmpty()) {
-        const QString byPosition = CardValueShapes::seriesByPosition(series);
-        const QString fixed = FieldRepair::FixSeri(byPosition);
-        m_form.setText(Box::Series, fixed);
         QString read = series;
         read.remove(u' ');
+        // The series is printed in capitals and digits: a small letter
+        // among them ("Bo04") is a speck of the ground read as a letter.
+        QString capitalsOnly = read;
+        capitalsOnly.removeIf([](QChar c) { return c.isLower(); });
+        if (capitalsOnly.size() == 3)
+            read = capitalsOnly;
+        // A letter and two digits, with a stray mark read between them
+        // ("BO04"): the letter and the last two digits stand.
+        const QString tail = read.right(2);
+        if (read.size() > 3 && read[0].isLetter() && tail[0].isDigit() && tail[1].isDigit())
+            read = read[0] + tail;
+        const QString byPosition = CardValueShapes::seriesByPosition(read);
+        const QString fixed = FieldRepair::FixSeri(byPosition);
+        m_form.setText(Box::Series, fixed);
         m_form.setDoubtful(Box::Series,
                            read.size() != 3 || !read[0].isLetter() ||
                                !FieldRepair::IsValidSeri(fixed),
