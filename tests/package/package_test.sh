@@ -73,8 +73,15 @@ python3 - "$scratch/doc/truth.jsonl" "$scratch/read.json" <<'PY' || fail "read f
 import json, sys
 truth = json.loads(open(sys.argv[1]).readline())
 read = json.loads(open(sys.argv[2]).readline())
+# A Turkish passport's names come with the letters the page prints (SÜLEYMAN
+# where the zone holds SULEYMAN); the truth holds the zone's spelling.
+plain = str.maketrans("ÇĞİÖŞÜ", "CGIOSU")
+def same(k, want, got):
+    if k in ("SOYADI", "ADI") and got is not None:
+        return got.translate(plain) == want
+    return got == want
 wrong = {k: (v, read["fields"].get(k)) for k, v in truth["fields"].items()
-         if read["fields"].get(k) != v}
+         if not same(k, v, read["fields"].get(k))}
 if read["type"] != truth["type"] or wrong:
     print("type", read["type"], "expected", truth["type"], "wrong fields", wrong)
     sys.exit(1)
