@@ -212,10 +212,10 @@ def measure_synthetic(args, cli, fixtures, env, misses):
             for group in ((t["kind"], t["variant"]), ("ALL", t["variant"]), ("ALL", "all")):
                 w = warned[group]
                 w[2] += 1
-                if have != want:
+                if not field_right(t, key, have, want):
                     w[0] += 1
                     w[1] += told
-            if have == want:
+            if field_right(t, key, have, want):
                 hits += 1
             else:
                 misses.append({"file": t["file"], "field": key, "want": want, "got": have,
@@ -261,6 +261,15 @@ def fixture_command(args, fixtures, set_dir):
     return cmd
 
 
+def field_right(t, key, have, want):
+    """A name is right as the zone spells it or, where the page prints letters
+    the zone cannot hold (a Turkish passport's SÜLEYMAN), as the page prints it."""
+    if have == want:
+        return True
+    printed = (t.get("unreadable") or {}).get(key)
+    return key in ("SOYADI", "ADI") and bool(have) and have == printed
+
+
 def read_outcome(t, obj):
     """(kind right, exact fields, fields, wrong and silent fields, wrong fields) of one read."""
     got_type = obj.get("type", "") if obj else ""
@@ -270,7 +279,7 @@ def read_outcome(t, obj):
     hits = silent = wrong = 0
     for key, want in t["fields"].items():
         have = got.get(key, "")
-        if have == want:
+        if field_right(t, key, have, want):
             hits += 1
             continue
         wrong += 1
