@@ -60,6 +60,15 @@ void ReadingSession::useEngine(const EngineLoader &engine, const FieldTables &ta
     m_templates = std::make_unique<TemplateStore>(m_values.templateFile);
     m_templateSession = std::make_unique<TemplateSession>(*m_templates, m_status);
     m_regions = std::make_unique<RegionReader>(engine, m_images, m_values.tempFolder);
+    m_regions->runEngineWorkThrough([this](const std::function<void()> &work) {
+        if (!m_runner)
+            work();
+        else if (m_runner->isReading())
+            // A region dropped while the page is being read.
+            RaiseError(QStringLiteral("Okuma sürüyor; bitince tekrar deneyin."));
+        else
+            m_runner->runAndWait(work);
+    });
     m_templateReading = std::make_unique<TemplateReading>(
         context(), *m_templates, *m_templateSession, *m_regions, m_images,
         [this] { return on(m_view.chooseTemplate); }, [this] { return m_page == Page::Front; });

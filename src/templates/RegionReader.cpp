@@ -23,6 +23,21 @@ QString oneLine(const QString &text)
     return text.simplified();
 }
 
+void readWithEngine(OcrEngine &engine, const QString &path, QString &text, QString &error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    OcrDocument *document = engine.openImageDocument(name.constData());
+    if (!document) {
+        error = engineError(engine, QStringLiteral("Seçim dosyası açılamadı."));
+        return;
+    }
+    if (document->process())
+        text = QString::fromStdString(document->plainText());
+    else
+        error = engineError(engine, QStringLiteral("Seçim okunamadı."));
+    document->close();
+}
+
 } // namespace
 
 RegionReader::RegionReader(const EngineLoader &loader, ImageSet &images, QString tempFolder)
@@ -63,16 +78,21 @@ QString RegionReader::readSelection() const
         RaiseError(QStringLiteral("OCR motoru yüklü değil."));
     if (m_lastCutEmpty)
         return QString();
-    const QByteArray path = QFile::encodeName(selectionFile());
-    OcrDocument *document = engine->openImageDocument(path.constData());
-    if (!document)
-        RaiseError(engineError(*engine, QStringLiteral("Seçim dosyası açılamadı.")));
-    if (!document->process()) {
-        const QString error = engineError(*engine, QStringLiteral("Seçim okunamadı."));
-        document->close();
-        RaiseError(error);
-    }
-    const QString text = QString::fromStdString(document->plainText());
-    document->close();
-    return oneLine(text);
+    // The work owns what it reads: a region read that is abandoned ends in
+    // the background after this side has let go.
+    struct Reading {
+        QString text;
+        QString error;
+    };
+    auto reading = std::make_shared<Reading>();
+    const std::function<void()> work = [reading, engine, path = selectionFile()] {
+        readWithEngine(*engine, path, reading->text, reading->error);
+    };
+    if (m_turn)
+        m_turn(work);
+    else
+        work();
+    if (!reading->error.isEmpty())
+        RaiseError(reading->error);
+    return oneLine(reading->text);
 }

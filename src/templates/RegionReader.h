@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class EngineLoader;
@@ -23,6 +24,13 @@ public:
     ~RegionReader();
     RegionReader(const RegionReader &) = delete;
     RegionReader &operator=(const RegionReader &) = delete;
+
+    /// Where the engine's work runs. The engine reads one image at a time:
+    /// the window hands its reads to a worker, and a region read must wait
+    /// its turn there rather than meet a read (or an abandoned one still
+    /// ending) inside the engine. Without it the work runs in the caller.
+    using EngineTurn = std::function<void(const std::function<void()> &work)>;
+    void runEngineWorkThrough(EngineTurn turn) { m_turn = std::move(turn); }
 
     /// The selection file's path; empty before the first cut.
     QString selectionFile() const;
@@ -44,4 +52,5 @@ private:
     QString m_tempFolder;
     bool m_lastCutEmpty = false;
     std::unique_ptr<QTemporaryFile> m_selection;
+    EngineTurn m_turn;
 };

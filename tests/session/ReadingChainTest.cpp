@@ -4,6 +4,7 @@
 // the guest.
 
 #include "AppValues.h"
+#include "EException.h"
 #include "EngineLoader.h"
 #include "EngineStartup.h"
 #include "FieldTables.h"
@@ -11,8 +12,10 @@
 #include "IdentityStore.h"
 #include "ImageOps.h"
 #include "ManualClock.h"
+#include "ReadRunner.h"
 #include "ReadingSession.h"
 #include "RecordingStatus.h"
+#include "RegionReader.h"
 #include "RenderedDocuments.h"
 #include "ScanDriver.h"
 #include "ScriptedPrompts.h"
@@ -22,6 +25,10 @@
 
 #include <QFileInfo>
 #include <QPainter>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -107,5 +114,60 @@ TEST(ReadingChain, AScanIsReadSavedAndListed)
     EXPECT_EQ(list.value(0, QStringLiteral("TCNO")).toString(), guest.tcno);
     EXPECT_EQ(list.value(0, QStringLiteral("SOYADI")).toString(), guest.surname);
     EXPECT_TRUE(prompts.errors.isEmpty()) << qPrintable(prompts.errors.join(QLatin1Char('\n')));
+    SettingsStore::setPrompts(nullptr);
+}
+
+// The engine reads one image at a time. A region dropped onto a box while
+// the engine still loads (or while an abandoned read still ends) waits its
+// turn on the worker; one dropped during a read is refused with a word.
+TEST(ReadingChain, ARegionReadTakesItsTurnOnTheEngine)
+{
+    TempHome home;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock{QDateTime(QDate(2026, 12, 16), QTime(7, 0))};
+    SettingsStore::setPrompts(&prompts);
+    AppValues values = AppValues::readAtCreation(clock);
+    EngineLoader engine;
+    ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
+    const FieldTables tables;
+    ReadingSession session(prompts, status, clock, values);
+    session.useEngine(engine, tables);
+    ReadRunner runner;
+    session.readThrough(runner);
+
+    QImage page(900, 160, QImage::Format_Grayscale8);
+    page.fill(255);
+    {
+        QPainter painter(&page);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+        painter.drawText(QRect(20, 20, 860, 120), Qt::AlignCenter, QStringLiteral("KARAKAYA"));
+    }
+    RegionReader &regions = *session.regions();
+    regions.saveSelection(page, page.rect());
+
+    std::atomic<bool> earlierWorkEnded{false};
+    runner.startInBackground([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        earlierWorkEnded = true;
+    });
+    EXPECT_EQ(regions.readSelection(), QStringLiteral("KARAKAYA"));
+    EXPECT_TRUE(earlierWorkEnded);
+
+    QString refusal;
+    runner.runAndWait([&] {
+        QMetaObject::invokeMethod(
+            &runner,
+            [&] {
+                try {
+                    regions.readSelection();
+                } catch (const EException &e) {
+                    refusal = e.message();
+                }
+            },
+            Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    EXPECT_EQ(refusal, QStringLiteral("Okuma sürüyor; bitince tekrar deneyin."));
     SettingsStore::setPrompts(nullptr);
 }
