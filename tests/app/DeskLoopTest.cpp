@@ -10,6 +10,7 @@
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
 #include "ImageOps.h"
+#include "ImageView.h"
 #include "ManualClock.h"
 #include "ReadBusyBar.h"
 #include "RecordListPanel.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QLabel>
@@ -591,4 +593,57 @@ TEST(DeskLoop, NoDefaultKeyChangesAStoredRecordOrSavesAnEmptyOne)
     EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Soyadı ya da belge numarası")))
         << qPrintable(desk.prompts.errors.first());
     EXPECT_EQ(desk.records(), 1);
+}
+
+// "Göster" puts the stored record's images where the image commands work:
+// "Kes" and "Tekrar Oku" then act on that guest, and no other guest's
+// archive file changes.
+TEST(DeskLoop, ImageCommandsAfterShowingARecordWorkOnThatRecord)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.start();
+    desk.key(Qt::Key_F2);
+    desk.key(Qt::Key_N, Qt::ControlModifier);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("2"));
+    const QString firstFile = desk.stored(1, "EDIT_ONYUZ");
+    const QString secondFile = desk.stored(2, "EDIT_ONYUZ");
+    ASSERT_NE(firstFile, secondFile);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray secondBefore = bytes(secondFile);
+    const QString secondSurname = desk.stored(2, "EDIT_SOYADI");
+    const QImage firstBefore(firstFile);
+    ASSERT_FALSE(firstBefore.isNull());
+
+    desk.records(); // lists every record
+    ASSERT_TRUE(desk.store->list().selectId(1));
+    desk.window->findChild<RecordListPanel *>()->SBGosterClick();
+    EXPECT_EQ(desk.text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(desk.window->images().image(ImageSet::Slot::Front).size(), firstBefore.size());
+
+    // A cut that keeps the whole card but its edges.
+    const QRect cut = firstBefore.rect().adjusted(8, 8, -8, -8);
+    desk.window->frontView()->select(cut);
+    desk.window->imageButtons().cropFront->click();
+    EXPECT_EQ(QImage(firstFile).size(), cut.size());
+    EXPECT_EQ(bytes(secondFile), secondBefore);
+
+    desk.window->rereadButton()->click();
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_EQ(desk.stored(1, "EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(desk.stored(1, "EDIT_ONYUZ"), firstFile);
+    EXPECT_EQ(desk.stored(2, "EDIT_SOYADI"), secondSurname);
+    EXPECT_EQ(bytes(secondFile), secondBefore);
+    EXPECT_EQ(desk.records(), 2);
 }

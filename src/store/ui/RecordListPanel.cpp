@@ -6,7 +6,6 @@
 #include "EException.h"
 #include "GuestData.h"
 #include "IdentityStore.h"
-#include "ImageView.h"
 #include "PrivacyFolders.h"
 #include "RecordGrid.h"
 #include "RecordSearchPanel.h"
@@ -51,7 +50,8 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
                 m_window.showStatus(done);
         });
     });
-    connect(&store, &IdentityStore::recordLoaded, this, &RecordListPanel::showImages);
+    connect(&store, &IdentityStore::recordLoaded, this,
+            [this] { m_window.session().takeStoredImages(); });
     connect(&list, &RecordList::opened, this, [this] {
         if (m_store.list().truncated())
             m_window.showStatus(QStringLiteral("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
@@ -151,23 +151,10 @@ void RecordListPanel::SBGosterClick()
     guarded([this, id] {
         m_store.loadRecord(*id, m_window.form());
         m_window.setFormSaved();
-        showImages();
+        m_window.session().takeStoredImages();
         // The line would otherwise still confirm the save of another record.
         m_window.showStatus(QStringLiteral("Kayıt açıldı (No %1)").arg(*id));
     });
-}
-
-void RecordListPanel::showImages()
-{
-    // A moved or unreadable file leaves its view empty, without a message.
-    const std::pair<const QString &, ImageView *> sides[] = {
-        {Box::FrontImage, m_window.frontView()}, {Box::BackImage, m_window.backView()}};
-    for (const auto &[box, view] : sides) {
-        view->blank();
-        const QImage image(m_window.form().text(box));
-        if (!image.isNull())
-            view->setImage(image);
-    }
 }
 
 void RecordListPanel::guarded(const std::function<void()> &command)
