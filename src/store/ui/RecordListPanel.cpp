@@ -32,19 +32,20 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     column->addWidget(m_grid, 1);
 
     RecordList &list = store.list();
-    connect(m_search, &RecordSearchPanel::searchRequested, this,
-            [this] { guarded([this] { m_store.list().open(); }); });
+    connect(m_search, &RecordSearchPanel::searchRequested, this, [this] {
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().open(); });
+    });
     // "Kriter Sil" lists again at once: a list that no longer matches the
     // boxes it shows would pass for today's records.
     connect(m_search, &RecordSearchPanel::clearRequested, this, [this] {
         m_store.list().resetCriteria();
-        guarded([this] { m_store.list().open(); });
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().open(); });
     });
     connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::forgetRequested, this, &RecordListPanel::forgetCurrent);
     connect(m_search, &RecordSearchPanel::deleteRequested, this, [this] {
-        guarded([this] {
+        RunShowingError(m_window.context().prompts, [this] {
             const QString done = m_store.list().toggleDeleted(m_window.context().prompts);
             if (!done.isEmpty())
                 m_window.showStatus(done);
@@ -80,8 +81,9 @@ void RecordListPanel::wireWindow()
     connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
     QAction *repair = m_window.menuItems().repairDeleted;
     repair->setEnabled(true);
-    connect(repair, &QAction::triggered, this,
-            [this] { guarded([this] { m_store.list().repairDeleted(); }); });
+    connect(repair, &QAction::triggered, this, [this] {
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().repairDeleted(); });
+    });
     QCheckBox *coloured = m_window.colouredRowsCheck();
     m_store.list().setColourPending(coloured->isChecked());
     connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
@@ -102,7 +104,7 @@ void RecordListPanel::firstShowing()
     notices.append(PrivacyFolders::warning(m_store.database(), m_window.values()));
     notices.removeAll(QString());
     m_store.list().resetCriteria();
-    guarded([this] { m_store.openListWithUpgrade(); });
+    RunShowingError(m_window.context().prompts, [this] { m_store.openListWithUpgrade(); });
     // After the window's own first status (the scanner), so that it is seen.
     if (!notices.isEmpty())
         QTimer::singleShot(0, this, [this, text = notices.join(QStringLiteral(" — "))] {
@@ -124,7 +126,7 @@ void RecordListPanel::forgetCurrent()
             .arg(*id);
     if (!m_window.context().prompts.askYesNoDefaultNo(question))
         return;
-    guarded([this, id] {
+    RunShowingError(m_window.context().prompts, [this, id] {
         GuestData guests(m_store.database(), ArchiveFiles::ofThisDesk(),
                          m_window.values().tempFolder);
         guests.setEngineLog(m_window.values().engineLogFile);
@@ -139,7 +141,7 @@ void RecordListPanel::forgetCurrent()
 
 void RecordListPanel::SBKaydetClick()
 {
-    guarded([this] { m_store.saveForm(); });
+    RunShowingError(m_window.context().prompts, [this] { m_store.saveForm(); });
 }
 
 void RecordListPanel::SBGosterClick()
@@ -148,20 +150,11 @@ void RecordListPanel::SBGosterClick()
     const std::optional<qint64> id = list.currentId();
     if (!list.isOpen() || !id)
         return;
-    guarded([this, id] {
+    RunShowingError(m_window.context().prompts, [this, id] {
         m_store.loadRecord(*id, m_window.form());
         m_window.setFormSaved();
         m_window.session().takeStoredImages();
         // The line would otherwise still confirm the save of another record.
         m_window.showStatus(QStringLiteral("Kayıt açıldı (No %1)").arg(*id));
     });
-}
-
-void RecordListPanel::guarded(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const EException &e) {
-        m_window.context().prompts.showError(e.message());
-    }
 }
