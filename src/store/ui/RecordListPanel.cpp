@@ -2,6 +2,7 @@
 
 #include "Box.h"
 #include "ArchiveFiles.h"
+#include "BusyCursor.h"
 #include "DailyBackup.h"
 #include "EException.h"
 #include "GuestData.h"
@@ -95,7 +96,10 @@ void RecordListPanel::firstShowing()
     if (DailyBackup::enabledAtStart()) {
         try {
             AppContext context = m_window.context();
-            DailyBackup(m_store.database(), context.prompts, context.status, context.clock).run();
+            DailyBackup backup(m_store.database(), context.prompts, context.status, context.clock);
+            backup.setBusyIndicator(
+                [](bool busy) { busy ? BusyCursor::show() : BusyCursor::clear(); });
+            backup.run();
         } catch (const EException &) {
             // A failing backup must not keep the desk from starting.
         }
