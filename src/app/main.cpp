@@ -1,35 +1,22 @@
 // The program: reads the date separator, hands its argument to a running copy
 // or becomes the running copy with the main window. The backends are built
-// once (DeskBackends) and every seam is wired here, in one reading.
+// once (DeskBackends) and the window with its features is built by
+// DeskComposition, the same way the desk's tests build it.
 
 #include "AppValues.h"
 #include "DeskBackends.h"
+#include "DeskComposition.h"
 #include "EngineWarmUp.h"
 #include "HomeFolder.h"
-#include "IdentityStore.h"
-#include "ReadingSession.h"
 #include "SecondStart.h"
-#include "SendFormService.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "StartOptions.h"
-#include "StoreTransferRecords.h"
-#include "SupportLinks.h"
 #include "SystemClock.h"
 #include "WordExtraction.h"
 #include "ui/TFKimlikTara2.h"
 #include "ui/VesikonApplication.h"
 #include "ui/WidgetPrompts.h"
-
-#include "FieldChecker.h"
-#include "ui/AcquireUi.h"
-#include "ui/HotelUi.h"
-#include "ui/OcrWiring.h"
-#include "ui/RecognizeUi.h"
-#include "ui/RecordListPanel.h"
-#include "ui/SendFormUi.h"
-#include "ui/SupportMenu.h"
-#include "ui/TemplatesUi.h"
 
 #include <QTimer>
 
@@ -60,27 +47,12 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     const std::unique_ptr<DeskBackends> backends = DeskBackends::build(prompts);
-    TFKimlikTara2 window(prompts, clock, arguments);
+    DeskComposition desk({backends->engine, backends->scanner, backends->fieldTables,
+                          backends->identityDatabase, backends->desktopWindows, backends->hotel,
+                          backends->urlOpener},
+                         prompts, clock, arguments);
+    TFKimlikTara2 &window = desk.window();
     prompts.setParentWindow(&window);
-    ReadingSession &session = window.session();
-    new FieldChecker(window.form(), &window); // doubtful boxes turn light red as they change
-    SupportLinks supportLinks(backends->urlOpener, prompts, VendorInfo::fromSettings());
-    SupportMenu::install(window, supportLinks);
-    OcrWiring::install(window, backends->engine, prompts);
-    AcquireUi::install(window, backends->scanner, prompts);
-    IdentityStore identityStore(backends->identityDatabase, window.context());
-    session.keepRecordsIn(identityStore);
-    RecordListPanel::install(window, identityStore);
-    RecognizeUi::install(window, backends->engine, backends->fieldTables);
-    StoreTransferRecords transferRecords(identityStore);
-    SendFormService sendForm(window.context(), backends->desktopWindows, transferRecords);
-    SendFormUi::install(window, sendForm);
-    session.sendThrough(sendForm);
-    TemplatesUi::install(window, backends->desktopWindows);
-    HotelUi::install(window, backends->hotel);
-    sendForm.sender().setHotelTransfer([&window, &backends, &identityStore] {
-        HotelUi::openHotelTransfer(&window, backends->hotel, identityStore, window.context());
-    });
 
     // The models load while the window shows; a read that comes earlier waits for them.
     window.readRunner().startInBackground(

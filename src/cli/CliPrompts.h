@@ -7,7 +7,6 @@ class CliPrompts : public UserPrompts
 {
 public:
     explicit CliPrompts(bool answerYes = false) : m_answerYes(answerYes) {}
-    void setAnswerYes(bool yes) { m_answerYes = yes; }
 
     bool askYesNo(const QString &text) override;
     void showMessage(const QString &text) override;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 /// The program's exception: an operation that cannot go on raises it with a
 /// message for the clerk; the main loop shows the message and carries on.
@@ -19,3 +20,9 @@ private:
 };
 
 [[noreturn]] void RaiseError(const QString &text);
+
+class UserPrompts;
+
+/// Runs a clerk's command; an EException it raises is shown as an error and
+/// the program carries on.
+void RunShowingError(UserPrompts &prompts, const std::function<void()> &command);

@@ -19,9 +19,13 @@ void FieldChecker::checkDigitsBox(const QString &box)
 
 void FieldChecker::checkDateBox(const QString &box)
 {
+    // The shape (two digits, two digits, four digits) in the desk's own
+    // separator, and a day that exists.
     const QString text = m_form.text(box);
-    const bool exists = text.isEmpty() || DateText::parse(text, QStringLiteral(".")).has_value();
-    m_form.setWarning(box, !FieldRepair::IsValidDate(text) || !exists);
+    const bool exists = text.isEmpty() || DateText::parse(text, m_separator).has_value();
+    QString dotted = text;
+    dotted.replace(m_separator, QStringLiteral("."));
+    m_form.setWarning(box, !FieldRepair::IsValidDate(dotted) || !exists);
 }
 
 void FieldChecker::checkAnyDateBox(const QString &box)

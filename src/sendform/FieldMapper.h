@@ -62,8 +62,6 @@ public:
 
     QString targetCaption() const { return m_caption; }
     QString targetClass() const { return m_class; }
-    QString lastClass() const { return m_lastClass; }
-    QString lastPath() const { return m_lastPath; }
 
 private:
     Drop noAnswer();

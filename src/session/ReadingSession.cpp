@@ -246,6 +246,18 @@ void ReadingSession::save()
         m_saver->saveForm();
 }
 
+void ReadingSession::takeStoredImages()
+{
+    const auto stored = [this](const QString &box) {
+        const QString path = m_form.text(box);
+        return path.isEmpty() ? QImage() : QImage(path);
+    };
+    m_images.blank(ImageSet::Slot::Working);
+    m_images.blank(ImageSet::Slot::ColourCopy);
+    m_images.setImage(ImageSet::Slot::Front, stored(Box::FrontImage));
+    m_images.setImage(ImageSet::Slot::Back, stored(Box::BackImage));
+}
+
 void ReadingSession::clear()
 {
     m_images.blank(ImageSet::Slot::Front);

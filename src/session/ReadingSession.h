@@ -87,6 +87,11 @@ public:
     /// on the worker let events through): a hand-off must wait for it.
     bool isRunning() const { return m_running > 0; }
 
+    /// The stored record now in the form becomes the guest at the desk: its
+    /// archived sides fill the front and back slots (a moved or unreadable
+    /// file leaves its side empty) and nothing of the previous scan stays,
+    /// so "Kes", "Döndür" and "Tekrar Oku" work on the record shown.
+    void takeStoredImages();
     /// An empty document: no image, every box empty, the status line clear.
     void clear();
     /// "Te&mizle": empty, the front page shown, the scanner on the status line.

@@ -11,11 +11,10 @@
 #include "StatusSink.h"
 #include "UserPrompts.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,22 +22,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("Yedekleme");
-
-// Shows an hourglass while the copy blocks the window; nothing without one.
-class BusyCursor
-{
-public:
-    BusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
 
 } // namespace
 
@@ -121,7 +104,12 @@ void DailyBackup::run()
         if (!PrivateFolder::make(QFileInfo(target).absolutePath()))
             RaiseError(QStringLiteral("Klasör oluşturulamadı : ") +
                        QFileInfo(target).absolutePath());
-        BusyCursor busy;
+        if (m_busy)
+            m_busy(true);
+        const auto idle = qScopeGuard([this] {
+            if (m_busy)
+                m_busy(false);
+        });
         m_database.close();
         copy(path, target);
         m_status.showStatus(QStringLiteral("Yedeklendi : ") + path + QStringLiteral(" --> ") +

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Clock;
 class IdentityDatabase;
 class StatusSink;
@@ -28,6 +30,13 @@ public:
     /// every start, the backup enabled or not.
     static QStringList removeLeftovers();
 
+    /// Called with true when the copy starts (it blocks the window) and with
+    /// false when it ends, however it ends: the window shows its hourglass.
+    void setBusyIndicator(std::function<void(bool busy)> indicator)
+    {
+        m_busy = std::move(indicator);
+    }
+
     /// Asks and copies when today's copy is missing. Errors of the copy are
     /// shown to the clerk; other failures raise EException.
     void run();
@@ -43,4 +52,5 @@ private:
     UserPrompts &m_prompts;
     StatusSink &m_status;
     const Clock &m_clock;
+    std::function<void(bool)> m_busy;
 };

@@ -51,7 +51,7 @@ public:
 
 Q_SIGNALS:
     /// The save loaded the stored row into the form (duplicate check, Yes):
-    /// the window shows that row's images.
+    /// the session takes that row's images.
     void recordLoaded(qint64 id);
     void saved(qint64 id);
 

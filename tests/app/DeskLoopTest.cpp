@@ -2,31 +2,34 @@
 // driven by the keys the window offers, over the real OCR engine and the
 // real identity database. Only the scanner is a stand-in (no hardware here).
 
-#include "AcquireUi.h"
+#include "DeskComposition.h"
 #include "EException.h"
 #include "EngineLoader.h"
-#include "FieldChecker.h"
 #include "FieldTables.h"
+#include "HotelConnection.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
 #include "ImageOps.h"
+#include "ImageView.h"
 #include "ManualClock.h"
-#include "OcrWiring.h"
 #include "ReadBusyBar.h"
-#include "RecognizeUi.h"
 #include "RecordListPanel.h"
 #include "RenderedDocuments.h"
 #include "Scanner.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
+#include "SimulatedWindowSystem.h"
 #include "PanelDivider.h"
 #include "TFKimlikTara2.h"
 #include "TempHome.h"
+#include "UrlOpener.h"
 #include "VesikonApplication.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QLabel>
@@ -109,7 +112,15 @@ QImage clubCard()
     return card;
 }
 
-// The program's composition (main.cpp) for the desk's loop.
+// A link the support menu would open: none is followed here.
+class NoBrowser : public UrlOpener
+{
+public:
+    void open(const QUrl &) override {}
+};
+
+// The program's composition (DeskComposition, as main.cpp builds it) for
+// the desk's loop, over a scanner stand-in and a simulated desktop.
 struct Desk {
     TempHome home;
     ScriptedPrompts prompts;
@@ -118,24 +129,25 @@ struct Desk {
     EngineLoader loader;
     FieldTables tables;
     IdentityDatabase database;
-    std::unique_ptr<TFKimlikTara2> window;
-    std::unique_ptr<IdentityStore> store;
+    SimulatedWindowSystem desktop;
+    HotelConnection hotel{nullptr};
+    NoBrowser browser;
+    std::unique_ptr<DeskComposition> composition;
+    TFKimlikTara2 *window = nullptr;
+    IdentityStore *store = nullptr;
 
-    Desk()
+    explicit Desk(const QByteArray &moreSettings = QByteArray())
     {
         home.writeFile(QStringLiteral("Vesikon.Ini"),
-                       "[Common]\nDefault Scanner=desk:0\n"
-                       "[Yedekleme]\nAc\xc4\xb1l\xc4\xb1sta Otomatik Yedekleme Atif=0\n");
+                       "[Common]\nDefault Scanner=desk:0\n" + moreSettings +
+                           "[Yedekleme]\nAc\xc4\xb1l\xc4\xb1sta Otomatik Yedekleme Atif=0\n");
         SettingsStore::setPrompts(&prompts);
         qobject_cast<VesikonApplication *>(QCoreApplication::instance())->setPrompts(&prompts);
-        window = std::make_unique<TFKimlikTara2>(prompts, clock, QStringList());
-        new FieldChecker(window->form(), window.get(), window->values().dateSeparator);
-        OcrWiring::install(*window, loader, prompts);
-        AcquireUi::install(*window, scanner, prompts);
-        store = std::make_unique<IdentityStore>(database, window->context());
-        window->session().keepRecordsIn(*store);
-        RecordListPanel::install(*window, *store);
-        RecognizeUi::install(*window, loader, tables);
+        composition = std::make_unique<DeskComposition>(
+            DeskSeams{loader, scanner, tables, database, desktop, hotel, browser}, prompts, clock,
+            QStringList());
+        window = &composition->window();
+        store = &composition->identityStore();
     }
     ~Desk()
     {
@@ -143,10 +155,26 @@ struct Desk {
         SettingsStore::setPrompts(nullptr);
     }
 
+    // The next window-modal dialog ("Kimlik Seçimi" for a document no reader
+    // knows) is closed by the clerk without a choice; its title is kept.
+    QStringList closedDialogs;
+    void closeNextDialog()
+    {
+        auto *poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [this, poll] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                closedDialogs.append(dialog->windowTitle());
+                dialog->reject();
+                poll->deleteLater();
+            }
+        });
+        poll->start(20);
+    }
+
     // Keys go where the keyboard focus is, as at the desk.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
         QTest::keyClick(target, k, modifiers);
         QCoreApplication::processEvents();
     }
@@ -160,8 +188,8 @@ struct Desk {
     void start()
     {
         window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::qWait(50); // the first showing's steps
     }
     qint64 records()
@@ -194,8 +222,8 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
     desk.window->show();
-    QApplication::setActiveWindow(desk.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QApplication::setActiveWindow(desk.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
     QTest::qWait(50); // the first showing's steps
 
     // F2 scans and reads; the record is saved and the clerk lands on "Soyadı".
@@ -267,7 +295,7 @@ struct DuringRead {
 
 void watchRead(Desk &desk, DuringRead &during, bool abandon)
 {
-    auto *timer = new QTimer(desk.window.get());
+    auto *timer = new QTimer(desk.window);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, timer, [&desk, &during, abandon, timer] {
         if (!desk.window->readRunner().isReading())
@@ -298,8 +326,8 @@ TEST(DeskLoop, TheWindowAnswersDuringARead)
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.window->show();
-    QApplication::setActiveWindow(desk.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QApplication::setActiveWindow(desk.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
     QTest::qWait(50);
     DuringRead during;
     watchRead(desk, during, false);
@@ -331,8 +359,8 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
     desk.window->show();
-    QApplication::setActiveWindow(desk.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QApplication::setActiveWindow(desk.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
     QTest::qWait(50);
     // The engine is busy (as with an earlier page still being read) until
     // "Vazgeç" has been pressed: the abandon always comes first.
@@ -341,7 +369,7 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
         while (!released)
             QThread::msleep(5);
     });
-    QObject::connect(&desk.window->readRunner(), &ReadRunner::readEnded, desk.window.get(),
+    QObject::connect(&desk.window->readRunner(), &ReadRunner::readEnded, desk.window,
                      [&released] { released = true; });
     DuringRead during;
     watchRead(desk, during, true);
@@ -375,7 +403,7 @@ TEST(DeskLoop, TheRecordListShowsTenRowsAndCanTakeMostOfTheHeight)
 {
     Desk desk;
     desk.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk.window));
     QTest::qWait(50); // the first showing's steps
     auto *list =
         desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->findChild<QTableView *>();
@@ -394,8 +422,8 @@ TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.window->show();
-    QApplication::setActiveWindow(desk.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window.get()));
+    QApplication::setActiveWindow(desk.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
     QTest::qWait(50);
     desk.key(Qt::Key_F2);
     ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
@@ -417,6 +445,31 @@ TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
     // The typing stays for the clerk to mend; the record keeps its date.
     EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("31.02.1986"));
     EXPECT_EQ(desk.stored(1, "EDIT_DOGUMTARIHI"), readDate);
+}
+
+// The desk's own date separator: dates read and typed in it are no doubt,
+// in the window the program builds (its checker once knew only ".").
+TEST(DeskLoop, DatesInTheConfiguredSeparatorAreNotMarked)
+{
+    Desk desk("Tarih Ayiraci=/\n");
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.start();
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("21/06/1979"));
+    EXPECT_FALSE(desk.window->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+
+    desk.key(Qt::Key_Tab); // "Adı"
+    desk.key(Qt::Key_Tab); // "Doğum Tarihi"
+    ASSERT_EQ(desk.focused(), QStringLiteral("EDIT_DOGUMTARIHI"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("02/03/1986"));
+    EXPECT_FALSE(desk.window->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("31/02/1986"));
+    EXPECT_TRUE(desk.window->form().warning(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
 
 TEST(DeskLoop, EveryCommandHasItsOwnAcceleratorAndItsKeyIsShown)
@@ -505,7 +558,9 @@ TEST(DeskLoop, NoDefaultKeyChangesAStoredRecordOrSavesAnEmptyOne)
     const QString back = desk.stored(1, "EDIT_ARKAYUZ");
 
     desk.prompts.pressEnter();
+    desk.closeNextDialog();
     desk.key(Qt::Key_F2);
+    EXPECT_EQ(desk.closedDialogs, QStringList{QStringLiteral("Kimlik Seçimi")});
     ASSERT_EQ(desk.prompts.questions.size(), 1);
     EXPECT_TRUE(desk.prompts.questions.first().startsWith(
         QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No 1) arka yüzü")));
@@ -538,4 +593,57 @@ TEST(DeskLoop, NoDefaultKeyChangesAStoredRecordOrSavesAnEmptyOne)
     EXPECT_TRUE(desk.prompts.errors.first().contains(QStringLiteral("Soyadı ya da belge numarası")))
         << qPrintable(desk.prompts.errors.first());
     EXPECT_EQ(desk.records(), 1);
+}
+
+// "Göster" puts the stored record's images where the image commands work:
+// "Kes" and "Tekrar Oku" then act on that guest, and no other guest's
+// archive file changes.
+TEST(DeskLoop, ImageCommandsAfterShowingARecordWorkOnThatRecord)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.loader.isLoaded());
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
+    desk.scanner.cards.enqueue(
+        RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
+    desk.start();
+    desk.key(Qt::Key_F2);
+    desk.key(Qt::Key_N, Qt::ControlModifier);
+    desk.key(Qt::Key_F2);
+    ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("2"));
+    const QString firstFile = desk.stored(1, "EDIT_ONYUZ");
+    const QString secondFile = desk.stored(2, "EDIT_ONYUZ");
+    ASSERT_NE(firstFile, secondFile);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray secondBefore = bytes(secondFile);
+    const QString secondSurname = desk.stored(2, "EDIT_SOYADI");
+    const QImage firstBefore(firstFile);
+    ASSERT_FALSE(firstBefore.isNull());
+
+    desk.records(); // lists every record
+    ASSERT_TRUE(desk.store->list().selectId(1));
+    desk.window->findChild<RecordListPanel *>()->SBGosterClick();
+    EXPECT_EQ(desk.text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(desk.window->images().image(ImageSet::Slot::Front).size(), firstBefore.size());
+
+    // A cut that keeps the whole card but its edges.
+    const QRect cut = firstBefore.rect().adjusted(8, 8, -8, -8);
+    desk.window->frontView()->select(cut);
+    desk.window->imageButtons().cropFront->click();
+    EXPECT_EQ(QImage(firstFile).size(), cut.size());
+    EXPECT_EQ(bytes(secondFile), secondBefore);
+
+    desk.window->rereadButton()->click();
+    EXPECT_TRUE(desk.prompts.errors.isEmpty())
+        << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
+    EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
+    EXPECT_EQ(desk.text("EDIT_TCNO"), QStringLiteral("10000000146"));
+    EXPECT_EQ(desk.stored(1, "EDIT_SOYADI"), QStringLiteral("YILMAZ"));
+    EXPECT_EQ(desk.stored(1, "EDIT_ONYUZ"), firstFile);
+    EXPECT_EQ(desk.stored(2, "EDIT_SOYADI"), secondSurname);
+    EXPECT_EQ(bytes(secondFile), secondBefore);
+    EXPECT_EQ(desk.records(), 2);
 }

@@ -1,5 +1,6 @@
 #include "AcquireUi.h"
 
+#include "BusyCursor.h"
 #include "ReadingSession.h"
 #include "ScanDriver.h"
 #include "ScannerSettings.h"
@@ -7,7 +8,6 @@
 #include "TFKimlikTara2.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QProgressDialog>
@@ -50,8 +50,7 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
     ReadingSession &session = window.session();
     session.view().scanEnded = [progress] {
         progress->reset();
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        BusyCursor::clear();
     };
 
     ScanDriver &driver = session.useScanner(scanner, std::move(hooks));
@@ -59,13 +58,13 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
                      [&driver] { driver.cancelScan(); });
 
     window.setScanDriver([&session](const QString &path) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        BusyCursor::show();
         session.scanAndRead(path);
     });
     QToolButton *scan = window.scanButton();
     scan->setEnabled(true);
     QObject::connect(scan, &QToolButton::clicked, &window, [&session] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        BusyCursor::show();
         session.scanAndRead(QString());
     });
     QAction *settings = window.menuItems().scannerSettings;

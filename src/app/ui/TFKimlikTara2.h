@@ -94,8 +94,6 @@ public:
     void focusFirstBox();
     /// The form now matches a stored record (saved or loaded).
     void setFormSaved();
-    /// The form holds changes that no save has kept yet.
-    bool hasUnsavedChanges() const { return m_unsaved; }
     /// The keyboard commands of the toolbar and the image bar, in the menu
     /// "Belge" with their keys: F2, Ctrl+S, Ctrl+Enter, Ctrl+N, F5.
     QAction *scanAction() const { return m_scanAction; }
@@ -168,7 +166,6 @@ public:
     QTabWidget *pages() { return m_pages; }
     ImageView *frontView() { return m_frontView; }
     ImageView *backView() { return m_backView; }
-    QMenu *definitionsMenu() { return m_menu; }
     /// The Debug page: the word listing "Memo1" and the plain text "MPtext".
     QPlainTextEdit *wordListing() { return m_wordListing; }
     QPlainTextEdit *plainTextView() { return m_plainText; }

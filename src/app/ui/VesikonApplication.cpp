@@ -21,7 +21,9 @@ VesikonApplication::VesikonApplication(int &argc, char **argv) : QApplication(ar
 
 QString VesikonApplication::title()
 {
-    return QStringLiteral("Vesikon V1.5");
+    // "V" and the major and minor version: 1.5.0 shows as "Vesikon V1.5".
+    const QStringList parts = QStringLiteral(VESIKON_VERSION).split(QLatin1Char('.'));
+    return QStringLiteral("Vesikon V") + parts.mid(0, 2).join(QLatin1Char('.'));
 }
 
 bool VesikonApplication::notify(QObject *receiver, QEvent *event)

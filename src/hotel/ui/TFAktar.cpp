@@ -196,7 +196,8 @@ void TFAktar::SBOkuClick()
 void TFAktar::list(const QString &selectPersonId)
 {
     m_model->setRows({});
-    guarded([&] { m_model->setRows(ReservationList::read(m_hotel, filter())); });
+    RunShowingError(m_context.prompts,
+                    [&] { m_model->setRows(ReservationList::read(m_hotel, filter())); });
     const int row = selectPersonId.isEmpty()
                         ? 0
                         : ReservationList::indexOfPerson(m_model->rows(), selectPersonId);
@@ -261,7 +262,7 @@ bool TFAktar::eventFilter(QObject *watched, QEvent *event)
 
 void TFAktar::SBAktarClick()
 {
-    guarded([this] {
+    RunShowingError(m_context.prompts, [this] {
         const std::optional<Reservation> person = currentReservation();
         // Without a selected person the card would be written for nobody.
         if (!person)
@@ -282,7 +283,7 @@ void TFAktar::SBCInClick()
     const std::optional<Reservation> reservation = currentReservation();
     if (!reservation)
         return;
-    guarded([&] {
+    RunShowingError(m_context.prompts, [&] {
         CheckIn checkIn(m_hotel, m_context.prompts);
         checkIn.run(*reservation);
     });
@@ -291,14 +292,6 @@ void TFAktar::SBCInClick()
 void TFAktar::SBYazClick()
 {
     const bool design = DesignRequest::take();
-    guarded([&] { RegCardUi::print(this, m_store, cardRecordId(), design, m_context); });
-}
-
-void TFAktar::guarded(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const EException &e) {
-        m_context.prompts.showError(e.message());
-    }
+    RunShowingError(m_context.prompts,
+                    [&] { RegCardUi::print(this, m_store, cardRecordId(), design, m_context); });
 }

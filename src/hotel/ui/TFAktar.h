@@ -62,7 +62,6 @@ private:
     void list(const QString &selectPersonId = QString());
     void quickSearch(QLineEdit *box);
     void selectRow(int row);
-    void guarded(const std::function<void()> &command);
 
     DatabaseConnection &m_hotel;
     IdentityStore &m_store;

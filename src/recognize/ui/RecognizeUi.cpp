@@ -1,21 +1,11 @@
 #include "RecognizeUi.h"
 
+#include "BusyCursor.h"
 #include "OcrWiring.h"
 #include "ReadingSession.h"
 #include "TFKimlikTara2.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-
-namespace {
-
-void restoreCursor()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
-} // namespace
 
 namespace RecognizeUi {
 
@@ -25,11 +15,8 @@ void install(TFKimlikTara2 &window, const EngineLoader &loader, const FieldTable
     ReadingView &view = session.view();
     TFKimlikTara2 *w = &window;
     view.showOutcome = [w](const OcrOutcome &outcome) { OcrWiring::showOutcome(*w, outcome); };
-    view.busyCursor = [] {
-        if (!QApplication::overrideCursor())
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    };
-    view.defaultCursor = restoreCursor;
+    view.busyCursor = BusyCursor::show;
+    view.defaultCursor = BusyCursor::clear;
     view.readFinished = [w] { w->focusFirstBox(); };
     session.useEngine(loader, tables);
 
@@ -38,9 +25,7 @@ void install(TFKimlikTara2 &window, const EngineLoader &loader, const FieldTable
     QObject::connect(reread, &QAbstractButton::clicked, &window, [&session] {
         // The cursor comes back also when a run fails; the main loop
         // shows the failure's message.
-        struct Reset {
-            ~Reset() { restoreCursor(); }
-        } reset;
+        const BusyCursor busy;
         session.reread();
     });
 }

@@ -1,12 +1,11 @@
 #include "SendFormUi.h"
 
+#include "MappingTable.h"
 #include "SendFormService.h"
 #include "TFFormAyar.h"
 #include "TFKimlikTara2.h"
 
 #include <QAction>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
 {
     service.reloadMapping();
-    SendFormUi::showList(window.mappingList(), service.mapping());
+    MappingTable::show(window.mappingList(), service.mapping());
 }
 
 } // namespace
@@ -22,7 +21,7 @@ void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
 void SendFormUi::install(TFKimlikTara2 &window, SendFormService &sending)
 {
     SendFormService *service = &sending;
-    prepareTable(window.mappingList());
+    MappingTable::prepare(window.mappingList());
     reloadWindowList(window, *service);
 
     QAction *action = window.menuItems().defineSendForm;
@@ -44,26 +43,4 @@ void SendFormUi::openMappingDialog(TFKimlikTara2 &window, SendFormService &servi
     dialog.exec();
     reloadWindowList(window, service);
     window.show();
-}
-
-void SendFormUi::prepareTable(QTableWidget *table)
-{
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
-    table->setColumnWidth(0, 180);
-    table->setColumnWidth(1, 240);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-}
-
-void SendFormUi::showList(QTableWidget *table, const MappingList &list)
-{
-    table->setRowCount(list.size());
-    for (int row = 0; row < list.size(); ++row) {
-        const MappingList::Row &r = list.rows().at(row);
-        table->setItem(row, 0, new QTableWidgetItem(r.key));
-        table->setItem(row, 1, new QTableWidgetItem(r.value));
-    }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-class MappingList;
-class QTableWidget;
 class SendFormService;
 class TFKimlikTara2;
 
@@ -18,8 +16,4 @@ public:
     /// The mapping dialog, with the main window hidden while it is open;
     /// afterwards the window's list is loaded again from the file.
     static void openMappingDialog(TFKimlikTara2 &window, SendFormService &service);
-
-    /// Column titles and widths of a mapping list; cells cannot be edited.
-    static void prepareTable(QTableWidget *table);
-    static void showList(QTableWidget *table, const MappingList &list);
 };

@@ -1,7 +1,7 @@
 #include "TFFormAyar.h"
 
 #include "HomeFolder.h"
-#include "SendFormUi.h"
+#include "MappingTable.h"
 #include "WindowSystem.h"
 
 #include <QFile>
@@ -91,7 +91,7 @@ void TFFormAyar::buildLayout()
 
     m_list = new QTableWidget(0, 2, this);
     m_list->setObjectName(QStringLiteral("VLE"));
-    SendFormUi::prepareTable(m_list);
+    MappingTable::prepare(m_list);
     connect(m_list, &QTableWidget::currentCellChanged, this,
             [this](int row) { VLESelectCell(row); });
     column->addWidget(m_list, 1);
@@ -126,7 +126,7 @@ void TFFormAyar::kur()
 
 void TFFormAyar::showRows()
 {
-    SendFormUi::showList(m_list, m_mapper.list());
+    MappingTable::show(m_list, m_mapper.list());
     m_list->setCurrentCell(m_mapper.currentRow(), 1);
     VLESelectCell(m_mapper.currentRow());
 }

@@ -2,11 +2,11 @@
 
 #include "Box.h"
 #include "ArchiveFiles.h"
+#include "BusyCursor.h"
 #include "DailyBackup.h"
 #include "EException.h"
 #include "GuestData.h"
 #include "IdentityStore.h"
-#include "ImageView.h"
 #include "PrivacyFolders.h"
 #include "RecordGrid.h"
 #include "RecordSearchPanel.h"
@@ -33,25 +33,27 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     column->addWidget(m_grid, 1);
 
     RecordList &list = store.list();
-    connect(m_search, &RecordSearchPanel::searchRequested, this,
-            [this] { guarded([this] { m_store.list().open(); }); });
+    connect(m_search, &RecordSearchPanel::searchRequested, this, [this] {
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().open(); });
+    });
     // "Kriter Sil" lists again at once: a list that no longer matches the
     // boxes it shows would pass for today's records.
     connect(m_search, &RecordSearchPanel::clearRequested, this, [this] {
         m_store.list().resetCriteria();
-        guarded([this] { m_store.list().open(); });
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().open(); });
     });
     connect(m_search, &RecordSearchPanel::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::showRequested, this, &RecordListPanel::SBGosterClick);
     connect(m_grid, &RecordGrid::forgetRequested, this, &RecordListPanel::forgetCurrent);
     connect(m_search, &RecordSearchPanel::deleteRequested, this, [this] {
-        guarded([this] {
+        RunShowingError(m_window.context().prompts, [this] {
             const QString done = m_store.list().toggleDeleted(m_window.context().prompts);
             if (!done.isEmpty())
                 m_window.showStatus(done);
         });
     });
-    connect(&store, &IdentityStore::recordLoaded, this, &RecordListPanel::showImages);
+    connect(&store, &IdentityStore::recordLoaded, this,
+            [this] { m_window.session().takeStoredImages(); });
     connect(&list, &RecordList::opened, this, [this] {
         if (m_store.list().truncated())
             m_window.showStatus(QStringLiteral("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
@@ -80,8 +82,9 @@ void RecordListPanel::wireWindow()
     connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
     QAction *repair = m_window.menuItems().repairDeleted;
     repair->setEnabled(true);
-    connect(repair, &QAction::triggered, this,
-            [this] { guarded([this] { m_store.list().repairDeleted(); }); });
+    connect(repair, &QAction::triggered, this, [this] {
+        RunShowingError(m_window.context().prompts, [this] { m_store.list().repairDeleted(); });
+    });
     QCheckBox *coloured = m_window.colouredRowsCheck();
     m_store.list().setColourPending(coloured->isChecked());
     connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
@@ -93,7 +96,10 @@ void RecordListPanel::firstShowing()
     if (DailyBackup::enabledAtStart()) {
         try {
             AppContext context = m_window.context();
-            DailyBackup(m_store.database(), context.prompts, context.status, context.clock).run();
+            DailyBackup backup(m_store.database(), context.prompts, context.status, context.clock);
+            backup.setBusyIndicator(
+                [](bool busy) { busy ? BusyCursor::show() : BusyCursor::clear(); });
+            backup.run();
         } catch (const EException &) {
             // A failing backup must not keep the desk from starting.
         }
@@ -102,7 +108,7 @@ void RecordListPanel::firstShowing()
     notices.append(PrivacyFolders::warning(m_store.database(), m_window.values()));
     notices.removeAll(QString());
     m_store.list().resetCriteria();
-    guarded([this] { m_store.openListWithUpgrade(); });
+    RunShowingError(m_window.context().prompts, [this] { m_store.openListWithUpgrade(); });
     // After the window's own first status (the scanner), so that it is seen.
     if (!notices.isEmpty())
         QTimer::singleShot(0, this, [this, text = notices.join(QStringLiteral(" — "))] {
@@ -124,7 +130,7 @@ void RecordListPanel::forgetCurrent()
             .arg(*id);
     if (!m_window.context().prompts.askYesNoDefaultNo(question))
         return;
-    guarded([this, id] {
+    RunShowingError(m_window.context().prompts, [this, id] {
         GuestData guests(m_store.database(), ArchiveFiles::ofThisDesk(),
                          m_window.values().tempFolder);
         guests.setEngineLog(m_window.values().engineLogFile);
@@ -139,7 +145,7 @@ void RecordListPanel::forgetCurrent()
 
 void RecordListPanel::SBKaydetClick()
 {
-    guarded([this] { m_store.saveForm(); });
+    RunShowingError(m_window.context().prompts, [this] { m_store.saveForm(); });
 }
 
 void RecordListPanel::SBGosterClick()
@@ -148,33 +154,11 @@ void RecordListPanel::SBGosterClick()
     const std::optional<qint64> id = list.currentId();
     if (!list.isOpen() || !id)
         return;
-    guarded([this, id] {
+    RunShowingError(m_window.context().prompts, [this, id] {
         m_store.loadRecord(*id, m_window.form());
         m_window.setFormSaved();
-        showImages();
+        m_window.session().takeStoredImages();
         // The line would otherwise still confirm the save of another record.
         m_window.showStatus(QStringLiteral("Kayıt açıldı (No %1)").arg(*id));
     });
-}
-
-void RecordListPanel::showImages()
-{
-    // A moved or unreadable file leaves its view empty, without a message.
-    const std::pair<const QString &, ImageView *> sides[] = {
-        {Box::FrontImage, m_window.frontView()}, {Box::BackImage, m_window.backView()}};
-    for (const auto &[box, view] : sides) {
-        view->blank();
-        const QImage image(m_window.form().text(box));
-        if (!image.isNull())
-            view->setImage(image);
-    }
-}
-
-void RecordListPanel::guarded(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const EException &e) {
-        m_window.context().prompts.showError(e.message());
-    }
 }

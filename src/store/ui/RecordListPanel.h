@@ -33,9 +33,6 @@ public:
 private:
     void wireWindow();
     void firstShowing();
-    void showImages();
-    /// Runs a command, showing its error to the clerk.
-    void guarded(const std::function<void()> &command);
 
     TFKimlikTara2 &m_window;
     IdentityStore &m_store;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AppContext.h"
-#include "DocumentDecision.h"
+#include "DocumentRecognizer.h"
 #include "ImageSet.h"
 #include "RecognitionHooks.h"
-#include "ZoneVerdict.h"
+#include "RecognitionResult.h"
 
 #include <QDateTime>
 
@@ -15,30 +15,13 @@ class QTemporaryFile;
 class FieldTables;
 class IdentityForm;
 
-/// What one run did, for the status line and vesikon-cli's report.
-struct RecognitionResult {
-    DocumentDecision decision;
-    double minimum = 0;
-    QString archivePath;          ///< the archive copy this run wrote
-    qint64 ocrMs = 0;             ///< word extraction alone
-    qint64 totalMs = 0;           ///< the whole run
-    QString typeText;             ///< the document type the run wrote
-    bool zoneRead = false;        ///< a machine-readable zone was read
-    ZoneVerdict zone;             ///< its checks (when zoneRead)
-    bool doubtful = false;        ///< boxes were marked for the clerk to check
-    bool joinedOtherSide = false; ///< the new Turkish card: read into the other side's record
-    /// An unknown layout whose template choice was called off: the form, the
-    /// images and the stored record stay as they were, nothing is saved.
-    bool declined = false;
-    bool expired = false; ///< the document's expiry date has passed (marked)
-};
-
-/// From the working image to a filled and saved identity form: keeps a
-/// colour copy, writes the grey working file, has it recognised, turns both
-/// images upright, archives the colour copy, decides the document kind,
-/// reads it with its reader, frames the branch (type, image, archive name,
-/// page), fills the hotel dates and saves. No widgets: the window and
-/// vesikon-cli run the same code with their own hooks.
+/// The reading session's run from the working image to a filled and saved
+/// identity form: keeps a colour copy, writes the grey working file, has its
+/// words extracted, turns both images upright, archives the colour copy,
+/// has the words recognised (DocumentRecognizer: the kind and its reader),
+/// reads an unknown layout by template, frames the branch (type, image,
+/// archive name, page), fills the hotel dates and saves. No widgets: the
+/// window and vesikon-cli run the same code with their own hooks.
 ///
 /// A failure of the recognition or of writing a file raises EException and
 /// ends the run there: nothing classified, read or saved, and (unless it is a
@@ -60,9 +43,6 @@ public:
     /// are, and the side read keeps its archive file. Raises "Yeniden OCR
     /// Yapmak İçin Resim Seçili Olmalıdır" when that side has no image.
     void reread();
-
-    /// The hooks, for subsystems wired after the driver (the reading by template).
-    RecognitionHooks &hooks() { return m_hooks; }
 
     /// The working file of the run under way: "lastimage-" and a unique
     /// tail in the temp folder, removed when the run ends; empty between runs.
@@ -92,7 +72,7 @@ private:
     void dropArchiveCopy(const QString &path);
     std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
-    void runReader(RecognitionResult &result, const SWords &words);
+    DocumentRecognizer recognizer();
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath,
                      const QString &typeText);
     void moveFrontToBack();

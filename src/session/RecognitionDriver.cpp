@@ -11,15 +11,11 @@
 #include "FormSnapshot.h"
 #include "IdentityForm.h"
 #include "ImageOps.h"
-#include "MrzParser.h"
 #include "PrivateFolder.h"
 #include "RecordContent.h"
 #include "SettingsStore.h"
 #include "StatusSink.h"
-#include "TurkishCardReader.h"
-#include "TurkishChipFrontReader.h"
 #include "UserPrompts.h"
-#include "ZoneReader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,8 +72,8 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     // The keywords are searched in this run's listing: when nothing was
     // recognised the Debug page keeps an older one, which must not decide.
     const QString listing = outcome.listing.value_or(WordListing(words));
-    busy();
-    result.decision = DocumentDecision::decide(m_tables, words, listing, result.minimum);
+    const DocumentRecognizer recognition = recognizer();
+    result.decision = recognition.decide(words, listing, result.minimum);
     if (result.decision.foundNoDocument(result.minimum))
         refuseEmptyPage(result);
     const Branch branch = result.decision.branch;
@@ -85,7 +81,10 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         if (!readUnknown(words, result.archivePath))
             return declineUnknown(result);
     } else {
-        runReader(result, words);
+        recognition.read(result, words);
+        // In a re-read the front image is this very page, not its back.
+        if (branch == Branch::TurkishChipFront && result.joinedOtherSide && !m_rereading)
+            moveFrontToBack();
         // The new Turkish card's back read into its front's record shows as
         // the back side; every other zone document is a front.
         const bool chipBack = result.joinedOtherSide && DocumentDecision::isZone(branch);
@@ -365,54 +364,16 @@ QString RecognitionDriver::writeArchiveCopy()
     return path;
 }
 
-void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words)
+DocumentRecognizer RecognitionDriver::recognizer()
 {
-    const auto clear = [this] { clearIfWanted(); };
-    const Branch branch = result.decision.branch;
-    result.typeText = DocumentDecision::typeText(branch);
-    switch (branch) {
-    case Branch::TurkishFront:
-        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).readFront(words);
-        return;
-    case Branch::TurkishBack:
-        TurkishCardReader(m_ctx.form, m_tables, m_ctx.values.dateSeparator, clear).readBack(words);
-        return;
-    case Branch::Passport:
-    case Branch::German:
-    case Branch::Belgian: {
-        MrzParser parser(m_ctx.form, m_ctx.values.dateSeparator, m_ctx.clock);
-        const bool passport = branch == Branch::Passport;
-        ZoneReader reader(m_ctx.form, m_tables, parser, [this, passport] {
-            clearIfWanted();
-            if (passport)
-                status(QStringLiteral("Pasaport Formatında Yerleştiriliyor..."));
-            else
+    return DocumentRecognizer(
+        m_ctx.form, m_tables, m_ctx.values.dateSeparator, m_ctx.clock, [this] { clearIfWanted(); },
+        [this](const QString &text) {
+            if (text.isEmpty())
                 busy();
+            else
+                status(text);
         });
-        const MrzKind layout = passport                   ? MrzKind::Passport
-                               : branch == Branch::German ? MrzKind::German
-                                                          : MrzKind::Belgian;
-        const ZoneOutcome zone = reader.read(layout, words);
-        // The zone names its own kind: a three-line card of any state
-        // scores as the Belgian layout, a two-line one as the German.
-        result.typeText = ZoneKind::typeText(zone.kind.kind);
-        result.zoneRead = true;
-        result.zone = zone.verdict;
-        result.joinedOtherSide = zone.joinedFront;
-        return;
-    }
-    case Branch::TurkishChipFront: {
-        TurkishChipFrontReader reader(m_ctx.form, m_ctx.values.dateSeparator, clear);
-        reader.read(words);
-        result.joinedOtherSide = reader.joinedBack();
-        // In a re-read the front image is this very page, not its back.
-        if (result.joinedOtherSide && !m_rereading)
-            moveFrontToBack();
-        return;
-    }
-    case Branch::Unknown:
-        return;
-    }
 }
 
 void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath,

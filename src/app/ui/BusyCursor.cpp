@@ -1,0 +1,15 @@
+#include "BusyCursor.h"
+
+#include <QApplication>
+
+void BusyCursor::show()
+{
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void BusyCursor::clear()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}

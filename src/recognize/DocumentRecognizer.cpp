@@ -1,0 +1,76 @@
+#include "DocumentRecognizer.h"
+
+#include "MrzParser.h"
+#include "TurkishCardReader.h"
+#include "TurkishChipFrontReader.h"
+#include "ZoneReader.h"
+
+DocumentRecognizer::DocumentRecognizer(IdentityForm &form, const FieldTables &tables,
+                                       QString dateSeparator, const Clock &clock, NewFront newFront,
+                                       Progress progress)
+    : m_form(form), m_tables(tables), m_dateSeparator(std::move(dateSeparator)), m_clock(clock),
+      m_newFront(std::move(newFront)), m_progress(std::move(progress))
+{
+}
+
+DocumentDecision DocumentRecognizer::decide(const SWords &words, const QString &listing,
+                                            double minimum) const
+{
+    progress(QString());
+    return DocumentDecision::decide(m_tables, words, listing, minimum);
+}
+
+void DocumentRecognizer::read(RecognitionResult &result, const SWords &words) const
+{
+    using Branch = DocumentDecision::Branch;
+    const auto clear = [this] {
+        if (m_newFront)
+            m_newFront();
+    };
+    const Branch branch = result.decision.branch;
+    result.typeText = DocumentDecision::typeText(branch);
+    switch (branch) {
+    case Branch::TurkishFront:
+        TurkishCardReader(m_form, m_tables, m_dateSeparator, clear).readFront(words);
+        return;
+    case Branch::TurkishBack:
+        TurkishCardReader(m_form, m_tables, m_dateSeparator, clear).readBack(words);
+        return;
+    case Branch::Passport:
+    case Branch::German:
+    case Branch::Belgian: {
+        MrzParser parser(m_form, m_dateSeparator, m_clock);
+        const bool passport = branch == Branch::Passport;
+        ZoneReader reader(m_form, m_tables, parser, [this, passport, clear] {
+            clear();
+            progress(passport ? QStringLiteral("Pasaport Formatında Yerleştiriliyor...")
+                              : QString());
+        });
+        const MrzKind layout = passport                   ? MrzKind::Passport
+                               : branch == Branch::German ? MrzKind::German
+                                                          : MrzKind::Belgian;
+        const ZoneOutcome zone = reader.read(layout, words);
+        // The zone names its own kind: a three-line card of any state
+        // scores as the Belgian layout, a two-line one as the German.
+        result.typeText = ZoneKind::typeText(zone.kind.kind);
+        result.zoneRead = true;
+        result.zone = zone.verdict;
+        result.joinedOtherSide = zone.joinedFront;
+        return;
+    }
+    case Branch::TurkishChipFront: {
+        TurkishChipFrontReader reader(m_form, m_dateSeparator, clear);
+        reader.read(words);
+        result.joinedOtherSide = reader.joinedBack();
+        return;
+    }
+    case Branch::Unknown:
+        return;
+    }
+}
+
+void DocumentRecognizer::progress(const QString &text) const
+{
+    if (m_progress)
+        m_progress(text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "RecognitionResult.h"
+#include "SWord.h"
+
+#include <QString>
+
+#include <functional>
+
+class Clock;
+class FieldTables;
+class IdentityForm;
+
+/// Recognition alone: a page's words in, the document's kind decided and
+/// its reader run over the identity form, a RecognitionResult out. It knows
+/// no file, record, settings file or screen; its only seam is progress.
+class DocumentRecognizer
+{
+public:
+    /// A step's text for the status line; an empty text only says the
+    /// work goes on (a long scoring step follows).
+    using Progress = std::function<void(const QString &text)>;
+    /// Called by a reader once it knows the page is a new front side, before
+    /// it writes: the caller empties the form when its rule says so.
+    using NewFront = std::function<void()>;
+
+    DocumentRecognizer(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
+                       const Clock &clock, NewFront newFront, Progress progress);
+
+    /// The kind of document the words show; `listing` is this run's text.
+    DocumentDecision decide(const SWords &words, const QString &listing, double minimum) const;
+    /// Runs the reader of `result.decision`'s branch (none for an unknown
+    /// layout) and notes its type text and what it saw in `result`.
+    void read(RecognitionResult &result, const SWords &words) const;
+
+private:
+    void progress(const QString &text) const;
+
+    IdentityForm &m_form;
+    const FieldTables &m_tables;
+    QString m_dateSeparator;
+    const Clock &m_clock;
+    NewFront m_newFront;
+    Progress m_progress;
+};
