@@ -11,7 +11,7 @@
 #include "ZoneFinder.h"
 #include "ZoneGlyphModel.h"
 #include "ZoneLineImage.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", model.error().c_str());
         return 1;
     }
-    const ZoneReader reader(model);
+    const ZoneTextReader reader(model);
     for (int i = 2; i < argc; ++i) {
         Pix *pix = pixRead(argv[i]);
         if (!pix) {

@@ -6,7 +6,7 @@
 #include "ResultReader.h"
 #include "TesseractDocument.h"
 #include "TurkishMarks.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
@@ -308,8 +308,8 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
 bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
     // A page read as it lies: its zone is read beside it all the same.
-    std::future<ZoneReading> zone =
-        std::async(std::launch::async, [this, pix] { return ZoneReader(m_zoneModel).read(pix); });
+    std::future<ZoneReading> zone = std::async(
+        std::launch::async, [this, pix] { return ZoneTextReader(m_zoneModel).read(pix); });
     const bool read = recognise(pix, reading, [&zone] {
         ZoneReading z = zone.get();
         return z.upsideDown ? std::vector<ZoneLine>() : z.lines;
@@ -407,7 +407,7 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
     std::future<ZoneReading> early =
         known ? std::async(std::launch::deferred, [zone = *known] { return zone; })
               : std::async(std::launch::async,
-                           [this, level] { return ZoneReader(m_zoneModel).read(level); });
+                           [this, level] { return ZoneTextReader(m_zoneModel).read(level); });
     bool zoneTaken = false;
     bool read = recognise(level, reading, [&] {
         zone = early.get();
@@ -530,7 +530,7 @@ ZoneReading TesseractEngine::zoneAt(Pix *pix, int rotationCode) const
     Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
         return {};
-    ZoneReading zone = ZoneReader(m_zoneModel).read(level);
+    ZoneReading zone = ZoneTextReader(m_zoneModel).read(level);
     pixDestroy(&level);
     return zone;
 }

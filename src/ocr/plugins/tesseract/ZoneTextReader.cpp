@@ -1,4 +1,4 @@
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include "ZoneChoice.h"
 #include "ZoneFinder.h"
@@ -186,7 +186,7 @@ double probeTilt(Pix *grey)
 
 } // namespace
 
-ZoneReading ZoneReader::read(Pix *page) const
+ZoneReading ZoneTextReader::read(Pix *page) const
 {
     if (!m_model.isLoaded() || !page)
         return {};
@@ -212,7 +212,7 @@ ZoneReading ZoneReader::read(Pix *page) const
     return zone;
 }
 
-ZoneReading ZoneReader::readTilted(Pix *grey, double tilt) const
+ZoneReading ZoneTextReader::readTilted(Pix *grey, double tilt) const
 {
     if (tilt == 0)
         return {};
@@ -226,7 +226,7 @@ ZoneReading ZoneReader::readTilted(Pix *grey, double tilt) const
     return zone;
 }
 
-ZoneReading ZoneReader::readLevel(Pix *grey) const
+ZoneReading ZoneTextReader::readLevel(Pix *grey) const
 {
     std::vector<ZoneCandidate> candidates = FindZoneCandidates(grey);
     if (candidates.size() > kMostCandidates)

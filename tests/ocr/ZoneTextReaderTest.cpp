@@ -5,7 +5,7 @@
 #include "ZoneChoice.h"
 #include "ZoneGlyphModel.h"
 #include "ZonePages.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ protected:
             return {};
         // Levelled first, as the engine does before it looks for the zone.
         Pix *level = pixDeskewGeneral(pix, 0, 12, 0, 0, 0, nullptr, nullptr);
-        const ZoneReading zone = ZoneReader(m_model).read(level ? level : pix);
+        const ZoneReading zone = ZoneTextReader(m_model).read(level ? level : pix);
         pixDestroy(&level);
         pixDestroy(&pix);
         return zone;

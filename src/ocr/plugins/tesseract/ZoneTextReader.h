@@ -45,10 +45,10 @@ struct ZoneReading {
 /// image (FindZoneCandidates), straightens each (CutOutLine), reads them
 /// with the glyph model both ways up and lets the check digits choose
 /// (ChooseZoneReading). Needs no OCR engine, so it can run beside one.
-class ZoneReader
+class ZoneTextReader
 {
 public:
-    explicit ZoneReader(const ZoneGlyphModel &model) : m_model(model) {}
+    explicit ZoneTextReader(const ZoneGlyphModel &model) : m_model(model) {}
 
     /// `page` is upright or upside down, and level to within a degree or
     /// two; else, tilted up to about ten degrees, it is levelled by the
