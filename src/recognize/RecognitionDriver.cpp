@@ -85,7 +85,7 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         if (!readUnknown(words, result.archivePath))
             return declineUnknown(result);
     } else {
-        runReader(result, words);
+        runReader(result, words, outcome.zoneDoubts);
         // The new Turkish card's back read into its front's record shows as
         // the back side; every other zone document is a front.
         const bool chipBack = result.joinedOtherSide && DocumentDecision::isZone(branch);
@@ -365,7 +365,8 @@ QString RecognitionDriver::writeArchiveCopy()
     return path;
 }
 
-void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words)
+void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words,
+                                  const QStringList &zoneDoubts)
 {
     const auto clear = [this] { clearIfWanted(); };
     const Branch branch = result.decision.branch;
@@ -392,6 +393,7 @@ void RecognitionDriver::runReader(RecognitionResult &result, const SWords &words
         const MrzKind layout = passport                   ? MrzKind::Passport
                                : branch == Branch::German ? MrzKind::German
                                                           : MrzKind::Belgian;
+        reader.setZoneDoubts(zoneDoubts);
         const ZoneOutcome zone = reader.read(layout, words);
         // The zone names its own kind: a three-line card of any state
         // scores as the Belgian layout, a two-line one as the German.

@@ -92,7 +92,7 @@ private:
     void dropArchiveCopy(const QString &path);
     std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
-    void runReader(RecognitionResult &result, const SWords &words);
+    void runReader(RecognitionResult &result, const SWords &words, const QStringList &zoneDoubts);
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath,
                      const QString &typeText);
     void moveFrontToBack();

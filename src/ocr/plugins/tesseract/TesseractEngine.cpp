@@ -348,6 +348,9 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
             });
         });
         AddZoneLines(zone, reading.layout, reading.text);
+        reading.zoneDoubts.clear();
+        for (const ZoneLine &line : zone)
+            reading.zoneDoubts += line.doubts + "\n";
         // The Turkish model knows no "+" and reads it as "*", which no
         // identity document prints; blood groups ("A Rh+") need the "+".
         if (m_startedLanguage == "tur") {

@@ -131,6 +131,7 @@ ZoneReading resultOf(const Attempt &a)
         ZoneLine line;
         line.text = a.choice.lines[i];
         line.confidence = a.choice.confidence[i];
+        line.doubts = a.choice.doubts[i];
         const std::vector<double> &c = a.centres[i];
         for (std::size_t k = 0; k < c.size(); ++k) {
             const double half =

@@ -17,6 +17,9 @@ struct ZoneLine {
     std::vector<PixelRect> characters;
     /// How sure the reader is of each character (0-100).
     std::vector<float> confidence;
+    /// The rival of each character no check digit could confirm, " " where
+    /// the reading is sure (ZoneChoice::doubts).
+    std::string doubts;
 };
 
 /// What the zone reader found on a page.
