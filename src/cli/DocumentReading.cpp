@@ -72,6 +72,9 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
                                                            {QStringLiteral("total"), r.totalMs}});
         o.insert(QStringLiteral("checks"), checksOf(form, r));
         o.insert(QStringLiteral("doubts"), doubtsOf(form));
+        // Which reading gave the fields: the page's, or its zone's alone.
+        o.insert(QStringLiteral("path"),
+                 r.pageRead ? QStringLiteral("page") : QStringLiteral("zone"));
         // A read without a zone has none to vouch for it.
         o.insert(QStringLiteral("zone_valid"), r.zoneRead && r.zone.valid());
         CliIo::out(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));

@@ -107,6 +107,10 @@ public:
     /// sure and else the character that fits nearly as well. Empty when no
     /// zone was read or the engine cannot tell.
     virtual std::string zoneDoubts() const noexcept { return {}; }
+    /// False when the engine read only the page's machine-readable zone,
+    /// which stood for the whole page (every check digit holding, nothing in
+    /// doubt): the words are then the zone's lines alone.
+    virtual bool pageRead() const noexcept { return true; }
 
 protected:
     ~OcrPage() = default;

@@ -33,6 +33,8 @@ struct OcrOutcome {
     std::optional<QString> listing;
     /// OcrPage::zoneDoubts of the first page, a string per zone line.
     QStringList zoneDoubts;
+    /// OcrPage::pageRead of the first page: false when its zone alone was read.
+    bool pageRead = true;
 };
 
 /// The profile "Hassas Oku" chooses: the accurate one when checked, else the fast one.

@@ -140,6 +140,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
         RaiseError(QStringLiteral("OCR motoru yüklü değil"));
     outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
     result.ocrMs = ocr.elapsed();
+    result.pageRead = outcome.pageRead;
     t1 = m_ctx.clock.now();
     status(QStringLiteral("Okuma Tamamlandı ..."));
     if (m_hooks.showOutcome)

@@ -31,6 +31,7 @@ struct RecognitionResult {
     /// images and the stored record stay as they were, nothing is saved.
     bool declined = false;
     bool expired = false; ///< the document's expiry date has passed (marked)
+    bool pageRead = true; ///< false when the zone alone was read (OcrPage::pageRead)
 };
 
 /// From the working image to a filled and saved identity form: keeps a

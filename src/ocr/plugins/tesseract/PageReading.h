@@ -12,4 +12,6 @@ struct PageReading {
     double quality = 0;
     /// The zone's doubts, a line of ZoneLine::doubts per zone line.
     std::string zoneDoubts;
+    /// False when the zone alone was read, standing for the page.
+    bool pageRead = true;
 };

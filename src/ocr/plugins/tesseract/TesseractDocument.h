@@ -31,6 +31,8 @@ public:
         return m_processed && m_reading ? m_reading->zoneDoubts : std::string();
     }
 
+    bool pageRead() const noexcept override { return !m_reading || m_reading->pageRead; }
+
     bool process(std::string &text);
 
 private:

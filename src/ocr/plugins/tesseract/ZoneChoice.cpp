@@ -101,6 +101,7 @@ private:
     void settleNoughtsAmongDigits();
     std::vector<std::string> doubts();
     std::optional<Change> closeRival(int line, int position) const;
+    bool amongDigitsOnly(int line, int position) const;
 
     const std::vector<std::vector<ZoneCellScores>> &m_cells;
     const ZoneLayout &m_layout;
@@ -273,6 +274,29 @@ void Chooser::settleNoughtsAmongDigits()
     }
 }
 
+// True when the position lies in a run of letter-or-digit places that holds
+// digits (three or more) and fillers only: a letter there is no reading.
+bool Chooser::amongDigitsOnly(int line, int position) const
+{
+    if (!m_layout.isKnown() || m_layout.classAt(line, position) != ZoneClass::LetterOrDigit)
+        return false;
+    const std::string &text = m_lines[line];
+    int from = position, to = position;
+    while (from > 0 && m_layout.classAt(line, from - 1) == ZoneClass::LetterOrDigit)
+        --from;
+    while (to < static_cast<int>(text.size()) &&
+           m_layout.classAt(line, to) == ZoneClass::LetterOrDigit)
+        ++to;
+    int digits = 0;
+    for (int k = from; k < to; ++k) {
+        if (text[k] >= '0' && text[k] <= '9')
+            ++digits;
+        else if (text[k] != '<')
+            return false;
+    }
+    return digits >= 3;
+}
+
 // The closest rival of the character chosen at a position, when it fits
 // nearly as well; fillers are no rival (a missing or extra "<" shifts what
 // follows, which the checks see).
@@ -282,11 +306,13 @@ std::optional<Change> Chooser::closeRival(int line, int position) const
     if (current == '<' || ZoneAlphabetIndex(current) < 0)
         return std::nullopt;
     const float fit = scoreOf(line, position, current);
+    const bool digitsOnly = amongDigitsOnly(line, position);
     std::optional<Change> rival;
     for (int i = 0; i < static_cast<int>(kZoneAlphabet.size()); ++i) {
         const char c = kZoneAlphabet[i];
         const float s = m_cells[line][position].score[i];
         if (c == current || c == '<' || s <= kNoFit || s < fit - kUnsureMargin ||
+            (digitsOnly && (c < '0' || c > '9')) ||
             (m_layout.isKnown() && !m_layout.allows(line, position, c)))
             continue;
         if (!rival || fit - s < rival->cost)

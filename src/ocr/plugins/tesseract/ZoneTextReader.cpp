@@ -34,6 +34,9 @@ constexpr double kCheckWeight = 10;
 // The share of a line's ink its grid must span.
 constexpr double kLeastCoverage = 0.9;
 constexpr double kChangeWeight = 1;
+// A birth year that puts the holder at most this old in the earlier century
+// as well leaves the century to the page's printed date.
+constexpr int kOldestAge = 115;
 
 struct Attempt {
     ZoneChoice choice;
@@ -254,6 +257,27 @@ ZoneReading ZoneTextReader::readLevel(Pix *grey) const
     if (!best || !best->acceptable())
         return {};
     return resultOf(*best);
+}
+
+bool ZoneSpeaksForPage(const ZoneReading &zone, int currentYear)
+{
+    if (!zone.valid() || zone.meanFit < kConclusiveFit)
+        return false;
+    for (const ZoneLine &line : zone.lines)
+        if (line.doubts.find_first_not_of(' ') != std::string::npos)
+            return false;
+    const std::string &first = zone.lines.front().text;
+    if (first.size() < 5 || first.substr(2, 3) == "TUR")
+        return false;
+    // The birth date: first in a card's second line, after the number and
+    // nationality in the others.
+    const std::string &second = zone.lines[1].text;
+    const std::size_t at = zone.lines.size() == 3 ? 0 : 13;
+    if (second.size() < at + 2)
+        return false;
+    const int yy = (second[at] - '0') * 10 + (second[at + 1] - '0');
+    const bool bothCenturies = yy <= currentYear % 100 && currentYear - (1900 + yy) <= kOldestAge;
+    return !bothCenturies;
 }
 
 void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight)

@@ -66,6 +66,13 @@ private:
     const ZoneGlyphModel &m_model;
 };
 
+/// True when the zone alone gives its document's fields surely, so that the
+/// rest of the page need not be read: every check digit holds, no character
+/// is in doubt, the birth year fits one century only (in `currentYear`),
+/// and the state is not Turkey, whose documents print the names' Turkish
+/// letters and the card's back its parents only on the page.
+bool ZoneSpeaksForPage(const ZoneReading &zone, int currentYear);
+
 /// The zone's rectangles on the same page turned half round (upsideDown
 /// still tells how the page lay before).
 void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight);
