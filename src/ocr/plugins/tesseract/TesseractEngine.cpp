@@ -473,7 +473,9 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         &zoneOnly);
     if (!zoneTaken)
         zone = early.get();
-    if (!reading.pageRead)
+    // Tesseract may have finished first; the zone stands for the page all
+    // the same, so that what a page gives does not hang on timing.
+    if (zoneOnly)
         m_zoneOnlyPage = FingerprintOf(level);
     if (read && zone.found()) {
         // The zone tells how the page should lie and how large its print
@@ -500,7 +502,7 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         }
         if (!better)
             read = fail("Can't turn the page");
-        else if (read && !reading.pageRead)
+        else if (read && zoneOnly)
             reading = ZoneOnlyReading(zone.lines);
         else if (turnRound || factor != 1.0 || zone.tilt != 0) {
             PageReading again;
