@@ -8,6 +8,7 @@
 #include "CardValueShapes.h"
 #include "Clock.h"
 #include "ChipFrontColumn.h"
+#include "FieldRepair.h"
 #include "LabelledValue.h"
 #include "TcIdentityNumber.h"
 #include "TurkishCardNames.h"
@@ -225,10 +226,8 @@ void ZoneReader::settleBirthCentury(const SWords &words)
 
 void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
 {
-    if (m_doubts.size() != lines.size())
-        return;
     QMap<QString, QStringList> doubts;
-    for (int line = 0; line < lines.size(); ++line) {
+    for (int line = 0; line < lines.size() && m_doubts.size() == lines.size(); ++line) {
         const QString text = MrzParser::removeSpaces(lines[line]);
         const QString &rivals = m_doubts[line];
         if (rivals.size() != text.size() || text.size() != ZoneChecks::lineLength(kind.format))
@@ -249,6 +248,25 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
             }
         }
     }
+    // Letters that look like digits standing between digits of a number
+    // ("UZ7O9391Z", "979DO936Z"): a worn print read so may still pass its
+    // check digit, as pairs of look-alikes cancel out. Turkish card serials
+    // print a letter among their digits by design ("A12B34567").
+    static const QRegularExpression amongDigits(QStringLiteral("\\d([OQDIZSBG]+)\\d"));
+    const QStringList numbers = kind.state == QLatin1String("TUR")
+                                    ? QStringList()
+                                    : QStringList{Box::PassportNumber, Box::PersonalNumber};
+    for (const QString &box : numbers)
+        for (auto it = amongDigits.globalMatch(m_form.text(box)); it.hasNext();) {
+            const QString letters = it.next().captured(1);
+            for (const QChar letter : letters) {
+                const QChar digit =
+                    letter == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(letter);
+                const QString pair = QString(letter) + QStringLiteral(" / ") + digit;
+                if (!doubts[box].contains(pair))
+                    doubts[box].append(pair);
+            }
+        }
     for (auto it = doubts.cbegin(); it != doubts.cend(); ++it)
         if (!m_form.doubtful(it.key()))
             m_form.setDoubtful(it.key(), true,

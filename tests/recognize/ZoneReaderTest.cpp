@@ -284,3 +284,36 @@ TEST(ZoneReader, UnsureCharactersNoCheckDigitSettlesAreMarked)
                 << c.what << ": " << form.doubtReason(box).toStdString();
     }
 }
+
+// Letters that look like digits between a number's digits may pass its
+// check digit in pairs that cancel: the number is marked, naming them.
+TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
+{
+    struct Case {
+        QString number;
+        QString reason; // empty: not marked
+    };
+    const Case cases[] = {
+        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0")},
+        {QStringLiteral("979DO9362"), QStringLiteral("D / 0, O / 0")},
+        {QStringLiteral("L898902C3"), QString()},
+        {QStringLiteral("ZE1842268"), QString()},
+    };
+    const ManualClock clock;
+    const FieldTables tables;
+    for (const Case &c : cases) {
+        IdentityForm form;
+        MrzParser parser(form, QStringLiteral("."), clock);
+        ZoneReader reader(form, tables, parser, {});
+        const SWords page = {
+            line(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 700),
+            line(passportLine2(c.number, QStringLiteral("740812"), QStringLiteral("300415")), 722)};
+        EXPECT_TRUE(reader.read(MrzKind::Passport, page).verdict.valid()) << c.number.toStdString();
+        EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_PASS_NO")), !c.reason.isEmpty())
+            << c.number.toStdString();
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(form.doubtReason(QStringLiteral("EDIT_PASS_NO")).endsWith(c.reason))
+                << form.doubtReason(QStringLiteral("EDIT_PASS_NO")).toStdString();
+        }
+    }
+}
