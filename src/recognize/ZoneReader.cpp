@@ -253,7 +253,7 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
     // check digit, as pairs of look-alikes cancel out. Turkish card serials
     // print a letter among their digits by design ("A12B34567").
     static const QRegularExpression amongDigits(QStringLiteral("\\d([OQDIZSBG]+)\\d"));
-    const QStringList numbers = kind.state == QLatin1String("TUR")
+    const QStringList numbers = kind.kind == ZoneKind::Kind::TurkishCard
                                     ? QStringList()
                                     : QStringList{Box::PassportNumber, Box::PersonalNumber};
     for (const QString &box : numbers)
