@@ -28,7 +28,9 @@ import tempfile
 import time
 from collections import OrderedDict, defaultdict
 
-VARIANTS = ("clean", "degraded", "turned", "captured", "photographed")
+VARIANTS = ("clean", "degraded", "turned", "captured", "photographed", "rough")
+# "rough" (100 dpi, heavy blur, JPEG 40, lighter or bolder prints) only when asked for.
+DEFAULT_VARIANTS = VARIANTS[:-1]
 ALL_KINDS = ("PASS", "GER", "BEL", "TC", "ID1", "ID2", "VISA", "TCK", "OTH")
 TURKISH_TYPES = ("NÜFUS CUZDANI", "T.C. Kimlik Kartı")
 UNKNOWN_TYPE = "KIMLIK"
@@ -426,7 +428,7 @@ def parse_variants(text):
 
 def variants_option(variants):
     """The --variants option that gives this set again, empty for the default."""
-    return "" if list(variants) == list(VARIANTS) else " --variants " + ",".join(variants)
+    return "" if list(variants) == list(DEFAULT_VARIANTS) else " --variants " + ",".join(variants)
 
 
 def set_options(args):
@@ -639,9 +641,9 @@ def main():
     p.add_argument("--plain-cards", action="store_true",
                    help="draw every Turkish card on the readers' field tables, as sets were "
                         "drawn before the cards had styles")
-    p.add_argument("--variants", type=parse_variants, default=list(VARIANTS),
-                   help="variants of the synthetic set to measure, among %s (default: all)"
-                        % ",".join(VARIANTS))
+    p.add_argument("--variants", type=parse_variants, default=list(DEFAULT_VARIANTS),
+                   help="variants of the synthetic set to measure, among %s (default: all "
+                        "but rough)" % ",".join(VARIANTS))
     p.add_argument("--batch", type=int, default=1, help="images per vesikon-cli call (default 1)")
     p.add_argument("--timeout", type=int, default=120, help="seconds allowed per image")
     p.add_argument("--markdown", help="write the report to this file as well")

@@ -2,7 +2,8 @@
 // zone reader alone, as the plugin does before Tesseract reads the page:
 // the page levelled, then the zone found and read either way up. Prints
 // one JSON object per image:
-//   {"file": "...", "lines": ["...", ...], "checks": "4/5", "upside_down": false,
+//   {"file": "...", "lines": ["...", ...], "checks": "4/5", "doubts": ["  8 ", ...],
+//    "upside_down": false,
 //    "fit": 92.1, "tilt": 0.00, "boxes": [[left, top, right, bottom], ...], "ms": 41}
 //
 //   zone_read MODEL IMAGE...
@@ -11,7 +12,7 @@
 #include "ZoneFinder.h"
 #include "ZoneGlyphModel.h"
 #include "ZoneLineImage.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", model.error().c_str());
         return 1;
     }
-    const ZoneReader reader(model);
+    const ZoneTextReader reader(model);
     for (int i = 2; i < argc; ++i) {
         Pix *pix = pixRead(argv[i]);
         if (!pix) {
@@ -106,15 +107,18 @@ int main(int argc, char **argv)
         std::string lines;
         for (const ZoneLine &line : zone.lines)
             lines += (lines.empty() ? "\"" : ", \"") + line.text + "\"";
+        std::string doubts;
+        for (const ZoneLine &line : zone.lines)
+            doubts += (doubts.empty() ? "\"" : ", \"") + line.doubts + "\"";
         std::string boxes;
         for (const ZoneLine &line : zone.lines)
             boxes += (boxes.empty() ? "[" : ", [") + std::to_string(line.box.left) + ", " +
                      std::to_string(line.box.top) + ", " + std::to_string(line.box.right) + ", " +
                      std::to_string(line.box.bottom) + "]";
         std::printf("{\"file\": \"%s\", \"lines\": [%s], \"checks\": \"%d/%d\", "
-                    "\"upside_down\": %s, \"fit\": %.1f, \"tilt\": %.2f, \"boxes\": [%s], "
-                    "\"ms\": %lld}\n",
-                    argv[i], lines.c_str(), zone.checksPassed, zone.checkCount,
+                    "\"doubts\": [%s], \"upside_down\": %s, \"fit\": %.1f, \"tilt\": %.2f, "
+                    "\"boxes\": [%s], \"ms\": %lld}\n",
+                    argv[i], lines.c_str(), zone.checksPassed, zone.checkCount, doubts.c_str(),
                     zone.upsideDown ? "true" : "false", zone.meanFit, zone.tilt, boxes.c_str(),
                     static_cast<long long>(ms));
         pixDestroy(&level);

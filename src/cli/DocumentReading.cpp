@@ -47,6 +47,17 @@ QJsonObject checksOf(const IdentityForm &form, const RecognitionResult &r)
     return checks;
 }
 
+// Why each marked box is marked, for the clerk's tooltip: the failed check
+// or the characters the reading could not tell apart.
+QJsonObject doubtsOf(const IdentityForm &form)
+{
+    QJsonObject doubts;
+    for (const IdentityForm::Box &box : form.boxes())
+        if (box.doubtful)
+            doubts.insert(shortName(box.name), box.doubtReason);
+    return doubts;
+}
+
 void report(const QString &label, const IdentityForm &form, const RecognitionResult &r, bool json)
 {
     const QString type = form.text(Box::DocumentType);
@@ -60,6 +71,10 @@ void report(const QString &label, const IdentityForm &form, const RecognitionRes
         o.insert(QStringLiteral("timings_ms"), QJsonObject{{QStringLiteral("ocr"), r.ocrMs},
                                                            {QStringLiteral("total"), r.totalMs}});
         o.insert(QStringLiteral("checks"), checksOf(form, r));
+        o.insert(QStringLiteral("doubts"), doubtsOf(form));
+        // Which reading gave the fields: the page's, or its zone's alone.
+        o.insert(QStringLiteral("path"),
+                 r.pageRead ? QStringLiteral("page") : QStringLiteral("zone"));
         // A read without a zone has none to vouch for it.
         o.insert(QStringLiteral("zone_valid"), r.zoneRead && r.zone.valid());
         CliIo::out(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));

@@ -101,6 +101,16 @@ public:
     virtual bool detectOrientation(int &rotationCode) noexcept = 0;
     /// The layout found by OcrDocument::process(); null before.
     virtual const OcrLayout *layout() const noexcept = 0;
+    /// The characters of the page's machine-readable zone that the engine
+    /// is unsure of and no check digit confirms: one line per zone line, top
+    /// to bottom, each as long as its zone line, " " where the reading is
+    /// sure and else the character that fits nearly as well. Empty when no
+    /// zone was read or the engine cannot tell.
+    virtual std::string zoneDoubts() const noexcept { return {}; }
+    /// False when the engine read only the page's machine-readable zone,
+    /// which stood for the whole page (every check digit holding, nothing in
+    /// doubt): the words are then the zone's lines alone.
+    virtual bool pageRead() const noexcept { return true; }
 
 protected:
     ~OcrPage() = default;

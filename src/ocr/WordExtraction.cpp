@@ -187,6 +187,11 @@ OcrOutcome OcrFileToWords(OcrEngine *engine, const QString &profile, const QStri
     if (!document->process())
         RaiseError(engineError(*engine, "Can't process image document"));
     outcome.plainText = QString::fromStdString(document->plainText());
+    if (OcrPage *first = document->pageCount() > 0 ? document->page(0) : nullptr) {
+        const QString doubts = QString::fromStdString(first->zoneDoubts());
+        outcome.zoneDoubts = doubts.split(u'\n', Qt::SkipEmptyParts);
+        outcome.pageRead = first->pageRead();
+    }
 
     // Built on a copy: the caller's list changes only when all went well.
     SWords result = words;

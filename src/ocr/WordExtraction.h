@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,10 @@ struct OcrOutcome {
     /// The listing of the whole word list, for "Memo1"; none when nothing was
     /// recognised (the list is unchanged then and "Memo1" keeps its text).
     std::optional<QString> listing;
+    /// OcrPage::zoneDoubts of the first page, a string per zone line.
+    QStringList zoneDoubts;
+    /// OcrPage::pageRead of the first page: false when its zone alone was read.
+    bool pageRead = true;
 };
 
 /// The profile "Hassas Oku" chooses: the accurate one when checked, else the fast one.

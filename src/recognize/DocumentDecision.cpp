@@ -158,9 +158,12 @@ bool DocumentDecision::isZone(Branch branch)
 
 bool DocumentDecision::foundNoDocument(double minimum) const
 {
-    Q_UNUSED(minimum) // the scores say which layout, not whether a card is there
     // Turkish keywords name a card even when its fields were not placed.
     if (nufus || backWords || chipFront)
+        return false;
+    // A zone read whole stands for its page: the engine may give its lines
+    // alone. Otherwise the scores say which layout, not whether a card is there.
+    if (isZone(branch) && best >= minimum)
         return false;
     return wordCount == 0 || readableWords < kFewestCardWords;
 }

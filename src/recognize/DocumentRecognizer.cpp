@@ -20,7 +20,8 @@ DocumentDecision DocumentRecognizer::decide(const SWords &words, const QString &
     return DocumentDecision::decide(m_tables, words, listing, minimum);
 }
 
-void DocumentRecognizer::read(RecognitionResult &result, const SWords &words) const
+void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,
+                              const QStringList &zoneDoubts) const
 {
     using Branch = DocumentDecision::Branch;
     const auto clear = [this] {
@@ -49,6 +50,7 @@ void DocumentRecognizer::read(RecognitionResult &result, const SWords &words) co
         const MrzKind layout = passport                   ? MrzKind::Passport
                                : branch == Branch::German ? MrzKind::German
                                                           : MrzKind::Belgian;
+        reader.setZoneDoubts(zoneDoubts);
         const ZoneOutcome zone = reader.read(layout, words);
         // The zone names its own kind: a three-line card of any state
         // scores as the Belgian layout, a two-line one as the German.

@@ -4,6 +4,7 @@
 #include "SWord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,7 +32,9 @@ public:
     DocumentDecision decide(const SWords &words, const QString &listing, double minimum) const;
     /// Runs the reader of `result.decision`'s branch (none for an unknown
     /// layout) and notes its type text and what it saw in `result`.
-    void read(RecognitionResult &result, const SWords &words) const;
+    /// `zoneDoubts` are the engine's unsure zone characters, marked on their boxes.
+    void read(RecognitionResult &result, const SWords &words,
+              const QStringList &zoneDoubts = {}) const;
 
 private:
     void progress(const QString &text) const;

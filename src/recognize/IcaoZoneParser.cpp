@@ -117,5 +117,6 @@ void IcaoZoneParser::writeCommon(const QString &number, const QString &state, co
                    MrzParser::formatBirthDate(birth, m_separator, m_clock.today().year()));
     m_form.setText(Box::Sex, sex == QLatin1String("<") ? QString() : sex);
     m_form.setText(Box::PersonalNumber, optional);
-    m_form.setText(Box::PassportExpiry, MrzParser::formatExpiryDate(expiry, m_separator));
+    m_form.setText(Box::PassportExpiry,
+                   MrzParser::formatExpiryDate(expiry, m_separator, m_clock.today().year()));
 }

@@ -3,7 +3,10 @@
 #include "Box.h"
 #include "Aligner.h"
 #include "Clock.h"
+#include "FieldRepair.h"
 #include "IdentityForm.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -50,7 +53,8 @@ void MrzParser::placePassport(const QString &rawLine1, const QString &rawLine2)
     m_form.setText(Box::Sex, sex == QLatin1String("<") ? QString() : sex);
     const qsizetype idLength = qMin<qsizetype>(14, line2.size() - 28);
     m_form.setText(Box::PersonalNumber, withoutFillers(line2.mid(28, idLength)));
-    m_form.setText(Box::PassportExpiry, formatExpiryDate(line2.mid(21, 6), m_separator));
+    m_form.setText(Box::PassportExpiry,
+                   formatExpiryDate(line2.mid(21, 6), m_separator, m_clock.today().year()));
 }
 
 void MrzParser::placeGermanId(const QString &rawLine1, const QString &rawLine2)
@@ -75,7 +79,8 @@ void MrzParser::placeBelgianId(const QString &rawLine1, const QString &rawLine2,
     m_form.setText(Box::PassportNumber, withoutFillers(line1.mid(5, 9)));
     writeName(line3);
     m_form.setText(Box::BirthDate, birthDate(line2.mid(0, 6)));
-    m_form.setText(Box::PassportExpiry, formatExpiryDate(line2.mid(8, 6), m_separator));
+    m_form.setText(Box::PassportExpiry,
+                   formatExpiryDate(line2.mid(8, 6), m_separator, m_clock.today().year()));
     const QString sex = line2.mid(7, 1);
     if (sex == QLatin1String("M") || sex == QLatin1String("F"))
         m_form.setText(Box::Sex, sex);
@@ -159,8 +164,28 @@ MrzParser::Name MrzParser::splitName(const QString &field)
     return name;
 }
 
-QString MrzParser::formatBirthDate(const QString &yymmdd, const QString &separator, int currentYear)
+namespace {
+
+// The date's digit places as digits: a look-alike letter ("O", "I", "S")
+// is its digit; empty when a letter that is no look-alike remains.
+QString dateDigits(const QString &yymmdd)
 {
+    QString digits = yymmdd;
+    for (QChar &c : digits) {
+        c = FieldRepair::LookAlikeDigit(c);
+        if (c.isLetter())
+            return QString();
+    }
+    return digits;
+}
+
+} // namespace
+
+QString MrzParser::formatBirthDate(const QString &raw, const QString &separator, int currentYear)
+{
+    const QString yymmdd = dateDigits(raw);
+    if (yymmdd.isEmpty())
+        return QString();
     const QString yy = yymmdd.left(2);
     bool isNumber = false;
     const int year = yy.toInt(&isNumber);
@@ -171,9 +196,27 @@ QString MrzParser::formatBirthDate(const QString &yymmdd, const QString &separat
            yy;
 }
 
-QString MrzParser::formatExpiryDate(const QString &yymmdd, const QString &separator)
+QString MrzParser::formatExpiryDate(const QString &raw, const QString &separator, int currentYear)
 {
-    return dayMonth(yymmdd, separator) + QStringLiteral("20") + yymmdd.left(2);
+    const QString yymmdd = dateDigits(raw);
+    if (yymmdd.isEmpty())
+        return QString();
+    const QString yy = yymmdd.left(2);
+    bool isNumber = false;
+    const int year = yy.toInt(&isNumber);
+    // The century nearest today: "96" read in 2026 is an expired 1996, not 2096.
+    const int recent = 2000 + year;
+    const bool earlier =
+        isNumber && std::abs(1900 + year - currentYear) < std::abs(recent - currentYear);
+    return dayMonth(yymmdd, separator) + (earlier ? QStringLiteral("19") : QStringLiteral("20")) +
+           yy;
+}
+
+bool MrzParser::birthCenturyUnsettled(const QString &yymmdd, int currentYear)
+{
+    bool isNumber = false;
+    const int year = dateDigits(yymmdd).left(2).toInt(&isNumber);
+    return isNumber && year <= currentYear % 100 && currentYear - (1900 + year) <= kOldestAge;
 }
 
 void MrzParser::writeName(const QString &field)

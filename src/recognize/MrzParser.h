@@ -44,11 +44,21 @@ public:
     /// Surname up to the first "<<", given names after it; "<" becomes a blank.
     static Name splitName(const QString &field);
     /// YYMMDD as DD<sep>MM<sep>CCYY: century 20 when YY is at most the last two
-    /// digits of `currentYear` (or no number at all), else 19.
+    /// digits of `currentYear` (or no number at all), else 19. A date box
+    /// holds digits only: look-alike letters are read as their digits, and a
+    /// date still holding a letter gives an empty text (its checks mark it).
     static QString formatBirthDate(const QString &yymmdd, const QString &separator,
                                    int currentYear);
-    /// YYMMDD as DD<sep>MM<sep>20YY.
-    static QString formatExpiryDate(const QString &yymmdd, const QString &separator);
+    /// YYMMDD as DD<sep>MM<sep>CCYY with the century that puts the date
+    /// nearest `currentYear` (an expired document shows as expired); digits
+    /// only, as formatBirthDate.
+    static QString formatExpiryDate(const QString &yymmdd, const QString &separator,
+                                    int currentYear);
+    /// True when a birth year YY fits both centuries: the holder would be
+    /// young in the one and at most kOldestAge in the other, so only the
+    /// page's printed date can tell.
+    static bool birthCenturyUnsettled(const QString &yymmdd, int currentYear);
+    static constexpr int kOldestAge = 115;
 
 private:
     void writeName(const QString &field);

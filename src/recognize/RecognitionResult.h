@@ -23,4 +23,5 @@ struct RecognitionResult {
     /// images and the stored record stay as they were, nothing is saved.
     bool declined = false;
     bool expired = false; ///< the document's expiry date has passed (marked)
+    bool pageRead = true; ///< false when the zone alone was read (OcrPage::pageRead)
 };

@@ -246,6 +246,16 @@ QStringList ZoneChecks::boxesOfLine(ZoneFormat format, bool visa, int line)
     return boxes;
 }
 
+QStringList ZoneChecks::boxesAt(ZoneFormat format, bool visa, int line, int position)
+{
+    QStringList boxes;
+    for (const Field &f : layoutOf(format, visa).fields)
+        if (f.line == line && position >= f.start && position < f.start + f.length &&
+            !boxes.contains(QString::fromLatin1(f.box)))
+            boxes.append(QString::fromLatin1(f.box));
+    return boxes;
+}
+
 int ZoneChecks::lineLength(ZoneFormat format)
 {
     switch (format) {

@@ -33,6 +33,9 @@ public:
     static bool isStateCode(const QString &code);
     /// The boxes filled from line `line` (0 the first) of the format.
     static QStringList boxesOfLine(ZoneFormat format, bool visa, int line);
+    /// The boxes filled from position `position` (0 the first) of line
+    /// `line`; the names' line gives both name boxes.
+    static QStringList boxesAt(ZoneFormat format, bool visa, int line, int position);
     /// The length of each line of `format`.
     static int lineLength(ZoneFormat format);
 };

@@ -6,13 +6,17 @@
 #include "IcaoZoneParser.h"
 #include "IdentityForm.h"
 #include "CardValueShapes.h"
+#include "Clock.h"
 #include "ChipFrontColumn.h"
+#include "FieldRepair.h"
 #include "LabelledValue.h"
 #include "TcIdentityNumber.h"
 #include "TurkishCardNames.h"
 #include "ZoneChecks.h"
 
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -40,6 +44,25 @@ QStringList wholeLinesTopDown(MrzKind layout, const SWords &words)
     for (const SWord *w : found)
         lines.append(w->text);
     return lines;
+}
+
+// The centuries the page prints beside the birth day and year: "12.12.1912",
+// "12 DEC/DEC 1912". A four-digit year ending in the zone's YY, with the
+// zone's day shortly before it and the month, a number or a name, between.
+QSet<int> printedCenturies(const SWords &words, int day, int yy)
+{
+    static const QRegularExpression year(QStringLiteral("(?<!\\d)(19|20)(\\d\\d)(?!\\d)"));
+    const QRegularExpression dayAndMonth(
+        QStringLiteral("(?<!\\d)0?%1(?:\\D{1,3}\\d{1,2}\\D{1,3}|\\D{1,14})$").arg(day));
+    QSet<int> centuries;
+    for (const SWord &w : words)
+        for (auto it = year.globalMatch(w.text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(2).toInt() == yy &&
+                dayAndMonth.match(w.text.left(m.capturedStart())).hasMatch())
+                centuries.insert(m.captured(1).toInt());
+        }
+    return centuries;
 }
 
 } // namespace
@@ -76,6 +99,7 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
         lines.append(m_form.text(box));
     }
     ZoneOutcome outcome = parse(ZoneKind::classify(layout, lines), lines);
+    settleBirthCentury(words);
     // The zone writes Turkish names without their letters; the page above
     // it prints them whole.
     if (outcome.kind.kind == ZoneKind::Kind::Passport && outcome.kind.state == QLatin1String("TUR"))
@@ -164,6 +188,7 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
         takeTurkishNumber(aligned, outcome.verdict);
     }
     mark(outcome.verdict);
+    markDoubts(kind, lines);
     return outcome;
 }
 
@@ -176,6 +201,76 @@ void ZoneReader::takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verd
     const QString number = settled.certain ? settled.number : QString();
     m_form.setText(Box::TcNumber, number);
     verdict.note(Box::TcNumber, !number.isEmpty());
+}
+
+void ZoneReader::settleBirthCentury(const SWords &words)
+{
+    // "DD.MM.CCYY" as the parser wrote it, whatever the separator.
+    const QString date = m_form.text(Box::BirthDate);
+    if (date.size() < 10)
+        return;
+    const QString yymmdd = date.right(2) + date.mid(3, 2) + date.left(2);
+    if (!MrzParser::birthCenturyUnsettled(yymmdd, m_parser.clock().today().year()))
+        return;
+    const QSet<int> printed = printedCenturies(words, date.left(2).toInt(), date.right(2).toInt());
+    if (printed.size() == 1) {
+        m_form.setText(Box::BirthDate,
+                       date.chopped(4) + QString::number(*printed.begin()) + date.right(2));
+        return;
+    }
+    if (!m_form.doubtful(Box::BirthDate))
+        m_form.setDoubtful(
+            Box::BirthDate, true,
+            QStringLiteral("Doğum yılının yüzyılı belirsiz: 19%1 mi 20%1 mi ?").arg(date.right(2)));
+}
+
+void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
+{
+    QMap<QString, QStringList> doubts;
+    for (int line = 0; line < lines.size() && m_doubts.size() == lines.size(); ++line) {
+        const QString text = MrzParser::removeSpaces(lines[line]);
+        const QString &rivals = m_doubts[line];
+        if (rivals.size() != text.size() || text.size() != ZoneChecks::lineLength(kind.format))
+            continue;
+        // The surname runs to the first "<<", the given names follow it.
+        const qsizetype namesSplit =
+            text.indexOf(QStringLiteral("<<"), kind.format == ZoneFormat::TD1 ? 0 : 5);
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (rivals[k] == u' ')
+                continue;
+            for (const QString &box : ZoneChecks::boxesAt(kind.format, kind.isVisa(), line, k)) {
+                if ((box == Box::Surname && namesSplit >= 0 && k > namesSplit) ||
+                    (box == Box::GivenName && (namesSplit < 0 || k < namesSplit)))
+                    continue;
+                const QString pair = QString(text[k]) + QStringLiteral(" / ") + rivals[k];
+                if (!doubts[box].contains(pair))
+                    doubts[box].append(pair);
+            }
+        }
+    }
+    // Letters that look like digits standing between digits of a number
+    // ("UZ7O9391Z", "979DO936Z"): a worn print read so may still pass its
+    // check digit, as pairs of look-alikes cancel out. Turkish card serials
+    // print a letter among their digits by design ("A12B34567").
+    static const QRegularExpression amongDigits(QStringLiteral("\\d([OQDIZSBG]+)\\d"));
+    const QStringList numbers = kind.kind == ZoneKind::Kind::TurkishCard
+                                    ? QStringList()
+                                    : QStringList{Box::PassportNumber, Box::PersonalNumber};
+    for (const QString &box : numbers)
+        for (auto it = amongDigits.globalMatch(m_form.text(box)); it.hasNext();) {
+            const QString letters = it.next().captured(1);
+            for (const QChar letter : letters) {
+                const QChar digit =
+                    letter == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(letter);
+                const QString pair = QString(letter) + QStringLiteral(" / ") + digit;
+                if (!doubts[box].contains(pair))
+                    doubts[box].append(pair);
+            }
+        }
+    for (auto it = doubts.cbegin(); it != doubts.cend(); ++it)
+        if (!m_form.doubtful(it.key()))
+            m_form.setDoubtful(it.key(), true,
+                               QStringLiteral("Belirsiz karakter: ") + it.value().join(u", "));
 }
 
 void ZoneReader::mark(const ZoneVerdict &verdict)

@@ -31,6 +31,11 @@ public:
     ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
                std::function<void()> clearFirst);
 
+    /// The engine's doubts about the zone's characters (OcrPage::zoneDoubts):
+    /// a box holding a character its rival could stand for, with no check
+    /// digit to tell them apart, is marked naming both.
+    void setZoneDoubts(const QStringList &doubts) { m_doubts = doubts; }
+
     /// `layout`: the zone layout the field tables chose.
     ZoneOutcome read(MrzKind layout, const SWords &words);
     /// Parses `lines` as `kind` says and marks the boxes; the words-free half
@@ -44,9 +49,12 @@ private:
     void readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
                          const QString &frontGiven);
     void mark(const ZoneVerdict &verdict);
+    void settleBirthCentury(const SWords &words);
+    void markDoubts(const ZoneKind &kind, const QStringList &lines);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;
     MrzParser &m_parser;
     std::function<void()> m_clearFirst;
+    QStringList m_doubts;
 };

@@ -81,7 +81,7 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         if (!readUnknown(words, result.archivePath))
             return declineUnknown(result);
     } else {
-        recognition.read(result, words);
+        recognition.read(result, words, outcome.zoneDoubts);
         // In a re-read the front image is this very page, not its back.
         if (branch == Branch::TurkishChipFront && result.joinedOtherSide && !m_rereading)
             moveFrontToBack();
@@ -139,6 +139,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
         RaiseError(QStringLiteral("OCR motoru yüklü değil"));
     outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
     result.ocrMs = ocr.elapsed();
+    result.pageRead = outcome.pageRead;
     t1 = m_ctx.clock.now();
     status(QStringLiteral("Okuma Tamamlandı ..."));
     if (m_hooks.showOutcome)

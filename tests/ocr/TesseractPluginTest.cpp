@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFast = QStringLiteral("DocumentArchiving_Speed");
@@ -249,4 +251,80 @@ TEST(TesseractPluginZone, PhotographedPassportsAtAnyTurn)
         EXPECT_TRUE(out.contains("\"PASS_NO\":\"L898902C3\"")) << out.left(400).constData();
         EXPECT_TRUE(out.contains("\"SOYADI\":\"ERIKSSON\"")) << out.left(400).constData();
     }
+}
+
+// A zone whose check digits all hold, with nothing in doubt, stands for its
+// page: the engine stops reading the page and gives the zone's lines alone.
+// The page is read whole for a Turkish document (its names' letters and its
+// back's parents are printed only on the page), a zone a check digit
+// disowns, and the same page read again (the clerk's "Tekrar Oku").
+TEST_F(TesseractPlugin, AZoneThatHoldsStandsForItsPage)
+{
+    struct Case {
+        const char *what;
+        QStringList zone;
+        bool zoneAlone;
+    };
+    const Case cases[] = {
+        {"a passport",
+         {QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")},
+         true},
+        {"a Turkish passport",
+         {QStringLiteral("P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("U123456783TUR8501019F3001019<<<<<<<<<<<<<<04")},
+         false},
+        {"a check digit that fails",
+         {QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+          QStringLiteral("L898902C35UTO7408122F1204159ZE184226B<<<<<10")},
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = save(ZonePages::page(c.zone), QStringLiteral("page.png"));
+        SWords words;
+        const OcrOutcome outcome = read(path, words);
+        EXPECT_EQ(outcome.pageRead, !c.zoneAlone);
+        QStringList texts;
+        for (const SWord &w : words)
+            texts.append(w.text);
+        texts.sort();
+        if (c.zoneAlone) {
+            QStringList zone = c.zone;
+            zone.sort();
+            EXPECT_EQ(texts, zone);
+            // Read again, the same page is read whole.
+            SWords again;
+            EXPECT_TRUE(read(path, again).pageRead);
+            EXPECT_GT(again.size(), words.size());
+            for (const QString &line : c.zone)
+                EXPECT_TRUE(std::any_of(again.begin(), again.end(),
+                                        [&line](const SWord &w) { return w.text == line; }));
+        } else {
+            EXPECT_GT(texts.size(), c.zone.size());
+        }
+    }
+}
+
+// Read by `vesikon-cli read`, the passport read from its zone alone has every
+// field right and says which path read it.
+TEST(TesseractPluginZone, APassportReadFromItsZoneAloneHasEveryField)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("passport.png"));
+    ASSERT_TRUE(ZonePages::page({QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+                                 QStringLiteral("L898902C36UTO7408122F1204159ZE184226B<<<<<10")})
+                    .save(path));
+    QProcess read;
+    read.start(
+        qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-cli"),
+        {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), path});
+    ASSERT_TRUE(read.waitForFinished(120000));
+    const QByteArray out = read.readAllStandardOutput();
+    for (const char *expected :
+         {"\"path\":\"zone\"", "\"type\":\"PASAPORT\"", "\"SOYADI\":\"ERIKSSON\"",
+          "\"ADI\":\"ANNA MARIA\"", "\"PASS_NO\":\"L898902C3\"", "\"PASS_UYRUK\":\"UTO\"",
+          "\"DOGUMTARIHI\":\"12.08.1974\"", "\"PASS_CINSIYET\":\"F\"",
+          "\"PASS_EXPIRE\":\"15.04.2012\"", "\"PASS_IDNO\":\"ZE184226B\"", "\"zone_valid\":true"})
+        EXPECT_TRUE(out.contains(expected)) << expected << " in " << out.left(900).constData();
 }

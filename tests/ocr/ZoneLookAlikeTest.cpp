@@ -157,3 +157,87 @@ TEST(ZoneLookAlikes, CheckDigitsFollowTheWeights)
     EXPECT_EQ(ZoneCheckDigit("740812"), 2);
     EXPECT_EQ(ZoneCheckDigit("<<<<<<"), 0);
 }
+
+namespace {
+
+std::string withCheck(const std::string &field)
+{
+    return field + static_cast<char>('0' + ZoneCheckDigit(field));
+}
+
+// A passport's second line with every check digit computed.
+std::string passportLine2(const std::string &number, const std::string &personal)
+{
+    const std::string n = withCheck(number), b = withCheck("740812"), e = withCheck("300415");
+    const std::string p = withCheck(personal);
+    return n + "UTO" + b + "F" + e + p + std::to_string(ZoneCheckDigit(n + b + e + p));
+}
+
+struct Rival {
+    int line;
+    int position;
+    char rival;
+    float fit;
+};
+
+// Every character read fits 0.9, nothing else at all but the rivals given.
+std::vector<std::vector<ZoneCellScores>> cellsOf(const Lines &lines,
+                                                 const std::vector<Rival> &rivals)
+{
+    std::vector<std::vector<ZoneCellScores>> cells;
+    for (const std::string &line : lines) {
+        cells.emplace_back();
+        for (const char c : line)
+            cells.back().push_back(scoresOf(c, 90.0f));
+        for (ZoneCellScores &cell : cells.back())
+            for (float &s : cell.score)
+                s = s < 0.9f ? -1.0f : s; // no look-alikes but the rivals
+    }
+    for (const Rival &r : rivals)
+        cells[r.line][r.position].score[ZoneAlphabetIndex(r.rival)] = r.fit;
+    return cells;
+}
+
+} // namespace
+
+// A rival that fits nearly as well is a doubt when no check digit rules it
+// out: an "S" for an "8" passes every check digit at every weight, an "O" for
+// a "0" passes together with a "7" for a "Z" three places on, and names have
+// no check digit. A rival that would break its check digit, or that fits
+// clearly worse, is none.
+TEST(ZoneLookAlikes, UnsureCharactersTheCheckDigitsCannotSettleAreDoubts)
+{
+    const std::string names = "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<";
+    const std::string second = passportLine2("L898902C3", "0AZ123<<<<<<<<");
+    struct Case {
+        const char *what;
+        std::vector<Rival> rivals;
+        std::vector<std::pair<int, int>> doubted;
+    };
+    const Case cases[] = {
+        {"an S for the 8 at weight 3", {{1, 1, 'S', 0.88f}}, {{1, 1}}},
+        {"an S for the 8 at weight 7", {{1, 3, 'S', 0.88f}}, {{1, 3}}},
+        {"an S that fits clearly worse", {{1, 3, 'S', 0.7f}}, {}},
+        {"an O for the 0 alone breaks its check digit", {{1, 28, 'O', 0.89f}}, {}},
+        {"an O for the 0 and a 7 for the Z pass together",
+         {{1, 28, 'O', 0.89f}, {1, 30, '7', 0.88f}},
+         {{1, 28}, {1, 30}}},
+        {"a letter of the surname", {{0, 9, 'B', 0.88f}}, {{0, 9}}},
+        {"a check digit's rival fails it", {{1, 9, '8', 0.89f}}, {}},
+    };
+    for (const Case &c : cases) {
+        const ZoneChoice choice = ChooseZoneReading(cellsOf({names, second}, c.rivals));
+        ASSERT_TRUE(choice.valid()) << c.what;
+        ASSERT_EQ(choice.lines, (Lines{names, second})) << c.what;
+        std::vector<std::pair<int, int>> doubted;
+        for (int line = 0; line < 2; ++line)
+            for (int k = 0; k < 44; ++k)
+                if (choice.doubts[line][k] != ' ')
+                    doubted.emplace_back(line, k);
+        EXPECT_EQ(doubted, c.doubted) << c.what;
+        for (const Rival &r : c.rivals)
+            if (choice.doubts[r.line][r.position] != ' ') {
+                EXPECT_EQ(choice.doubts[r.line][r.position], r.rival) << c.what;
+            }
+    }
+}

@@ -52,32 +52,54 @@ TEST(MrzNames, splitName)
     }
 }
 
-TEST(MrzDates, BirthCenturyFollowsTheClockAndExpiryIsAlways20)
+TEST(MrzDates, BirthCenturyFollowsTheClockAndExpiryLiesNearestToday)
 {
     struct Case {
         QString yymmdd;
         int currentYear;
         QString birth;
+        QString expiry;
     };
     const Case cases[] = {
-        {QStringLiteral("200101"), 2026, QStringLiteral("01.01.2020")},
-        {QStringLiteral("210315"), 2026, QStringLiteral("15.03.2021")},
-        {QStringLiteral("260101"), 2026, QStringLiteral("01.01.2026")},
-        {QStringLiteral("270101"), 2026, QStringLiteral("01.01.1927")},
-        {QStringLiteral("000229"), 2026, QStringLiteral("29.02.2000")},
-        {QStringLiteral("991231"), 2026, QStringLiteral("31.12.1999")},
-        {QStringLiteral("210315"), 2020, QStringLiteral("15.03.1921")},
-        {QStringLiteral("200101"), 2020, QStringLiteral("01.01.2020")},
+        {QStringLiteral("200101"), 2026, QStringLiteral("01.01.2020"),
+         QStringLiteral("01.01.2020")},
+        {QStringLiteral("210315"), 2026, QStringLiteral("15.03.2021"),
+         QStringLiteral("15.03.2021")},
+        {QStringLiteral("260101"), 2026, QStringLiteral("01.01.2026"),
+         QStringLiteral("01.01.2026")},
+        {QStringLiteral("270101"), 2026, QStringLiteral("01.01.1927"),
+         QStringLiteral("01.01.2027")},
+        {QStringLiteral("000229"), 2026, QStringLiteral("29.02.2000"),
+         QStringLiteral("29.02.2000")},
+        // An expired visa of 1996, not one valid until 2096.
+        {QStringLiteral("960223"), 2026, QStringLiteral("23.02.1996"),
+         QStringLiteral("23.02.1996")},
+        {QStringLiteral("750101"), 2026, QStringLiteral("01.01.1975"),
+         QStringLiteral("01.01.2075")},
+        {QStringLiteral("210315"), 2020, QStringLiteral("15.03.1921"),
+         QStringLiteral("15.03.2021")},
+        {QStringLiteral("200101"), 2020, QStringLiteral("01.01.2020"),
+         QStringLiteral("01.01.2020")},
         // An unreadable year is taken as recent.
-        {QStringLiteral("__0101"), 2026, QStringLiteral("01.01.20__")},
-        {QStringLiteral("A10101"), 2026, QStringLiteral("01.01.20A1")},
+        {QStringLiteral("__0101"), 2026, QStringLiteral("01.01.20__"),
+         QStringLiteral("01.01.20__")},
+        // A date box holds digits: look-alikes are their digits, and what
+        // cannot be made a date is left empty (its checks mark it).
+        {QStringLiteral("O4O2O2"), 2026, QStringLiteral("02.02.2004"),
+         QStringLiteral("02.02.2004")},
+        {QStringLiteral("86O9O1"), 2026, QStringLiteral("01.09.1986"),
+         QStringLiteral("01.09.1986")},
+        {QStringLiteral("A10101"), 2026, QString(), QString()},
+        {QStringLiteral("8601XK"), 2026, QString(), QString()},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(MrzParser::formatBirthDate(c.yymmdd, QStringLiteral("."), c.currentYear), c.birth)
             << c.yymmdd.toStdString() << " in " << c.currentYear;
-    EXPECT_EQ(MrzParser::formatExpiryDate(QStringLiteral("991231"), QStringLiteral(".")),
-              QStringLiteral("31.12.2099"));
-    EXPECT_EQ(MrzParser::formatExpiryDate(QStringLiteral("120415"), QStringLiteral("/")),
+        EXPECT_EQ(MrzParser::formatExpiryDate(c.yymmdd, QStringLiteral("."), c.currentYear),
+                  c.expiry)
+            << c.yymmdd.toStdString() << " in " << c.currentYear;
+    }
+    EXPECT_EQ(MrzParser::formatExpiryDate(QStringLiteral("120415"), QStringLiteral("/"), 2026),
               QStringLiteral("15/04/2012"));
 }
 

@@ -4,6 +4,7 @@
 #include "ManualClock.h"
 #include "MrzParser.h"
 #include "TestWords.h"
+#include "ZoneChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,162 @@ TEST(ZoneReader, AnIssuingStateThatIsNoCodeMarksTheKind)
     read[1] = QStringLiteral("6102021M2803124BEL610202093755");
     EXPECT_TRUE(right.parse(ZoneKind::classify(MrzKind::Belgian, read), read).verdict.valid());
     EXPECT_FALSE(other.anyDoubtful());
+}
+
+namespace {
+
+// A passport's second line with every check digit computed.
+QString passportLine2(const QString &number, const QString &birth, const QString &expiry,
+                      const QString &personal = QStringLiteral("<<<<<<<<<<<<<<"))
+{
+    const auto digit = [](const QString &field) {
+        return QString::number(ZoneChecks::checkDigit(field));
+    };
+    const QString n = number + digit(number), b = birth + digit(birth), e = expiry + digit(expiry);
+    const QString p = personal + (personal.count(u'<') == personal.size() ? QStringLiteral("<")
+                                                                          : digit(personal));
+    return n + QStringLiteral("UTO") + b + QStringLiteral("F") + e + p + digit(n + b + e + p);
+}
+
+} // namespace
+
+// A birth year that fits both centuries ("12" is 2012 or 1912 in 2026) takes
+// the century the page prints beside the day; without one it is marked.
+TEST(ZoneReader, ABirthCenturyTheZoneCannotGiveComesFromThePage)
+{
+    struct Case {
+        const char *what;
+        QString birth;
+        SWords page;
+        QString expected;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"printed with the month's number",
+         QStringLiteral("121212"),
+         {wordAt(QStringLiteral("12.12.1912"), 400, 300, 80)},
+         QStringLiteral("12.12.1912"),
+         false},
+        {"printed with the month's name",
+         QStringLiteral("121203"),
+         {wordAt(QStringLiteral("03 DEC/DÉC 2012"), 400, 300, 120)},
+         QStringLiteral("03.12.2012"),
+         false},
+        {"an issue date in the same year is no birth date",
+         QStringLiteral("121212"),
+         {wordAt(QStringLiteral("05.06.2012"), 400, 300, 80)},
+         QStringLiteral("12.12.2012"),
+         true},
+        {"no page printed", QStringLiteral("150101"), {}, QStringLiteral("01.01.2015"), true},
+        {"a year only one century allows",
+         QStringLiteral("820101"),
+         {},
+         QStringLiteral("01.01.1982"),
+         false},
+    };
+    const ManualClock clock;
+    const FieldTables tables;
+    for (const Case &c : cases) {
+        IdentityForm form;
+        MrzParser parser(form, QStringLiteral("."), clock);
+        ZoneReader reader(form, tables, parser, {});
+        SWords page = c.page;
+        page.append(line(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 700));
+        page.append(line(
+            passportLine2(QStringLiteral("L898902C3"), c.birth, QStringLiteral("300415")), 722));
+        reader.read(MrzKind::Passport, page);
+        EXPECT_EQ(form.text(QStringLiteral("EDIT_DOGUMTARIHI")), c.expected) << c.what;
+        EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")), c.marked) << c.what;
+    }
+}
+
+// The engine's doubts: a character whose rival fits nearly as well and that
+// no check digit tells apart (an "S" for an "8" passes any check digit; an
+// "O" for a "0" beside a "7" for a "Z" pass together; names have none) marks
+// its box, naming both characters.
+TEST(ZoneReader, UnsureCharactersNoCheckDigitSettlesAreMarked)
+{
+    const QString names = QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<");
+    const QString second =
+        passportLine2(QStringLiteral("L898902C3"), QStringLiteral("740812"),
+                      QStringLiteral("300415"), QStringLiteral("ZE1842260<<<<<"));
+    const auto at = [](int position, QChar rival, int length = 44) {
+        QString doubts(length, u' ');
+        doubts[position] = rival;
+        return doubts;
+    };
+    struct Case {
+        const char *what;
+        QStringList doubts;
+        QStringList marked;
+        QString reason;
+    };
+    const QString none(44, u' ');
+    const Case cases[] = {
+        {"an 8 in the number that may be an S",
+         {none, at(3, u'S')},
+         {QStringLiteral("EDIT_PASS_NO")},
+         QStringLiteral("8 / S")},
+        {"a 0 in the personal number that may be an O",
+         {none, at(36, u'O')},
+         {QStringLiteral("EDIT_PASS_IDNO")},
+         QStringLiteral("0 / O")},
+        {"a surname letter",
+         {at(9, u'D'), none},
+         {QStringLiteral("EDIT_SOYADI")},
+         QStringLiteral("S / D")},
+        {"a given name letter",
+         {at(16, u'H'), none},
+         {QStringLiteral("EDIT_ADI")},
+         QStringLiteral("N / H")},
+        {"no doubt", {none, none}, {}, QString()},
+    };
+    const ManualClock clock;
+    const FieldTables tables;
+    for (const Case &c : cases) {
+        IdentityForm form;
+        MrzParser parser(form, QStringLiteral("."), clock);
+        ZoneReader reader(form, tables, parser, {});
+        reader.setZoneDoubts(c.doubts);
+        const ZoneOutcome outcome =
+            reader.read(MrzKind::Passport, {line(names, 700), line(second, 722)});
+        EXPECT_TRUE(outcome.verdict.valid()) << c.what;
+        EXPECT_EQ(form.doubtfulBoxes(), c.marked) << c.what;
+        for (const QString &box : c.marked)
+            EXPECT_TRUE(form.doubtReason(box).contains(c.reason))
+                << c.what << ": " << form.doubtReason(box).toStdString();
+    }
+}
+
+// Letters that look like digits between a number's digits may pass its
+// check digit in pairs that cancel: the number is marked, naming them.
+TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
+{
+    struct Case {
+        QString number;
+        QString reason; // empty: not marked
+    };
+    const Case cases[] = {
+        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0")},
+        {QStringLiteral("979DO9362"), QStringLiteral("D / 0, O / 0")},
+        {QStringLiteral("L898902C3"), QString()},
+        {QStringLiteral("ZE1842268"), QString()},
+    };
+    const ManualClock clock;
+    const FieldTables tables;
+    for (const Case &c : cases) {
+        IdentityForm form;
+        MrzParser parser(form, QStringLiteral("."), clock);
+        ZoneReader reader(form, tables, parser, {});
+        const SWords page = {
+            line(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 700),
+            line(passportLine2(c.number, QStringLiteral("740812"), QStringLiteral("300415")), 722)};
+        EXPECT_TRUE(reader.read(MrzKind::Passport, page).verdict.valid()) << c.number.toStdString();
+        EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_PASS_NO")), !c.reason.isEmpty())
+            << c.number.toStdString();
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(form.doubtReason(QStringLiteral("EDIT_PASS_NO")).endsWith(c.reason))
+                << form.doubtReason(QStringLiteral("EDIT_PASS_NO")).toStdString();
+        }
+    }
 }

@@ -10,4 +10,8 @@ struct PageReading {
     std::string text;
     /// See ReadingQuality().
     double quality = 0;
+    /// The zone's doubts, a line of ZoneLine::doubts per zone line.
+    std::string zoneDoubts;
+    /// False when the zone alone was read, standing for the page.
+    bool pageRead = true;
 };

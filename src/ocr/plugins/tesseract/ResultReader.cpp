@@ -1,7 +1,7 @@
 #include "ResultReader.h"
 
 #include "RecognisedText.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <tesseract/resultiterator.h>
 

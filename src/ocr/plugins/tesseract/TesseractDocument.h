@@ -26,6 +26,13 @@ public:
         return m_processed && m_reading ? &m_reading->layout : nullptr;
     }
 
+    std::string zoneDoubts() const noexcept override
+    {
+        return m_processed && m_reading ? m_reading->zoneDoubts : std::string();
+    }
+
+    bool pageRead() const noexcept override { return !m_reading || m_reading->pageRead; }
+
     bool process(std::string &text);
 
 private:

@@ -6,16 +6,18 @@
 #include "ResultReader.h"
 #include "TesseractDocument.h"
 #include "TurkishMarks.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <future>
 #include <memory>
 
@@ -149,6 +151,37 @@ void ScaleZone(ZoneReading &zone, double factor)
         for (PixelRect &r : line.characters)
             scale(r);
     }
+}
+
+// A cheap fingerprint of a page's pixels, to know it when it comes again.
+std::uint64_t FingerprintOf(Pix *pix)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    const l_uint32 *data = pixGetData(pix);
+    const std::size_t words = std::size_t(pixGetWpl(pix)) * pixGetHeight(pix);
+    for (std::size_t i = 0; i < words; i += 7)
+        hash = (hash ^ data[i]) * 1099511628211ULL;
+    return hash ^ (std::uint64_t(pixGetWidth(pix)) << 32) ^ pixGetHeight(pix);
+}
+
+// What the page gives when its zone alone was read: the zone's lines.
+PageReading ZoneOnlyReading(const std::vector<ZoneLine> &lines)
+{
+    PageReading reading;
+    AddZoneLines(lines, reading.layout, reading.text);
+    for (const ZoneLine &line : lines)
+        reading.zoneDoubts += line.doubts + "\n";
+    reading.pageRead = false;
+    reading.quality = 100;
+    return reading;
+}
+
+int CurrentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 } // namespace
@@ -308,8 +341,8 @@ OcrDocument *TesseractEngine::openImageDocument(const char *path) noexcept
 bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
 {
     // A page read as it lies: its zone is read beside it all the same.
-    std::future<ZoneReading> zone =
-        std::async(std::launch::async, [this, pix] { return ZoneReader(m_zoneModel).read(pix); });
+    std::future<ZoneReading> zone = std::async(
+        std::launch::async, [this, pix] { return ZoneTextReader(m_zoneModel).read(pix); });
     const bool read = recognise(pix, reading, [&zone] {
         ZoneReading z = zone.get();
         return z.upsideDown ? std::vector<ZoneLine>() : z.lines;
@@ -319,14 +352,27 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading)
     return read;
 }
 
-bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource &zoneSource)
+bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource &zoneSource,
+                                const std::atomic<bool> *stop)
 {
     if (!ensureStarted())
         return false;
     fitThreadsToFreeCores();
     m_api->SetImage(pix);
     m_api->SetSourceResolution(resolutionOf(pix));
-    if (m_api->Recognize(nullptr) != 0) {
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = [](void *flag, int) {
+        return static_cast<const std::atomic<bool> *>(flag)->load();
+    };
+    monitor.cancel_this = const_cast<std::atomic<bool> *>(stop);
+    const int status = m_api->Recognize(stop ? &monitor : nullptr);
+    if (stop && stop->load()) {
+        // The zone stands for the page; what Tesseract read so far is dropped.
+        m_api->Clear();
+        reading.pageRead = false;
+        return true;
+    }
+    if (status != 0) {
         m_api->Clear();
         return fail("Tesseract could not recognise the image");
     }
@@ -348,6 +394,9 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
             });
         });
         AddZoneLines(zone, reading.layout, reading.text);
+        reading.zoneDoubts.clear();
+        for (const ZoneLine &line : zone)
+            reading.zoneDoubts += line.doubts + "\n";
         // The Turkish model knows no "+" and reads it as "*", which no
         // identity document prints; blood groups ("A Rh+") need the "+".
         if (m_startedLanguage == "tur") {
@@ -403,19 +452,31 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
     Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
         return fail("Can't turn and level the page");
-    // The zone is read on the other core while Tesseract reads the page.
+    // The zone is read on the other core while Tesseract reads the page; a
+    // zone that stands for the page ends Tesseract's reading early.
+    std::atomic<bool> zoneOnly{false};
     std::future<ZoneReading> early =
         known ? std::async(std::launch::deferred, [zone = *known] { return zone; })
-              : std::async(std::launch::async,
-                           [this, level] { return ZoneReader(m_zoneModel).read(level); });
+              : std::async(std::launch::async, [this, level, &zoneOnly] {
+                    ZoneReading z = ZoneTextReader(m_zoneModel).read(level);
+                    zoneOnly = zoneSuffices(z, level);
+                    return z;
+                });
     bool zoneTaken = false;
-    bool read = recognise(level, reading, [&] {
-        zone = early.get();
-        zoneTaken = true;
-        return zone.upsideDown ? std::vector<ZoneLine>() : zone.lines;
-    });
+    bool read = recognise(
+        level, reading,
+        [&] {
+            zone = early.get();
+            zoneTaken = true;
+            return zone.upsideDown ? std::vector<ZoneLine>() : zone.lines;
+        },
+        &zoneOnly);
     if (!zoneTaken)
         zone = early.get();
+    // Tesseract may have finished first; the zone stands for the page all
+    // the same, so that what a page gives does not hang on timing.
+    if (zoneOnly)
+        m_zoneOnlyPage = FingerprintOf(level);
     if (read && zone.found()) {
         // The zone tells how the page should lie and how large its print
         // is: read again the right way up and at the stated resolution.
@@ -441,6 +502,8 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         }
         if (!better)
             read = fail("Can't turn the page");
+        else if (read && zoneOnly)
+            reading = ZoneOnlyReading(zone.lines);
         else if (turnRound || factor != 1.0 || zone.tilt != 0) {
             PageReading again;
             read = recognise(better, again, [&zone] { return zone.lines; });
@@ -525,12 +588,17 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
     return true;
 }
 
+bool TesseractEngine::zoneSuffices(const ZoneReading &zone, Pix *page)
+{
+    return ZoneSpeaksForPage(zone, CurrentYear()) && FingerprintOf(page) != m_zoneOnlyPage;
+}
+
 ZoneReading TesseractEngine::zoneAt(Pix *pix, int rotationCode) const
 {
     Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
         return {};
-    ZoneReading zone = ZoneReader(m_zoneModel).read(level);
+    ZoneReading zone = ZoneTextReader(m_zoneModel).read(level);
     pixDestroy(&level);
     return zone;
 }

@@ -3,6 +3,8 @@
 #include "OcrEngine.h"
 #include "ZoneGlyphModel.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -56,7 +58,14 @@ private:
     bool ensureStarted();
     bool loadZoneModel();
     void takeWarmModel();
-    bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone);
+    /// `stop`, when given and set while Tesseract reads, ends the reading
+    /// early: the zone alone will do.
+    bool recognise(Pix *pix, PageReading &reading, const ZoneSource &zone,
+                   const std::atomic<bool> *stop = nullptr);
+    /// True when `zone` may stand for the whole page (ZoneSpeaksForPage),
+    /// unless this very page was read from its zone alone last time: the
+    /// clerk asked to read it again ("Tekrar Oku"), whole.
+    bool zoneSuffices(const ZoneReading &zone, Pix *page);
     /// Names in capitals read again alone, for the marks the page lost.
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.
@@ -83,4 +92,6 @@ private:
     // A model loading without a profile, for m_warmingLanguage.
     std::future<std::unique_ptr<tesseract::TessBaseAPI>> m_warming;
     std::string m_warmingLanguage;
+    // A fingerprint of the last page read from its zone alone.
+    std::uint64_t m_zoneOnlyPage = 0;
 };

@@ -29,6 +29,10 @@ constexpr float kDigitPreference = 0.04f;
 // as printed (a specimen's altered field, a misprint): the field is then
 // wrong for its class, which its checks show, rather than made up.
 constexpr float kOutOfClassMargin = 0.15f;
+// A rival that fits within this much of the chosen character leaves the
+// position unsure; unless a check digit rules the rival out, the field is
+// marked for the clerk.
+constexpr float kUnsureMargin = 0.05f;
 // A state code from the list is taken when it fits, over its three
 // positions, this little worse than the best letters.
 constexpr float kStateCodeMargin = 0.2f;
@@ -51,6 +55,13 @@ char digitLookAlike(char letter)
     default:
         return 0;
     }
+}
+
+bool covers(const ZoneCheck &check, int line, int position)
+{
+    return std::any_of(check.covered.begin(), check.covered.end(), [&](const ZoneSpan &span) {
+        return span.line == line && position >= span.from && position < span.to;
+    });
 }
 
 struct Change {
@@ -88,6 +99,9 @@ private:
     bool holdsWith(const ZoneCheck &check, const std::vector<Change> &changes);
 
     void settleNoughtsAmongDigits();
+    std::vector<std::string> doubts();
+    std::optional<Change> closeRival(int line, int position) const;
+    bool amongDigitsOnly(int line, int position) const;
 
     const std::vector<std::vector<ZoneCellScores>> &m_cells;
     const ZoneLayout &m_layout;
@@ -260,6 +274,99 @@ void Chooser::settleNoughtsAmongDigits()
     }
 }
 
+// True when the position lies in a run of letter-or-digit places that holds
+// digits (three or more) and fillers only: a letter there is no reading.
+bool Chooser::amongDigitsOnly(int line, int position) const
+{
+    if (!m_layout.isKnown() || m_layout.classAt(line, position) != ZoneClass::LetterOrDigit)
+        return false;
+    const std::string &text = m_lines[line];
+    int from = position, to = position;
+    while (from > 0 && m_layout.classAt(line, from - 1) == ZoneClass::LetterOrDigit)
+        --from;
+    while (to < static_cast<int>(text.size()) &&
+           m_layout.classAt(line, to) == ZoneClass::LetterOrDigit)
+        ++to;
+    int digits = 0;
+    for (int k = from; k < to; ++k) {
+        if (text[k] >= '0' && text[k] <= '9')
+            ++digits;
+        else if (text[k] != '<')
+            return false;
+    }
+    return digits >= 3;
+}
+
+// The closest rival of the character chosen at a position, when it fits
+// nearly as well; fillers are no rival (a missing or extra "<" shifts what
+// follows, which the checks see).
+std::optional<Change> Chooser::closeRival(int line, int position) const
+{
+    const char current = m_lines[line][position];
+    if (current == '<' || ZoneAlphabetIndex(current) < 0)
+        return std::nullopt;
+    const float fit = scoreOf(line, position, current);
+    const bool digitsOnly = amongDigitsOnly(line, position);
+    std::optional<Change> rival;
+    for (int i = 0; i < static_cast<int>(kZoneAlphabet.size()); ++i) {
+        const char c = kZoneAlphabet[i];
+        const float s = m_cells[line][position].score[i];
+        if (c == current || c == '<' || s <= kNoFit || s < fit - kUnsureMargin ||
+            (digitsOnly && (c < '0' || c > '9')) ||
+            (m_layout.isKnown() && !m_layout.allows(line, position, c)))
+            continue;
+        if (!rival || fit - s < rival->cost)
+            rival = Change{line, position, c, fit - s};
+    }
+    return rival;
+}
+
+// Positions whose rival the check digits cannot rule out: one that still
+// passes its field's check in place of the chosen character (S and 8 differ
+// by 20, a multiple of ten, at every weight), two that pass together (an
+// "O" for a "0" beside a "7" for a "Z"), and any under no check at all
+// (names, codes). A field whose check fails is marked anyway.
+std::vector<std::string> Chooser::doubts()
+{
+    std::vector<std::string> result;
+    std::vector<Change> rivals;
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        result.emplace_back(m_lines[line].size(), ' ');
+        for (std::size_t k = 0; k < m_lines[line].size(); ++k)
+            if (const auto rival = closeRival(static_cast<int>(line), static_cast<int>(k)))
+                rivals.push_back(*rival);
+    }
+    const auto note = [&result](const Change &c) { result[c.line][c.position] = c.to; };
+    for (const Change &rival : rivals) {
+        // A field's own digit answers for it; the composite only for what
+        // no other digit covers.
+        std::vector<const ZoneCheck *> answering;
+        for (const bool composite : {false, true}) {
+            for (const ZoneCheck &check : m_layout.checks())
+                if (check.composite == composite &&
+                    (covers(check, rival.line, rival.position) ||
+                     (check.line == rival.line && check.position == rival.position)))
+                    answering.push_back(&check);
+            if (!answering.empty())
+                break;
+        }
+        if (answering.empty())
+            note(rival);
+        for (const ZoneCheck *check : answering) {
+            if (!ZoneCheckHolds(*check, m_lines))
+                continue;
+            bool passes = holdsWith(*check, {rival});
+            for (const Change &other : rivals)
+                if (!passes && (other.line != rival.line || other.position != rival.position) &&
+                    covers(*check, other.line, other.position))
+                    passes = holdsWith(*check, {rival, other});
+            if (passes)
+                note(rival);
+        }
+    }
+    return result;
+}
+
 ZoneChoice Chooser::choose()
 {
     ZoneChoice choice;
@@ -308,6 +415,7 @@ ZoneChoice Chooser::choose()
             choice.confidence.back().push_back(std::clamp(s, 0.0f, 1.0f) * 100.0f);
         }
     }
+    choice.doubts = doubts();
     choice.lines = m_lines;
     return choice;
 }

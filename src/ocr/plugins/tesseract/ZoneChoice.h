@@ -31,6 +31,10 @@ struct ZoneChoice {
     int checkCount = 0;
     /// Characters changed from the best fit to make check digits hold.
     int changes = 0;
+    /// Per line, the rival of each character the reading is unsure of and no
+    /// check digit can rule out (" " where it is sure): an "8" read for an
+    /// "S" passes every check digit, so only its fit tells them apart.
+    std::vector<std::string> doubts;
 
     bool valid() const { return checkCount > 0 && checksPassed == checkCount; }
 };

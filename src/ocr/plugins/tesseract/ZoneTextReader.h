@@ -17,6 +17,9 @@ struct ZoneLine {
     std::vector<PixelRect> characters;
     /// How sure the reader is of each character (0-100).
     std::vector<float> confidence;
+    /// The rival of each character no check digit could confirm, " " where
+    /// the reading is sure (ZoneChoice::doubts).
+    std::string doubts;
 };
 
 /// What the zone reader found on a page.
@@ -45,10 +48,10 @@ struct ZoneReading {
 /// image (FindZoneCandidates), straightens each (CutOutLine), reads them
 /// with the glyph model both ways up and lets the check digits choose
 /// (ChooseZoneReading). Needs no OCR engine, so it can run beside one.
-class ZoneReader
+class ZoneTextReader
 {
 public:
-    explicit ZoneReader(const ZoneGlyphModel &model) : m_model(model) {}
+    explicit ZoneTextReader(const ZoneGlyphModel &model) : m_model(model) {}
 
     /// `page` is upright or upside down, and level to within a degree or
     /// two; else, tilted up to about ten degrees, it is levelled by the
@@ -62,6 +65,13 @@ private:
 
     const ZoneGlyphModel &m_model;
 };
+
+/// True when the zone alone gives its document's fields surely, so that the
+/// rest of the page need not be read: every check digit holds, no character
+/// is in doubt, the birth year fits one century only (in `currentYear`),
+/// and the state is not Turkey, whose documents print the names' Turkish
+/// letters and the card's back its parents only on the page.
+bool ZoneSpeaksForPage(const ZoneReading &zone, int currentYear);
 
 /// The zone's rectangles on the same page turned half round (upsideDown
 /// still tells how the page lay before).

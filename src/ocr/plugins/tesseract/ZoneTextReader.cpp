@@ -1,4 +1,4 @@
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include "ZoneChoice.h"
 #include "ZoneFinder.h"
@@ -34,6 +34,9 @@ constexpr double kCheckWeight = 10;
 // The share of a line's ink its grid must span.
 constexpr double kLeastCoverage = 0.9;
 constexpr double kChangeWeight = 1;
+// A birth year that puts the holder at most this old in the earlier century
+// as well leaves the century to the page's printed date.
+constexpr int kOldestAge = 115;
 
 struct Attempt {
     ZoneChoice choice;
@@ -131,6 +134,7 @@ ZoneReading resultOf(const Attempt &a)
         ZoneLine line;
         line.text = a.choice.lines[i];
         line.confidence = a.choice.confidence[i];
+        line.doubts = a.choice.doubts[i];
         const std::vector<double> &c = a.centres[i];
         for (std::size_t k = 0; k < c.size(); ++k) {
             const double half =
@@ -186,7 +190,7 @@ double probeTilt(Pix *grey)
 
 } // namespace
 
-ZoneReading ZoneReader::read(Pix *page) const
+ZoneReading ZoneTextReader::read(Pix *page) const
 {
     if (!m_model.isLoaded() || !page)
         return {};
@@ -212,7 +216,7 @@ ZoneReading ZoneReader::read(Pix *page) const
     return zone;
 }
 
-ZoneReading ZoneReader::readTilted(Pix *grey, double tilt) const
+ZoneReading ZoneTextReader::readTilted(Pix *grey, double tilt) const
 {
     if (tilt == 0)
         return {};
@@ -226,7 +230,7 @@ ZoneReading ZoneReader::readTilted(Pix *grey, double tilt) const
     return zone;
 }
 
-ZoneReading ZoneReader::readLevel(Pix *grey) const
+ZoneReading ZoneTextReader::readLevel(Pix *grey) const
 {
     std::vector<ZoneCandidate> candidates = FindZoneCandidates(grey);
     if (candidates.size() > kMostCandidates)
@@ -253,6 +257,27 @@ ZoneReading ZoneReader::readLevel(Pix *grey) const
     if (!best || !best->acceptable())
         return {};
     return resultOf(*best);
+}
+
+bool ZoneSpeaksForPage(const ZoneReading &zone, int currentYear)
+{
+    if (!zone.valid() || zone.meanFit < kConclusiveFit)
+        return false;
+    for (const ZoneLine &line : zone.lines)
+        if (line.doubts.find_first_not_of(' ') != std::string::npos)
+            return false;
+    const std::string &first = zone.lines.front().text;
+    if (first.size() < 5 || first.substr(2, 3) == "TUR")
+        return false;
+    // The birth date: first in a card's second line, after the number and
+    // nationality in the others.
+    const std::string &second = zone.lines[1].text;
+    const std::size_t at = zone.lines.size() == 3 ? 0 : 13;
+    if (second.size() < at + 2)
+        return false;
+    const int yy = (second[at] - '0') * 10 + (second[at + 1] - '0');
+    const bool bothCenturies = yy <= currentYear % 100 && currentYear - (1900 + yy) <= kOldestAge;
+    return !bothCenturies;
 }
 
 void TurnZoneHalfRound(ZoneReading &reading, int pageWidth, int pageHeight)

@@ -5,7 +5,7 @@
 #include "ZoneChoice.h"
 #include "ZoneGlyphModel.h"
 #include "ZonePages.h"
-#include "ZoneReader.h"
+#include "ZoneTextReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ protected:
             return {};
         // Levelled first, as the engine does before it looks for the zone.
         Pix *level = pixDeskewGeneral(pix, 0, 12, 0, 0, 0, nullptr, nullptr);
-        const ZoneReading zone = ZoneReader(m_model).read(level ? level : pix);
+        const ZoneReading zone = ZoneTextReader(m_model).read(level ? level : pix);
         pixDestroy(&level);
         pixDestroy(&pix);
         return zone;
@@ -272,4 +272,52 @@ TEST(ZoneChoiceTest, VisasHaveNoCompositeDigit)
     EXPECT_EQ(choice.checkCount, 3);
     EXPECT_TRUE(choice.valid());
     EXPECT_EQ(choice.lines[1], numbers);
+}
+
+// Whether a zone may stand for its page: all of it sure and whole, and
+// nothing the page alone can give.
+TEST(ZoneSpeaksForPage, OnlyASureZoneThatNeedsNoPageStandsForIt)
+{
+    const auto zoneOf = [](const std::string &first, const std::string &second,
+                           const std::string &doubts = {}) {
+        ZoneReading zone;
+        zone.checksPassed = zone.checkCount = 5;
+        zone.meanFit = 90;
+        for (const std::string &text : {first, second}) {
+            ZoneLine line;
+            line.text = text;
+            line.doubts = std::string(text.size(), ' ');
+            zone.lines.push_back(line);
+        }
+        if (!doubts.empty())
+            zone.lines[1].doubts = doubts;
+        return zone;
+    };
+    const std::string names = "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<";
+    const std::string second = "L898902C36UTO7408122F1204159ZE184226B<<<<<10";
+    std::string unsure(44, ' ');
+    unsure[1] = 'S';
+    ZoneReading failing = zoneOf(names, second);
+    failing.checksPassed = 4;
+    ZoneReading poor = zoneOf(names, second);
+    poor.meanFit = 60;
+    struct Case {
+        const char *what;
+        ZoneReading zone;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"a sure passport", zoneOf(names, second), true},
+        {"a character in doubt", zoneOf(names, second, unsure), false},
+        {"a check digit failing", failing, false},
+        {"a zone that fits poorly", poor, false},
+        {"a Turkish passport", zoneOf("P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<", second),
+         false},
+        // Born 2012 or 1912: only the page's printed date tells.
+        {"a birth year of both centuries",
+         zoneOf(names, "L898902C36UTO1212122F1204159ZE184226B<<<<<10"), false},
+        {"no zone", ZoneReading{}, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ZoneSpeaksForPage(c.zone, 2026), c.stands) << c.what;
 }
