@@ -24,7 +24,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils python3-gi gir1.2-gtk-3.0
   fonts-ocr-b fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf time
   # the Debian package: dependencies computed, desktop entry and metainfo checked
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
   # manual pages written from the programs' own --help
   help2man
 )

@@ -15,8 +15,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-deb="$scratch/cpack/vesikon_${version}_amd64.deb"
+revision=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RELEASE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$revision" ] || fail "the package version has no Debian revision"
+deb="$scratch/cpack/vesikon_${version}-${revision}_amd64.deb"
 [ -f "$deb" ] || { ls "$scratch/cpack" >&2; fail "no $deb"; }
+
+# Debian's own checks of a package: no error and no warning (the overrides
+# the package ships say why each one that does not apply is left).
+lintian --fail-on error,warning "$deb" ||
+  fail "lintian"
 
 # Run-time dependencies: computed from the linked libraries, plus those
 # loaded by name.
