@@ -11,9 +11,9 @@ set(CPACK_STRIP_FILES ON)
 
 # Who answers for the package and where its home page is: a distributor
 # building its own package sets these (cmake -DVESIKON_PACKAGE_MAINTAINER=...).
-set(VESIKON_PACKAGE_MAINTAINER "Vesikon Maintainers <paket@vesikon.com.tr>" CACHE STRING
+set(VESIKON_PACKAGE_MAINTAINER "Vesikon Maintainers <paket@vesikon.tr>" CACHE STRING
     "Maintainer field of the Debian package")
-set(VESIKON_HOMEPAGE "https://www.vesikon.com.tr" CACHE STRING
+set(VESIKON_HOMEPAGE "https://vesikon.tr" CACHE STRING
     "Home page of the program (Debian package, AppStream metainfo)")
 # The package's own revision of the program's version: 1.5.0-1, -2 for a
 # repackaging of the same program.

@@ -25,6 +25,8 @@ PACKAGES=(
   fonts-ocr-b fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf time
   # the Debian package: dependencies computed, desktop entry and metainfo checked
   dpkg-dev file desktop-file-utils appstream lintian
+  # bitmap icons drawn from the SVG
+  librsvg2-bin
   # manual pages written from the programs' own --help
   help2man
 )

@@ -43,15 +43,26 @@ for f in usr/bin/vesikon usr/bin/vesikon-cli \
          "$plugins/ocr-profiles/DocumentArchiving_Accuracy" \
          "$plugins/ocr-profiles/DocumentArchiving_Speed" \
          "$plugins/ocr-models/ocrb-zone.glyphs" \
-         usr/share/applications/vesikon.desktop \
+         usr/share/applications/tr.vesikon.vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
-         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml \
+         usr/share/metainfo/tr.vesikon.vesikon.metainfo.xml \
          usr/share/man/man1/vesikon.1.gz usr/share/man/man1/vesikon-cli.1.gz; do
   [ -e "$root/$f" ] || fail "package lacks /$f"
 done
-desktop-file-validate "$root/usr/share/applications/vesikon.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml" ||
-  fail "metainfo"
+# The desktop entry and the metainfo without a single hint: a software
+# centre shows the program as its metainfo describes it.
+entry="$root/usr/share/applications/tr.vesikon.vesikon.desktop"
+checked=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry: $checked"
+[ -z "$checked" ] || fail "desktop entry: $checked"
+metainfo="$root/usr/share/metainfo/tr.vesikon.vesikon.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "metainfo"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks the release $version"
+# Every bitmap size a desktop asks for, drawn at its size from the SVG.
+for size in 16 22 24 32 48 64 128 256; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/vesikon.png"
+  [ -f "$png" ] || fail "package lacks the ${size}x${size} icon"
+  file "$png" | grep -qF "PNG image data, $size x $size" || fail "$(file "$png")"
+done
 
 # Every library the programs and the plugin link is one the Depends bring.
 for elf in usr/bin/vesikon usr/bin/vesikon-cli "$plugin"; do

@@ -11,7 +11,7 @@ VesikonApplication::VesikonApplication(int &argc, char **argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Vesikon"));
     setApplicationVersion(QStringLiteral(VESIKON_VERSION));
-    setDesktopFileName(QStringLiteral("vesikon"));
+    setDesktopFileName(QStringLiteral("tr.vesikon.vesikon"));
     // The program speaks Turkish: so do the standard buttons (Evet, Hayır, İptal).
     auto *translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_tr"),
