@@ -9,6 +9,7 @@
 #include "EException.h"
 #include "GuestCardTransfer.h"
 #include "HotelConnection.h"
+#include "HotelSchema.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
 #include "CliBackends.h"
@@ -16,10 +17,11 @@
 
 namespace {
 
-const QString kListUsage =
-    QStringLiteral("hotel-list [--date D] [--room S] [--name S] [--surname S] [--status R|I|\"\"]");
+const QString kListUsage = QStringLiteral(
+    "hotel-list [--date D] [--room S] [--name S] [--surname S] [--status R|I|\"\"] [--no-header]");
 const QString kTransferUsage = QStringLiteral("hotel-transfer RECORD_ID REZKISIID --yes");
 const QString kCheckInUsage = QStringLiteral("checkin KNO");
+const QString kCheckUsage = QStringLiteral("hotel-check");
 
 int badUsage(const QString &error, const QString &usage)
 {
@@ -30,6 +32,17 @@ int badUsage(const QString &error, const QString &usage)
 QString stamp(const QDateTime &value)
 {
     return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+// The hotel database's own column names, so that a reader knows which
+// number is the person (REZKISIID) and which the reservation (KNO).
+void printHeader()
+{
+    CliIo::out(QStringList{QStringLiteral("ODANO"), QStringLiteral("SIRA"), QStringLiteral("AD"),
+                           QStringLiteral("SOYAD"), QStringLiteral("KNO"), QStringLiteral("DURUM"),
+                           QStringLiteral("CITARIHI"), QStringLiteral("COUTTARIHI"),
+                           QStringLiteral("REZKISIID"), QStringLiteral("MID")}
+                   .join(QLatin1Char('\t')));
 }
 
 void print(const Reservation &row)
@@ -52,7 +65,7 @@ int listReservations(CliBackends &backends, const QStringList &arguments)
                             {QStringLiteral("--date"), QStringLiteral("--room"),
                              QStringLiteral("--name"), QStringLiteral("--surname"),
                              QStringLiteral("--status")},
-                            {});
+                            {QStringLiteral("--no-header")});
     if (!args.ok() || !args.positional().isEmpty())
         return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kListUsage);
     ReservationFilter filter = ReservationList::openingFilter(QDate::currentDate());
@@ -68,7 +81,10 @@ int listReservations(CliBackends &backends, const QStringList &arguments)
     filter.status = args.value(QStringLiteral("--status")).value_or(filter.status);
     HotelConnection &hotel = backends.hotel();
     hotel.open();
-    for (const Reservation &row : ReservationList::read(hotel.connection(), filter))
+    const QList<Reservation> rows = ReservationList::read(hotel.connection(), filter);
+    if (!args.flag(QStringLiteral("--no-header")))
+        printHeader();
+    for (const Reservation &row : rows)
         print(row);
     return CliExit::Done;
 }
@@ -118,6 +134,31 @@ int checkInReservation(CliBackends &backends, const QStringList &arguments)
     return checkIn.run(*reservation) ? CliExit::Done : CliExit::Unreadable;
 }
 
+int checkSchema(CliBackends &backends, const QStringList &arguments)
+{
+    const CliArguments args(arguments, {}, {});
+    if (!args.ok() || !args.positional().isEmpty())
+        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kCheckUsage);
+    HotelConnection &hotel = backends.hotel();
+    hotel.open();
+    bool complete = true;
+    for (const HotelSchema::Finding &finding : HotelSchema::check(hotel.connection())) {
+        complete = complete && finding.complete();
+        QString line = finding.table + QStringLiteral(" : ");
+        if (finding.tableMissing)
+            line += QStringLiteral("tablo yok");
+        else if (!finding.missingColumns.isEmpty())
+            line += QStringLiteral("eksik sütunlar : ") +
+                    finding.missingColumns.join(QStringLiteral(", "));
+        else if (!finding.missingRow.isEmpty())
+            line += finding.missingRow + QStringLiteral(" satırı yok");
+        else
+            line += QStringLiteral("tamam");
+        CliIo::out(line);
+    }
+    return complete ? CliExit::Done : CliExit::Unreadable;
+}
+
 // The commands' errors go to stderr with exit code 1, as every command's do.
 int guarded(const std::function<int(const QStringList &)> &command, const QStringList &arguments)
 {
@@ -164,6 +205,18 @@ CliCommand checkIn(CliBackends &backends)
                 return guarded(
                     [&backends](const QStringList &b) { return checkInReservation(backends, b); },
                     a);
+            }};
+}
+
+CliCommand check(CliBackends &backends)
+{
+    return {QStringLiteral("hotel-check"), kCheckUsage,
+            QStringLiteral("Connects to the hotel database and prints, table by table, what the "
+                           "transfer and check-in use that is missing; exit code 1 when anything "
+                           "is."),
+            [&backends](const QStringList &a) {
+                return guarded(
+                    [&backends](const QStringList &b) { return checkSchema(backends, b); }, a);
             }};
 }
 

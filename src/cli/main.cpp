@@ -40,6 +40,7 @@ QList<CliCommand> commands(CliBackends &backends)
         HotelCommands::list(backends),
         HotelCommands::transfer(backends),
         HotelCommands::checkIn(backends),
+        HotelCommands::check(backends),
         regCardCommand(backends),
     };
 }
