@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6 and its SQL drivers and image plugins
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   qt6-image-formats-plugins qtkeychain-qt6-dev libgl-dev qt6-translations-l10n
+  # the interface's translations: lrelease at build time, lupdate for the check
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   # OCR engine plugin
   libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-tur tesseract-ocr-eng tesseract-ocr-osd
   # scanning

@@ -46,6 +46,7 @@ for f in usr/bin/vesikon usr/bin/vesikon-cli \
          usr/share/applications/tr.vesikon.vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
          usr/share/metainfo/tr.vesikon.vesikon.metainfo.xml \
+         usr/share/vesikon/translations/vesikon_en.qm \
          usr/share/man/man1/vesikon.1.gz usr/share/man/man1/vesikon-cli.1.gz; do
   [ -e "$root/$f" ] || fail "package lacks /$f"
 done
