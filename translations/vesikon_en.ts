@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DailyBackup</name>
+    <message>
+        <source>SQL Serverda Otomatk Yedekleme Yapılamaz</source>
+        <translation>No automatic backup on SQL Server</translation>
+    </message>
+    <message>
+        <source>Yedeklenecek Dosya Bulunamadı : </source>
+        <translation>File to back up not found : </translation>
+    </message>
+    <message>
+        <source>Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?</source>
+        <translation>Today&apos;s backup is due. Do you confirm?</translation>
+    </message>
+    <message>
+        <source>Yedekleniyor : </source>
+        <translation>Backing up : </translation>
+    </message>
+    <message>
+        <source>Klasör oluşturulamadı : </source>
+        <translation>The folder could not be made : </translation>
+    </message>
+    <message>
+        <source>Yedeklendi : </source>
+        <translation>Backed up : </translation>
+    </message>
+    <message>
+        <source>Yedek dosyası yazılamadı : </source>
+        <translation>The backup file could not be written : </translation>
+    </message>
+    <message>
+        <source>Yedekleme yapılamadı : </source>
+        <translation>The backup failed : </translation>
+    </message>
+</context>
+<context>
+    <name>HotelCommands</name>
+    <message>
+        <source>tablo yok</source>
+        <translation>table missing</translation>
+    </message>
+    <message>
+        <source>eksik sütunlar : </source>
+        <translation>missing columns : </translation>
+    </message>
+    <message>
+        <source> satırı yok</source>
+        <translation> row missing</translation>
+    </message>
+    <message>
+        <source>tamam</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
     <name>IdentityForm</name>
     <message>
         <source>Türü</source>
@@ -322,6 +376,156 @@
     </message>
 </context>
 <context>
+    <name>SupportLinks</name>
+    <message>
+        <source>PDF kullanım kılavuzu bulunamadı.
+Aranan dosya : %1
+Kılavuzu sistem yöneticisi bu adla oraya koyar.</source>
+        <translation>The PDF manual was not found.
+Looked for : %1
+The administrator puts the manual there under that name.</translation>
+    </message>
+    <message>
+        <source> ayarlanmamış.
+</source>
+        <translation> is not set.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFAktar</name>
+    <message>
+        <source>Profile Aktar</source>
+        <translation>Transfer to Guest Card</translation>
+    </message>
+    <message>
+        <source>&amp;Listele</source>
+        <translation>&amp;List</translation>
+    </message>
+    <message>
+        <source>Aktar</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Taranan Bilgilieri Misafir Kartına Aktar</source>
+        <translation>Writes the scanned identity onto the guest&apos;s card</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Dizayn Etmek İçin Önce Ctrl Basınız</source>
+        <translation>Press Ctrl first to design the card</translation>
+    </message>
+    <message>
+        <source>CheckIn Yap</source>
+        <translation>Check In</translation>
+    </message>
+    <message>
+        <source>Rezervasyon Kaydını CheckIn Yap</source>
+        <translation>Checks the reservation in</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Misafir Listesi</source>
+        <translation>Guest List</translation>
+    </message>
+    <message>
+        <source>&amp;Oda No</source>
+        <translation>&amp;Room No</translation>
+    </message>
+    <message>
+        <source>A&amp;dı</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Soyadı</source>
+        <translation>&amp;Surname</translation>
+    </message>
+    <message>
+        <source>&amp;Geliş</source>
+        <translation>&amp;Arrival</translation>
+    </message>
+    <message>
+        <source>D&amp;urumu</source>
+        <translation>S&amp;tatus</translation>
+    </message>
+    <message>
+        <source>Listede seçili misafir yok ; önce misafiri seçiniz.</source>
+        <translation>No guest is selected in the list; select the guest first.</translation>
+    </message>
+    <message>
+        <source>Aktarılacak kimlik kaydı seçili değil ; önce kaydı kimlik listesinden seçiniz.</source>
+        <translation>No identity record is selected to transfer; select it in the identity list first.</translation>
+    </message>
+</context>
+<context>
+    <name>TFDestek</name>
+    <message>
+        <source>Tanitim ve Destek</source>
+        <translation>About and Support</translation>
+    </message>
+    <message>
+        <source>(ayarlanmamış)</source>
+        <translation>(not set)</translation>
+    </message>
+    <message>
+        <source>Bölge Ofisleri</source>
+        <translation>Regional Offices</translation>
+    </message>
+    <message>
+        <source> Tel : </source>
+        <translation> Phone : </translation>
+    </message>
+    <message>
+        <source>Telefon </source>
+        <translation>Phone </translation>
+    </message>
+    <message>
+        <source>Web sitesi </source>
+        <translation>Web site </translation>
+    </message>
+    <message>
+        <source>E-posta </source>
+        <translation>E-mail </translation>
+    </message>
+</context>
+<context>
+    <name>TFImageAyar</name>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tarayıcı Seç</source>
+        <translation>Choose the Scanner</translation>
+    </message>
+    <message>
+        <source>Açılışta Otomatik Seçilecek Tarayıcı </source>
+        <translation>Scanner chosen at start </translation>
+    </message>
+    <message>
+        <source>Tarayıcı Listesini Yenile</source>
+        <translation>Refresh the Scanner List</translation>
+    </message>
+    <message>
+        <source>Ayarları ve Tarayıcıyı Kaydet</source>
+        <translation>Save the Settings and the Scanner</translation>
+    </message>
+    <message>
+        <source>Kaydetmeden Çık</source>
+        <translation>Leave without Saving</translation>
+    </message>
+    <message>
+        <source>Tarayıcı ve OCR Ayarlarınız Kaydedildi</source>
+        <translation>Your scanner and OCR settings are saved</translation>
+    </message>
+</context>
+<context>
     <name>TFKimlikTara2</name>
     <message>
         <source>Ön Yüz</source>
@@ -522,6 +726,72 @@
     <message>
         <source>Formdaki değişiklikler kaydedilmedi ! </source>
         <translation>The changes in the form are not saved! </translation>
+    </message>
+</context>
+<context>
+    <name>TFOtelBaglanti</name>
+    <message>
+        <source>Otel Veritabanı Bağlantı Ayarı</source>
+        <translation>Hotel Database Connection</translation>
+    </message>
+    <message>
+        <source>SQLite (dosya)</source>
+        <translation>SQLite (file)</translation>
+    </message>
+    <message>
+        <source>&amp;Sağlayıcı</source>
+        <translation>&amp;Provider</translation>
+    </message>
+    <message>
+        <source>Sun&amp;ucu</source>
+        <translation>Ser&amp;ver</translation>
+    </message>
+    <message>
+        <source>&amp;Veritabanı</source>
+        <translation>&amp;Database</translation>
+    </message>
+    <message>
+        <source>&amp;Kullanıcı</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>Ş&amp;ifre</source>
+        <translation>Pass&amp;word</translation>
+    </message>
+    <message>
+        <source>veya hazır bağlantı cümlesi:</source>
+        <translation>or a ready connection string:</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>/yol/otel.db</source>
+        <translation>/path/hotel.db</translation>
+    </message>
+    <message>
+        <source>Bağlantı bilgileri eksik : sunucu ve veritabanı giriniz ya da bağlantı cümlesini yapıştırınız.</source>
+        <translation>Connection details missing: enter the server and the database, or paste a connection string.</translation>
+    </message>
+    <message>
+        <source>Bağlantı kurulamadı : </source>
+        <translation>Could not connect : </translation>
+    </message>
+    <message>
+        <source>Bağlantı başarılı.</source>
+        <translation>Connected.</translation>
+    </message>
+</context>
+<context>
+    <name>VendorInfo</name>
+    <message>
+        <source>Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] bölümüne girer.</source>
+        <translation>The administrator enters the support details in the [Destek] section of %1.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,8 @@
 #include "CliBackends.h"
 #include "ReservationList.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kListUsage = QStringLiteral(
@@ -146,14 +148,15 @@ int checkSchema(CliBackends &backends, const QStringList &arguments)
         complete = complete && finding.complete();
         QString line = finding.table + QStringLiteral(" : ");
         if (finding.tableMissing)
-            line += QStringLiteral("tablo yok");
+            line += QCoreApplication::translate("HotelCommands", "tablo yok");
         else if (!finding.missingColumns.isEmpty())
-            line += QStringLiteral("eksik sütunlar : ") +
+            line += QCoreApplication::translate("HotelCommands", "eksik sütunlar : ") +
                     finding.missingColumns.join(QStringLiteral(", "));
         else if (!finding.missingRow.isEmpty())
-            line += finding.missingRow + QStringLiteral(" satırı yok");
+            line +=
+                finding.missingRow + QCoreApplication::translate("HotelCommands", " satırı yok");
         else
-            line += QStringLiteral("tamam");
+            line += QCoreApplication::translate("HotelCommands", "tamam");
         CliIo::out(line);
     }
     return complete ? CliExit::Done : CliExit::Unreadable;

@@ -4,6 +4,7 @@
 #include "UrlOpener.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SupportLinks::SupportLinks(UrlOpener &opener, UserPrompts &prompts, VendorInfo vendor)
@@ -79,9 +80,11 @@ void SupportLinks::openPdfManual()
         m_opener.open(QUrl::fromLocalFile(manualPath()));
         return;
     }
-    m_prompts.showMessage(QStringLiteral("PDF kullanım kılavuzu bulunamadı.\nAranan dosya : %1\n"
-                                         "Kılavuzu sistem yöneticisi bu adla oraya koyar.")
-                              .arg(manualPath()));
+    m_prompts.showMessage(
+        QCoreApplication::translate("SupportLinks",
+                                    "PDF kullanım kılavuzu bulunamadı.\nAranan dosya : %1\n"
+                                    "Kılavuzu sistem yöneticisi bu adla oraya koyar.")
+            .arg(manualPath()));
 }
 
 void SupportLinks::openIfSet(const QString &setting, const char *what, const QUrl &url)
@@ -90,7 +93,8 @@ void SupportLinks::openIfSet(const QString &setting, const char *what, const QUr
         m_opener.open(url);
         return;
     }
-    m_prompts.showMessage(QString::fromUtf8(what) + QStringLiteral(" ayarlanmamış.\n") +
+    m_prompts.showMessage(QString::fromUtf8(what) +
+                          QCoreApplication::translate("SupportLinks", " ayarlanmamış.\n") +
                           VendorInfo::settingsHint());
 }
 

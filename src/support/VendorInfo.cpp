@@ -2,6 +2,8 @@
 
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString read(const char *key, const char *defaultValue)
@@ -44,7 +46,8 @@ bool VendorInfo::contactsComplete() const
 
 QString VendorInfo::settingsHint()
 {
-    return QStringLiteral("Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] "
-                          "bölümüne girer.")
+    return QCoreApplication::translate(
+               "VendorInfo", "Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] "
+                             "bölümüne girer.")
         .arg(SettingsStore::pathFor(kSettingsBase));
 }

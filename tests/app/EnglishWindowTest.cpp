@@ -7,13 +7,18 @@
 #include "RecordListPanel.h"
 #include "ScriptedPrompts.h"
 #include "SettingsStore.h"
+#include "SupportLinks.h"
+#include "TFDestek.h"
 #include "TFKimlikTara2.h"
+#include "TFOtelBaglanti.h"
 #include "TempHome.h"
+#include "UrlOpener.h"
 #include "VesikonApplication.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -62,6 +67,7 @@ QList<QPair<QString, QString>> shownCaptions(QWidget &window)
                               QLatin1Char(')'),
                           text});
     };
+    add(&window, window.windowTitle());
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&window))
             continue;
@@ -92,19 +98,51 @@ QList<QPair<QString, QString>> shownCaptions(QWidget &window)
     return shown;
 }
 
+// The captions of `window` left in Turkish: a source text the translation
+// replaces, or a letter English never uses. The specification's control
+// names are object names, never shown, so they are not looked at.
+QStringList turkishLeft(QWidget &window)
+{
+    static const QSet<QString> turkish = translatedSources();
+    EXPECT_FALSE(turkish.isEmpty());
+    const QRegularExpression turkishLetters(QStringLiteral("[çğıöşüÇĞİÖŞÜ]"));
+    const QList<QPair<QString, QString>> shown = shownCaptions(window);
+    EXPECT_GT(shown.size(), 5) << "the window's captions were not found";
+    QStringList left;
+    for (const auto &[where, text] : shown)
+        if (turkish.contains(text) || text.contains(turkishLetters))
+            left.append(where + QStringLiteral(": ") + text);
+    return left;
+}
+
+// [Common] "Dil" asks for English; the translators stay for the process.
+class EnglishWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        home.writeFile(QStringLiteral("Vesikon.Ini"), "[Common]\nDil=English\n");
+        auto *app = qobject_cast<VesikonApplication *>(QCoreApplication::instance());
+        app->chooseLanguage(QStringLiteral(VESIKON_TRANSLATIONS));
+        ASSERT_EQ(TFKimlikTara2::tr("Tanımlamalar"), QStringLiteral("Settings"))
+            << "the English translation was not installed";
+        SettingsStore::setPrompts(&prompts);
+    }
+    void TearDown() override { SettingsStore::setPrompts(nullptr); }
+
+    TempHome home;
+    ScriptedPrompts prompts;
+};
+
+struct NoOpener : UrlOpener {
+    void open(const QUrl &) override {}
+};
+
 } // namespace
 
-TEST(EnglishWindow, MainWindowShowsNoTurkishCaption)
+TEST_F(EnglishWindow, MainWindowShowsNoTurkishCaption)
 {
-    TempHome home;
-    home.writeFile(QStringLiteral("Vesikon.Ini"), "[Common]\nDil=English\n");
-    auto *app = qobject_cast<VesikonApplication *>(QCoreApplication::instance());
-    app->chooseLanguage(QStringLiteral(VESIKON_TRANSLATIONS));
-    ASSERT_EQ(TFKimlikTara2::tr("Tanımlamalar"), QStringLiteral("Settings"))
-        << "the English translation was not installed";
 
-    ScriptedPrompts prompts;
-    SettingsStore::setPrompts(&prompts);
     ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(21, 0))};
     IdentityDatabase database;
     TFKimlikTara2 window(prompts, clock, QStringList());
@@ -115,17 +153,8 @@ TEST(EnglishWindow, MainWindowShowsNoTurkishCaption)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const QSet<QString> turkish = translatedSources();
-    ASSERT_FALSE(turkish.isEmpty());
-    // Letters English never uses; the specification's control names are
-    // object names, never shown, so they are not looked at.
-    const QRegularExpression turkishLetters(QStringLiteral("[çğıöşüÇĞİÖŞÜ]"));
-    const QList<QPair<QString, QString>> shown = shownCaptions(window);
-    EXPECT_GT(shown.size(), 50) << "the window's captions were not found";
-    QStringList left;
-    for (const auto &[where, text] : shown)
-        if (turkish.contains(text) || text.contains(turkishLetters))
-            left.append(where + QStringLiteral(": ") + text);
+    EXPECT_GT(shownCaptions(window).size(), 50);
+    const QStringList left = turkishLeft(window);
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 
     // The form's captions and the list's titles are the English ones.
@@ -134,5 +163,22 @@ TEST(EnglishWindow, MainWindowShowsNoTurkishCaption)
         labels.append(label->text());
     for (const char *english : {"Surname", "Name", "Date of Birth", "Nationality", "Room No"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(english))) << english;
-    SettingsStore::setPrompts(nullptr);
+}
+
+// The dialogs the clerk and the administrator open from the menu.
+TEST_F(EnglishWindow, DialogsShowNoTurkishCaption)
+{
+    TFOtelBaglanti connection(prompts);
+    NoOpener opener;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
+    TFDestek contact(links);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&connection, &contact}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const QStringList left = turkishLeft(*dialog);
+        EXPECT_TRUE(left.isEmpty()) << dialog->metaObject()->className() << "\n"
+                                    << left.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(connection.windowTitle(), QStringLiteral("Hotel Database Connection"));
+    EXPECT_EQ(contact.windowTitle(), QStringLiteral("About and Support"));
 }
