@@ -182,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>IdentityStore</name>
+    <message>
+        <source>Kaydedildi (No %1)</source>
+        <translation>Saved (No %1)</translation>
+    </message>
+</context>
+<context>
     <name>KimlikSchema</name>
     <message>
         <source>Belge Tipi</source>
@@ -296,6 +303,37 @@
     <message>
         <source> Çözünürlük : </source>
         <translation> Resolution : </translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionDriver</name>
+    <message>
+        <source>   Kaydedilmedi</source>
+        <translation>   Not saved</translation>
+    </message>
+    <message>
+        <source>   Kaydedildi (No </source>
+        <translation>   Saved (No </translation>
+    </message>
+    <message>
+        <source>Okuma şüpheli – işaretli alanları kontrol edin.</source>
+        <translation>Doubtful read – check the marked fields.</translation>
+    </message>
+    <message>
+        <source>Okuma şüpheli – skor düşük, alanları kontrol edin.</source>
+        <translation>Doubtful read – low score, check the fields.</translation>
+    </message>
+    <message>
+        <source>Okuma tamamlandı.</source>
+        <translation>Read.</translation>
+    </message>
+    <message>
+        <source>  Süre : </source>
+        <translation>  Time : </translation>
+    </message>
+    <message>
+        <source>   Score : </source>
+        <translation>   Score : </translation>
     </message>
 </context>
 <context>
