@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>Resim Bulunamadı: </source>
+        <translation>Image not found: </translation>
+    </message>
+    <message>
+        <source>Geçici klasör açılamadı: </source>
+        <translation>The temporary folder could not be opened: </translation>
+    </message>
+    <message>
+        <source>: Belge tanınmadı ; okumak için bir şablon verin (--template).</source>
+        <translation>: document not recognised; give a template to read it (--template).</translation>
+    </message>
+    <message>
+        <source>Fazla argüman</source>
+        <translation>Too many arguments</translation>
+    </message>
+    <message>
+        <source>Geçersiz tarih : </source>
+        <translation>Invalid date : </translation>
+    </message>
+    <message>
+        <source>Kayıt ve kişi numarası gerekli</source>
+        <translation>A record number and a person number are needed</translation>
+    </message>
+    <message>
+        <source>Rezervasyon kişisi bulunamadı : </source>
+        <translation>Reservation person not found : </translation>
+    </message>
+    <message>
+        <source>Rezervasyon numarası gerekli</source>
+        <translation>A reservation number is needed</translation>
+    </message>
+    <message>
+        <source>Rezervasyon bulunamadı : </source>
+        <translation>Reservation not found : </translation>
+    </message>
+    <message>
+        <source>Daha önce yarım kalan silmeden: </source>
+        <translation>From an earlier unfinished deletion: </translation>
+    </message>
+    <message>
+        <source>Çalışma klasöründen silinen: </source>
+        <translation>Deleted from the working folder: </translation>
+    </message>
+    <message>
+        <source>[Gizlilik] saklama süreleri 0: hiçbir şey silinmez.</source>
+        <translation>[Gizlilik] keeping periods are 0: nothing is deleted.</translation>
+    </message>
+    <message>
+        <source>--tcno, --passno ya da --id: yalnız biri</source>
+        <translation>--tcno, --passno or --id: only one of them</translation>
+    </message>
+    <message>
+        <source>--id bir kayıt numarası ister</source>
+        <translation>--id needs a record number</translation>
+    </message>
+    <message>
+        <source>Bu misafirin kaydı yok.</source>
+        <translation>No record of this guest.</translation>
+    </message>
+    <message>
+        <source>Kayıt, resimleriyle birlikte geri alınamaz biçimde silinir; onaylamak için --yes ekleyin.</source>
+        <translation>The record is deleted with its images and cannot be restored; add --yes to confirm.</translation>
+    </message>
+    <message>
+        <source>Şablon bulunamadı: &quot;%1&quot; (%2). Tanımlı şablonlar: %3</source>
+        <translation>Template not found: "%1" (%2). Defined templates: %3</translation>
+    </message>
+    <message>
+        <source>Kayıt numarası ve --pdf FILE gerekli</source>
+        <translation>A record number and --pdf FILE are needed</translation>
+    </message>
+    <message>
+        <source>Kimlik kaydı bulunamadı : </source>
+        <translation>Identity record not found : </translation>
+    </message>
+    <message>
+        <source>Bağlı Tarayıcı Bulunamadı!</source>
+        <translation>No scanner connected!</translation>
+    </message>
+    <message>
+        <source>Lütfen Önce Tarayıcıyı Seçiniz (--device)</source>
+        <translation>Choose the scanner first (--device)</translation>
+    </message>
+</context>
+<context>
     <name>DailyBackup</name>
     <message>
         <source>SQL Serverda Otomatk Yedekleme Yapılamaz</source>

@@ -69,12 +69,15 @@ int listReservations(CliBackends &backends, const QStringList &arguments)
                              QStringLiteral("--status")},
                             {QStringLiteral("--no-header")});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kListUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kListUsage);
     ReservationFilter filter = ReservationList::openingFilter(QDate::currentDate());
     if (const auto date = args.value(QStringLiteral("--date"))) {
         const std::optional<QDate> day = DateText::parse(*date, AppValues::readDateSeparator());
         if (!day)
-            return badUsage(QStringLiteral("Geçersiz tarih : ") + *date, kListUsage);
+            return badUsage(QCoreApplication::translate("Cli", "Geçersiz tarih : ") + *date,
+                            kListUsage);
         filter.arrival = *day;
     }
     filter.room = args.value(QStringLiteral("--room")).value_or(QString());
@@ -99,7 +102,9 @@ int transferRecord(CliBackends &backends, const QStringList &arguments)
     const std::optional<qint64> personId =
         args.positional().size() == 2 ? number(args.positional().at(1)) : std::nullopt;
     if (!args.ok() || !recordId || !personId)
-        return badUsage(args.ok() ? QStringLiteral("Kayıt ve kişi numarası gerekli") : args.error(),
+        return badUsage(args.ok()
+                            ? QCoreApplication::translate("Cli", "Kayıt ve kişi numarası gerekli")
+                            : args.error(),
                         kTransferUsage);
     const qint64 personNumber = personId.value_or(0);
     CliContext cli(args.flag(QStringLiteral("--yes")));
@@ -109,7 +114,7 @@ int transferRecord(CliBackends &backends, const QStringList &arguments)
     const std::optional<Reservation> person =
         ReservationList::person(hotel.connection(), personNumber);
     if (!person)
-        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") +
+        RaiseError(QCoreApplication::translate("Cli", "Rezervasyon kişisi bulunamadı : ") +
                    QString::number(personNumber));
     GuestCardTransfer transfer(hotel.connection(), store, cli.prompts());
     CliIo::out(QString::number(transfer.transfer(*person, *recordId)));
@@ -122,7 +127,9 @@ int checkInReservation(CliBackends &backends, const QStringList &arguments)
     const std::optional<qint64> kno =
         args.positional().size() == 1 ? number(args.positional().first()) : std::nullopt;
     if (!args.ok() || !kno)
-        return badUsage(args.ok() ? QStringLiteral("Rezervasyon numarası gerekli") : args.error(),
+        return badUsage(args.ok()
+                            ? QCoreApplication::translate("Cli", "Rezervasyon numarası gerekli")
+                            : args.error(),
                         kCheckInUsage);
     CliContext cli;
     HotelConnection &hotel = backends.hotel();
@@ -130,7 +137,8 @@ int checkInReservation(CliBackends &backends, const QStringList &arguments)
     const std::optional<Reservation> reservation =
         ReservationList::reservation(hotel.connection(), *kno);
     if (!reservation)
-        RaiseError(QStringLiteral("Rezervasyon bulunamadı : ") + QString::number(*kno));
+        RaiseError(QCoreApplication::translate("Cli", "Rezervasyon bulunamadı : ") +
+                   QString::number(*kno));
     CheckIn checkIn(hotel.connection(), cli.prompts());
     // A reservation another station checked in meanwhile changed no row.
     return checkIn.run(*reservation) ? CliExit::Done : CliExit::Unreadable;
@@ -140,7 +148,9 @@ int checkSchema(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {}, {});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kCheckUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kCheckUsage);
     HotelConnection &hotel = backends.hotel();
     hotel.open();
     bool complete = true;

@@ -2,6 +2,7 @@
 
 #include "HotelConnection.h"
 #include "ProcessRunner.h"
+#include "SettingsStore.h"
 #include "TestText.h"
 
 #include <QFileInfo>
@@ -116,6 +117,20 @@ TEST_P(HotelCliTest, HotelCheckNamesMissingTablesColumnsAndTheCardCounter)
                      s("SAYACLAR : TABLENAME = 'MISAFIR' satırı yok"), s("PTARIH : tablo yok")}))
         << lacking.err.toStdString();
     EXPECT_EQ(cli({s("hotel-check"), s("fazla")}).exitCode, 2);
+
+    // The same report for an administrator who reads English.
+    WriteSetting(kSettingsBase, s("Common"), s("Dil"), s("English"));
+    const ProcessRunner::Result english = cli({s("hotel-check")});
+    EXPECT_EQ(english.exitCode, 1);
+    EXPECT_EQ(english.out.trimmed().split(QLatin1Char('\n')),
+              (QStringList{s("RES : ok"), s("REZKISI : ok"),
+                           s("MISAFIR : missing columns : ULKE, CINSIYETI"),
+                           s("SAYACLAR : TABLENAME = 'MISAFIR' row missing"),
+                           s("PTARIH : table missing")}))
+        << english.err.toStdString();
+    const ProcessRunner::Result usage = cli({s("hotel-check"), s("fazla")});
+    EXPECT_TRUE(usage.err.contains(s("Too many arguments\nUsage: vesikon-cli hotel-check")))
+        << usage.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HotelCliTest,
