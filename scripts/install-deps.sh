@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6 and its SQL drivers and image plugins
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   qt6-image-formats-plugins qtkeychain-qt6-dev libgl-dev qt6-translations-l10n
+  # the interface's translations: lrelease at build time, lupdate for the check
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   # OCR engine plugin
   libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-tur tesseract-ocr-eng tesseract-ocr-osd
   # scanning
@@ -24,7 +26,9 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils python3-gi gir1.2-gtk-3.0
   fonts-ocr-b fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf time
   # the Debian package: dependencies computed, desktop entry and metainfo checked
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
+  # bitmap icons drawn from the SVG
+  librsvg2-bin
   # manual pages written from the programs' own --help
   help2man
 )

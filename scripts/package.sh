@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Vesikon and its Debian package: build/package/vesikon_<version>_amd64.deb.
-# Install it with: sudo apt install ./build/package/vesikon_<version>_amd64.deb
+# Builds Vesikon and its Debian package: build/package/vesikon_<version>-<revision>_amd64.deb.
+# Install it with: sudo apt install ./build/package/vesikon_<version>-<revision>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

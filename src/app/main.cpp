@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     if (const std::optional<int> answered = StartOptions::answer(argc, argv))
         return *answered;
     VesikonApplication app(argc, argv);
+    app.chooseLanguage();
     WidgetPrompts prompts;
     SettingsStore::setPrompts(&prompts);
     app.setPrompts(&prompts);

@@ -11,6 +11,7 @@
 #include "ReadingSession.h"
 #include "TemplateSession.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,7 +114,7 @@ QString DocumentReading::startEngine()
 int DocumentReading::readFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        CliIo::err(QStringLiteral("Resim Bulunamadı: ") + path);
+        CliIo::err(QCoreApplication::translate("Cli", "Resim Bulunamadı: ") + path);
         return 1;
     }
     const ImageFile::Result file = ImageFile::read(path);
@@ -134,7 +135,8 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     if (!m_options.save) {
         scratch.emplace(values.tempFolder + QStringLiteral("read-XXXXXX"));
         if (!scratch->isValid()) {
-            CliIo::err(QStringLiteral("Geçici klasör açılamadı: ") + values.tempFolder);
+            CliIo::err(QCoreApplication::translate("Cli", "Geçici klasör açılamadı: ") +
+                       values.tempFolder);
             return 1;
         }
         values.archiveFolder = scratch->path() + QLatin1Char('/');
@@ -164,8 +166,9 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
         // An unknown layout with no template is still answered as scripts
         // expect it (type "KIMLIK", no fields); nothing of it was kept.
         if (result.declined) {
-            CliIo::err(label + QStringLiteral(": Belge tanınmadı ; okumak için bir şablon "
-                                              "verin (--template)."));
+            CliIo::err(label + QCoreApplication::translate(
+                                   "Cli", ": Belge tanınmadı ; okumak için bir şablon "
+                                          "verin (--template)."));
             if (form.text(Box::DocumentType).isEmpty())
                 form.setText(Box::DocumentType, QStringLiteral("KIMLIK"));
         }

@@ -9,17 +9,21 @@
 #include "EException.h"
 #include "GuestCardTransfer.h"
 #include "HotelConnection.h"
+#include "HotelSchema.h"
 #include "IdentityDatabase.h"
 #include "IdentityStore.h"
 #include "CliBackends.h"
 #include "ReservationList.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kListUsage =
-    QStringLiteral("hotel-list [--date D] [--room S] [--name S] [--surname S] [--status R|I|\"\"]");
+const QString kListUsage = QStringLiteral(
+    "hotel-list [--date D] [--room S] [--name S] [--surname S] [--status R|I|\"\"] [--no-header]");
 const QString kTransferUsage = QStringLiteral("hotel-transfer RECORD_ID REZKISIID --yes");
 const QString kCheckInUsage = QStringLiteral("checkin KNO");
+const QString kCheckUsage = QStringLiteral("hotel-check");
 
 int badUsage(const QString &error, const QString &usage)
 {
@@ -30,6 +34,17 @@ int badUsage(const QString &error, const QString &usage)
 QString stamp(const QDateTime &value)
 {
     return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+// The hotel database's own column names, so that a reader knows which
+// number is the person (REZKISIID) and which the reservation (KNO).
+void printHeader()
+{
+    CliIo::out(QStringList{QStringLiteral("ODANO"), QStringLiteral("SIRA"), QStringLiteral("AD"),
+                           QStringLiteral("SOYAD"), QStringLiteral("KNO"), QStringLiteral("DURUM"),
+                           QStringLiteral("CITARIHI"), QStringLiteral("COUTTARIHI"),
+                           QStringLiteral("REZKISIID"), QStringLiteral("MID")}
+                   .join(QLatin1Char('\t')));
 }
 
 void print(const Reservation &row)
@@ -52,14 +67,17 @@ int listReservations(CliBackends &backends, const QStringList &arguments)
                             {QStringLiteral("--date"), QStringLiteral("--room"),
                              QStringLiteral("--name"), QStringLiteral("--surname"),
                              QStringLiteral("--status")},
-                            {});
+                            {QStringLiteral("--no-header")});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kListUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kListUsage);
     ReservationFilter filter = ReservationList::openingFilter(QDate::currentDate());
     if (const auto date = args.value(QStringLiteral("--date"))) {
         const std::optional<QDate> day = DateText::parse(*date, AppValues::readDateSeparator());
         if (!day)
-            return badUsage(QStringLiteral("Geçersiz tarih : ") + *date, kListUsage);
+            return badUsage(QCoreApplication::translate("Cli", "Geçersiz tarih : ") + *date,
+                            kListUsage);
         filter.arrival = *day;
     }
     filter.room = args.value(QStringLiteral("--room")).value_or(QString());
@@ -68,7 +86,10 @@ int listReservations(CliBackends &backends, const QStringList &arguments)
     filter.status = args.value(QStringLiteral("--status")).value_or(filter.status);
     HotelConnection &hotel = backends.hotel();
     hotel.open();
-    for (const Reservation &row : ReservationList::read(hotel.connection(), filter))
+    const QList<Reservation> rows = ReservationList::read(hotel.connection(), filter);
+    if (!args.flag(QStringLiteral("--no-header")))
+        printHeader();
+    for (const Reservation &row : rows)
         print(row);
     return CliExit::Done;
 }
@@ -81,7 +102,9 @@ int transferRecord(CliBackends &backends, const QStringList &arguments)
     const std::optional<qint64> personId =
         args.positional().size() == 2 ? number(args.positional().at(1)) : std::nullopt;
     if (!args.ok() || !recordId || !personId)
-        return badUsage(args.ok() ? QStringLiteral("Kayıt ve kişi numarası gerekli") : args.error(),
+        return badUsage(args.ok()
+                            ? QCoreApplication::translate("Cli", "Kayıt ve kişi numarası gerekli")
+                            : args.error(),
                         kTransferUsage);
     const qint64 personNumber = personId.value_or(0);
     CliContext cli(args.flag(QStringLiteral("--yes")));
@@ -91,7 +114,7 @@ int transferRecord(CliBackends &backends, const QStringList &arguments)
     const std::optional<Reservation> person =
         ReservationList::person(hotel.connection(), personNumber);
     if (!person)
-        RaiseError(QStringLiteral("Rezervasyon kişisi bulunamadı : ") +
+        RaiseError(QCoreApplication::translate("Cli", "Rezervasyon kişisi bulunamadı : ") +
                    QString::number(personNumber));
     GuestCardTransfer transfer(hotel.connection(), store, cli.prompts());
     CliIo::out(QString::number(transfer.transfer(*person, *recordId)));
@@ -104,7 +127,9 @@ int checkInReservation(CliBackends &backends, const QStringList &arguments)
     const std::optional<qint64> kno =
         args.positional().size() == 1 ? number(args.positional().first()) : std::nullopt;
     if (!args.ok() || !kno)
-        return badUsage(args.ok() ? QStringLiteral("Rezervasyon numarası gerekli") : args.error(),
+        return badUsage(args.ok()
+                            ? QCoreApplication::translate("Cli", "Rezervasyon numarası gerekli")
+                            : args.error(),
                         kCheckInUsage);
     CliContext cli;
     HotelConnection &hotel = backends.hotel();
@@ -112,10 +137,39 @@ int checkInReservation(CliBackends &backends, const QStringList &arguments)
     const std::optional<Reservation> reservation =
         ReservationList::reservation(hotel.connection(), *kno);
     if (!reservation)
-        RaiseError(QStringLiteral("Rezervasyon bulunamadı : ") + QString::number(*kno));
+        RaiseError(QCoreApplication::translate("Cli", "Rezervasyon bulunamadı : ") +
+                   QString::number(*kno));
     CheckIn checkIn(hotel.connection(), cli.prompts());
     // A reservation another station checked in meanwhile changed no row.
     return checkIn.run(*reservation) ? CliExit::Done : CliExit::Unreadable;
+}
+
+int checkSchema(CliBackends &backends, const QStringList &arguments)
+{
+    const CliArguments args(arguments, {}, {});
+    if (!args.ok() || !args.positional().isEmpty())
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kCheckUsage);
+    HotelConnection &hotel = backends.hotel();
+    hotel.open();
+    bool complete = true;
+    for (const HotelSchema::Finding &finding : HotelSchema::check(hotel.connection())) {
+        complete = complete && finding.complete();
+        QString line = finding.table + QStringLiteral(" : ");
+        if (finding.tableMissing)
+            line += QCoreApplication::translate("HotelCommands", "tablo yok");
+        else if (!finding.missingColumns.isEmpty())
+            line += QCoreApplication::translate("HotelCommands", "eksik sütunlar : ") +
+                    finding.missingColumns.join(QStringLiteral(", "));
+        else if (!finding.missingRow.isEmpty())
+            line +=
+                finding.missingRow + QCoreApplication::translate("HotelCommands", " satırı yok");
+        else
+            line += QCoreApplication::translate("HotelCommands", "tamam");
+        CliIo::out(line);
+    }
+    return complete ? CliExit::Done : CliExit::Unreadable;
 }
 
 // The commands' errors go to stderr with exit code 1, as every command's do.
@@ -164,6 +218,18 @@ CliCommand checkIn(CliBackends &backends)
                 return guarded(
                     [&backends](const QStringList &b) { return checkInReservation(backends, b); },
                     a);
+            }};
+}
+
+CliCommand check(CliBackends &backends)
+{
+    return {QStringLiteral("hotel-check"), kCheckUsage,
+            QStringLiteral("Connects to the hotel database and prints, table by table, what the "
+                           "transfer and check-in use that is missing; exit code 1 when anything "
+                           "is."),
+            [&backends](const QStringList &a) {
+                return guarded(
+                    [&backends](const QStringList &b) { return checkSchema(backends, b); }, a);
             }};
 }
 

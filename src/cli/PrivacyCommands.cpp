@@ -15,6 +15,7 @@
 #include "RetentionPurge.h"
 #include "RetentionSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,9 +60,10 @@ void printPurge(const PurgeReport &report, bool asJson)
                                    item.files.join(QLatin1Char(' '))}
                            .join(QLatin1Char('\t')));
         for (const QString &file : report.finishedFiles)
-            CliIo::out(QStringLiteral("Daha önce yarım kalan silmeden: ") + file);
+            CliIo::out(QCoreApplication::translate("Cli", "Daha önce yarım kalan silmeden: ") +
+                       file);
         for (const QString &file : report.workingFiles)
-            CliIo::out(QStringLiteral("Çalışma klasöründen silinen: ") + file);
+            CliIo::out(QCoreApplication::translate("Cli", "Çalışma klasöründen silinen: ") + file);
         CliIo::out(report.statusText());
         return;
     }
@@ -88,7 +90,9 @@ int runPurge(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {}, {QStringLiteral("--dry-run"), QStringLiteral("--json")});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kPurgeUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kPurgeUsage);
     CliContext cli;
     const RetentionSettings settings = RetentionSettings::read();
     try {
@@ -97,7 +101,8 @@ int runPurge(CliBackends &backends, const QStringList &arguments)
         if (!warning.isEmpty())
             CliIo::err(warning);
         if (!settings.any() && !args.flag(QStringLiteral("--json")))
-            CliIo::err(QStringLiteral("[Gizlilik] saklama süreleri 0: hiçbir şey silinmez."));
+            CliIo::err(QCoreApplication::translate(
+                "Cli", "[Gizlilik] saklama süreleri 0: hiçbir şey silinmez."));
         RetentionPurge purge(database, cli.clock(), ArchiveFiles::ofThisDesk(),
                              cli.values().tempFolder);
         purge.setEngineLog(cli.values().engineLogFile);
@@ -151,7 +156,9 @@ int runGuest(CliBackends &backends, const QStringList &arguments)
         arguments, {QStringLiteral("--tcno"), QStringLiteral("--passno"), QStringLiteral("--id")},
         {QStringLiteral("--json")});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kGuestUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kGuestUsage);
     const QList<QPair<QString, GuestData::Key>> keys = {
         {QStringLiteral("--tcno"), GuestData::Key::TcNo},
         {QStringLiteral("--passno"), GuestData::Key::PassNo},
@@ -161,18 +168,21 @@ int runGuest(CliBackends &backends, const QStringList &arguments)
         if (const auto value = args.value(option))
             given.append({key, *value});
     if (given.size() != 1 || given.first().second.trimmed().isEmpty())
-        return badUsage(QStringLiteral("--tcno, --passno ya da --id: yalnız biri"), kGuestUsage);
+        return badUsage(
+            QCoreApplication::translate("Cli", "--tcno, --passno ya da --id: yalnız biri"),
+            kGuestUsage);
     bool isNumber = false;
     given.first().second.trimmed().toLongLong(&isNumber);
     if (given.first().first == GuestData::Key::Id && !isNumber)
-        return badUsage(QStringLiteral("--id bir kayıt numarası ister"), kGuestUsage);
+        return badUsage(QCoreApplication::translate("Cli", "--id bir kayıt numarası ister"),
+                        kGuestUsage);
     CliContext cli;
     try {
         IdentityDatabase &database = backends.identityDatabase();
         GuestData guests(database, ArchiveFiles::ofThisDesk(), cli.values().tempFolder);
         const QList<QSqlRecord> rows = guests.find(given.first().first, given.first().second);
         if (rows.isEmpty())
-            CliIo::err(QStringLiteral("Bu misafirin kaydı yok."));
+            CliIo::err(QCoreApplication::translate("Cli", "Bu misafirin kaydı yok."));
         for (const QSqlRecord &row : rows) {
             if (args.flag(QStringLiteral("--json")))
                 CliIo::out(json(guestJson(row)));
@@ -190,15 +200,19 @@ int runForget(CliBackends &backends, const QStringList &arguments)
 {
     const CliArguments args(arguments, {QStringLiteral("--id")}, {QStringLiteral("--yes")});
     if (!args.ok() || !args.positional().isEmpty())
-        return badUsage(args.ok() ? QStringLiteral("Fazla argüman") : args.error(), kForgetUsage);
+        return badUsage(args.ok() ? QCoreApplication::translate("Cli", "Fazla argüman")
+                                  : args.error(),
+                        kForgetUsage);
     bool ok = false;
     const qint64 id = args.value(QStringLiteral("--id")).value_or(QString()).toLongLong(&ok);
     if (!ok)
-        return badUsage(QStringLiteral("--id bir kayıt numarası ister"), kForgetUsage);
-    if (!args.flag(QStringLiteral("--yes")))
-        return badUsage(QStringLiteral("Kayıt, resimleriyle birlikte geri alınamaz biçimde "
-                                       "silinir; onaylamak için --yes ekleyin."),
+        return badUsage(QCoreApplication::translate("Cli", "--id bir kayıt numarası ister"),
                         kForgetUsage);
+    if (!args.flag(QStringLiteral("--yes")))
+        return badUsage(
+            QCoreApplication::translate("Cli", "Kayıt, resimleriyle birlikte geri alınamaz biçimde "
+                                               "silinir; onaylamak için --yes ekleyin."),
+            kForgetUsage);
     CliContext cli(true);
     try {
         IdentityDatabase &database = backends.identityDatabase();

@@ -8,6 +8,8 @@
 #include "TemplateSession.h"
 #include "TemplateStore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kNamesShown = 400; // a hostile file may hold any number of names
@@ -32,7 +34,8 @@ QString MissingTemplate(const ReadOptions &options)
                                                                       : TemplateSession::BackSide);
     if (store.names().contains(name, Qt::CaseInsensitive))
         return QString();
-    return QStringLiteral("Şablon bulunamadı: \"%1\" (%2). Tanımlı şablonlar: %3")
+    return QCoreApplication::translate("Cli",
+                                       "Şablon bulunamadı: \"%1\" (%2). Tanımlı şablonlar: %3")
         .arg(MessageText::oneLine(name), store.path(),
              MessageText::oneLine(store.names().join(QStringLiteral(", ")), kNamesShown));
 }

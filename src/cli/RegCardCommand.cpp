@@ -12,6 +12,8 @@
 #include "RegCardTemplate.h"
 #include "RegCardValues.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kUsage = QStringLiteral("regcard RECORD_ID --pdf FILE");
@@ -24,9 +26,10 @@ int writeCard(CliBackends &backends, const QStringList &arguments)
         args.positional().size() == 1 ? args.positional().first().toLongLong(&numeric) : 0;
     const QString pdf = args.value(QStringLiteral("--pdf")).value_or(QString());
     if (!args.ok() || !numeric || pdf.isEmpty()) {
-        CliIo::err(
-            (args.ok() ? QStringLiteral("Kayıt numarası ve --pdf FILE gerekli") : args.error()) +
-            QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
+        CliIo::err((args.ok()
+                        ? QCoreApplication::translate("Cli", "Kayıt numarası ve --pdf FILE gerekli")
+                        : args.error()) +
+                   QStringLiteral("\nUsage: vesikon-cli ") + kUsage);
         return CliExit::BadUsage;
     }
     try {
@@ -35,7 +38,8 @@ int writeCard(CliBackends &backends, const QStringList &arguments)
         IdentityStore store(database, cli.context());
         const std::optional<QSqlRecord> record = store.record(id);
         if (!record)
-            RaiseError(QStringLiteral("Kimlik kaydı bulunamadı : ") + QString::number(id));
+            RaiseError(QCoreApplication::translate("Cli", "Kimlik kaydı bulunamadı : ") +
+                       QString::number(id));
         const RegCardTemplate card = RegCardTemplate::load(RegCardTemplate::ensureFile());
         RegCardRenderer::writePdf(card, RegCardValues::of(*record, AppValues::readDateSeparator()),
                                   pdf);

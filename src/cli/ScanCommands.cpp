@@ -14,6 +14,8 @@
 #include "SettingsStore.h"
 #include "Scanner.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString resolutionsText(const QList<double> &list)
@@ -38,7 +40,7 @@ int listScanners(CliBackends &backends, const QStringList &args)
     Scanner &scanner = backends.scanner();
     const QList<ScannerSource> sources = scanner.sources();
     if (sources.isEmpty()) {
-        CliIo::err(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
+        CliIo::err(QCoreApplication::translate("Cli", "Bağlı Tarayıcı Bulunamadı!"));
         return CliExit::Unreadable;
     }
     for (const ScannerSource &s : sources)
@@ -92,7 +94,8 @@ int scanOnce(CliBackends &backends, const QStringList &args)
                             QStringLiteral("Scanner"), QStringLiteral("Default Resolution"), 300)))
                         .toInt(&numeric);
     if (device.isEmpty() || !numeric) {
-        CliIo::err(device.isEmpty() ? QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz (--device)")
+        CliIo::err(device.isEmpty() ? QCoreApplication::translate(
+                                          "Cli", "Lütfen Önce Tarayıcıyı Seçiniz (--device)")
                                     : QStringLiteral("--resolution needs a whole number"));
         return CliExit::BadUsage;
     }

@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliIo.h"
 #include "CliPrompts.h"
+#include "InterfaceLanguage.h"
 #include "ParseMrzCommand.h"
 #include "PrivacyCommands.h"
 #include "ReadCommand.h"
@@ -40,6 +41,7 @@ QList<CliCommand> commands(CliBackends &backends)
         HotelCommands::list(backends),
         HotelCommands::transfer(backends),
         HotelCommands::checkIn(backends),
+        HotelCommands::check(backends),
         regCardCommand(backends),
     };
 }
@@ -113,6 +115,9 @@ int main(int argc, char **argv)
                 printCommandHelp(c);
                 return CliExit::Done;
             }
+            // The command's messages in the clerk's language; the help is
+            // English and never touches the home folder.
+            InterfaceLanguage::install(app);
             return c.run(args.mid(1));
         }
     CliIo::err(QStringLiteral("Unknown command \"%1\". Try vesikon-cli --help.").arg(args.first()));

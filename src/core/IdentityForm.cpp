@@ -2,6 +2,7 @@
 
 #include "Box.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -20,44 +21,46 @@ struct Row {
 using P = IdentityForm::Page;
 
 // The boxes in the window's creation order; saving and clearing walk this order.
+// The captions are the Turkish source texts; the form view translates them.
 constexpr Row kRows[] = {
-    {"EDIT_BELGETIPI", "Türü", P::Front, true, false},
+    {"EDIT_BELGETIPI", QT_TRANSLATE_NOOP("IdentityForm", "Türü"), P::Front, true, false},
     {"EDIT_KIMLIKID", ".", P::Front, true, false},
-    {"EDIT_PASS_NO", "Pass No/Tarih ", P::Front, true, false},
+    {"EDIT_PASS_NO", QT_TRANSLATE_NOOP("IdentityForm", "Pass No/Tarih "), P::Front, true, false},
     {"EDIT_PASS_EXPIRE", ".", P::Front, true, false},
-    {"EDIT_TCNO", "TC Kimlik No", P::Front, true, false},
-    {"EDIT_SOYADI", "Soyadı", P::Front, true, false},
-    {"EDIT_ADI", "Adı", P::Front, true, false},
-    {"EDIT_DOGUMTARIHI", "Doğum Tarihi", P::Front, true, false},
-    {"EDIT_PASS_CINSIYET", "Cinsiyet", P::Front, true, false},
-    {"EDIT_PASS_UYRUK", "Uyruk", P::Front, true, false},
-    {"EDIT_SERINO", " Nüfus Seri No", P::Front, true, false},
+    {"EDIT_TCNO", QT_TRANSLATE_NOOP("IdentityForm", "TC Kimlik No"), P::Front, true, false},
+    {"EDIT_SOYADI", QT_TRANSLATE_NOOP("IdentityForm", "Soyadı"), P::Front, true, false},
+    {"EDIT_ADI", QT_TRANSLATE_NOOP("IdentityForm", "Adı"), P::Front, true, false},
+    {"EDIT_DOGUMTARIHI", QT_TRANSLATE_NOOP("IdentityForm", "Doğum Tarihi"), P::Front, true, false},
+    {"EDIT_PASS_CINSIYET", QT_TRANSLATE_NOOP("IdentityForm", "Cinsiyet"), P::Front, true, false},
+    {"EDIT_PASS_UYRUK", QT_TRANSLATE_NOOP("IdentityForm", "Uyruk"), P::Front, true, false},
+    {"EDIT_SERINO", QT_TRANSLATE_NOOP("IdentityForm", " Nüfus Seri No"), P::Front, true, false},
     // Shown, unlike the old program: a series read and stored but never
     // seen could not be checked.
-    {"EDIT_SERI", "Nüfus Seri", P::Front, true, false},
-    {"EDIT_DOGUMYERI", "Doğum Yeri", P::Front, true, false},
-    {"EDIT_BABAADI", "Baba Adı", P::Front, true, false},
-    {"EDIT_ANAADI", "Ana Adı", P::Front, true, false},
+    {"EDIT_SERI", QT_TRANSLATE_NOOP("IdentityForm", "Nüfus Seri"), P::Front, true, false},
+    {"EDIT_DOGUMYERI", QT_TRANSLATE_NOOP("IdentityForm", "Doğum Yeri"), P::Front, true, false},
+    {"EDIT_BABAADI", QT_TRANSLATE_NOOP("IdentityForm", "Baba Adı"), P::Front, true, false},
+    {"EDIT_ANAADI", QT_TRANSLATE_NOOP("IdentityForm", "Ana Adı"), P::Front, true, false},
     {"EDIT_PASS_LINE1", ".", P::Front, false, false},
     {"EDIT_PASS_LINE2", ".", P::Front, false, false},
     {"EDIT_PASS_LINE3", ".", P::Front, false, false},
     {"EDIT_ONYUZ", "", P::Front, true, true},
-    {"EDIT_NKO_IL", "İl", P::Back, true, false},
-    {"EDIT_NKO_ILCE", "İlçe", P::Back, true, false},
-    {"EDIT_NKO_MAHALLEKOY", "Mah", P::Back, true, false},
-    {"EDIT_NKO_CILTNO", "Cilt No", P::Back, true, false},
-    {"EDIT_NKO_AILESIRANO", "Aile Sıra No", P::Back, true, false},
-    {"EDIT_NKO_SIRANO", "Sıra", P::Back, true, false},
-    {"EDIT_MEDENIHALI", "M. Hali", P::Back, true, false},
-    {"EDIT_KANGRUBU", "Kan", P::Back, true, false},
-    {"EDIT_CITARIHI", "Geliş - Ayrılış", P::Back, true, false},
+    {"EDIT_NKO_IL", QT_TRANSLATE_NOOP("IdentityForm", "İl"), P::Back, true, false},
+    {"EDIT_NKO_ILCE", QT_TRANSLATE_NOOP("IdentityForm", "İlçe"), P::Back, true, false},
+    {"EDIT_NKO_MAHALLEKOY", QT_TRANSLATE_NOOP("IdentityForm", "Mah"), P::Back, true, false},
+    {"EDIT_NKO_CILTNO", QT_TRANSLATE_NOOP("IdentityForm", "Cilt No"), P::Back, true, false},
+    {"EDIT_NKO_AILESIRANO", QT_TRANSLATE_NOOP("IdentityForm", "Aile Sıra No"), P::Back, true,
+     false},
+    {"EDIT_NKO_SIRANO", QT_TRANSLATE_NOOP("IdentityForm", "Sıra"), P::Back, true, false},
+    {"EDIT_MEDENIHALI", QT_TRANSLATE_NOOP("IdentityForm", "M. Hali"), P::Back, true, false},
+    {"EDIT_KANGRUBU", QT_TRANSLATE_NOOP("IdentityForm", "Kan"), P::Back, true, false},
+    {"EDIT_CITARIHI", QT_TRANSLATE_NOOP("IdentityForm", "Geliş - Ayrılış"), P::Back, true, false},
     {"EDIT_COUTTARIHI", "- ", P::Back, true, false},
-    {"Edit_ODANO", "Oda No", P::Back, true, false},
-    {"EDIT_TELEFON", "Tel", P::Back, true, false},
-    {"EDIT_EMAIL", "EMail", P::Back, true, false},
-    {"EDIT_ADRES", "Adres", P::Back, true, false},
-    {"EDIT_PASS_IDNO", "Pasaport IDNo", P::Back, true, false},
-    {"EDIT_C_VERILISTARIHI", "Ver Tarih", P::Back, false, false},
+    {"Edit_ODANO", QT_TRANSLATE_NOOP("IdentityForm", "Oda No"), P::Back, true, false},
+    {"EDIT_TELEFON", QT_TRANSLATE_NOOP("IdentityForm", "Tel"), P::Back, true, false},
+    {"EDIT_EMAIL", QT_TRANSLATE_NOOP("IdentityForm", "EMail"), P::Back, true, false},
+    {"EDIT_ADRES", QT_TRANSLATE_NOOP("IdentityForm", "Adres"), P::Back, true, false},
+    {"EDIT_PASS_IDNO", QT_TRANSLATE_NOOP("IdentityForm", "Pasaport IDNo"), P::Back, true, false},
+    {"EDIT_C_VERILISTARIHI", QT_TRANSLATE_NOOP("IdentityForm", "Ver Tarih"), P::Back, false, false},
     {"EDIT_ARKAYUZ", "", P::Back, true, true},
     {"EDIT_NULL", "EDIT_NULL", P::Debug, false, false},
 };

@@ -18,6 +18,7 @@
 #include "TemplateStore.h"
 #include "WordExtraction.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -206,10 +207,11 @@ void ReadingSession::keepUnread()
     m_form.setText(Box::DocumentType, QStringLiteral("Sadece Kaydet !"));
     const QString path = ArchiveName::claimPath(m_values.archiveFolder, m_clock.now());
     if (path.isEmpty())
-        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + m_values.archiveFolder);
+        RaiseError(QCoreApplication::translate("ReadingSession", "Resim kaydedilemedi: ") +
+                   m_values.archiveFolder);
     const QImage &working = m_images.image(ImageSet::Slot::Working);
     if (!working.save(path, "JPG"))
-        RaiseError(QStringLiteral("Resim kaydedilemedi: ") + path);
+        RaiseError(QCoreApplication::translate("ReadingSession", "Resim kaydedilemedi: ") + path);
     const bool back = page == Page::Back;
     m_form.setText(back ? Box::BackImage : Box::FrontImage, path);
     m_images.setImage(back ? ImageSet::Slot::Back : ImageSet::Slot::Front, working);
@@ -219,7 +221,7 @@ void ReadingSession::keepUnread()
 RecognitionResult ReadingSession::readImage(const QImage &image)
 {
     if (!m_reader)
-        RaiseError(QStringLiteral("OCR motoru yüklü değil"));
+        RaiseError(QCoreApplication::translate("ReadingSession", "OCR motoru yüklü değil"));
     m_images.setImage(ImageSet::Slot::Working, image);
     m_images.setImage(ImageSet::Slot::Front, image); // as a scan shows it before reading
     return m_reader->readWorkingImage();
@@ -278,8 +280,9 @@ QString ReadingSession::scannerStatusText() const
 {
     // Shortest plain form, whatever the system's language: 1200 gives "1200".
     const QString dpi = QString::number(m_resolution, 'g', 15);
-    return QStringLiteral("Seçili Tarayıcı : ") + m_values.scannerName +
-           QStringLiteral(" Çözünürlük : ") + dpi;
+    return QCoreApplication::translate("ReadingSession", "Seçili Tarayıcı : ") +
+           m_values.scannerName + QCoreApplication::translate("ReadingSession", " Çözünürlük : ") +
+           dpi;
 }
 
 void ReadingSession::call(const std::function<void()> &notice)

@@ -17,6 +17,7 @@
 #include "StatusSink.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -183,8 +184,9 @@ QString RecognitionDriver::saveIfComplete()
     // record of the same document), which the line must not hide.
     const QString id = m_ctx.form.text(Box::RecordId);
     if (id.isEmpty())
-        return QStringLiteral("   Kaydedilmedi");
-    return QStringLiteral("   Kaydedildi (No ") + id + QLatin1Char(')');
+        return QCoreApplication::translate("RecognitionDriver", "   Kaydedilmedi");
+    return QCoreApplication::translate("RecognitionDriver", "   Kaydedildi (No ") + id +
+           QLatin1Char(')');
 }
 
 bool RecognitionDriver::markExpiry()
@@ -321,11 +323,15 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
     // A score under the minimum means no layout matched well enough to
     // trust the read as a whole, whatever was marked.
     const QString opening =
-        doubtful         ? QStringLiteral("Okuma şüpheli – işaretli alanları kontrol edin.")
-        : best < minimum ? QStringLiteral("Okuma şüpheli – skor düşük, alanları kontrol edin.")
-                         : QStringLiteral("Okuma tamamlandı.");
-    return opening + QStringLiteral("  Süre : ") + duration + QStringLiteral("   Score : ") +
-           plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100);
+        doubtful ? QCoreApplication::translate("RecognitionDriver",
+                                               "Okuma şüpheli – işaretli alanları kontrol edin.")
+        : best < minimum
+            ? QCoreApplication::translate("RecognitionDriver",
+                                          "Okuma şüpheli – skor düşük, alanları kontrol edin.")
+            : QCoreApplication::translate("RecognitionDriver", "Okuma tamamlandı.");
+    return opening + QCoreApplication::translate("RecognitionDriver", "  Süre : ") + duration +
+           QCoreApplication::translate("RecognitionDriver", "   Score : ") + plain(best * 100) +
+           QStringLiteral(" Min : ") + plain(minimum * 100);
 }
 
 std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resolution)

@@ -11,6 +11,7 @@
 #include "StatusSink.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,23 +87,26 @@ void DailyBackup::run()
     const ConnectionString connection =
         ConnectionString::parse(m_database.connectionStringFromSettings());
     if (SqlDialect::forConnection(connection).isServer()) {
-        m_status.showStatus(QStringLiteral("SQL Serverda Otomatk Yedekleme Yapılamaz"));
+        m_status.showStatus(
+            QCoreApplication::translate("DailyBackup", "SQL Serverda Otomatk Yedekleme Yapılamaz"));
         return;
     }
     const QString path = DatabaseConnection::embeddedPath(connection);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        m_status.showStatus(QStringLiteral("Yedeklenecek Dosya Bulunamadı : ") + path);
+        m_status.showStatus(
+            QCoreApplication::translate("DailyBackup", "Yedeklenecek Dosya Bulunamadı : ") + path);
         return;
     }
     const QString target = targetFor(path);
     try {
-        if (!copyNeeded(target) || !m_prompts.askYesNo(QStringLiteral(
-                                       "Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")))
+        if (!copyNeeded(target) ||
+            !m_prompts.askYesNo(QCoreApplication::translate(
+                "DailyBackup", "Bu Gün Yedek Alınması Gerekiyor; Onaylıyor musunuz ?")))
             return;
-        m_status.showStatus(QStringLiteral("Yedekleniyor : ") + path + QStringLiteral(" --> ") +
-                            target);
+        m_status.showStatus(QCoreApplication::translate("DailyBackup", "Yedekleniyor : ") + path +
+                            QStringLiteral(" --> ") + target);
         if (!PrivateFolder::make(QFileInfo(target).absolutePath()))
-            RaiseError(QStringLiteral("Klasör oluşturulamadı : ") +
+            RaiseError(QCoreApplication::translate("DailyBackup", "Klasör oluşturulamadı : ") +
                        QFileInfo(target).absolutePath());
         if (m_busy)
             m_busy(true);
@@ -112,8 +116,8 @@ void DailyBackup::run()
         });
         m_database.close();
         copy(path, target);
-        m_status.showStatus(QStringLiteral("Yedeklendi : ") + path + QStringLiteral(" --> ") +
-                            target);
+        m_status.showStatus(QCoreApplication::translate("DailyBackup", "Yedeklendi : ") + path +
+                            QStringLiteral(" --> ") + target);
     } catch (const EException &e) {
         m_prompts.showError(e.message());
     }
@@ -144,7 +148,8 @@ void DailyBackup::copy(const QString &source, const QString &target)
         QFile side(partial);
         if (!side.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                        QFile::ReadOwner | QFile::WriteOwner))
-            RaiseError(QStringLiteral("Yedek dosyası yazılamadı : ") + partial);
+            RaiseError(QCoreApplication::translate("DailyBackup", "Yedek dosyası yazılamadı : ") +
+                       partial);
     }
     const QString name = QStringLiteral("vesikon-backup");
     {
@@ -165,7 +170,8 @@ void DailyBackup::copy(const QString &source, const QString &target)
         if (!error.isEmpty()) {
             QSqlDatabase::removeDatabase(name);
             QFile::remove(partial);
-            RaiseError(QStringLiteral("Yedekleme yapılamadı : ") + error);
+            RaiseError(QCoreApplication::translate("DailyBackup", "Yedekleme yapılamadı : ") +
+                       error);
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -175,7 +181,8 @@ void DailyBackup::copy(const QString &source, const QString &target)
     }
     PrivateFolder::restrictFile(partial);
     if (!QFile::rename(partial, target))
-        RaiseError(QStringLiteral("Yedek dosyası yazılamadı : ") + target);
+        RaiseError(QCoreApplication::translate("DailyBackup", "Yedek dosyası yazılamadı : ") +
+                   target);
     QFile stamped(target);
     if (stamped.open(QIODevice::ReadWrite))
         stamped.setFileTime(m_clock.now(), QFileDevice::FileModificationTime);

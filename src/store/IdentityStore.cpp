@@ -14,6 +14,7 @@
 #include "StatusSink.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -71,7 +72,8 @@ qint64 IdentityStore::saveForm()
         Q_EMIT recordLoaded(id);
     }
     showSavedRow(id);
-    m_context.status.showStatus(QStringLiteral("Kaydedildi (No %1)").arg(id));
+    m_context.status.showStatus(
+        QCoreApplication::translate("IdentityStore", "Kaydedildi (No %1)").arg(id));
     Q_EMIT saved(id);
     return id;
 }

@@ -2,6 +2,7 @@
 
 #include "Box.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -25,19 +26,19 @@ QList<KimlikColumn> buildColumns()
     };
     return {
         {QStringLiteral("KIMLIKID"), K::AutoIncrement, 0, QStringLiteral("ID"), 6},
-        text("BELGETIPI", 30, "Belge Tipi", 21),
-        text("SERI", 15, "Seri", 8),
-        text("SERINO", 15, "Seri No", 10),
-        text("TCNO", 25, "TC No", 18),
-        text("SOYADI", kNameSize, "Soyadı", 17),
-        text("ADI", kNameSize, "Adı", 13),
-        text("BABAADI", kNameSize, "Baba Adı", 17),
-        text("ANAADI", kNameSize, "Ana Adı", 35),
-        text("DOGUMYERI", kNameSize, "Doğum Yeri", 35),
-        date("DOGUMTARIHI", "D. Tarihi"),
-        text("MEDENIHALI", 1, "Mhali", 6),
-        text("DINI", 15, "Dini", 21),
-        text("KANGRUBU", 10, "Kan Gurubu", 14),
+        text("BELGETIPI", 30, QT_TRANSLATE_NOOP("KimlikSchema", "Belge Tipi"), 21),
+        text("SERI", 15, QT_TRANSLATE_NOOP("KimlikSchema", "Seri"), 8),
+        text("SERINO", 15, QT_TRANSLATE_NOOP("KimlikSchema", "Seri No"), 10),
+        text("TCNO", 25, QT_TRANSLATE_NOOP("KimlikSchema", "TC No"), 18),
+        text("SOYADI", kNameSize, QT_TRANSLATE_NOOP("KimlikSchema", "Soyadı"), 17),
+        text("ADI", kNameSize, QT_TRANSLATE_NOOP("KimlikSchema", "Adı"), 13),
+        text("BABAADI", kNameSize, QT_TRANSLATE_NOOP("KimlikSchema", "Baba Adı"), 17),
+        text("ANAADI", kNameSize, QT_TRANSLATE_NOOP("KimlikSchema", "Ana Adı"), 35),
+        text("DOGUMYERI", kNameSize, QT_TRANSLATE_NOOP("KimlikSchema", "Doğum Yeri"), 35),
+        date("DOGUMTARIHI", QT_TRANSLATE_NOOP("KimlikSchema", "D. Tarihi")),
+        text("MEDENIHALI", 1, QT_TRANSLATE_NOOP("KimlikSchema", "Mhali"), 6),
+        text("DINI", 15, QT_TRANSLATE_NOOP("KimlikSchema", "Dini"), 21),
+        text("KANGRUBU", 10, QT_TRANSLATE_NOOP("KimlikSchema", "Kan Gurubu"), 14),
         text("NKO_IL", 15, "", 21),
         text("NKO_ILCE", 20, "", 28),
         text("NKO_MAHALLEKOY", 20, "", 28),
@@ -59,10 +60,10 @@ QList<KimlikColumn> buildColumns()
         text("CEP", 20, "", 28),
         text("ONYUZ", 255, "", 357),
         text("ARKAYUZ", 255, "", 357),
-        text("PASS_NO", 50, "Pass No", 70),
+        text("PASS_NO", 50, QT_TRANSLATE_NOOP("KimlikSchema", "Pass No"), 70),
         date("PASS_EXPIRE", ""),
-        text("PASS_UYRUK", 15, "Uyruk", 21),
-        text("PASS_CINSIYET", 15, "Cins", 21),
+        text("PASS_UYRUK", 15, QT_TRANSLATE_NOOP("KimlikSchema", "Uyruk"), 21),
+        text("PASS_CINSIYET", 15, QT_TRANSLATE_NOOP("KimlikSchema", "Cins"), 21),
         text("TEL", 50, "", 70),
         text("EMAIL", 50, "", 70),
         text("ADRES", 200, "", 280),
@@ -70,8 +71,8 @@ QList<KimlikColumn> buildColumns()
         date("CITARIHI", ""),
         date("COUTTARIHI", ""),
         text("YAKINLARI", 200, "", 280),
-        date("TARIH", "Tarih"),
-        date("SAAT", "Saat"),
+        date("TARIH", QT_TRANSLATE_NOOP("KimlikSchema", "Tarih")),
+        date("SAAT", QT_TRANSLATE_NOOP("KimlikSchema", "Saat")),
         {QStringLiteral("SILINDI"), K::Boolean, 0, QString(), 9},
         text("PASS_NATIONALID", 50, "", 70),
         text("PASS_IDNO", 50, "", 70),

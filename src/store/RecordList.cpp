@@ -9,6 +9,7 @@
 #include "SearchStatement.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -245,7 +246,9 @@ QVariant RecordList::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section >= columnCount())
         return QVariant();
     if (role == Qt::DisplayRole)
-        return KimlikSchema::caption(KimlikSchema::gridOrder()[section]);
+        return QCoreApplication::translate(
+            "KimlikSchema",
+            KimlikSchema::caption(KimlikSchema::gridOrder()[section]).toUtf8().constData());
     if (role == Qt::ForegroundRole)
         return QColor(128, 0, 0); // maroon titles
     if (role == Qt::FontRole) {

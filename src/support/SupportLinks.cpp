@@ -4,6 +4,7 @@
 #include "UrlOpener.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SupportLinks::SupportLinks(UrlOpener &opener, UserPrompts &prompts, VendorInfo vendor)
@@ -18,29 +19,24 @@ QString SupportLinks::manualPath()
 
 QUrl SupportLinks::onHost(const QString &host, const QString &path) const
 {
-    QUrl url(host);
-    url.setPath(path);
-    return url;
+    // Resolved as a link on a page of the host: "/a/b?q" replaces the host's
+    // path and query, a whole address replaces the host.
+    return QUrl(host).resolved(QUrl(path.trimmed()));
 }
 
 QUrl SupportLinks::onlineManual() const
 {
-    return onHost(m_vendor.documentationHost,
-                  QStringLiteral("/ftpnovra/Vesikon/klavuz/klavuz.mht"));
+    return onHost(m_vendor.documentationHost, m_vendor.manualPath);
 }
 
 QUrl SupportLinks::trainingVideo() const
 {
-    return onHost(m_vendor.documentationHost,
-                  QStringLiteral("/ftpnovra/VesikonVideo/Vesikon.html"));
+    return onHost(m_vendor.documentationHost, m_vendor.videoPath);
 }
 
 QUrl SupportLinks::updateNotes() const
 {
-    QUrl url =
-        onHost(m_vendor.hotelSystemSite, QStringLiteral("/yeniservis/newservis/guncellemeler.asp"));
-    url.setQuery(QStringLiteral("q_PROGADI=Vesikon"));
-    return url;
+    return onHost(m_vendor.hotelSystemSite, m_vendor.updatesPath);
 }
 
 QUrl SupportLinks::onlineSupport() const
@@ -59,16 +55,23 @@ static QUrl mailTo(const QString &address, const QString &subject, const QString
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
+// The subject names the version that runs, so the vendor knows what the
+// clerk writes about.
+static QString mailSubject(const QString &topic)
+{
+    return QStringLiteral("Vesikon V") + QStringLiteral(VESIKON_VERSION) + QLatin1Char(' ') + topic;
+}
+
 QUrl SupportLinks::feedbackMail() const
 {
     return mailTo(
-        m_vendor.feedbackAddress, QStringLiteral("Vesikon V1.3 İle İlgili Kullanıcı Yorumu"),
+        m_vendor.feedbackAddress, mailSubject(QStringLiteral("İle İlgili Kullanıcı Yorumu")),
         QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
 }
 
 QUrl SupportLinks::supportMail() const
 {
-    return mailTo(m_vendor.supportAddress, QStringLiteral("Vesikon V1.3 Destek Talebi"), QString());
+    return mailTo(m_vendor.supportAddress, mailSubject(QStringLiteral("Destek Talebi")), QString());
 }
 
 void SupportLinks::openPdfManual()
@@ -77,9 +80,11 @@ void SupportLinks::openPdfManual()
         m_opener.open(QUrl::fromLocalFile(manualPath()));
         return;
     }
-    m_prompts.showMessage(QStringLiteral("PDF kullanım kılavuzu bulunamadı.\nAranan dosya : %1\n"
-                                         "Kılavuzu sistem yöneticisi bu adla oraya koyar.")
-                              .arg(manualPath()));
+    m_prompts.showMessage(
+        QCoreApplication::translate("SupportLinks",
+                                    "PDF kullanım kılavuzu bulunamadı.\nAranan dosya : %1\n"
+                                    "Kılavuzu sistem yöneticisi bu adla oraya koyar.")
+            .arg(manualPath()));
 }
 
 void SupportLinks::openIfSet(const QString &setting, const char *what, const QUrl &url)
@@ -88,7 +93,8 @@ void SupportLinks::openIfSet(const QString &setting, const char *what, const QUr
         m_opener.open(url);
         return;
     }
-    m_prompts.showMessage(QString::fromUtf8(what) + QStringLiteral(" ayarlanmamış.\n") +
+    m_prompts.showMessage(QString::fromUtf8(what) +
+                          QCoreApplication::translate("SupportLinks", " ayarlanmamış.\n") +
                           VendorInfo::settingsHint());
 }
 

@@ -2,6 +2,8 @@
 
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString read(const char *key, const char *defaultValue)
@@ -22,6 +24,10 @@ VendorInfo VendorInfo::fromSettings()
     v.infoAddress = read("Bilgi EPosta", "");
     v.supportAddress = read("Destek EPosta", "");
     v.feedbackAddress = read("Yorum EPosta", "");
+    v.manualPath = read("Klavuz Yolu", "/ftpnovra/Vesikon/klavuz/klavuz.mht");
+    v.videoPath = read("Video Yolu", "/ftpnovra/VesikonVideo/Vesikon.html");
+    v.updatesPath =
+        read("Guncellemeler Yolu", "/yeniservis/newservis/guncellemeler.asp?q_PROGADI=Vesikon");
     for (const char *office : {"Ofis 1", "Ofis 2", "Ofis 3", "Ofis 4", "Çağrı Merkezi"}) {
         const QString key = QString::fromUtf8(office);
         v.offices.append({read((key + QStringLiteral(" Yeri")).toUtf8().constData(), ""),
@@ -40,7 +46,8 @@ bool VendorInfo::contactsComplete() const
 
 QString VendorInfo::settingsHint()
 {
-    return QStringLiteral("Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] "
-                          "bölümüne girer.")
+    return QCoreApplication::translate(
+               "VendorInfo", "Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] "
+                             "bölümüne girer.")
         .arg(SettingsStore::pathFor(kSettingsBase));
 }

@@ -20,6 +20,11 @@ struct VendorInfo {
     QString supportAddress;    ///< where the contact dialog's mail goes
     QString feedbackAddress;   ///< where feedback mail goes
     QList<Office> offices;     ///< four regional offices and the call centre
+    // Where the help items lead on those hosts: a path (with its query) put
+    // on the host, or a whole address when the administrator moved them.
+    QString manualPath;  ///< the online manual, on documentationHost
+    QString videoPath;   ///< the training video, on documentationHost
+    QString updatesPath; ///< the update notes, on hotelSystemSite
 
     static VendorInfo fromSettings();
     /// True when every value the contact dialog shows is set.

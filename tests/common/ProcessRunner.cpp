@@ -16,6 +16,9 @@ ProcessRunner::Result ProcessRunner::run(const QString &program, const QStringLi
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The programs choose their language by the desktop's: the tests expect
+    // the Turkish source texts on any machine, unless a test asks otherwise.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const QString &entry : extraEnvironment) {
         const int eq = entry.indexOf(QLatin1Char('='));
         if (eq < 0)

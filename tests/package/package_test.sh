@@ -15,8 +15,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-deb="$scratch/cpack/vesikon_${version}_amd64.deb"
+revision=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RELEASE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$revision" ] || fail "the package version has no Debian revision"
+deb="$scratch/cpack/vesikon_${version}-${revision}_amd64.deb"
 [ -f "$deb" ] || { ls "$scratch/cpack" >&2; fail "no $deb"; }
+
+# Debian's own checks of a package: no error and no warning (the overrides
+# the package ships say why each one that does not apply is left).
+lintian --fail-on error,warning "$deb" ||
+  fail "lintian"
 
 # Run-time dependencies: computed from the linked libraries, plus those
 # loaded by name.
@@ -36,15 +43,27 @@ for f in usr/bin/vesikon usr/bin/vesikon-cli \
          "$plugins/ocr-profiles/DocumentArchiving_Accuracy" \
          "$plugins/ocr-profiles/DocumentArchiving_Speed" \
          "$plugins/ocr-models/ocrb-zone.glyphs" \
-         usr/share/applications/vesikon.desktop \
+         usr/share/applications/tr.vesikon.vesikon.desktop \
          usr/share/icons/hicolor/scalable/apps/vesikon.svg \
-         usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml \
+         usr/share/metainfo/tr.vesikon.vesikon.metainfo.xml \
+         usr/share/vesikon/translations/vesikon_en.qm \
          usr/share/man/man1/vesikon.1.gz usr/share/man/man1/vesikon-cli.1.gz; do
   [ -e "$root/$f" ] || fail "package lacks /$f"
 done
-desktop-file-validate "$root/usr/share/applications/vesikon.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/tr.vesikon.Vesikon.metainfo.xml" ||
-  fail "metainfo"
+# The desktop entry and the metainfo without a single hint: a software
+# centre shows the program as its metainfo describes it.
+entry="$root/usr/share/applications/tr.vesikon.vesikon.desktop"
+checked=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry: $checked"
+[ -z "$checked" ] || fail "desktop entry: $checked"
+metainfo="$root/usr/share/metainfo/tr.vesikon.vesikon.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "metainfo"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks the release $version"
+# Every bitmap size a desktop asks for, drawn at its size from the SVG.
+for size in 16 22 24 32 48 64 128 256; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/vesikon.png"
+  [ -f "$png" ] || fail "package lacks the ${size}x${size} icon"
+  file "$png" | grep -qF "PNG image data, $size x $size" || fail "$(file "$png")"
+done
 
 # Every library the programs and the plugin link is one the Depends bring.
 for elf in usr/bin/vesikon usr/bin/vesikon-cli "$plugin"; do

@@ -49,6 +49,30 @@ TEST(SupportLinks, MenuAddressesCarryThePathsOnTheConfiguredHosts)
     EXPECT_EQ(opener.opened[3].toString(), QStringLiteral("https://otel.test"));
 }
 
+TEST(SupportLinks, AdministratorMovesTheHelpPagesByPathOrWholeAddress)
+{
+    TempHome home;
+    home.writeFile(QStringLiteral("Vesikon.Ini"),
+                   "[Destek]\nDokuman Sunucusu=https://docs.otel.test/eski/\n"
+                   "Otel Sistemi Web Sitesi=https://otel.test\n"
+                   "Klavuz Yolu=/yardim/kilavuz.html\n"
+                   "Video Yolu=https://video.bayi.test/vesikon?dil=tr\n"
+                   "Guncellemeler Yolu=/notlar.asp?program=Vesikon&surum=1.5\n");
+    RecordingOpener opener;
+    ScriptedPrompts prompts;
+    SupportLinks links(opener, prompts, VendorInfo::fromSettings());
+    links.openOnlineManual();
+    links.openTrainingVideo();
+    links.openUpdateNotes();
+    ASSERT_EQ(opener.opened.size(), 3);
+    EXPECT_EQ(opener.opened[0].toString(),
+              QStringLiteral("https://docs.otel.test/yardim/kilavuz.html"));
+    EXPECT_EQ(opener.opened[1].toString(),
+              QStringLiteral("https://video.bayi.test/vesikon?dil=tr"));
+    EXPECT_EQ(opener.opened[2].toString(),
+              QStringLiteral("https://otel.test/notlar.asp?program=Vesikon&surum=1.5"));
+}
+
 TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
 {
     TempHome home;
@@ -65,7 +89,7 @@ TEST(SupportLinks, FeedbackMailIsPercentEncodedAndDecodesToTheTexts)
     EXPECT_FALSE(encoded.contains('\n'));
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-              QStringLiteral("Vesikon V1.3 İle İlgili Kullanıcı Yorumu"));
+              QStringLiteral("Vesikon V" VESIKON_VERSION " İle İlgili Kullanıcı Yorumu"));
     EXPECT_EQ(
         query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
         QStringLiteral("Sayın Yetkili \r\nVesikon programı ile ilgili istek ve yorumlarım ..."));
@@ -141,7 +165,7 @@ TEST(SupportLinks, ContactDialogShowsTheSettingsLinksAndEscape)
     EXPECT_EQ(opener.opened[1].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(
         QUrlQuery(opener.opened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-        QStringLiteral("Vesikon V1.3 Destek Talebi"));
+        QStringLiteral("Vesikon V" VESIKON_VERSION " Destek Talebi"));
 
     QTest::keyClick(&dialog, Qt::Key_A);
     QTest::keyClick(&dialog, Qt::Key_Return);

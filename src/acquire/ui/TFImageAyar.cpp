@@ -17,23 +17,23 @@ TFImageAyar::TFImageAyar(ScannerSettings &settings, UserPrompts &prompts, QWidge
     : QDialog(parent), m_settings(settings), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("TFImageAyar"));
-    setWindowTitle(QStringLiteral("Ayarlar"));
+    setWindowTitle(tr("Ayarlar"));
     resize(932, 526);
 
     auto *column = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral("Tarayıcı Seç"), this);
+    auto *group = new QGroupBox(tr("Tarayıcı Seç"), this);
     auto *row = new QHBoxLayout(group);
-    auto *label = new QLabel(QStringLiteral("Açılışta Otomatik Seçilecek Tarayıcı "), group);
+    auto *label = new QLabel(tr("Açılışta Otomatik Seçilecek Tarayıcı "), group);
     m_scanners = new QComboBox(group);
     m_scanners->setObjectName(QStringLiteral("CB_TARAYICISEC"));
     m_scanners->setEditable(false);
     m_scanners->setMinimumWidth(280);
     label->setBuddy(m_scanners);
-    auto *refresh = new QPushButton(QStringLiteral("Tarayıcı Listesini Yenile"), group);
+    auto *refresh = new QPushButton(tr("Tarayıcı Listesini Yenile"), group);
     refresh->setObjectName(QStringLiteral("BUTTON_TARAYICI_YENILE"));
-    auto *save = new QPushButton(QStringLiteral("Ayarları ve Tarayıcıyı Kaydet"), group);
+    auto *save = new QPushButton(tr("Ayarları ve Tarayıcıyı Kaydet"), group);
     save->setObjectName(QStringLiteral("BTN_TARAYICI_OCR_KAYDET"));
-    auto *leave = new QPushButton(QStringLiteral("Kaydetmeden Çık"), group);
+    auto *leave = new QPushButton(tr("Kaydetmeden Çık"), group);
     leave->setObjectName(QStringLiteral("Button1"));
     row->addWidget(label);
     row->addWidget(m_scanners, 1);
@@ -84,5 +84,5 @@ void TFImageAyar::saveAndClose()
     m_settings.save(m_text->toPlainText(), device);
     m_text->setPlainText(m_settings.loadText());
     accept();
-    m_prompts.showMessage(QStringLiteral("Tarayıcı ve OCR Ayarlarınız Kaydedildi"));
+    m_prompts.showMessage(tr("Tarayıcı ve OCR Ayarlarınız Kaydedildi"));
 }

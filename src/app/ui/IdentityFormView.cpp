@@ -2,6 +2,7 @@
 
 #include "Box.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A box's caption in the clerk's language (the form holds the Turkish text).
+QString caption(const IdentityForm::Box &box)
+{
+    return QCoreApplication::translate("IdentityForm", box.label.toUtf8().constData());
+}
 
 const QColor kWarningColour(255, 170, 170);
 
@@ -108,7 +115,7 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
     for (const QString &name : names) {
         QLineEdit *first = makeEdit(box(name), group);
         first->setFont(font);
-        auto *label = new QLabel(box(name).label, group);
+        auto *label = new QLabel(caption(box(name)), group);
         label->setBuddy(first);
         const QString second = secondOnRow().value(name);
         if (second.isEmpty()) {
@@ -119,7 +126,7 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
         other->setFont(font);
         auto *row = new QHBoxLayout;
         row->addWidget(first, 3);
-        row->addWidget(new QLabel(box(second).label, group));
+        row->addWidget(new QLabel(caption(box(second)), group));
         row->addWidget(other, 2);
         if (second == Box::RecordId) {
             // The record number is the store's, not the clerk's.
@@ -133,7 +140,7 @@ void IdentityFormView::addRows(QWidget *group, const QStringList &names, bool bo
 
 QWidget *IdentityFormView::buildFrontPage(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Kimlik Belgesinin "), parent);
+    auto *group = new QGroupBox(tr("Kimlik Belgesinin "), parent);
     addRows(group, shownBoxes(m_form, IdentityForm::Page::Front, secondOnRow().values()), true);
     return group;
 }
@@ -143,7 +150,7 @@ QWidget *IdentityFormView::buildBackPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *nko = new QGroupBox(QStringLiteral("Nüfusa Kayıtlı Olduğu"), page);
+    auto *nko = new QGroupBox(tr("Nüfusa Kayıtlı Olduğu"), page);
     addRows(nko, registryBoxes(), false);
     auto *hotel = new QGroupBox(page);
     QStringList rest = shownBoxes(m_form, IdentityForm::Page::Back, secondOnRow().values());

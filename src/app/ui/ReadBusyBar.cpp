@@ -19,9 +19,9 @@ ReadBusyBar::ReadBusyBar(ReadRunner &runner, QWidget *parent) : QWidget(parent)
     m_label = new QLabel(this);
     m_label->setMinimumWidth(170);
     row->addWidget(m_label);
-    m_abandon = new QPushButton(QStringLiteral("&Vazgeç"), this);
+    m_abandon = new QPushButton(tr("&Vazgeç"), this);
     m_abandon->setObjectName(QStringLiteral("OkumaVazgec"));
-    m_abandon->setToolTip(QStringLiteral("Okumayı bırakır ; hiçbir şey kaydedilmez (Esc)"));
+    m_abandon->setToolTip(tr("Okumayı bırakır ; hiçbir şey kaydedilmez (Esc)"));
     m_abandon->setShortcut(QKeySequence(Qt::Key_Escape));
     m_abandon->setFocusPolicy(Qt::NoFocus); // the keyboard stays where the clerk was
     row->addWidget(m_abandon);
@@ -43,10 +43,9 @@ QString ReadBusyBar::text() const
 
 QString ReadBusyBar::progressText(ReadRunner::Phase phase, qint64 elapsedMs)
 {
-    const QString seconds = QString::number(elapsedMs / 1000) + QStringLiteral(" sn");
-    return phase == ReadRunner::Phase::WaitingForEngine
-               ? QStringLiteral("OCR motoru yükleniyor… ") + seconds
-               : QStringLiteral("Okunuyor… ") + seconds;
+    const QString seconds = QString::number(elapsedMs / 1000) + tr(" sn");
+    return phase == ReadRunner::Phase::WaitingForEngine ? tr("OCR motoru yükleniyor… ") + seconds
+                                                        : tr("Okunuyor… ") + seconds;
 }
 
 void ReadBusyBar::showProgress(ReadRunner::Phase phase, qint64 elapsedMs)

@@ -130,13 +130,13 @@ TFKimlikTara2::TFKimlikTara2(UserPrompts &prompts, const Clock &clock, const QSt
     m_pages->setObjectName(QStringLiteral("PC_Tarananlar"));
     m_pages->setTabPosition(QTabWidget::East);
     m_frontTab = buildFrontTab();
-    m_pages->addTab(m_frontTab, QStringLiteral("Ön Yüz"));
+    m_pages->addTab(m_frontTab, tr("Ön Yüz"));
     m_backTab = buildBackTab();
-    m_pages->addTab(m_backTab, QStringLiteral("Arka Yüz"));
+    m_pages->addTab(m_backTab, tr("Arka Yüz"));
     m_debugTab = buildDebugTab();
     m_pages->addTab(m_debugTab, QStringLiteral("Debug"));
     m_originalTab = buildOriginalTab();
-    m_pages->addTab(m_originalTab, QStringLiteral("Orjinal"));
+    m_pages->addTab(m_originalTab, tr("Orjinal"));
     m_formView->buildHiddenBoxes(m_pages->widget(0));
     panelLayout->addWidget(m_pages);
 
@@ -179,37 +179,35 @@ TFKimlikTara2::~TFKimlikTara2()
 
 void TFKimlikTara2::buildMenus()
 {
-    m_menu = menuBar()->addMenu(QStringLiteral("Tanımlamalar"));
+    m_menu = menuBar()->addMenu(tr("Tanımlamalar"));
     m_menu->setObjectName(QStringLiteral("Tanmlamalar1"));
     MenuItems &items = m_menuItems;
     items.defineSendForm =
-        addItem(m_menu, "GnderilecekFormuTanmla1", QStringLiteral("Gönderilecek Formu Tanımla"));
+        addItem(m_menu, "GnderilecekFormuTanmla1", tr("Gönderilecek Formu Tanımla"));
     m_menu->addSeparator();
     items.scannerSettings =
-        addItem(m_menu, "ScannerSeimiveAyarlar1", QStringLiteral("Scanner Seçimi ve Ayarlar"));
-    items.hotelConnection = addItem(m_menu, "OtelVeritabanBalantAyar1",
-                                    QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
-    items.formSheets = addItem(m_menu, "KimlikTanit1", QStringLiteral("Kimlik Tanit"));
+        addItem(m_menu, "ScannerSeimiveAyarlar1", tr("Scanner Seçimi ve Ayarlar"));
+    items.hotelConnection =
+        addItem(m_menu, "OtelVeritabanBalantAyar1", tr("Otel Veritabanı Bağlantı Ayarı"));
+    items.formSheets = addItem(m_menu, "KimlikTanit1", tr("Kimlik Tanit"));
     m_menu->addSeparator();
-    items.pdfGuide = addItem(m_menu, "PDFKlavuz1", QStringLiteral("PDF Klavuz "));
-    items.onlineGuide = addItem(m_menu, "Klavuz1", QStringLiteral("Online Klavuz"));
-    items.trainingFilm = addItem(m_menu, "EitimFilmi1", QStringLiteral("Eğitim Filmi"));
-    items.updateNotes =
-        addItem(m_menu, "YaplanGncellemeriren1", QStringLiteral("Son Güncellemeler"));
+    items.pdfGuide = addItem(m_menu, "PDFKlavuz1", tr("PDF Klavuz "));
+    items.onlineGuide = addItem(m_menu, "Klavuz1", tr("Online Klavuz"));
+    items.trainingFilm = addItem(m_menu, "EitimFilmi1", tr("Eğitim Filmi"));
+    items.updateNotes = addItem(m_menu, "YaplanGncellemeriren1", tr("Son Güncellemeler"));
     m_menu->addSeparator();
-    items.repairDeleted =
-        addItem(m_menu, "SilinenleriDzelt1", QStringLiteral("Silinenleri Düzelt"));
-    items.contactUs = addItem(m_menu, "Hakkmzda2", QStringLiteral("Bize Ulaşın"));
-    items.onlineSupport = addItem(m_menu, "OnlineDestekAln1", QStringLiteral("Online Destek Alın"));
-    items.feedback = addItem(m_menu, "YorumlarnzEPostaleGnderin1",
-                             QStringLiteral("Bize düşüncelerinizi iletin ..."));
+    items.repairDeleted = addItem(m_menu, "SilinenleriDzelt1", tr("Silinenleri Düzelt"));
+    items.contactUs = addItem(m_menu, "Hakkmzda2", tr("Bize Ulaşın"));
+    items.onlineSupport = addItem(m_menu, "OnlineDestekAln1", tr("Online Destek Alın"));
+    items.feedback =
+        addItem(m_menu, "YorumlarnzEPostaleGnderin1", tr("Bize düşüncelerinizi iletin ..."));
 
     // "&Kaydet" owns Alt+K: the menu item takes P.
-    m_quitAction = menuBar()->addAction(QStringLiteral("Programı Ka&pat"));
+    m_quitAction = menuBar()->addAction(tr("Programı Ka&pat"));
     m_quitAction->setObjectName(QStringLiteral("ProgramKapat1"));
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
-    m_quitAction->setToolTip(QStringLiteral("Programı kapatır (Ctrl+Q)"));
+    m_quitAction->setToolTip(tr("Programı kapatır (Ctrl+Q)"));
     connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -217,20 +215,19 @@ void TFKimlikTara2::buildCommandMenu()
 {
     // The desk's keys, one action each over the button that does the work,
     // so that the subsystems wire only the button. The menu shows the keys.
-    auto *menu = new QMenu(QStringLiteral("&Belge"), this);
+    auto *menu = new QMenu(tr("&Belge"), this);
     menu->setObjectName(QStringLiteral("Belge1"));
     menuBar()->insertMenu(m_quitAction, menu);
-    m_scanAction = DeskCommand::add(menu, m_scanButton, QStringLiteral("&Tara"), {Qt::Key_F2});
-    m_saveAction = DeskCommand::add(menu, m_saveButton, QStringLiteral("&Kaydet"),
-                                    {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    m_scanAction = DeskCommand::add(menu, m_scanButton, tr("&Tara"), {Qt::Key_F2});
+    m_saveAction =
+        DeskCommand::add(menu, m_saveButton, tr("&Kaydet"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     m_sendAction = DeskCommand::add(
-        menu, m_sendButton, QStringLiteral("&Aktar"),
+        menu, m_sendButton, tr("&Aktar"),
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    m_clearAction = DeskCommand::add(menu, m_clearButton, QStringLiteral("Te&mizle"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    m_clearAction =
+        DeskCommand::add(menu, m_clearButton, tr("Te&mizle"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     menu->addSeparator();
-    m_rereadAction =
-        DeskCommand::add(menu, m_rereadButton, QStringLiteral("Tekrar &Oku"), {Qt::Key_F5});
+    m_rereadAction = DeskCommand::add(menu, m_rereadButton, tr("Tekrar &Oku"), {Qt::Key_F5});
     menu->addSeparator();
     addPageKeys(menu);
     menu->addSeparator();
@@ -240,10 +237,10 @@ void TFKimlikTara2::buildCommandMenu()
 void TFKimlikTara2::addPageKeys(QMenu *menu)
 {
     // The two pages the clerk works on, by keys; the developer pages have none.
-    m_frontPageAction = menu->addAction(QStringLiteral("Ö&n Yüz\tCtrl+1"));
+    m_frontPageAction = menu->addAction(tr("Ö&n Yüz\tCtrl+1"));
     m_frontPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(m_frontPageAction, &QAction::triggered, this, [this] { showPage(true); });
-    m_backPageAction = menu->addAction(QStringLiteral("A&rka Yüz\tCtrl+2"));
+    m_backPageAction = menu->addAction(tr("A&rka Yüz\tCtrl+2"));
     m_backPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(m_backPageAction, &QAction::triggered, this, [this] { showPage(false); });
 }
@@ -275,28 +272,27 @@ void TFKimlikTara2::fitToScreen()
 
 void TFKimlikTara2::buildToolBar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Araçlar"));
+    QToolBar *bar = addToolBar(tr("Araçlar"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     // One accelerator each: T, K, A and M ("&Temizle" would share T with "&Tara").
-    m_scanButton = toolButton(bar, "SBTara", QStringLiteral("&Tara"),
-                              QStringLiteral("Kimliği tarar ve bilgileri okur"));
-    m_saveButton = toolButton(bar, "SBKaydet", QStringLiteral("&Kaydet"),
-                              QStringLiteral("Kaydedilen bilgileri kendi veritabanına kaydeder"));
-    m_sendButton = toolButton(bar, "BUTTON_FORMGONDER", QStringLiteral("&Aktar"),
-                              QStringLiteral("Bilgileri tanımlı forma gönderir"));
+    m_scanButton = toolButton(bar, "SBTara", tr("&Tara"), tr("Kimliği tarar ve bilgileri okur"));
+    m_saveButton = toolButton(bar, "SBKaydet", tr("&Kaydet"),
+                              tr("Kaydedilen bilgileri kendi veritabanına kaydeder"));
+    m_sendButton =
+        toolButton(bar, "BUTTON_FORMGONDER", tr("&Aktar"), tr("Bilgileri tanımlı forma gönderir"));
     for (QToolButton *wiredLater : {m_scanButton, m_saveButton, m_sendButton})
         wiredLater->setEnabled(false);
-    m_clearButton = toolButton(bar, "BUTTON_TEMIZLE", QStringLiteral("Te&mizle"),
-                               QStringLiteral("Yeni bir tarama için eski bilgilieri temizler"));
+    m_clearButton = toolButton(bar, "BUTTON_TEMIZLE", tr("Te&mizle"),
+                               tr("Yeni bir tarama için eski bilgilieri temizler"));
     QToolButton *clear = m_clearButton;
     connect(clear, &QToolButton::clicked, this, &TFKimlikTara2::Temizle);
     bar->addSeparator();
     // Alt+D, S, N, H: none taken by the commands (T, K, A, M) or the menus (B, P).
-    m_fromFileCheck = toolCheck(bar, "DEBUG", QStringLiteral("&Dosyadan Seç"));
-    m_saveOnlyCheck = toolCheck(bar, "cbSadeceKaydet", QStringLiteral("&Sadece Kaydet"));
-    m_defineModeCheck = toolCheck(bar, "CBTanit", QStringLiteral("Ta&nıtma Aktif"));
-    m_accurateCheck = toolCheck(bar, "cbHassas", QStringLiteral("&Hassas Oku"));
+    m_fromFileCheck = toolCheck(bar, "DEBUG", tr("&Dosyadan Seç"));
+    m_saveOnlyCheck = toolCheck(bar, "cbSadeceKaydet", tr("&Sadece Kaydet"));
+    m_defineModeCheck = toolCheck(bar, "CBTanit", tr("Ta&nıtma Aktif"));
+    m_accurateCheck = toolCheck(bar, "cbHassas", tr("&Hassas Oku"));
 }
 
 QWidget *TFKimlikTara2::buildFrontTab()
@@ -308,14 +304,14 @@ QWidget *TFKimlikTara2::buildFrontTab()
 
     auto *viewColumn = new QVBoxLayout;
     auto *bar = new QHBoxLayout;
-    m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", QStringLiteral("Tekrar &Oku"));
-    m_rereadButton->setToolTip(QStringLiteral("Ön ve arka yüzü yeniden okur"));
+    m_rereadButton = viewButton(tab, bar, "SBSadeceOCR", tr("Tekrar &Oku"));
+    m_rereadButton->setToolTip(tr("Ön ve arka yüzü yeniden okur"));
     QLineEdit *fileBox = m_formView->edit(Box::FrontImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", QStringLiteral("K&es"));
-    m_imageButtons.fit = viewButton(tab, bar, "SBZoom", QStringLiteral("F&it"));
-    m_imageButtons.turnFront = viewButton(tab, bar, "SBRotateOn", QStringLiteral("Döndü&r"));
+    m_imageButtons.cropFront = viewButton(tab, bar, "SBKes", tr("K&es"));
+    m_imageButtons.fit = viewButton(tab, bar, "SBZoom", tr("F&it"));
+    m_imageButtons.turnFront = viewButton(tab, bar, "SBRotateOn", tr("Döndü&r"));
     viewColumn->addLayout(bar);
     m_frontView = new ImageView(tab);
     m_frontView->setObjectName(QStringLiteral("IMAGE_ON"));
@@ -336,8 +332,8 @@ QWidget *TFKimlikTara2::buildBackTab()
     QLineEdit *fileBox = m_formView->edit(Box::BackImage);
     fileBox->setParent(tab);
     bar->addWidget(fileBox, 1);
-    m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", QStringLiteral("K&es"));
-    m_imageButtons.turnBack = viewButton(tab, bar, "SBRotate", QStringLiteral("Döndü&r"));
+    m_imageButtons.cropBack = viewButton(tab, bar, "SBArkaKes", tr("K&es"));
+    m_imageButtons.turnBack = viewButton(tab, bar, "SBRotate", tr("Döndü&r"));
     viewColumn->addLayout(bar);
     m_backView = new ImageView(tab);
     m_backView->setObjectName(QStringLiteral("IMAGE_ARKA"));
@@ -368,7 +364,7 @@ QWidget *TFKimlikTara2::buildDebugTab()
     side->addWidget(m_workView, 1);
     wordsLayout->addWidget(m_wordListing, 1);
     wordsLayout->addLayout(side, 1);
-    sub->addTab(words, QStringLiteral("Kelimeler"));
+    sub->addTab(words, tr("Kelimeler"));
 
     m_plainText = new QPlainTextEdit;
     m_plainText->setObjectName(QStringLiteral("MPtext"));
@@ -385,8 +381,7 @@ QWidget *TFKimlikTara2::buildOriginalTab()
     auto *row = new QHBoxLayout(tab);
     m_mappingList = new QTableWidget(0, 2, tab);
     m_mappingList->setObjectName(QStringLiteral("VLE"));
-    m_mappingList->setHorizontalHeaderLabels(
-        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
+    m_mappingList->setHorizontalHeaderLabels({tr("Aktarılacak  Bilgi"), tr("Aktarılacak  Yer")});
     m_mappingList->horizontalHeader()->setStretchLastSection(true);
     m_mappingList->verticalHeader()->hide();
     row->addWidget(m_mappingList, 1);
@@ -406,16 +401,16 @@ QWidget *TFKimlikTara2::buildListBar()
     m_panelToggle = new QToolButton(bar);
     m_panelToggle->setObjectName(QStringLiteral("SBAcKapa"));
     m_panelToggle->setText(QStringLiteral("^ "));
-    m_panelToggle->setToolTip(QStringLiteral("Tarama bölümünü gizler veya gösterir"));
+    m_panelToggle->setToolTip(tr("Tarama bölümünü gizler veya gösterir"));
     connect(m_panelToggle, &QToolButton::clicked, this, &TFKimlikTara2::SBAcKapaClick);
     row->addWidget(m_panelToggle);
-    auto *title = new QLabel(QStringLiteral("Kimlik Listesi"), bar);
+    auto *title = new QLabel(tr("Kimlik Listesi"), bar);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     row->addWidget(title);
     row->addStretch();
-    m_colouredRows = new QCheckBox(QStringLiteral("Aktarılacaklar Renkli"), bar);
+    m_colouredRows = new QCheckBox(tr("Aktarılacaklar Renkli"), bar);
     m_colouredRows->setObjectName(QStringLiteral("CBRenkli"));
     m_colouredRows->setChecked(true);
     row->addWidget(m_colouredRows);
@@ -462,7 +457,7 @@ void TFKimlikTara2::wireReadRunner()
         lockForRead(false);
         if (!abandoned)
             return;
-        showStatus(QStringLiteral("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
+        showStatus(tr("Okuma iptal edildi ; hiçbir şey kaydedilmedi."));
         // The keys work at once for the next scan, as after a read.
         focusFirstBox();
     });
@@ -508,8 +503,7 @@ void TFKimlikTara2::showReadProgress(ReadRunner::Phase phase)
     if (phase == ReadRunner::Phase::WaitingForEngine && !m_toldEngineWait) {
         m_toldEngineWait = true;
         m_statusBeforeWait = m_status->text();
-        showStatus(
-            QStringLiteral("OCR motoru yükleniyor ; okuma, motor hazır olunca başlayacak ..."));
+        showStatus(tr("OCR motoru yükleniyor ; okuma, motor hazır olunca başlayacak ..."));
     } else if (phase == ReadRunner::Phase::Reading && m_toldEngineWait) {
         m_toldEngineWait = false;
         showStatus(m_statusBeforeWait);
@@ -674,15 +668,15 @@ void TFKimlikTara2::addFirstShowingStep(std::function<void()> step)
 void TFKimlikTara2::closeEvent(QCloseEvent *event)
 {
     if (m_readRunner.isReading()) {
-        showStatus(QStringLiteral("Okuma sürüyor ; kapatmadan önce bitmesini bekleyin ya da "
-                                  "Vazgeç'e basın."));
+        showStatus(tr("Okuma sürüyor ; kapatmadan önce bitmesini bekleyin ya da "
+                      "Vazgeç'e basın."));
         event->ignore();
         return;
     }
     // "Hayır" is the default: a stray Enter or a key typed into the question
     // must not end the program.
-    const QString question = QStringLiteral("Program kapatılacak ; Emin misiniz ?");
-    const QString unsaved = QStringLiteral("Formdaki değişiklikler kaydedilmedi ! ");
+    const QString question = tr("Program kapatılacak ; Emin misiniz ?");
+    const QString unsaved = tr("Formdaki değişiklikler kaydedilmedi ! ");
     if (!m_prompts.askYesNoDefaultNo(m_unsaved ? unsaved + question : question)) {
         event->ignore();
         return;

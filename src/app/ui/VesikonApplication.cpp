@@ -11,12 +11,18 @@ VesikonApplication::VesikonApplication(int &argc, char **argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Vesikon"));
     setApplicationVersion(QStringLiteral(VESIKON_VERSION));
-    setDesktopFileName(QStringLiteral("vesikon"));
+    setDesktopFileName(QStringLiteral("tr.vesikon.vesikon"));
     // The program speaks Turkish: so do the standard buttons (Evet, Hayır, İptal).
-    auto *translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_tr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    m_qtTurkish = new QTranslator(this);
+    if (m_qtTurkish->load(QStringLiteral("qtbase_tr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(m_qtTurkish);
+}
+
+void VesikonApplication::chooseLanguage(const QString &translations)
+{
+    if (InterfaceLanguage::install(*this, translations) != QStringLiteral("tr"))
+        removeTranslator(m_qtTurkish);
 }
 
 QString VesikonApplication::title()

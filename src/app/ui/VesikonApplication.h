@@ -1,7 +1,10 @@
 #pragma once
 
+#include "InterfaceLanguage.h"
+
 #include <QApplication>
 
+class QTranslator;
 class UserPrompts;
 
 /// The application object. An EException that escapes an event handler is
@@ -14,6 +17,10 @@ public:
     VesikonApplication(int &argc, char **argv);
 
     void setPrompts(UserPrompts *prompts) { m_prompts = prompts; }
+    /// Turns the interface to the language of [Common] "Dil" or the desktop
+    /// when a translation of it is installed; Turkish stays otherwise. Called
+    /// once the home folder is known.
+    void chooseLanguage(const QString &translations = InterfaceLanguage::translationsFolder());
     bool notify(QObject *receiver, QEvent *event) override;
 
     /// "Vesikon V1.5": window caption and message-box caption.
@@ -21,4 +28,5 @@ public:
 
 private:
     UserPrompts *m_prompts = nullptr;
+    QTranslator *m_qtTurkish = nullptr;
 };

@@ -54,7 +54,7 @@ TFAktar::TFAktar(DatabaseConnection &hotel, IdentityStore &store, AppContext con
       m_model(new ReservationTableModel(context.prompts, context.values.dateSeparator, this))
 {
     setObjectName(QStringLiteral("TFAktar"));
-    setWindowTitle(QStringLiteral("Profile Aktar"));
+    setWindowTitle(tr("Profile Aktar"));
     resize(715, 452);
     buildControls();
     buildLayout();
@@ -83,7 +83,7 @@ void TFAktar::buildControls()
     m_status->setObjectName(QStringLiteral("EDURUMU"));
     m_status->setEditable(true);
     m_status->addItems({QStringLiteral("R"), QStringLiteral("I")});
-    m_listButton = button(this, "SBOku", QStringLiteral("&Listele"), QString());
+    m_listButton = button(this, "SBOku", tr("&Listele"), QString());
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbg"));
     m_grid->setModel(m_model);
@@ -96,28 +96,27 @@ void TFAktar::buildControls()
     m_grid->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < ReservationTableModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, ReservationTableModel::columnWidth(c));
-    m_transferButton = button(this, "SBAktar", QStringLiteral("Aktar"),
-                              QStringLiteral("Taranan Bilgilieri Misafir Kartına Aktar"));
-    m_printButton = button(this, "SBYaz", QStringLiteral("Yazdır"),
-                           QStringLiteral("Dizayn Etmek İçin Önce Ctrl Basınız"));
-    m_checkInButton = button(this, "SBCIn", QStringLiteral("CheckIn Yap"),
-                             QStringLiteral("Rezervasyon Kaydını CheckIn Yap"));
-    m_closeButton = button(this, "SpeedButton1", QStringLiteral("Kapat"), QString());
+    m_transferButton =
+        button(this, "SBAktar", tr("Aktar"), tr("Taranan Bilgilieri Misafir Kartına Aktar"));
+    m_printButton = button(this, "SBYaz", tr("Yazdır"), tr("Dizayn Etmek İçin Önce Ctrl Basınız"));
+    m_checkInButton =
+        button(this, "SBCIn", tr("CheckIn Yap"), tr("Rezervasyon Kaydını CheckIn Yap"));
+    m_closeButton = button(this, "SpeedButton1", tr("Kapat"), QString());
 }
 
 void TFAktar::buildLayout()
 {
-    auto *title = new QLabel(QStringLiteral("Misafir Listesi"), this);
+    auto *title = new QLabel(tr("Misafir Listesi"), this);
     title->setObjectName(QStringLiteral("TitlePanel"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral(
         "QLabel { background: #1f3a68; color: white; font-weight: bold; padding: 6px; }"));
     auto *filters = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields = {{QStringLiteral("&Oda No"), m_room},
-                                                     {QStringLiteral("A&dı"), m_name},
-                                                     {QStringLiteral("&Soyadı"), m_surname},
-                                                     {QStringLiteral("&Geliş"), m_arrival},
-                                                     {QStringLiteral("D&urumu"), m_status}};
+    const QList<QPair<QString, QWidget *>> fields = {{tr("&Oda No"), m_room},
+                                                     {tr("A&dı"), m_name},
+                                                     {tr("&Soyadı"), m_surname},
+                                                     {tr("&Geliş"), m_arrival},
+                                                     {tr("D&urumu"), m_status}};
     for (int i = 0; i < fields.size(); ++i) {
         auto *label = new QLabel(fields.at(i).first, this);
         label->setBuddy(fields.at(i).second);
@@ -266,11 +265,11 @@ void TFAktar::SBAktarClick()
         const std::optional<Reservation> person = currentReservation();
         // Without a selected person the card would be written for nobody.
         if (!person)
-            RaiseError(QStringLiteral("Listede seçili misafir yok ; önce misafiri seçiniz."));
+            RaiseError(tr("Listede seçili misafir yok ; önce misafiri seçiniz."));
         const std::optional<qint64> recordId = m_store.list().currentId();
         if (!recordId)
-            RaiseError(QStringLiteral("Aktarılacak kimlik kaydı seçili değil ; önce kaydı "
-                                      "kimlik listesinden seçiniz."));
+            RaiseError(tr("Aktarılacak kimlik kaydı seçili değil ; önce kaydı "
+                          "kimlik listesinden seçiniz."));
         GuestCardTransfer transfer(m_hotel, m_store, m_context.prompts);
         transfer.setWrittenHook([this, &person] { list(person->personId); });
         transfer.transfer(*person, *recordId);

@@ -30,28 +30,27 @@ TFOtelBaglanti::TFOtelBaglanti(UserPrompts &prompts, QWidget *parent)
       m_password(edit(this, "EPassword")), m_pasted(edit(this, "EConnectionString"))
 {
     setObjectName(QStringLiteral("TFOtelBaglanti"));
-    setWindowTitle(QStringLiteral("Otel Veritabanı Bağlantı Ayarı"));
+    setWindowTitle(tr("Otel Veritabanı Bağlantı Ayarı"));
     m_provider->setObjectName(QStringLiteral("CBProvider"));
     m_provider->addItem(QStringLiteral("SQL Server"),
                         int(HotelConnectionForm::Provider::SqlServer));
     m_provider->addItem(QStringLiteral("PostgreSQL"),
                         int(HotelConnectionForm::Provider::PostgreSql));
-    m_provider->addItem(QStringLiteral("SQLite (dosya)"),
-                        int(HotelConnectionForm::Provider::SQLite));
+    m_provider->addItem(tr("SQLite (dosya)"), int(HotelConnectionForm::Provider::SQLite));
     m_password->setEchoMode(QLineEdit::Password);
     m_pasted->setPlaceholderText(QStringLiteral("Provider=...;Data Source=...;"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Sağlayıcı"), m_provider);
-    form->addRow(QStringLiteral("Sun&ucu"), m_server);
+    form->addRow(tr("&Sağlayıcı"), m_provider);
+    form->addRow(tr("Sun&ucu"), m_server);
     form->addRow(QStringLiteral("&Port"), m_port);
-    form->addRow(QStringLiteral("&Veritabanı"), m_database);
-    form->addRow(QStringLiteral("&Kullanıcı"), m_user);
-    form->addRow(QStringLiteral("Ş&ifre"), m_password);
-    auto *or_ = new QLabel(QStringLiteral("veya hazır bağlantı cümlesi:"), this);
+    form->addRow(tr("&Veritabanı"), m_database);
+    form->addRow(tr("&Kullanıcı"), m_user);
+    form->addRow(tr("Ş&ifre"), m_password);
+    auto *or_ = new QLabel(tr("veya hazır bağlantı cümlesi:"), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İptal"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("İptal"));
     QPushButton *test = buttons->addButton(QStringLiteral("&Test"), QDialogButtonBox::ActionRole);
     test->setObjectName(QStringLiteral("SBTest"));
     connect(test, &QPushButton::clicked, this, [this] { testConnection(); });
@@ -77,7 +76,7 @@ void TFOtelBaglanti::providerChanged()
     m_port->setPlaceholderText(provider == HotelConnectionForm::Provider::PostgreSql
                                    ? QStringLiteral("5432")
                                    : QStringLiteral("1433"));
-    m_database->setPlaceholderText(server ? QString() : QStringLiteral("/yol/otel.db"));
+    m_database->setPlaceholderText(server ? QString() : tr("/yol/otel.db"));
 }
 
 QString TFOtelBaglanti::connectionString() const
@@ -98,8 +97,8 @@ bool TFOtelBaglanti::testConnection()
 {
     const QString text = connectionString();
     if (text.isEmpty()) {
-        m_prompts.showWarning(QStringLiteral("Bağlantı bilgileri eksik : sunucu ve veritabanı "
-                                             "giriniz ya da bağlantı cümlesini yapıştırınız."));
+        m_prompts.showWarning(tr("Bağlantı bilgileri eksik : sunucu ve veritabanı "
+                                 "giriniz ya da bağlantı cümlesini yapıştırınız."));
         return false;
     }
     try {
@@ -107,9 +106,9 @@ bool TFOtelBaglanti::testConnection()
         connection.open();
         connection.close();
     } catch (const EException &e) {
-        m_prompts.showError(QStringLiteral("Bağlantı kurulamadı : ") + e.message());
+        m_prompts.showError(tr("Bağlantı kurulamadı : ") + e.message());
         return false;
     }
-    m_prompts.showMessage(QStringLiteral("Bağlantı başarılı."));
+    m_prompts.showMessage(tr("Bağlantı başarılı."));
     return true;
 }

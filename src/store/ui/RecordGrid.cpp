@@ -33,7 +33,7 @@ RecordGrid::RecordGrid(RecordList &list, QWidget *parent) : QTableView(parent), 
     connect(this, &QTableView::doubleClicked, this, &RecordGrid::showRequested);
 
     // The erasure a guest may ask for; the soft "Kimlik Sil" stays on the bar.
-    auto *forget = new QAction(QStringLiteral("Kalıcı Olarak Sil"), this);
+    auto *forget = new QAction(tr("Kalıcı Olarak Sil"), this);
     forget->setObjectName(QStringLiteral("KaliciOlarakSil"));
     addAction(forget);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -56,8 +56,8 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
             [this] { m_window.session().takeStoredImages(); });
     connect(&list, &RecordList::opened, this, [this] {
         if (m_store.list().truncated())
-            m_window.showStatus(QStringLiteral("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
-                                               "gösteriliyor. Aramayı daraltın.")
+            m_window.showStatus(tr("Çok fazla kayıt bulundu; listede en yeni %1 kayıt "
+                                   "gösteriliyor. Aramayı daraltın.")
                                     .arg(RecordList::RowLimit));
     });
 }
@@ -122,12 +122,12 @@ void RecordListPanel::forgetCurrent()
     const std::optional<qint64> id = list.currentId();
     if (!list.isOpen() || !id)
         return;
-    const QString question =
-        list.value(list.currentRow(), QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
-        list.value(list.currentRow(), QStringLiteral("SOYADI")).toString() +
-        QStringLiteral(" Ait %1ID Nolu Kimlik Kaydı, resimleriyle birlikte kalıcı olarak "
-                       "silinecek; bu geri alınamaz. Onaylıyor musunuz ?")
-            .arg(*id);
+    const QString question = list.value(list.currentRow(), QStringLiteral("ADI")).toString() +
+                             QLatin1Char(' ') +
+                             list.value(list.currentRow(), QStringLiteral("SOYADI")).toString() +
+                             tr(" Ait %1ID Nolu Kimlik Kaydı, resimleriyle birlikte kalıcı olarak "
+                                "silinecek; bu geri alınamaz. Onaylıyor musunuz ?")
+                                 .arg(*id);
     if (!m_window.context().prompts.askYesNoDefaultNo(question))
         return;
     RunShowingError(m_window.context().prompts, [this, id] {
@@ -159,6 +159,6 @@ void RecordListPanel::SBGosterClick()
         m_window.setFormSaved();
         m_window.session().takeStoredImages();
         // The line would otherwise still confirm the save of another record.
-        m_window.showStatus(QStringLiteral("Kayıt açıldı (No %1)").arg(*id));
+        m_window.showStatus(tr("Kayıt açıldı (No %1)").arg(*id));
     });
 }

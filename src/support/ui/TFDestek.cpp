@@ -50,9 +50,9 @@ private:
 TFDestek::TFDestek(SupportLinks &links, QWidget *parent) : QDialog(parent), m_links(links)
 {
     setObjectName(QStringLiteral("TFDestek"));
-    setWindowTitle(QStringLiteral("Tanitim ve Destek"));
+    setWindowTitle(tr("Tanitim ve Destek"));
     const VendorInfo &vendor = m_links.vendor();
-    const QString unset = QStringLiteral("(ayarlanmamış)");
+    const QString unset = tr("(ayarlanmamış)");
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
@@ -64,7 +64,7 @@ TFDestek::TFDestek(SupportLinks &links, QWidget *parent) : QDialog(parent), m_li
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
 
-    auto *offices = new QGroupBox(QStringLiteral("Bölge Ofisleri"), this);
+    auto *offices = new QGroupBox(tr("Bölge Ofisleri"), this);
     auto *officeLines = new QVBoxLayout(offices);
     officeLines->setSpacing(1);
     bool anyOffice = false;
@@ -72,24 +72,22 @@ TFDestek::TFDestek(SupportLinks &links, QWidget *parent) : QDialog(parent), m_li
         if (office.place.isEmpty() && office.phone.isEmpty())
             continue;
         anyOffice = true;
-        officeLines->addWidget(new QLabel(office.place + QStringLiteral(" Tel : ") +
+        officeLines->addWidget(new QLabel(office.place + tr(" Tel : ") +
                                               (office.phone.isEmpty() ? unset : office.phone),
                                           offices));
     }
     if (!anyOffice)
-        officeLines->addWidget(new QLabel(QStringLiteral("Telefon ") + unset, offices));
+        officeLines->addWidget(new QLabel(tr("Telefon ") + unset, offices));
     column->addWidget(offices);
 
     auto *web = new QGroupBox(QStringLiteral("Web"), this);
     auto *webLines = new QVBoxLayout(web);
     QLabel *site =
-        link(vendor.webSite.isEmpty() ? QStringLiteral("Web sitesi ") + unset : vendor.webSite,
-             true, web);
+        link(vendor.webSite.isEmpty() ? tr("Web sitesi ") + unset : vendor.webSite, true, web);
     site->setObjectName(QStringLiteral("Label3"));
     site->installEventFilter(new ClickFilter(site, [this] { m_links.openWebSite(); }));
-    QLabel *mail =
-        link(vendor.infoAddress.isEmpty() ? QStringLiteral("E-posta ") + unset : vendor.infoAddress,
-             false, web);
+    QLabel *mail = link(vendor.infoAddress.isEmpty() ? tr("E-posta ") + unset : vendor.infoAddress,
+                        false, web);
     mail->setObjectName(QStringLiteral("Label9"));
     mail->installEventFilter(new ClickFilter(mail, [this] { m_links.openSupportMail(); }));
     webLines->addWidget(site);
