@@ -9,10 +9,15 @@
 #include "IdentityForm.h"
 #include "LabelledValue.h"
 #include "LooseLabel.h"
+#include "OldFrontColumn.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+// A placement of the front's field table scoring below this lies too far
+// from the card's print to be trusted (the default least type score).
+constexpr double kTableFits = 0.65;
 
 // Searched in this order; the first hit decides. Short entries such as "ER"
 // and "BAR" are meant to catch many names, so the male list goes first.
@@ -135,7 +140,10 @@ const QStringList &printedLabels()
                                        QStringLiteral("VERİLİŞ NEDENİ"),
                                        QStringLiteral("VERİLİŞ TARİHİ"),
                                        QStringLiteral("KAYIT NO"),
-                                       QStringLiteral("SERİ NO")};
+                                       QStringLiteral("SERİ NO"),
+                                       QStringLiteral("NÜFUS CÜZDANI"),
+                                       QStringLiteral("T.C. NÜFUS CÜZDANI"),
+                                       QStringLiteral("TÜRKİYE CUMHURİYETİ NÜFUS CÜZDANI")};
     return labels;
 }
 
@@ -208,8 +216,10 @@ void TurkishCardReader::readFront(const SWords &words)
 {
     if (m_clearFront)
         m_clearFront();
-    ScanAndPlace(m_tables.front(), words, m_form);
+    const AnchorResult placed = ScanAndPlace(m_tables.front(), words, m_form);
     takeByLabels(words, true);
+    if (placed.score < kTableFits)
+        takeByColumn(words);
     repairFront();
     markDoubts(true);
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
@@ -273,6 +283,29 @@ void TurkishCardReader::takeByLabels(const SWords &words, bool front)
         if (!fits || neighbours)
             m_form.setText(*table[i].box, byLabel[i]);
     }
+}
+
+// The table's placement did not fit: each value the column reading found
+// (OldFrontColumn) replaces the table's, and a name the table put in a
+// second box, a neighbour's value, is taken out of it.
+void TurkishCardReader::takeByColumn(const SWords &words)
+{
+    const OldFrontColumn column(words);
+    const QList<std::pair<const QString *, QString>> values = {
+        {&Box::TcNumber, column.identityNumber()},  {&Box::Surname, column.surname()},
+        {&Box::GivenName, column.givenName()},      {&Box::FatherName, column.fatherName()},
+        {&Box::MotherName, column.motherName()},    {&Box::BirthPlace, column.birthPlace()},
+        {&Box::BirthDate, column.birthDate()},      {&Box::Series, column.series()},
+        {&Box::SerialNumber, column.serialNumber()}};
+    QStringList found;
+    for (const auto &[box, value] : values)
+        if (!value.isEmpty()) {
+            m_form.setText(*box, value);
+            found.append(value);
+        }
+    for (const auto &[box, value] : values)
+        if (value.isEmpty() && found.contains(m_form.text(*box).trimmed()))
+            m_form.setText(*box, QString());
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)
