@@ -10,6 +10,7 @@
 #include "LabelledValue.h"
 #include "LooseLabel.h"
 #include "OldFrontColumn.h"
+#include "TcIdentityNumber.h"
 
 #include <QRegularExpression>
 
@@ -180,16 +181,29 @@ bool doubtfulValue(const QString &text, OldLabel::Shape shape, const QString &bo
     }
     switch (shape) {
     case OldLabel::Name:
-        return !ChipFrontColumn::nameShape(t);
+        // No name or place of the card is shorter than three letters:
+        // "VE" is a piece of a word or of the ground.
+        return !ChipFrontColumn::nameShape(t) || t.size() < 3;
     case OldLabel::Number:
         return t.size() < 3 || FieldRepair::DigitsOnly(t) != t;
+    case OldLabel::Identity:
+        // Its check digits must hold: "75386477000" is a misread number.
+        return !TcIdentityNumber::isValid(t);
+    case OldLabel::Any: {
+        // Printed in capitals: a value read mostly in small letters
+        // ("marin") is the ground or a caption misread.
+        int letters = 0, small = 0;
+        for (const QChar c : t) {
+            letters += c.isLetter() ? 1 : 0;
+            small += c.isLower() ? 1 : 0;
+        }
+        return letters > 0 && 2 * small >= letters;
+    }
     case OldLabel::Blood: {
         static const QRegularExpression group(QStringLiteral("^(0|A|B|AB) Rh[+-]?$"));
         return !group.match(t).hasMatch();
     }
     case OldLabel::Date:
-    case OldLabel::Identity:
-    case OldLabel::Any:
         break;
     }
     return false;
@@ -356,4 +370,10 @@ void TurkishCardReader::repairFront()
                            QStringLiteral("Seri harf ve iki rakam olmalı; kartla karşılaştırın"));
     }
     fix(Box::SerialNumber, FieldRepair::DigitsOnly);
+    // The series' number is printed with five digits at least: fewer are
+    // a piece of it, or a speck.
+    const QString serial = m_form.text(Box::SerialNumber);
+    if (!serial.isEmpty() && serial.size() < 5)
+        m_form.setDoubtful(Box::SerialNumber, true,
+                           QStringLiteral("Seri numarası eksik okundu; kartla karşılaştırın"));
 }

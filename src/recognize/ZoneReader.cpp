@@ -6,6 +6,7 @@
 #include "IcaoZoneParser.h"
 #include "IdentityForm.h"
 #include "CardValueShapes.h"
+#include "ChipBackNames.h"
 #include "ChipFrontColumn.h"
 #include "LabelledValue.h"
 #include "TcIdentityNumber.h"
@@ -105,8 +106,13 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     // A value that is no name (a speck read as "ç") is kept for the clerk,
     // marked.
     const LabelledValue labels(words);
+    const ChipBackNames byPlace(words);
     const auto take = [&](const QString &box, const QStringList &spellings) {
-        const QString name = CardValueShapes::capitals(labels.find(spellings));
+        QString name = labels.find(spellings);
+        // Labels lost (a desk capture): the names by their places.
+        if (name.isEmpty())
+            name = box == Box::MotherName ? byPlace.mother() : byPlace.father();
+        name = CardValueShapes::capitals(name);
         if (name.isEmpty())
             return;
         m_form.setText(box, name);
