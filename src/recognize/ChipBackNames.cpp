@@ -43,9 +43,20 @@ ChipBackNames::ChipBackNames(const SWords &page)
     for (const SWord *w : names)
         if (std::abs(middleOf(*w) - middleOf(top)) <= std::max(1, top.y2 - top.y1))
             row.append(w);
-    if (row.size() != 2)
+    if (row.size() == 2) {
+        std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->x1 < b->x1; });
+        m_mother = row[0]->text.trimmed();
+        m_father = row[1]->text.trimmed();
         return;
-    std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->x1 < b->x1; });
-    m_mother = row[0]->text.trimmed();
-    m_father = row[1]->text.trimmed();
+    }
+    // Some prints stack the three in one column: mother, father, office.
+    // Only all three read tell which is which.
+    if (names.size() != 3 || row.size() != 1)
+        return;
+    const int h = std::max(1, top.y2 - top.y1);
+    for (const SWord *w : names)
+        if (std::abs(w->x1 - top.x1) > 2 * h)
+            return;
+    m_mother = names[0]->text.trimmed();
+    m_father = names[1]->text.trimmed();
 }

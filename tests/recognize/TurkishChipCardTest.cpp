@@ -310,4 +310,12 @@ TEST(TurkishChipCard, TheBacksParentsByTheirPlacesWhereTheLabelsWereLost)
     other.readBack(lone);
     EXPECT_EQ(other.text("EDIT_ANAADI"), QString());
     EXPECT_EQ(other.text("EDIT_BABAADI"), QString());
+
+    // The three in one column: mother, father, office.
+    SWords column = back;
+    column[1] = wordAt(QStringLiteral("HASAN"), 85, 85, 30);
+    Card stacked;
+    stacked.readBack(column);
+    EXPECT_EQ(stacked.text("EDIT_ANAADI"), u8("DİLEK"));
+    EXPECT_EQ(stacked.text("EDIT_BABAADI"), QStringLiteral("HASAN"));
 }
