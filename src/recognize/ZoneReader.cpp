@@ -107,19 +107,24 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     // marked.
     const LabelledValue labels(words);
     const ChipBackNames byPlace(words);
+    const QStringList mother = {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")};
+    const QStringList father = {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")};
+    // Both labels lost (a desk capture): the names by their places. Where
+    // one label was read, its neighbour's place is no sure guide.
+    const bool byPlaces = labels.find(mother).isEmpty() && labels.find(father).isEmpty();
     const auto take = [&](const QString &box, const QStringList &spellings) {
         QString name = labels.find(spellings);
-        // Labels lost (a desk capture): the names by their places.
-        if (name.isEmpty())
+        if (byPlaces)
             name = box == Box::MotherName ? byPlace.mother() : byPlace.father();
         name = CardValueShapes::capitals(name);
         if (name.isEmpty())
             return;
         m_form.setText(box, name);
-        m_form.setDoubtful(box, !ChipFrontColumn::nameShape(name) || name.size() < 3);
+        // A name known only by its place is the clerk's to compare.
+        m_form.setDoubtful(box, byPlaces || !ChipFrontColumn::nameShape(name) || name.size() < 3);
     };
-    take(Box::MotherName, {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")});
-    take(Box::FatherName, {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")});
+    take(Box::MotherName, mother);
+    take(Box::FatherName, father);
     if (joined)
         TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
                                 m_form.text(Box::GivenName));

@@ -303,6 +303,8 @@ TEST(TurkishChipCard, TheBacksParentsByTheirPlacesWhereTheLabelsWereLost)
     EXPECT_TRUE(card.readBack(back).verdict.valid());
     EXPECT_EQ(card.text("EDIT_ANAADI"), u8("DİLEK"));
     EXPECT_EQ(card.text("EDIT_BABAADI"), QStringLiteral("HASAN"));
+    // Known by place alone, they are marked for the clerk to compare.
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_ANAADI")));
 
     SWords lone = back;
     lone.removeAt(1);
