@@ -5,6 +5,8 @@
 #include "LabelledValue.h"
 #include "LooseLabel.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -18,18 +20,42 @@ bool anyWordHas(const SWords &words, const char *phrase, int edits = -1)
     return false;
 }
 
+// The card's document number, a capital, two digits, a capital and five
+// digits, a stray mark read into it ("P97J)32233") or not.
+bool documentNumberShape(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Z][0-9]{2}[A-Z][0-9]{5}$"));
+    QString plain = text;
+    plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    return shape.match(CardValueShapes::documentNumberByPosition(plain)).hasMatch();
+}
+
 // The values' shapes: they are on every front, whatever became of its labels.
 int valueShapesOf(const SWords &words)
 {
-    bool sexSeen = false, numberSeen = false;
+    bool sexSeen = false, numberSeen = false, documentSeen = false;
     int dates = 0;
     for (const SWord &w : words) {
         const QString text = w.text.trimmed();
         sexSeen = sexSeen || CardValueShapes::sexShape(text);
         numberSeen = numberSeen || CardValueShapes::identityNumberShape(text);
+        documentSeen = documentSeen || documentNumberShape(text);
         dates += CardValueShapes::dateOf(text).isValid() ? 1 : 0;
     }
-    return (sexSeen ? 1 : 0) + (numberSeen ? 1 : 0) + (dates >= 2 ? 1 : 0);
+    return (sexSeen ? 1 : 0) + (numberSeen ? 1 : 0) + (dates >= 2 ? 1 : 0) + (documentSeen ? 1 : 0);
+}
+
+// The nationality as this card alone prints it, "T.C./TUR", its marks
+// lost or misread ("T.CJTUR", "TC/TUR"): one letter wrong at most.
+bool turkishNationality(const SWords &words)
+{
+    for (const SWord &w : words) {
+        QString plain = LooseLabel::folded(w.text);
+        plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+        if (plain.size() <= 7 && LooseLabel::find(plain, QStringLiteral("TCTUR"), nullptr, 1) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -66,6 +92,7 @@ ChipFrontEvidence ChipFrontEvidence::of(const SWords &words)
         e.turkishLabels += turkish ? 1 : 0;
     }
     e.valueShapes = valueShapesOf(page.words());
+    e.nationality = turkishNationality(page.words());
     return e;
 }
 
@@ -73,12 +100,13 @@ int ChipFrontEvidence::points() const
 {
     // "KİMLİK KARTI" names this card alone; the state's name is on its
     // passports and the old card too.
-    return (cardTitle ? 3 : 0) + (turkishTitle ? 1 : 0) + (englishTitle ? 2 : 0) + labels +
-           valueShapes;
+    return (cardTitle ? 3 : 0) + (turkishTitle ? 1 : 0) + (englishTitle ? 2 : 0) +
+           (nationality ? 2 : 0) + labels + valueShapes;
 }
 
 bool ChipFrontEvidence::recognised() const
 {
-    const bool turkish = cardTitle || turkishTitle || englishTitle || turkishLabels >= 2;
+    const bool turkish =
+        cardTitle || turkishTitle || englishTitle || nationality || turkishLabels >= 2;
     return !oldCard && turkish && points() >= kEnough;
 }

@@ -12,9 +12,10 @@ struct ChipFrontEvidence {
     bool cardTitle = false;    ///< "KİMLİK KARTI"
     bool englishTitle = false; ///< "REPUBLIC OF TURKEY/TÜRKİYE"
     bool oldCard = false;      ///< "NÜFUS CÜZDANI": the old card's front
+    bool nationality = false;  ///< the value "T.C./TUR", loosely ("T.CJTUR")
     int turkishLabels = 0;     ///< labels found by their Turkish words
     int labels = 0;            ///< fields whose label was found, in the card's order
-    int valueShapes = 0;       ///< "E/M", an eleven-digit number, two dates
+    int valueShapes = 0;       ///< "E/M", an eleven-digit number, two dates, a document number
 
     static ChipFrontEvidence of(const SWords &words);
 

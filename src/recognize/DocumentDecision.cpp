@@ -3,9 +3,12 @@
 #include "AnchorSearch.h"
 #include "CardValueShapes.h"
 #include "LabelledValue.h"
+#include "LooseLabel.h"
 #include "TcIdentityNumber.h"
 #include "FieldTables.h"
 #include "TurkishChipFrontReader.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -21,6 +24,46 @@ bool hasBackWords(const QString &listing)
         if (listing.contains(QString::fromUtf8(word)))
             return true;
     return false;
+}
+
+// The old card's title, loosely read: a desk capture loses its marks and
+// breaks its letters ("NUFUS CUZJDAN", "CUMMURIYETI MUFUS CUZDAMN") or its
+// line ("... NÜFUS" and "CÜZDANI" as two words); the long title allows more
+// letters wrong than the short one.
+bool oldCardTitle(const SWords &words)
+{
+    QStringList texts;
+    for (const SWord &w : words)
+        texts.append(w.text);
+    const QString page = LooseLabel::folded(texts.join(u' '));
+    for (const char *title : {"NUFUS CUZDANI", "CUMHURIYETI NUFUS CUZDANI"})
+        if (LooseLabel::find(page, QString::fromLatin1(title)) >= 0)
+            return true;
+    return false;
+}
+
+// The old card's back by what it prints, loosely read: its captions, a
+// blood group ("B Rh-"), a marital state, a reason of issue, registry
+// numbers printed with leading zeros ("0403", "00374"). Two of them: any
+// one may be a word of another card.
+bool oldCardBack(const SWords &words)
+{
+    static const QRegularExpression blood(QStringLiteral("^(0|A|B|AB) ?RH ?[+-]$"));
+    static const QRegularExpression registry(QStringLiteral("^0[0-9]{3,4}$"));
+    static const QStringList values = {QStringLiteral("BEKAR"),    QStringLiteral("EVLI"),
+                                       QStringLiteral("BOSANMIS"), QStringLiteral("KAYIP"),
+                                       QStringLiteral("YENILEME"), QStringLiteral("DEGISTIRME")};
+    int found = 0, zeroLed = 0;
+    for (const SWord &w : words) {
+        const QString text = LooseLabel::folded(w.text);
+        for (const char *caption : {"MAHALLE", "KAN GRUBU", "MEDENI HALI", "CILT NO",
+                                    "AILE SIRA NO", "VERILIS NEDENI", "VERILDIGI YER", "ISLAM"})
+            found += LooseLabel::find(text, QString::fromLatin1(caption)) >= 0 ? 1 : 0;
+        const QString raw = w.text.trimmed().toUpper();
+        found += blood.match(raw).hasMatch() || values.contains(text) ? 1 : 0;
+        zeroLed += registry.match(raw).hasMatch() ? 1 : 0;
+    }
+    return found + (zeroLed >= 2 ? 1 : 0) >= 2;
 }
 
 // Today's German card opens its zone with "IDD<<" too, on a line of 30: the
@@ -74,8 +117,9 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
     DocumentDecision d;
     d.wordCount = words.size();
     d.readableWords = countReadableWords(words);
-    d.nufus = listing.contains(QStringLiteral("NÜFUS "));
-    d.backWords = hasBackWords(listing);
+    const bool zoneLine = hasZoneLine(words);
+    d.nufus = listing.contains(QStringLiteral("NÜFUS ")) || (!zoneLine && oldCardTitle(words));
+    d.backWords = hasBackWords(listing) || (!zoneLine && oldCardBack(words));
 
     d.pass = FindAnchor(tables.pass(), words).score;
     d.best = d.pass;
@@ -100,7 +144,7 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
 
     // The new card's front has no zone and none of the old card's fields; a
     // Turkish passport shares its title and labels, but not its lack of a zone.
-    d.chipFront = !d.nufus && !hasZoneLine(words) && TurkishChipFrontReader::recognises(words);
+    d.chipFront = !d.nufus && !zoneLine && TurkishChipFrontReader::recognises(words);
     if (d.chipFront) {
         d.branch = Branch::TurkishChipFront;
         return d;
@@ -125,6 +169,13 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
         d.branch = Branch::Unknown;
     else
         d.branch = Branch::TurkishBack;
+    // A card that names itself the old card by its title or its back's words
+    // is one, however far its print lies from the tables' positions (a desk
+    // capture loses words and moves the rest): its labels and what the
+    // tables still place read it, and its doubts are marked.
+    if (d.branch == Branch::Unknown && !zoneLine && (d.nufus || d.backWords))
+        d.branch = d.nufus && (!d.backWords || d.front >= d.back) ? Branch::TurkishFront
+                                                                  : Branch::TurkishBack;
     // The tables' positions alone do not make a card Turkish.
     if (d.branch != Branch::Unknown && !d.nufus && !d.backWords && !oldCardWords(words))
         d.branch = Branch::Unknown;

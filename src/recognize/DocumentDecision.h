@@ -24,9 +24,12 @@ struct DocumentDecision {
     Branch branch = Branch::Unknown;
     /// The best single table score seen (the back-plus-front sum never counts).
     double best = 0;
-    /// "NÜFUS " (with its blank) occurs in the listing.
+    /// "NÜFUS " (with its blank) occurs in the listing, or, on a page without
+    /// a zone line, the old card's title loosely read ("NUFUS CUZJDAN").
     bool nufus = false;
-    /// "MAHALLE", "VERİLİŞ", "KAN GRUBU" or "İSLAM" occurs in the listing.
+    /// "MAHALLE", "VERİLİŞ", "KAN GRUBU" or "İSLAM" occurs in the listing, or,
+    /// on a page without a zone line, two of the old card's back captions,
+    /// blood group or marital state loosely read.
     bool backWords = false;
     /// The new Turkish card's front: its title, labels and values agree (ChipFrontEvidence).
     bool chipFront = false;

@@ -9,10 +9,16 @@
 #include "IdentityForm.h"
 #include "LabelledValue.h"
 #include "LooseLabel.h"
+#include "OldFrontColumn.h"
+#include "TcIdentityNumber.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+// A placement of the front's field table scoring below this lies too far
+// from the card's print to be trusted (the default least type score).
+constexpr double kTableFits = 0.65;
 
 // Searched in this order; the first hit decides. Short entries such as "ER"
 // and "BAR" are meant to catch many names, so the male list goes first.
@@ -135,7 +141,10 @@ const QStringList &printedLabels()
                                        QStringLiteral("VERİLİŞ NEDENİ"),
                                        QStringLiteral("VERİLİŞ TARİHİ"),
                                        QStringLiteral("KAYIT NO"),
-                                       QStringLiteral("SERİ NO")};
+                                       QStringLiteral("SERİ NO"),
+                                       QStringLiteral("NÜFUS CÜZDANI"),
+                                       QStringLiteral("T.C. NÜFUS CÜZDANI"),
+                                       QStringLiteral("TÜRKİYE CUMHURİYETİ NÜFUS CÜZDANI")};
     return labels;
 }
 
@@ -172,16 +181,29 @@ bool doubtfulValue(const QString &text, OldLabel::Shape shape, const QString &bo
     }
     switch (shape) {
     case OldLabel::Name:
-        return !ChipFrontColumn::nameShape(t);
+        // No name or place of the card is shorter than three letters:
+        // "VE" is a piece of a word or of the ground.
+        return !ChipFrontColumn::nameShape(t) || t.size() < 3;
     case OldLabel::Number:
         return t.size() < 3 || FieldRepair::DigitsOnly(t) != t;
+    case OldLabel::Identity:
+        // Its check digits must hold: "75386477000" is a misread number.
+        return !TcIdentityNumber::isValid(t);
+    case OldLabel::Any: {
+        // Printed in capitals: a value read mostly in small letters
+        // ("marin") is the ground or a caption misread.
+        int letters = 0, small = 0;
+        for (const QChar c : t) {
+            letters += c.isLetter() ? 1 : 0;
+            small += c.isLower() ? 1 : 0;
+        }
+        return letters > 0 && 2 * small >= letters;
+    }
     case OldLabel::Blood: {
         static const QRegularExpression group(QStringLiteral("^(0|A|B|AB) Rh[+-]?$"));
         return !group.match(t).hasMatch();
     }
     case OldLabel::Date:
-    case OldLabel::Identity:
-    case OldLabel::Any:
         break;
     }
     return false;
@@ -208,8 +230,10 @@ void TurkishCardReader::readFront(const SWords &words)
 {
     if (m_clearFront)
         m_clearFront();
-    ScanAndPlace(m_tables.front(), words, m_form);
+    const AnchorResult placed = ScanAndPlace(m_tables.front(), words, m_form);
     takeByLabels(words, true);
+    if (placed.score < kTableFits)
+        takeByColumn(words);
     repairFront();
     markDoubts(true);
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
@@ -275,6 +299,29 @@ void TurkishCardReader::takeByLabels(const SWords &words, bool front)
     }
 }
 
+// The table's placement did not fit: each value the column reading found
+// (OldFrontColumn) replaces the table's, and a name the table put in a
+// second box, a neighbour's value, is taken out of it.
+void TurkishCardReader::takeByColumn(const SWords &words)
+{
+    const OldFrontColumn column(words);
+    const QList<std::pair<const QString *, QString>> values = {
+        {&Box::TcNumber, column.identityNumber()},  {&Box::Surname, column.surname()},
+        {&Box::GivenName, column.givenName()},      {&Box::FatherName, column.fatherName()},
+        {&Box::MotherName, column.motherName()},    {&Box::BirthPlace, column.birthPlace()},
+        {&Box::BirthDate, column.birthDate()},      {&Box::Series, column.series()},
+        {&Box::SerialNumber, column.serialNumber()}};
+    QStringList found;
+    for (const auto &[box, value] : values)
+        if (!value.isEmpty()) {
+            m_form.setText(*box, value);
+            found.append(value);
+        }
+    for (const auto &[box, value] : values)
+        if (value.isEmpty() && found.contains(m_form.text(*box).trimmed()))
+            m_form.setText(*box, QString());
+}
+
 QString TurkishCardReader::guessSex(const QString &givenName)
 {
     if (containsAny(givenName, maleNames()))
@@ -323,4 +370,10 @@ void TurkishCardReader::repairFront()
                            QStringLiteral("Seri harf ve iki rakam olmalı; kartla karşılaştırın"));
     }
     fix(Box::SerialNumber, FieldRepair::DigitsOnly);
+    // The series' number is printed with five digits at least: fewer are
+    // a piece of it, or a speck.
+    const QString serial = m_form.text(Box::SerialNumber);
+    if (!serial.isEmpty() && serial.size() < 5)
+        m_form.setDoubtful(Box::SerialNumber, true,
+                           QStringLiteral("Seri numarası eksik okundu; kartla karşılaştırın"));
 }

@@ -32,6 +32,7 @@ public:
 private:
     void repairFront();
     void takeByLabels(const SWords &words, bool front);
+    void takeByColumn(const SWords &words);
     /// Marks the boxes whose values break a rule of their kind, for the
     /// clerk to compare with the card.
     void markDoubts(bool front);

@@ -6,6 +6,7 @@
 #include "IcaoZoneParser.h"
 #include "IdentityForm.h"
 #include "CardValueShapes.h"
+#include "ChipBackNames.h"
 #include "Clock.h"
 #include "ChipFrontColumn.h"
 #include "FieldRepair.h"
@@ -129,15 +130,25 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     // A value that is no name (a speck read as "ç") is kept for the clerk,
     // marked.
     const LabelledValue labels(words);
+    const ChipBackNames byPlace(words);
+    const QStringList mother = {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")};
+    const QStringList father = {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")};
+    // Both labels lost (a desk capture): the names by their places. Where
+    // one label was read, its neighbour's place is no sure guide.
+    const bool byPlaces = labels.find(mother).isEmpty() && labels.find(father).isEmpty();
     const auto take = [&](const QString &box, const QStringList &spellings) {
-        const QString name = CardValueShapes::capitals(labels.find(spellings));
+        QString name = labels.find(spellings);
+        if (byPlaces)
+            name = box == Box::MotherName ? byPlace.mother() : byPlace.father();
+        name = CardValueShapes::capitals(name);
         if (name.isEmpty())
             return;
         m_form.setText(box, name);
-        m_form.setDoubtful(box, !ChipFrontColumn::nameShape(name) || name.size() < 3);
+        // A name known only by its place is the clerk's to compare.
+        m_form.setDoubtful(box, byPlaces || !ChipFrontColumn::nameShape(name) || name.size() < 3);
     };
-    take(Box::MotherName, {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")});
-    take(Box::FatherName, {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")});
+    take(Box::MotherName, mother);
+    take(Box::FatherName, father);
     if (joined)
         TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
                                 m_form.text(Box::GivenName));

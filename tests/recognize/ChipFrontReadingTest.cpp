@@ -230,6 +230,34 @@ TEST(ChipFrontReading, ValuesByShapeAndColumnWhenTheLabelsAreLost)
     EXPECT_EQ(r.text("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
 }
 
+// A handheld photograph: the titles read as noise and every label lost.
+// The nationality only this card prints ("T.C./TUR", its marks misread)
+// with the values' shapes still names the front; a card with the same
+// shapes and another nationality stays unknown.
+TEST(ChipFrontReading, ValuesAndTheirNationalityNameTheFrontWhenTitlesAreLost)
+{
+    SWords words = photographedFront();
+    words[0].text = QStringLiteral("Tomar Cumnrre Koman Kam");
+    words.removeAt(1);
+    for (SWord &w : words) {
+        if (w.text == QLatin1String("TC/TUR"))
+            w.text = QStringLiteral("T.CJTUR");
+        if (w.text == QLatin1String("7505297F"))
+            w.text = QStringLiteral("P97J)32233");
+    }
+    const ChipFrontEvidence e = ChipFrontEvidence::of(words);
+    EXPECT_FALSE(e.turkishTitle || e.cardTitle || e.englishTitle);
+    EXPECT_TRUE(e.nationality);
+    EXPECT_EQ(decide(words), Branch::TurkishChipFront);
+    EXPECT_EQ(Read(words).text("EDIT_ADI"), QStringLiteral("HAKAN"));
+
+    for (SWord &w : words)
+        if (w.text == QLatin1String("T.CJTUR"))
+            w.text = QStringLiteral("D");
+    EXPECT_FALSE(ChipFrontEvidence::of(words).recognised());
+    EXPECT_NE(decide(words), Branch::TurkishChipFront);
+}
+
 TEST(ChipFrontReading, DatesMustBeDates)
 {
     SWords words = labelledFront(false, 0, 0);

@@ -110,8 +110,10 @@ TEST_F(DocumentDecisionTest, EqualFrontAndBackScoresNeverChooseTheFront)
     const DocumentDecision d = DocumentDecision::decide(tables, SWords(), listing, -0.01);
     EXPECT_DOUBLE_EQ(d.front, d.back);
     EXPECT_EQ(d.branch, Branch::TurkishBack);
-    // A minimum of 0 takes the tie to the unknown layout (back ≤ min).
-    EXPECT_EQ(DocumentDecision::decide(tables, SWords(), listing, 0.0).branch, Branch::Unknown);
+    // A minimum of 0 leaves both tables short (back ≤ min): the title, printed
+    // on the front alone, names the side then.
+    EXPECT_EQ(DocumentDecision::decide(tables, SWords(), listing, 0.0).branch,
+              Branch::TurkishFront);
     // Without the keyword the negative minimum lets the zone branch take the empty page.
     EXPECT_EQ(decide(SWords(), -0.01).branch, Branch::Passport);
 }
@@ -143,11 +145,17 @@ TEST_F(DocumentDecisionTest, MinimumComparisonsAreStrictWhereWritten)
     const DocumentDecision pass = decide(passportPage(), 1.0);
     EXPECT_DOUBLE_EQ(pass.best, 1.0);
     EXPECT_FALSE(DocumentDecision::isZone(pass.branch));
-    // A front scoring exactly the minimum is not read as a front.
-    const SWords front = turkishFront(420, 310);
+    // A front scoring exactly the minimum is not read as a front by its
+    // table; without its title (an identity number whose check digits hold
+    // makes it Turkish) it is no front then.
+    const SWords titled = turkishFront(420, 310);
+    SWords front = titled.mid(1);
+    front[0].text = QStringLiteral("10000000146");
     const double score = decide(front).front;
     EXPECT_NE(decide(front, score).branch, Branch::TurkishFront);
     EXPECT_EQ(decide(front, score - 1e-9).branch, Branch::TurkishFront);
+    // Its title names the front whatever the table scores.
+    EXPECT_EQ(decide(titled, decide(titled).front).branch, Branch::TurkishFront);
 }
 
 TEST_F(DocumentDecisionTest, EmptyListScoresZeroEverywhere)
@@ -169,4 +177,43 @@ TEST_F(DocumentDecisionTest, TodaysGermanCardTakesTheThreeLineLayout)
     EXPECT_EQ(d.branch, Branch::Belgian);
     EXPECT_GT(d.bel, 10.0);
     EXPECT_LT(d.ger, 10.0);
+}
+
+// A desk capture loses the old card's marks and captions: the title read
+// loosely, or the back's values alone (a blood group, a reason of issue,
+// registry numbers with leading zeros), still name the side, wherever the
+// words lie. A foreign card's words do not.
+TEST_F(DocumentDecisionTest, CapturedOldCardIsKnownByItsWordsLooselyRead)
+{
+    const auto page = [](std::initializer_list<const char *> texts) {
+        SWords words;
+        int y = 40;
+        for (const char *t : texts)
+            words.append(wordAt(QString::fromUtf8(t), 200, y += 37, 40, 5));
+        return words;
+    };
+    struct Case {
+        const char *name;
+        SWords words;
+        Branch branch;
+    };
+    const Case cases[] = {
+        {"title without marks, broken",
+         page({"TURKİYE CUMMURNİYETİ NUFUS CUZJDAN", "U97", "BOZKURT", "AYŞE"}),
+         Branch::TurkishFront},
+        {"title cut in two words",
+         page({"TÜRKİYE CUMHURİYETİ NÜFUS", "CÜZDANI", "E67", "ÇELİK", "GÖKHAN"}),
+         Branch::TurkishFront},
+        {"back by its values",
+         page({"B Rh-", "KADIKÖY", "KOŞUYOLU", "0528", "00169", "YENİLEME", "30.08.2002"}),
+         Branch::TurkishBack},
+        {"back by registry numbers and reason",
+         page({"KOCAELİ", "ÇAMLIK", "0403", "00374", "MURATPAŞA", "KAYIP", "15.07.1969"}),
+         Branch::TurkishBack},
+        {"foreign card",
+         page({"REPUBLIK ÖSTERREICH", "PERSONALAUSWEIS", "MUSTERMANN", "0403", "12.08.1980"}),
+         Branch::Unknown},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(decide(c.words).branch, c.branch) << c.name;
 }

@@ -292,3 +292,34 @@ TEST_F(TurkishCardReaderTest, FrontCaptionTakenForAValueIsMarked)
     reader.readFront(front);
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
+
+// A desk capture: the card's print smaller than the table's (rows 28 units
+// apart, not 40), every caption lost, the father's name lost too. The
+// values are read by their rows below the identity number; the lost name
+// moves no other, and the title read as a value is no surname.
+TEST_F(TurkishCardReaderTest, CaptureWithoutCaptionsIsReadByItsRows)
+{
+    const int ox = 300, oy = 200, pitch = 28;
+    const SWords front = {
+        wordAt(QStringLiteral("TURKİYE CUMHURİYETİ NUFUS CUZDANI"), ox, oy - 60, 90, 5),
+        wordAt(QStringLiteral("E67"), ox - 20, oy - 22, 8, 4),
+        wordAt(QStringLiteral("97256"), ox + 80, oy - 24, 12, 4),
+        wordAt(QStringLiteral("58543092006"), ox, oy, 26, 5),
+        wordAt(QStringLiteral("ÇELİK"), ox + 2, oy + pitch, 12, 5),
+        wordAt(QString::fromUtf8("GÖKHAN"), ox, oy + 2 * pitch + 1, 16, 5),
+        wordAt(QStringLiteral("Baba Adı"), ox, oy + 3 * pitch - 12, 10, 2),
+        wordAt(QString::fromUtf8("ÇİĞDEM"), ox - 1, oy + 4 * pitch, 16, 5),
+        wordAt(QStringLiteral("KONYA"), ox - 60, oy + 5 * pitch, 14, 4),
+        wordAt(QStringLiteral("29.03.1995"), ox + 50, oy + 5 * pitch - 1, 22, 5),
+    };
+    reader.readFront(front);
+    EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("58543092006"));
+    EXPECT_EQ(text("EDIT_SOYADI"), QString::fromUtf8("ÇELİK"));
+    EXPECT_EQ(text("EDIT_ADI"), QString::fromUtf8("GÖKHAN"));
+    EXPECT_EQ(text("EDIT_BABAADI"), QString());
+    EXPECT_EQ(text("EDIT_ANAADI"), QString::fromUtf8("ÇİĞDEM"));
+    EXPECT_EQ(text("EDIT_DOGUMYERI"), QStringLiteral("KONYA"));
+    EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("29.03.1995"));
+    EXPECT_EQ(text("EDIT_SERI"), QStringLiteral("E67"));
+    EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("97256"));
+}

@@ -288,3 +288,36 @@ TEST(TurkishChipCard, TheBacksZoneAndParentsAsAWornPrintReadsThem)
     EXPECT_FALSE(card.form.doubtful(QStringLiteral("EDIT_ANAADI")));
     EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_BABAADI")));
 }
+
+// A desk capture loses the back's small labels: the parents' names are
+// known by their places, the mother's left of the father's on the top row
+// above the zone, the issuing office below hers. A lone name on that row
+// tells no one's name and is left to the clerk.
+TEST(TurkishChipCard, TheBacksParentsByTheirPlacesWhereTheLabelsWereLost)
+{
+    SWords back = chipBack(u8("DİLEK"), QStringLiteral("HASAN"));
+    back.removeAt(2);
+    back.removeAt(0);
+    back.insert(2, wordAt(u8("ÇANKAYA"), 95, 110, 35));
+    Card card;
+    EXPECT_TRUE(card.readBack(back).verdict.valid());
+    EXPECT_EQ(card.text("EDIT_ANAADI"), u8("DİLEK"));
+    EXPECT_EQ(card.text("EDIT_BABAADI"), QStringLiteral("HASAN"));
+    // Known by place alone, they are marked for the clerk to compare.
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_ANAADI")));
+
+    SWords lone = back;
+    lone.removeAt(1);
+    Card other;
+    other.readBack(lone);
+    EXPECT_EQ(other.text("EDIT_ANAADI"), QString());
+    EXPECT_EQ(other.text("EDIT_BABAADI"), QString());
+
+    // The three in one column: mother, father, office.
+    SWords column = back;
+    column[1] = wordAt(QStringLiteral("HASAN"), 85, 85, 30);
+    Card stacked;
+    stacked.readBack(column);
+    EXPECT_EQ(stacked.text("EDIT_ANAADI"), u8("DİLEK"));
+    EXPECT_EQ(stacked.text("EDIT_BABAADI"), QStringLiteral("HASAN"));
+}
