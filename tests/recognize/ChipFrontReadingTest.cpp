@@ -144,10 +144,15 @@ struct Read {
     bool marked(const char *box) const { return form.doubtful(QString::fromLatin1(box)); }
 };
 
-Branch decide(const SWords &words)
+DocumentDecision decision(const SWords &words)
 {
     const FieldTables tables;
-    return DocumentDecision::decide(tables, words, WordListing(words), 0.65).branch;
+    return DocumentDecision::decide(tables, words, WordListing(words), 0.65);
+}
+
+Branch decide(const SWords &words)
+{
+    return decision(words).branch;
 }
 
 } // namespace
@@ -181,6 +186,8 @@ TEST(ChipFrontReading, LabelsInEitherCaseWhereverTheCardLies)
             SCOPED_TRACE(testing::Message() << "mixed " << mixed << " at " << dx << "," << dy);
             const SWords words = labelledFront(mixed, dx, dy);
             EXPECT_EQ(decide(words), Branch::TurkishChipFront);
+            // A whole card is no low-scoring read for the status line.
+            EXPECT_GE(decision(words).best, 0.65);
             // Without its title, the labels alone still name the card.
             EXPECT_EQ(decide(words.mid(1)), Branch::TurkishChipFront);
             const Read r(words);
