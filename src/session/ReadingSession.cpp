@@ -262,11 +262,23 @@ void ReadingSession::takeStoredImages()
 
 void ReadingSession::clear()
 {
+    dropUnsavedCopies();
     m_images.blank(ImageSet::Slot::Front);
     m_images.blank(ImageSet::Slot::Back);
     m_form.clear();
     call(m_view.cleared);
     m_status.showStatus(QString());
+}
+
+void ReadingSession::dropUnsavedCopies()
+{
+    // A guest cleared away unsaved (the clerk's "Hayır" to a second record
+    // of one document, a read that gave no name, typing given up) leaves no
+    // copy of their document in the archive: no record names it.
+    if (!m_reader || !m_form.text(Box::RecordId).isEmpty())
+        return;
+    for (const QString &box : {Box::FrontImage, Box::BackImage})
+        m_reader->dropUnsavedCopy(m_form.text(box));
 }
 
 void ReadingSession::startNewGuest()

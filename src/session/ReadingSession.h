@@ -108,6 +108,7 @@ public:
     RegionReader *regions() { return m_regions.get(); }
 
 private:
+    void dropUnsavedCopies();
     bool obtainImage(const QString &path);
     bool loadGivenImage(const QString &path);
     void showInFrontIfEmpty();

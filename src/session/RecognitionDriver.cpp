@@ -230,7 +230,7 @@ RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
 void RecognitionDriver::dropArchiveCopy(const QString &path)
 {
     // A re-read's side keeps its own file, which the record names.
-    if (m_archiveWritten)
+    if (m_archiveWritten && m_copiesWritten.remove(path))
         QFile::remove(path);
 }
 
@@ -368,7 +368,16 @@ QString RecognitionDriver::writeArchiveCopy()
         RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + m_ctx.values.archiveFolder);
     if (!m_images.image(ImageSet::Slot::ColourCopy).save(path, "JPG"))
         RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + path);
+    m_copiesWritten.insert(path);
     return path;
+}
+
+void RecognitionDriver::dropUnsavedCopy(const QString &path)
+{
+    // Only a copy of this session's own: an older file named in the form
+    // may belong to a stored record.
+    if (!path.isEmpty() && m_copiesWritten.remove(path))
+        QFile::remove(path);
 }
 
 DocumentRecognizer RecognitionDriver::recognizer()

@@ -7,6 +7,7 @@
 #include "RecognitionResult.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
     /// `scanResolution` is the document's: the resolution its image was scanned at.
     RecognitionDriver(AppContext context, ImageSet &images, const double &scanResolution,
                       const FieldTables &tables, RecognitionHooks hooks);
+    /// Removes the archive copy at `path` when this run of the session wrote
+    /// it: the guest it shows is cleared away unsaved, so no record names it.
+    void dropUnsavedCopy(const QString &path);
 
     /// One run on the working image (which must hold an image).
     RecognitionResult readWorkingImage();
@@ -91,5 +95,6 @@ private:
     bool m_rereadFront = true;     ///< the side "Tekrar Oku" reads
     QString m_keptArchive;         ///< its archive file, kept instead of a new copy
     bool m_archiveWritten = false; ///< this run wrote its own archive copy
+    QSet<QString> m_copiesWritten; ///< archive copies written and not dropped
     QTemporaryFile *m_workingFile = nullptr;
 };

@@ -171,3 +171,50 @@ TEST(ReadingChain, ARegionReadTakesItsTurnOnTheEngine)
     EXPECT_EQ(refusal, QStringLiteral("Okuma sürüyor; bitince tekrar deneyin."));
     SettingsStore::setPrompts(nullptr);
 }
+
+// A guest cleared away unsaved leaves no copy of their document in the
+// archive; a saved guest's copy stays whatever is cleared after it.
+TEST(ReadingChain, AGuestClearedUnsavedLeavesNoArchiveCopy)
+{
+    TempHome home;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock{QDateTime(QDate(2026, 12, 16), QTime(7, 0))};
+    SettingsStore::setPrompts(&prompts);
+    AppValues values = AppValues::readAtCreation(clock);
+    EngineLoader engine;
+    ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
+    const FieldTables tables;
+    IdentityDatabase database;
+    ReadingSession session(prompts, status, clock, values);
+    session.useEngine(engine, tables);
+    IdentityStore store(database, session.context());
+    session.keepRecordsIn(store);
+
+    const RenderedDocuments::TurkishFront guest{
+        QStringLiteral("10000000146"), QStringLiteral("KILIÇ"), QStringLiteral("GÜL"),
+        QStringLiteral("HASAN"),       QStringLiteral("AYSE"),  QStringLiteral("BURSA"),
+        QStringLiteral("21.06.1979"),  QStringLiteral("B04"),   QStringLiteral("54321")};
+    const QString card = home.file(QStringLiteral("card.png"));
+    ASSERT_TRUE(RenderedDocuments::turkishFront(guest).save(card));
+    const IdentityForm &form = session.form();
+
+    session.scanAndRead(card);
+    const QString saved = form.text(QStringLiteral("EDIT_ONYUZ"));
+    ASSERT_FALSE(form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
+    session.startNewGuest();
+    EXPECT_TRUE(QFileInfo::exists(saved));
+
+    // The same card again the same day: Enter keeps "Hayır", no second record.
+    prompts.pressEnter();
+    session.scanAndRead(card);
+    const QString unsaved = form.text(QStringLiteral("EDIT_ONYUZ"));
+    ASSERT_TRUE(form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(unsaved));
+    ASSERT_NE(unsaved, saved);
+    session.startNewGuest();
+    EXPECT_FALSE(QFileInfo::exists(unsaved));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(prompts.pendingAnswers(), 0);
+    SettingsStore::setPrompts(nullptr);
+}
