@@ -3,10 +3,10 @@
 //
 //   build/bin/ocr_bench --benchmark_repetitions=3
 
-#include "EngineLoader.h"
-#include "OcrEngine.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/OcrEngine.h"
 #include "SampleDocuments.h"
-#include "WordExtraction.h"
+#include "ocr/WordExtraction.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

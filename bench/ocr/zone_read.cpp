@@ -8,11 +8,11 @@
 //
 //   zone_read MODEL IMAGE...
 
-#include "ZoneChoice.h"
-#include "ZoneFinder.h"
-#include "ZoneGlyphModel.h"
-#include "ZoneLineImage.h"
-#include "ZoneTextReader.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneFinder.h"
+#include "ocr/plugins/tesseract/ZoneGlyphModel.h"
+#include "ocr/plugins/tesseract/ZoneLineImage.h"
+#include "ocr/plugins/tesseract/ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 
@@ -36,7 +36,8 @@ void debugCandidates(const ZoneGlyphModel &model, Pix *page, const char *dir, in
             const ZoneLineBox &b = candidates[c].lines[i];
             NormalisedLine line;
             const bool cut = CutOutLine(grey, b.box, b.capHeight, line);
-            std::fprintf(stderr, "  cand %zu line %zu box %d,%d-%d,%d cap %.1f cut %d ink %.0f-%.0f w %d\n",
+            std::fprintf(stderr,
+                         "  cand %zu line %zu box %d,%d-%d,%d cap %.1f cut %d ink %.0f-%.0f w %d\n",
                          c, i, b.box.left, b.box.top, b.box.right, b.box.bottom, b.capHeight, cut,
                          line.inkLeft, line.inkRight, line.width);
             if (!cut)

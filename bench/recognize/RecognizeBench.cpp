@@ -1,9 +1,9 @@
 // Speed of the recognition's inner work: the five table scorings of one run
 // over a full page of words, and the alignment of one zone line.
 
-#include "Aligner.h"
-#include "AnchorSearch.h"
-#include "FieldTables.h"
+#include "recognize/Aligner.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/FieldTables.h"
 #include "ReferenceDefinitions.h"
 
 #include <benchmark/benchmark.h>

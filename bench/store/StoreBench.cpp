@@ -4,15 +4,15 @@
 //
 // The database is built once into $VESIKON_BENCH_DIR (default
 // /tmp/vesikon-store-bench-tr) and reused by later runs.
-#include "AppContext.h"
-#include "AppValues.h"
-#include "IdentityDatabase.h"
-#include "IdentityForm.h"
-#include "IdentityStore.h"
-#include "SettingsStore.h"
-#include "StatusSink.h"
-#include "SystemClock.h"
-#include "UserPrompts.h"
+#include "core/AppContext.h"
+#include "core/AppValues.h"
+#include "store/IdentityDatabase.h"
+#include "core/IdentityForm.h"
+#include "store/IdentityStore.h"
+#include "core/SettingsStore.h"
+#include "core/StatusSink.h"
+#include "core/SystemClock.h"
+#include "core/UserPrompts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "DeepPngReader.h"
+#include "acquire/DeepPngReader.h"
 
 #include <QFile>
 

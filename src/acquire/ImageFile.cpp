@@ -1,6 +1,6 @@
-#include "ImageFile.h"
+#include "acquire/ImageFile.h"
 
-#include "DeepPngReader.h"
+#include "acquire/DeepPngReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ResolutionRule.h"
+#include "acquire/ResolutionRule.h"
 
 double ResolutionRule::choose(const QList<double> &offered, int configured)
 {

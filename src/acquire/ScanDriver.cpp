@@ -1,15 +1,15 @@
-#include "ScanDriver.h"
+#include "acquire/ScanDriver.h"
 
-#include "AppValues.h"
-#include "EException.h"
-#include "ImageFile.h"
-#include "ImageOps.h"
-#include "ResolutionRule.h"
-#include "Scanner.h"
-#include "ScannerChoice.h"
-#include "SettingsStore.h"
-#include "StatusSink.h"
-#include "UserPrompts.h"
+#include "core/AppValues.h"
+#include "core/EException.h"
+#include "acquire/ImageFile.h"
+#include "core/ImageOps.h"
+#include "acquire/ResolutionRule.h"
+#include "acquire/Scanner.h"
+#include "acquire/ScannerChoice.h"
+#include "core/SettingsStore.h"
+#include "core/StatusSink.h"
+#include "core/UserPrompts.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "ImageSet.h"
-#include "ScanDriverHooks.h"
+#include "core/AppContext.h"
+#include "core/ImageSet.h"
+#include "acquire/ScanDriverHooks.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ScannerChoice.h"
+#include "acquire/ScannerChoice.h"
 
 ScannerChoice::Result ScannerChoice::replacement(const QList<ScannerSource> &attached,
                                                  const QString &name, const QString &vendor,

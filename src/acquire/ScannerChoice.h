@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScannerSource.h"
+#include "acquire/ScannerSource.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "ScannerSettings.h"
+#include "acquire/ScannerSettings.h"
 
-#include "Cp1254.h"
-#include "EException.h"
-#include "IniFile.h"
-#include "Scanner.h"
-#include "SettingsStore.h"
+#include "core/Cp1254.h"
+#include "core/EException.h"
+#include "core/IniFile.h"
+#include "acquire/Scanner.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "DeskBackends.h"
+#include "app/DeskBackends.h"
 
-#include "EException.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "core/UserPrompts.h"
 
 std::unique_ptr<DeskBackends> DeskBackends::build(UserPrompts &prompts)
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AtspiWindowSystem.h"
-#include "DesktopUrlOpener.h"
-#include "EngineLoader.h"
-#include "FieldTables.h"
-#include "HotelConnection.h"
-#include "IdentityDatabase.h"
-#include "KeychainSecretStore.h"
-#include "sane/SaneScanner.h"
-#include "ui/FrameOverlay.h"
+#include "sendform/atspi/AtspiWindowSystem.h"
+#include "support/DesktopUrlOpener.h"
+#include "ocr/EngineLoader.h"
+#include "recognize/FieldTables.h"
+#include "hotel/HotelConnection.h"
+#include "store/IdentityDatabase.h"
+#include "store/KeychainSecretStore.h"
+#include "acquire/sane/SaneScanner.h"
+#include "sendform/ui/FrameOverlay.h"
 
 #include <memory>
 

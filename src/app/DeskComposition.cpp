@@ -1,16 +1,16 @@
-#include "DeskComposition.h"
+#include "app/DeskComposition.h"
 
-#include "FieldChecker.h"
-#include "ReadingSession.h"
-#include "VendorInfo.h"
-#include "ui/AcquireUi.h"
-#include "ui/HotelUi.h"
-#include "ui/OcrWiring.h"
-#include "ui/RecognizeUi.h"
-#include "ui/RecordListPanel.h"
-#include "ui/SendFormUi.h"
-#include "ui/SupportMenu.h"
-#include "ui/TemplatesUi.h"
+#include "recognize/FieldChecker.h"
+#include "session/ReadingSession.h"
+#include "support/VendorInfo.h"
+#include "acquire/ui/AcquireUi.h"
+#include "hotel/ui/HotelUi.h"
+#include "ocr/ui/OcrWiring.h"
+#include "recognize/ui/RecognizeUi.h"
+#include "store/ui/RecordListPanel.h"
+#include "sendform/ui/SendFormUi.h"
+#include "support/ui/SupportMenu.h"
+#include "templates/ui/TemplatesUi.h"
 
 DeskComposition::DeskComposition(const DeskSeams &seams, UserPrompts &prompts, const Clock &clock,
                                  const QStringList &arguments)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "IdentityStore.h"
-#include "SendFormService.h"
-#include "StoreTransferRecords.h"
-#include "SupportLinks.h"
-#include "ui/TFKimlikTara2.h"
+#include "store/IdentityStore.h"
+#include "sendform/SendFormService.h"
+#include "sendform/StoreTransferRecords.h"
+#include "support/SupportLinks.h"
+#include "app/ui/TFKimlikTara2.h"
 
 class Clock;
 class EngineLoader;

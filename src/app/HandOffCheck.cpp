@@ -1,4 +1,4 @@
-#include "HandOffCheck.h"
+#include "app/HandOffCheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "SecondStart.h"
+#include "app/SecondStart.h"
 
-#include "SingleInstance.h"
-#include "UserPrompts.h"
+#include "app/SingleInstance.h"
+#include "core/UserPrompts.h"
 
 #include <QDir>
 

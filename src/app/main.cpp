@@ -3,20 +3,20 @@
 // once (DeskBackends) and the window with its features is built by
 // DeskComposition, the same way the desk's tests build it.
 
-#include "AppValues.h"
-#include "DeskBackends.h"
-#include "DeskComposition.h"
-#include "EngineWarmUp.h"
-#include "HomeFolder.h"
-#include "SecondStart.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "StartOptions.h"
-#include "SystemClock.h"
-#include "WordExtraction.h"
-#include "ui/TFKimlikTara2.h"
-#include "ui/VesikonApplication.h"
-#include "ui/WidgetPrompts.h"
+#include "core/AppValues.h"
+#include "app/DeskBackends.h"
+#include "app/DeskComposition.h"
+#include "session/EngineWarmUp.h"
+#include "core/HomeFolder.h"
+#include "app/SecondStart.h"
+#include "core/SettingsStore.h"
+#include "app/SingleInstance.h"
+#include "app/StartOptions.h"
+#include "core/SystemClock.h"
+#include "ocr/WordExtraction.h"
+#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/VesikonApplication.h"
+#include "app/ui/WidgetPrompts.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
 CliArguments::CliArguments(const QStringList &arguments, const QStringList &withValue,
                            const QStringList &flags)

@@ -1,12 +1,12 @@
-#include "CliBackends.h"
+#include "cli/CliBackends.h"
 
-#include "AtspiWindowSystem.h"
-#include "EngineLoader.h"
-#include "FieldTables.h"
-#include "HotelConnection.h"
-#include "IdentityDatabase.h"
-#include "KeychainSecretStore.h"
-#include "sane/SaneScanner.h"
+#include "sendform/atspi/AtspiWindowSystem.h"
+#include "ocr/EngineLoader.h"
+#include "recognize/FieldTables.h"
+#include "hotel/HotelConnection.h"
+#include "store/IdentityDatabase.h"
+#include "store/KeychainSecretStore.h"
+#include "acquire/sane/SaneScanner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CliContext.h"
+#include "cli/CliContext.h"
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 CliContext::CliContext(bool answerYes, bool verbose) : m_prompts(answerYes), m_status(verbose)
 {

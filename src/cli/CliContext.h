@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AppContext.h"
-#include "AppValues.h"
-#include "CliPrompts.h"
-#include "CliStatus.h"
-#include "IdentityForm.h"
-#include "SystemClock.h"
+#include "core/AppContext.h"
+#include "core/AppValues.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliStatus.h"
+#include "core/IdentityForm.h"
+#include "core/SystemClock.h"
 
 /// What the window owns, for one run of a command: the identity form, the
 /// values read at creation and the seams to the user.

@@ -1,6 +1,6 @@
-#include "CliPrompts.h"
+#include "cli/CliPrompts.h"
 
-#include "CliIo.h"
+#include "cli/CliIo.h"
 
 bool CliPrompts::askYesNo(const QString &text)
 {

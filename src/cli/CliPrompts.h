@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserPrompts.h"
+#include "core/UserPrompts.h"
 
 /// Questions answered by the command line: Yes only with --yes, messages to stderr.
 class CliPrompts : public UserPrompts

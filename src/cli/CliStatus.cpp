@@ -1,6 +1,6 @@
-#include "CliStatus.h"
+#include "cli/CliStatus.h"
 
-#include "CliIo.h"
+#include "cli/CliIo.h"
 
 void CliStatus::showStatus(const QString &text)
 {

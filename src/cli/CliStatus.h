@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusSink.h"
+#include "core/StatusSink.h"
 
 /// Status texts of the command line go to stderr when --verbose is given.
 class CliStatus : public StatusSink

@@ -1,15 +1,15 @@
-#include "DocumentReading.h"
+#include "cli/DocumentReading.h"
 
-#include "Box.h"
-#include "CliBackends.h"
-#include "CliContext.h"
-#include "CliIo.h"
-#include "EException.h"
-#include "EngineStartup.h"
-#include "IdentityStore.h"
-#include "ImageFile.h"
-#include "ReadingSession.h"
-#include "TemplateSession.h"
+#include "core/Box.h"
+#include "cli/CliBackends.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "core/EException.h"
+#include "ocr/EngineStartup.h"
+#include "store/IdentityStore.h"
+#include "acquire/ImageFile.h"
+#include "session/ReadingSession.h"
+#include "templates/TemplateSession.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "MapCommand.h"
+#include "cli/MapCommand.h"
 
-#include "CliArguments.h"
-#include "CliBackends.h"
+#include "cli/CliArguments.h"
+#include "cli/CliBackends.h"
 
-#include "CliContext.h"
-#include "CliIo.h"
-#include "FieldMapper.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "sendform/FieldMapper.h"
 
 #include <QPoint>
 

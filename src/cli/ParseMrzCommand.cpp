@@ -1,9 +1,9 @@
-#include "ParseMrzCommand.h"
+#include "cli/ParseMrzCommand.h"
 
-#include "CliArguments.h"
-#include "CliContext.h"
-#include "CliIo.h"
-#include "MrzParser.h"
+#include "cli/CliArguments.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "recognize/MrzParser.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

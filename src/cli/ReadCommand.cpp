@@ -1,12 +1,12 @@
-#include "ReadCommand.h"
+#include "cli/ReadCommand.h"
 
-#include "CliArguments.h"
-#include "CliContext.h"
-#include "CliIo.h"
-#include "DocumentReading.h"
-#include "MessageText.h"
-#include "TemplateSession.h"
-#include "TemplateStore.h"
+#include "cli/CliArguments.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "cli/DocumentReading.h"
+#include "core/MessageText.h"
+#include "templates/TemplateSession.h"
+#include "templates/TemplateStore.h"
 
 #include <QCoreApplication>
 

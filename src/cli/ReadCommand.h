@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliCommand.h"
-#include "DocumentReading.h"
+#include "cli/CliCommand.h"
+#include "cli/DocumentReading.h"
 
 #include <optional>
 

@@ -1,15 +1,15 @@
-#include "RecordsCommand.h"
+#include "cli/RecordsCommand.h"
 
-#include "AppValues.h"
-#include "CliIo.h"
-#include "DateText.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "CliBackends.h"
-#include "KimlikSchema.h"
-#include "OutputText.h"
-#include "SearchStatement.h"
-#include "SqlDialect.h"
+#include "core/AppValues.h"
+#include "cli/CliIo.h"
+#include "core/DateText.h"
+#include "core/EException.h"
+#include "store/IdentityDatabase.h"
+#include "cli/CliBackends.h"
+#include "store/KimlikSchema.h"
+#include "core/OutputText.h"
+#include "store/SearchStatement.h"
+#include "store/SqlDialect.h"
 
 #include <QDate>
 #include <QJsonDocument>

@@ -1,16 +1,16 @@
-#include "RegCardCommand.h"
+#include "cli/RegCardCommand.h"
 
-#include "AppValues.h"
-#include "CliArguments.h"
-#include "CliContext.h"
-#include "CliIo.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "IdentityStore.h"
-#include "CliBackends.h"
-#include "RegCardRenderer.h"
-#include "RegCardTemplate.h"
-#include "RegCardValues.h"
+#include "core/AppValues.h"
+#include "cli/CliArguments.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "core/EException.h"
+#include "store/IdentityDatabase.h"
+#include "store/IdentityStore.h"
+#include "cli/CliBackends.h"
+#include "hotel/RegCardRenderer.h"
+#include "hotel/RegCardTemplate.h"
+#include "hotel/RegCardValues.h"
 
 #include <QCoreApplication>
 

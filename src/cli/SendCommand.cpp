@@ -1,14 +1,14 @@
-#include "SendCommand.h"
+#include "cli/SendCommand.h"
 
-#include "CliArguments.h"
-#include "CliContext.h"
-#include "CliIo.h"
-#include "EException.h"
-#include "SendFormService.h"
-#include "IdentityDatabase.h"
-#include "IdentityStore.h"
-#include "CliBackends.h"
-#include "StoreTransferRecords.h"
+#include "cli/CliArguments.h"
+#include "cli/CliContext.h"
+#include "cli/CliIo.h"
+#include "core/EException.h"
+#include "sendform/SendFormService.h"
+#include "store/IdentityDatabase.h"
+#include "store/IdentityStore.h"
+#include "cli/CliBackends.h"
+#include "sendform/StoreTransferRecords.h"
 
 namespace {
 

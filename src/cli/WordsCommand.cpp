@@ -1,13 +1,13 @@
-#include "WordsCommand.h"
+#include "cli/WordsCommand.h"
 
-#include "CliBackends.h"
-#include "CliIo.h"
-#include "EException.h"
-#include "EngineLoader.h"
-#include "EngineStartup.h"
-#include "HomeFolder.h"
-#include "SettingsStore.h"
-#include "WordExtraction.h"
+#include "cli/CliBackends.h"
+#include "cli/CliIo.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/EngineStartup.h"
+#include "core/HomeFolder.h"
+#include "core/SettingsStore.h"
+#include "ocr/WordExtraction.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 /// "words [--accurate] [--resolution DPI] IMAGE": recognises an image and
 /// prints its word listing as the Debug page shows it.

@@ -1,23 +1,23 @@
 // vesikon-cli: the program's logic without a window, for scripts and tests.
 // Each subsystem adds its commands to the table below.
 
-#include "CliCommand.h"
-#include "CliIo.h"
-#include "CliPrompts.h"
-#include "InterfaceLanguage.h"
-#include "ParseMrzCommand.h"
-#include "PrivacyCommands.h"
-#include "ReadCommand.h"
-#include "RecordsCommand.h"
-#include "ScanCommands.h"
-#include "SettingsStore.h"
-#include "WordsCommand.h"
+#include "cli/CliCommand.h"
+#include "cli/CliIo.h"
+#include "cli/CliPrompts.h"
+#include "core/InterfaceLanguage.h"
+#include "cli/ParseMrzCommand.h"
+#include "cli/PrivacyCommands.h"
+#include "cli/ReadCommand.h"
+#include "cli/RecordsCommand.h"
+#include "cli/ScanCommands.h"
+#include "core/SettingsStore.h"
+#include "cli/WordsCommand.h"
 
-#include "CliBackends.h"
-#include "MapCommand.h"
-#include "SendCommand.h"
-#include "HotelCommands.h"
-#include "RegCardCommand.h"
+#include "cli/CliBackends.h"
+#include "cli/MapCommand.h"
+#include "cli/SendCommand.h"
+#include "cli/HotelCommands.h"
+#include "cli/RegCardCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

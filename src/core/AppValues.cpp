@@ -1,9 +1,9 @@
-#include "AppValues.h"
+#include "core/AppValues.h"
 
-#include "Clock.h"
-#include "HomeFolder.h"
-#include "PrivateFolder.h"
-#include "SettingsStore.h"
+#include "core/Clock.h"
+#include "core/HomeFolder.h"
+#include "core/PrivateFolder.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "ArchiveName.h"
+#include "core/ArchiveName.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ClearBeforeFront.h"
+#include "core/ClearBeforeFront.h"
 
-#include "Box.h"
-#include "IdentityForm.h"
-#include "SettingsStore.h"
+#include "core/Box.h"
+#include "core/IdentityForm.h"
+#include "core/SettingsStore.h"
 
 bool ClearBeforeFront::wanted(const IdentityForm &form)
 {

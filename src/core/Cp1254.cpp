@@ -1,4 +1,4 @@
-#include "Cp1254.h"
+#include "core/Cp1254.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "EException.h"
+#include "core/EException.h"
 
-#include "UserPrompts.h"
+#include "core/UserPrompts.h"
 
 EException::EException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
 {

@@ -1,6 +1,6 @@
-#include "FormSnapshot.h"
+#include "core/FormSnapshot.h"
 
-#include "IdentityForm.h"
+#include "core/IdentityForm.h"
 
 FormSnapshot::FormSnapshot(const IdentityForm &form)
 {

@@ -1,4 +1,4 @@
-#include "HomeFolder.h"
+#include "core/HomeFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

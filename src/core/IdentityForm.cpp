@@ -1,6 +1,6 @@
-#include "IdentityForm.h"
+#include "core/IdentityForm.h"
 
-#include "Box.h"
+#include "core/Box.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "ImageOps.h"
+#include "core/ImageOps.h"
 
 #include <QTransform>
 

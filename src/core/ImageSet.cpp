@@ -1,4 +1,4 @@
-#include "ImageSet.h"
+#include "core/ImageSet.h"
 
 const QImage &ImageSet::image(Slot slot) const
 {

@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "core/IniFile.h"
 
-#include "Cp1254.h"
-#include "EException.h"
+#include "core/Cp1254.h"
+#include "core/EException.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "InterfaceLanguage.h"
+#include "core/InterfaceLanguage.h"
 
-#include "HomeFolder.h"
-#include "SettingsStore.h"
+#include "core/HomeFolder.h"
+#include "core/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

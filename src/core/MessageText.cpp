@@ -1,4 +1,4 @@
-#include "MessageText.h"
+#include "core/MessageText.h"
 
 QString MessageText::oneLine(const QString &text, int maxChars)
 {

@@ -1,4 +1,4 @@
-#include "OutputText.h"
+#include "core/OutputText.h"
 
 bool OutputText::isHidden(char16_t c)
 {

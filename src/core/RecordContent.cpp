@@ -1,7 +1,7 @@
-#include "RecordContent.h"
+#include "core/RecordContent.h"
 
-#include "Box.h"
-#include "IdentityForm.h"
+#include "core/Box.h"
+#include "core/IdentityForm.h"
 
 QString RecordContent::missing(const IdentityForm &form)
 {

@@ -1,9 +1,9 @@
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "EException.h"
-#include "HomeFolder.h"
-#include "IniFile.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "core/IniFile.h"
+#include "core/UserPrompts.h"
 
 #include <QFileInfo>
 #include <QLockFile>

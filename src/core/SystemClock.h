@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 /// The machine's local time.
 class SystemClock : public Clock

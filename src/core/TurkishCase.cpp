@@ -1,4 +1,4 @@
-#include "TurkishCase.h"
+#include "core/TurkishCase.h"
 
 namespace {
 

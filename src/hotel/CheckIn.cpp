@@ -1,9 +1,9 @@
-#include "CheckIn.h"
+#include "hotel/CheckIn.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "HotelStatements.h"
-#include "UserPrompts.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "hotel/HotelStatements.h"
+#include "core/UserPrompts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

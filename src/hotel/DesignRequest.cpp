@@ -1,4 +1,4 @@
-#include "DesignRequest.h"
+#include "hotel/DesignRequest.h"
 
 bool DesignRequest::s_requested = false;
 

@@ -1,6 +1,6 @@
-#include "GuestCardMapping.h"
+#include "hotel/GuestCardMapping.h"
 
-#include "SqlDialect.h"
+#include "store/SqlDialect.h"
 
 namespace {
 

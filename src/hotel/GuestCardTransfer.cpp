@@ -1,12 +1,12 @@
-#include "GuestCardTransfer.h"
+#include "hotel/GuestCardTransfer.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "GuestCardMapping.h"
-#include "HotelStatements.h"
-#include "IdentityStore.h"
-#include "SettingsStore.h"
-#include "UserPrompts.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "hotel/GuestCardMapping.h"
+#include "hotel/HotelStatements.h"
+#include "store/IdentityStore.h"
+#include "core/SettingsStore.h"
+#include "core/UserPrompts.h"
 
 #include <QSqlError>
 

@@ -1,7 +1,7 @@
-#include "HotelConnection.h"
+#include "hotel/HotelConnection.h"
 
-#include "ConnectionSettings.h"
-#include "EException.h"
+#include "store/ConnectionSettings.h"
+#include "core/EException.h"
 
 namespace {
 const QString kSection = QStringLiteral("Pelinta Otel");

@@ -1,6 +1,6 @@
-#include "HotelConnectionForm.h"
+#include "hotel/HotelConnectionForm.h"
 
-#include "ConnectionString.h"
+#include "store/ConnectionString.h"
 
 QString HotelConnectionForm::toConnectionString() const
 {

@@ -1,7 +1,7 @@
-#include "HotelSchema.h"
+#include "hotel/HotelSchema.h"
 
-#include "DatabaseConnection.h"
-#include "GuestCardMapping.h"
+#include "store/DatabaseConnection.h"
+#include "hotel/GuestCardMapping.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

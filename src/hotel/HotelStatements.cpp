@@ -1,4 +1,4 @@
-#include "HotelStatements.h"
+#include "hotel/HotelStatements.h"
 
 QString HotelStatements::takeCardNumber(const SqlDialect &dialect)
 {

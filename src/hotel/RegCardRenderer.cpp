@@ -1,6 +1,6 @@
-#include "RegCardRenderer.h"
+#include "hotel/RegCardRenderer.h"
 
-#include "EException.h"
+#include "core/EException.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegCardTemplate.h"
+#include "hotel/RegCardTemplate.h"
 
 #include <QImage>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "RegCardTemplate.h"
+#include "hotel/RegCardTemplate.h"
 
-#include "EException.h"
-#include "HomeFolder.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RegCardValues.h"
+#include "hotel/RegCardValues.h"
 
-#include "DateText.h"
-#include "SqlDialect.h"
+#include "core/DateText.h"
+#include "store/SqlDialect.h"
 
 #include <QSqlField>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegCardRenderer.h"
+#include "hotel/RegCardRenderer.h"
 
 #include <QSqlRecord>
 

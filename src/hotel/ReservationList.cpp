@@ -1,8 +1,8 @@
-#include "ReservationList.h"
+#include "hotel/ReservationList.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "TurkishCase.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "core/TurkishCase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

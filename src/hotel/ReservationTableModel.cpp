@@ -1,7 +1,7 @@
-#include "ReservationTableModel.h"
+#include "hotel/ReservationTableModel.h"
 
-#include "DateText.h"
-#include "UserPrompts.h"
+#include "core/DateText.h"
+#include "core/UserPrompts.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reservation.h"
+#include "hotel/Reservation.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "EngineLoader.h"
+#include "ocr/EngineLoader.h"
 
-#include "EException.h"
-#include "HomeFolder.h"
-#include "OcrEngine.h"
-#include "SettingsStore.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "ocr/OcrEngine.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "EngineStartup.h"
+#include "ocr/EngineStartup.h"
 
-#include "EException.h"
-#include "EngineLoader.h"
-#include "OcrEngine.h"
-#include "SettingsStore.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/OcrEngine.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "WordExtraction.h"
+#include "ocr/WordExtraction.h"
 
-#include "ImageOps.h"
+#include "core/ImageOps.h"
 
-#include "EException.h"
-#include "OcrEngine.h"
+#include "core/EException.h"
+#include "ocr/OcrEngine.h"
 
 #include <cmath>
 #include <cstdlib>

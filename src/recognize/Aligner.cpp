@@ -1,4 +1,4 @@
-#include "Aligner.h"
+#include "recognize/Aligner.h"
 
 #include <algorithm>
 #include <cstdint>

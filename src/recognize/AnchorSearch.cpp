@@ -1,7 +1,7 @@
-#include "AnchorSearch.h"
+#include "recognize/AnchorSearch.h"
 
-#include "IdentityForm.h"
-#include "PatternMatcher.h"
+#include "core/IdentityForm.h"
+#include "recognize/PatternMatcher.h"
 
 #include <QHash>
 

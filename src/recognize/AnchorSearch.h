@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SScanInfo.h"
-#include "SWord.h"
+#include "recognize/SScanInfo.h"
+#include "ocr/SWord.h"
 
 class IdentityForm;
 

@@ -1,7 +1,7 @@
-#include "CardValueShapes.h"
+#include "recognize/CardValueShapes.h"
 
-#include "FieldRepair.h"
-#include "TcIdentityNumber.h"
+#include "recognize/FieldRepair.h"
+#include "recognize/TcIdentityNumber.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "ChipBackNames.h"
+#include "recognize/ChipBackNames.h"
 
-#include "ChipFrontColumn.h"
-#include "LabelledValue.h"
+#include "recognize/ChipFrontColumn.h"
+#include "recognize/LabelledValue.h"
 
 #include <algorithm>
 

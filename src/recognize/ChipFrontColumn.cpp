@@ -1,7 +1,7 @@
-#include "ChipFrontColumn.h"
+#include "recognize/ChipFrontColumn.h"
 
-#include "CardValueShapes.h"
-#include "LabelledValue.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/LabelledValue.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "ChipFrontEvidence.h"
+#include "recognize/ChipFrontEvidence.h"
 
-#include "CardValueShapes.h"
-#include "ChipFrontLabels.h"
-#include "LabelledValue.h"
-#include "LooseLabel.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/ChipFrontLabels.h"
+#include "recognize/LabelledValue.h"
+#include "recognize/LooseLabel.h"
 
 #include <QRegularExpression>
 

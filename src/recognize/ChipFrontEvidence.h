@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SWord.h"
+#include "ocr/SWord.h"
 
 /// What on a page speaks for the front of the new Turkish card. No single
 /// mark decides: a photographed card may lose its small labels, a worn one

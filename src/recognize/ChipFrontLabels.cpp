@@ -1,6 +1,6 @@
-#include "ChipFrontLabels.h"
+#include "recognize/ChipFrontLabels.h"
 
-#include "Box.h"
+#include "core/Box.h"
 
 const QList<ChipFrontLabels::Field> &ChipFrontLabels::fields()
 {

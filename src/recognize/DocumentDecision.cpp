@@ -1,14 +1,14 @@
-#include "DocumentDecision.h"
+#include "recognize/DocumentDecision.h"
 
-#include "ChipFrontEvidence.h"
+#include "recognize/ChipFrontEvidence.h"
 
-#include "AnchorSearch.h"
-#include "CardValueShapes.h"
-#include "LabelledValue.h"
-#include "LooseLabel.h"
-#include "TcIdentityNumber.h"
-#include "FieldTables.h"
-#include "TurkishChipFrontReader.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/LabelledValue.h"
+#include "recognize/LooseLabel.h"
+#include "recognize/TcIdentityNumber.h"
+#include "recognize/FieldTables.h"
+#include "recognize/TurkishChipFrontReader.h"
 
 #include <QRegularExpression>
 

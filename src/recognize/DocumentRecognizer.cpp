@@ -1,9 +1,9 @@
-#include "DocumentRecognizer.h"
+#include "recognize/DocumentRecognizer.h"
 
-#include "MrzParser.h"
-#include "TurkishCardReader.h"
-#include "TurkishChipFrontReader.h"
-#include "ZoneReader.h"
+#include "recognize/MrzParser.h"
+#include "recognize/TurkishCardReader.h"
+#include "recognize/TurkishChipFrontReader.h"
+#include "recognize/ZoneReader.h"
 
 DocumentRecognizer::DocumentRecognizer(IdentityForm &form, const FieldTables &tables,
                                        QString dateSeparator, const Clock &clock, NewFront newFront,

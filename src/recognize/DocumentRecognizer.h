@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecognitionResult.h"
-#include "SWord.h"
+#include "recognize/RecognitionResult.h"
+#include "ocr/SWord.h"
 
 #include <QString>
 #include <QStringList>

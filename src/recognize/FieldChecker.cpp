@@ -1,9 +1,9 @@
-#include "FieldChecker.h"
+#include "recognize/FieldChecker.h"
 
-#include "Box.h"
-#include "DateText.h"
-#include "FieldRepair.h"
-#include "IdentityForm.h"
+#include "core/Box.h"
+#include "core/DateText.h"
+#include "recognize/FieldRepair.h"
+#include "core/IdentityForm.h"
 
 FieldChecker::FieldChecker(IdentityForm &form, QObject *parent, QString dateSeparator)
     : QObject(parent), m_form(form), m_separator(std::move(dateSeparator))

@@ -1,6 +1,6 @@
-#include "FieldRepair.h"
+#include "recognize/FieldRepair.h"
 
-#include "Aligner.h"
+#include "recognize/Aligner.h"
 
 namespace {
 bool isDigit(QChar c)

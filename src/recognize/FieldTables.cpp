@@ -1,7 +1,7 @@
-#include "FieldTables.h"
+#include "recognize/FieldTables.h"
 
-#include "Box.h"
-#include "Patterns.h"
+#include "core/Box.h"
+#include "recognize/Patterns.h"
 
 // Offsets were measured on the printed documents, in 1/150 inch from the
 // first row of each table.

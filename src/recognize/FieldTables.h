@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SScanInfo.h"
+#include "recognize/SScanInfo.h"
 
 /// The field tables of the layouts recognised without set-up. Built once
 /// when the main window is created and only read afterwards.

@@ -1,11 +1,11 @@
-#include "IcaoZoneParser.h"
+#include "recognize/IcaoZoneParser.h"
 
-#include "Box.h"
-#include "Aligner.h"
-#include "Clock.h"
-#include "IdentityForm.h"
-#include "FieldRepair.h"
-#include "MrzParser.h"
+#include "core/Box.h"
+#include "recognize/Aligner.h"
+#include "core/Clock.h"
+#include "core/IdentityForm.h"
+#include "recognize/FieldRepair.h"
+#include "recognize/MrzParser.h"
 
 namespace {
 

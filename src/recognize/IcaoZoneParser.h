@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZoneFormat.h"
+#include "recognize/ZoneFormat.h"
 
 #include <QString>
 #include <QStringList>

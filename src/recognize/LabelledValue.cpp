@@ -1,6 +1,6 @@
-#include "LabelledValue.h"
+#include "recognize/LabelledValue.h"
 
-#include "LooseLabel.h"
+#include "recognize/LooseLabel.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
-#include "LooseLabel.h"
+#include "recognize/LooseLabel.h"
 
-#include "TurkishCardNames.h"
+#include "recognize/TurkishCardNames.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
-#include "MrzParser.h"
+#include "recognize/MrzParser.h"
 
-#include "Box.h"
-#include "Aligner.h"
-#include "Clock.h"
-#include "FieldRepair.h"
-#include "IdentityForm.h"
+#include "core/Box.h"
+#include "recognize/Aligner.h"
+#include "core/Clock.h"
+#include "recognize/FieldRepair.h"
+#include "core/IdentityForm.h"
 
 #include <cstdlib>
 

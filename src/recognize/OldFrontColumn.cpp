@@ -1,10 +1,10 @@
-#include "OldFrontColumn.h"
+#include "recognize/OldFrontColumn.h"
 
-#include "CardValueShapes.h"
-#include "ChipFrontColumn.h"
-#include "FieldRepair.h"
-#include "LabelledValue.h"
-#include "LooseLabel.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/ChipFrontColumn.h"
+#include "recognize/FieldRepair.h"
+#include "recognize/LabelledValue.h"
+#include "recognize/LooseLabel.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "Pattern.h"
+#include "recognize/Pattern.h"
 
 Pattern Pattern::dynamic(std::int32_t mask)
 {

@@ -1,4 +1,4 @@
-#include "PatternMatcher.h"
+#include "recognize/PatternMatcher.h"
 
 PatternMatcher::PatternMatcher(const Pattern &pattern)
     : m_dynamic(pattern.patternType == TPatternType::DynamicPattern), m_dynamicMask(pattern.dpMask),

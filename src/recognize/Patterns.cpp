@@ -1,4 +1,4 @@
-#include "Patterns.h"
+#include "recognize/Patterns.h"
 
 using namespace PatternBits;
 

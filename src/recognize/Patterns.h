@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pattern.h"
+#include "recognize/Pattern.h"
 
 /// The character patterns of the known layouts. Built once on first
 /// use and constant afterwards, so field tables may keep pointers to them.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentDecision.h"
-#include "ZoneVerdict.h"
+#include "recognize/DocumentDecision.h"
+#include "recognize/ZoneVerdict.h"
 
 #include <QString>
 

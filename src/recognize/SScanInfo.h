@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pattern.h"
+#include "recognize/Pattern.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Score.h"
+#include "recognize/Score.h"
 
-#include "PatternMatcher.h"
+#include "recognize/PatternMatcher.h"
 
 int PatternDistance(const Pattern &pattern, const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "TcIdentityNumber.h"
+#include "recognize/TcIdentityNumber.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "TurkishCardNames.h"
+#include "recognize/TurkishCardNames.h"
 
-#include "Box.h"
-#include "IdentityForm.h"
+#include "core/Box.h"
+#include "core/IdentityForm.h"
 
 namespace {
 

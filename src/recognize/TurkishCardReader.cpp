@@ -1,16 +1,16 @@
-#include "TurkishCardReader.h"
+#include "recognize/TurkishCardReader.h"
 
-#include "Box.h"
-#include "AnchorSearch.h"
-#include "CardValueShapes.h"
-#include "ChipFrontColumn.h"
-#include "FieldRepair.h"
-#include "FieldTables.h"
-#include "IdentityForm.h"
-#include "LabelledValue.h"
-#include "LooseLabel.h"
-#include "OldFrontColumn.h"
-#include "TcIdentityNumber.h"
+#include "core/Box.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/ChipFrontColumn.h"
+#include "recognize/FieldRepair.h"
+#include "recognize/FieldTables.h"
+#include "core/IdentityForm.h"
+#include "recognize/LabelledValue.h"
+#include "recognize/LooseLabel.h"
+#include "recognize/OldFrontColumn.h"
+#include "recognize/TcIdentityNumber.h"
 
 #include <QRegularExpression>
 

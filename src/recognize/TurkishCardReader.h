@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SWord.h"
+#include "ocr/SWord.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "TurkishChipFrontReader.h"
+#include "recognize/TurkishChipFrontReader.h"
 
-#include "Box.h"
-#include "CardValueShapes.h"
-#include "ChipFrontColumn.h"
-#include "ChipFrontEvidence.h"
-#include "IdentityForm.h"
-#include "LabelledValue.h"
-#include "TcIdentityNumber.h"
-#include "TurkishCardNames.h"
+#include "core/Box.h"
+#include "recognize/CardValueShapes.h"
+#include "recognize/ChipFrontColumn.h"
+#include "recognize/ChipFrontEvidence.h"
+#include "core/IdentityForm.h"
+#include "recognize/LabelledValue.h"
+#include "recognize/TcIdentityNumber.h"
+#include "recognize/TurkishCardNames.h"
 
 #include <QRegularExpression>
 

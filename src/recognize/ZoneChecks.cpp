@@ -1,7 +1,7 @@
-#include "ZoneChecks.h"
+#include "recognize/ZoneChecks.h"
 
-#include "Box.h"
-#include "IcaoStateCodes.h"
+#include "core/Box.h"
+#include "ocr/plugins/tesseract/IcaoStateCodes.h"
 
 #include <QDate>
 

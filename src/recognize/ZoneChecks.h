@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZoneFormat.h"
-#include "ZoneVerdict.h"
+#include "recognize/ZoneFormat.h"
+#include "recognize/ZoneVerdict.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ZoneKind.h"
+#include "recognize/ZoneKind.h"
 
-#include "Aligner.h"
+#include "recognize/Aligner.h"
 
 namespace {
 

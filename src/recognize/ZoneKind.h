@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MrzParser.h"
-#include "ZoneFormat.h"
+#include "recognize/MrzParser.h"
+#include "recognize/ZoneFormat.h"
 
 #include <QString>
 #include <QStringList>

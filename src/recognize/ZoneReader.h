@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MrzParser.h"
-#include "SScanInfo.h"
-#include "SWord.h"
-#include "ZoneKind.h"
-#include "ZoneVerdict.h"
+#include "recognize/MrzParser.h"
+#include "recognize/SScanInfo.h"
+#include "ocr/SWord.h"
+#include "recognize/ZoneKind.h"
+#include "recognize/ZoneVerdict.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ZoneVerdict.h"
+#include "recognize/ZoneVerdict.h"
 
 #include <algorithm>
 

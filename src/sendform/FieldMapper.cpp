@@ -1,10 +1,10 @@
-#include "FieldMapper.h"
+#include "sendform/FieldMapper.h"
 
-#include "EException.h"
-#include "FrameHighlight.h"
-#include "SendSettings.h"
-#include "UserPrompts.h"
-#include "WindowPaths.h"
+#include "core/EException.h"
+#include "sendform/FrameHighlight.h"
+#include "sendform/SendSettings.h"
+#include "core/UserPrompts.h"
+#include "sendform/WindowPaths.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MappingList.h"
-#include "WindowSystem.h"
+#include "sendform/MappingList.h"
+#include "sendform/WindowSystem.h"
 
 #include <QPoint>
 #include <QString>

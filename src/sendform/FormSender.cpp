@@ -1,13 +1,13 @@
-#include "FormSender.h"
+#include "sendform/FormSender.h"
 
-#include "Box.h"
-#include "EException.h"
-#include "IdentityForm.h"
-#include "MappingList.h"
-#include "StatusSink.h"
-#include "TransferRecords.h"
-#include "UserPrompts.h"
-#include "WindowPaths.h"
+#include "core/Box.h"
+#include "core/EException.h"
+#include "core/IdentityForm.h"
+#include "sendform/MappingList.h"
+#include "core/StatusSink.h"
+#include "sendform/TransferRecords.h"
+#include "core/UserPrompts.h"
+#include "sendform/WindowPaths.h"
 
 namespace {
 

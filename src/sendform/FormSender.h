@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SendSettings.h"
-#include "WindowSystem.h"
+#include "sendform/SendSettings.h"
+#include "sendform/WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "FrameHighlight.h"
+#include "sendform/FrameHighlight.h"
 
 void InvertWindowFrame(WindowSystem &ws, WindowHandle window)
 {

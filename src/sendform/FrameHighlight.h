@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSystem.h"
+#include "sendform/WindowSystem.h"
 
 /// Inverts a frame along the inside edge of the window's whole rectangle;
 /// a second call restores it. None does nothing.

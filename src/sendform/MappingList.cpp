@@ -1,8 +1,8 @@
-#include "MappingList.h"
+#include "sendform/MappingList.h"
 
-#include "Cp1254.h"
-#include "EException.h"
-#include "IdentityForm.h"
+#include "core/Cp1254.h"
+#include "core/EException.h"
+#include "core/IdentityForm.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,9 +1,9 @@
-#include "SendFormService.h"
+#include "sendform/SendFormService.h"
 
-#include "AppContext.h"
-#include "AppValues.h"
-#include "EException.h"
-#include "UserPrompts.h"
+#include "core/AppContext.h"
+#include "core/AppValues.h"
+#include "core/EException.h"
+#include "core/UserPrompts.h"
 
 #include <QFileInfo>
 

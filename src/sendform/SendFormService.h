@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FormSender.h"
-#include "FormSending.h"
-#include "MappingList.h"
+#include "sendform/FormSender.h"
+#include "sendform/FormSending.h"
+#include "sendform/MappingList.h"
 
 #include <QString>
 
-#include "AppContext.h"
+#include "core/AppContext.h"
 
 /// The sending as the main window and the command-line tool run it: the
 /// window's copy of the mapping list (loaded at creation and after the

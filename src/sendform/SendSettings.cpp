@@ -1,6 +1,6 @@
-#include "SendSettings.h"
+#include "sendform/SendSettings.h"
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SimulatedWindowSystem.h"
+#include "sendform/SimulatedWindowSystem.h"
 
 #include <QThread>
 

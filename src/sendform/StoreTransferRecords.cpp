@@ -1,7 +1,7 @@
-#include "StoreTransferRecords.h"
+#include "sendform/StoreTransferRecords.h"
 
-#include "EException.h"
-#include "IdentityStore.h"
+#include "core/EException.h"
+#include "store/IdentityStore.h"
 
 StoreTransferRecords::StoreTransferRecords(IdentityStore &store) : m_store(store) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TransferRecords.h"
+#include "sendform/TransferRecords.h"
 
 #include <optional>
 

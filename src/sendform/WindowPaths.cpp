@@ -1,4 +1,4 @@
-#include "WindowPaths.h"
+#include "sendform/WindowPaths.h"
 
 int SiblingIndex(WindowSystem &ws, WindowHandle window)
 {

@@ -1,8 +1,8 @@
-#include "EngineWarmUp.h"
+#include "session/EngineWarmUp.h"
 
-#include "EngineLoader.h"
-#include "PrivateFolder.h"
-#include "WordExtraction.h"
+#include "ocr/EngineLoader.h"
+#include "core/PrivateFolder.h"
+#include "ocr/WordExtraction.h"
 
 #include <QImage>
 #include <QTemporaryFile>

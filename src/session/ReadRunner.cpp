@@ -1,6 +1,6 @@
-#include "ReadRunner.h"
+#include "session/ReadRunner.h"
 
-#include "ReadAbandoned.h"
+#include "session/ReadAbandoned.h"
 
 #include <QEventLoop>
 #include <QTimer>

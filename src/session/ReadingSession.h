@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AppContext.h"
-#include "IdentityForm.h"
-#include "ImageSet.h"
-#include "ReadingView.h"
-#include "RecognitionDriver.h"
-#include "ScanDriverHooks.h"
+#include "core/AppContext.h"
+#include "core/IdentityForm.h"
+#include "core/ImageSet.h"
+#include "session/ReadingView.h"
+#include "session/RecognitionDriver.h"
+#include "acquire/ScanDriverHooks.h"
 
 #include <memory>
 

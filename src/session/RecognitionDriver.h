@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AppContext.h"
-#include "DocumentRecognizer.h"
-#include "ImageSet.h"
-#include "RecognitionHooks.h"
-#include "RecognitionResult.h"
+#include "core/AppContext.h"
+#include "recognize/DocumentRecognizer.h"
+#include "core/ImageSet.h"
+#include "session/RecognitionHooks.h"
+#include "recognize/RecognitionResult.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SWord.h"
-#include "WordExtraction.h"
+#include "ocr/SWord.h"
+#include "ocr/WordExtraction.h"
 
 #include <QString>
 

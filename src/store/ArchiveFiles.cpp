@@ -1,7 +1,7 @@
-#include "ArchiveFiles.h"
+#include "store/ArchiveFiles.h"
 
-#include "AppValues.h"
-#include "HomeFolder.h"
+#include "core/AppValues.h"
+#include "core/HomeFolder.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "BoundedLogin.h"
+#include "store/BoundedLogin.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

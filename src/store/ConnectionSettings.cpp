@@ -1,8 +1,8 @@
-#include "ConnectionSettings.h"
+#include "store/ConnectionSettings.h"
 
-#include "ConnectionString.h"
-#include "SecretStore.h"
-#include "SettingsStore.h"
+#include "store/ConnectionString.h"
+#include "store/SecretStore.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 

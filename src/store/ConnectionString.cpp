@@ -1,4 +1,4 @@
-#include "ConnectionString.h"
+#include "store/ConnectionString.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "DailyBackup.h"
+#include "store/DailyBackup.h"
 
-#include "Clock.h"
-#include "ConnectionString.h"
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "HomeFolder.h"
-#include "IdentityDatabase.h"
-#include "PrivateFolder.h"
-#include "SettingsStore.h"
-#include "StatusSink.h"
-#include "UserPrompts.h"
+#include "core/Clock.h"
+#include "store/ConnectionString.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "store/IdentityDatabase.h"
+#include "core/PrivateFolder.h"
+#include "core/SettingsStore.h"
+#include "core/StatusSink.h"
+#include "core/UserPrompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

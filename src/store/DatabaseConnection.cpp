@@ -1,10 +1,10 @@
-#include "DatabaseConnection.h"
+#include "store/DatabaseConnection.h"
 
-#include "BoundedLogin.h"
-#include "EException.h"
-#include "HomeFolder.h"
-#include "PrivateFolder.h"
-#include "SqliteTurkishFold.h"
+#include "store/BoundedLogin.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "core/PrivateFolder.h"
+#include "store/SqliteTurkishFold.h"
 
 #include <QAtomicInt>
 #include <QDir>

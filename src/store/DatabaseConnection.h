@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionString.h"
-#include "SqlDialect.h"
+#include "store/ConnectionString.h"
+#include "store/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
-#include "DeletionStamps.h"
+#include "store/DeletionStamps.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

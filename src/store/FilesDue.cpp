@@ -1,7 +1,7 @@
-#include "FilesDue.h"
+#include "store/FilesDue.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
 
 #include <QFileInfo>
 #include <QSqlError>

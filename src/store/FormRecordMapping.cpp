@@ -1,10 +1,10 @@
-#include "FormRecordMapping.h"
+#include "store/FormRecordMapping.h"
 
-#include "DateText.h"
-#include "IdentityForm.h"
-#include "KimlikSchema.h"
-#include "RecordList.h"
-#include "SqlDialect.h"
+#include "core/DateText.h"
+#include "core/IdentityForm.h"
+#include "store/KimlikSchema.h"
+#include "store/RecordList.h"
+#include "store/SqlDialect.h"
 
 #include <QSqlRecord>
 

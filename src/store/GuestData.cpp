@@ -1,10 +1,10 @@
-#include "GuestData.h"
+#include "store/GuestData.h"
 
-#include "DatabaseConnection.h"
-#include "DeletionStamps.h"
-#include "EException.h"
-#include "FilesDue.h"
-#include "IdentityDatabase.h"
+#include "store/DatabaseConnection.h"
+#include "store/DeletionStamps.h"
+#include "core/EException.h"
+#include "store/FilesDue.h"
+#include "store/IdentityDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>

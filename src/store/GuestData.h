@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArchiveFiles.h"
+#include "store/ArchiveFiles.h"
 
 #include <QList>
 #include <QSqlRecord>

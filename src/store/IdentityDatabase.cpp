@@ -1,11 +1,11 @@
-#include "IdentityDatabase.h"
+#include "store/IdentityDatabase.h"
 
-#include "ConnectionSettings.h"
-#include "EException.h"
-#include "HomeFolder.h"
-#include "KimlikSchema.h"
-#include "SettingsStore.h"
-#include "UserPrompts.h"
+#include "store/ConnectionSettings.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "store/KimlikSchema.h"
+#include "core/SettingsStore.h"
+#include "core/UserPrompts.h"
 
 #include <QFileInfo>
 #include <QSqlError>

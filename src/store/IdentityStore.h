@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppContext.h"
-#include "FormRecordMapping.h"
-#include "FormSaver.h"
-#include "RecordList.h"
+#include "core/AppContext.h"
+#include "store/FormRecordMapping.h"
+#include "store/FormSaver.h"
+#include "store/RecordList.h"
 
 #include <QObject>
 #include <QSqlRecord>

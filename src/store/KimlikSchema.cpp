@@ -1,6 +1,6 @@
-#include "KimlikSchema.h"
+#include "store/KimlikSchema.h"
 
-#include "Box.h"
+#include "core/Box.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,13 +1,13 @@
-#include "PrivacyFolders.h"
+#include "store/PrivacyFolders.h"
 
-#include "AppValues.h"
-#include "ConnectionString.h"
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "HomeFolder.h"
-#include "IdentityDatabase.h"
-#include "PrivateFolder.h"
-#include "SettingsStore.h"
+#include "core/AppValues.h"
+#include "store/ConnectionString.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "store/IdentityDatabase.h"
+#include "core/PrivateFolder.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

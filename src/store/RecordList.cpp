@@ -1,13 +1,13 @@
-#include "RecordList.h"
+#include "store/RecordList.h"
 
-#include "Clock.h"
-#include "DateText.h"
-#include "DeletionStamps.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "KimlikSchema.h"
-#include "SearchStatement.h"
-#include "UserPrompts.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "store/DeletionStamps.h"
+#include "core/EException.h"
+#include "store/IdentityDatabase.h"
+#include "store/KimlikSchema.h"
+#include "store/SearchStatement.h"
+#include "core/UserPrompts.h"
 
 #include <QCoreApplication>
 #include <QFont>

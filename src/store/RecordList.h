@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchCriteria.h"
+#include "store/SearchCriteria.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,13 +1,13 @@
-#include "RetentionPurge.h"
+#include "store/RetentionPurge.h"
 
-#include "Clock.h"
-#include "DatabaseConnection.h"
-#include "DeletionStamps.h"
-#include "EException.h"
-#include "FilesDue.h"
-#include "HomeFolder.h"
-#include "IdentityDatabase.h"
-#include "RetentionSettings.h"
+#include "core/Clock.h"
+#include "store/DatabaseConnection.h"
+#include "store/DeletionStamps.h"
+#include "core/EException.h"
+#include "store/FilesDue.h"
+#include "core/HomeFolder.h"
+#include "store/IdentityDatabase.h"
+#include "store/RetentionSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "RetentionSettings.h"
+#include "store/RetentionSettings.h"
 
-#include "Clock.h"
-#include "SettingsStore.h"
+#include "core/Clock.h"
+#include "core/SettingsStore.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "SearchStatement.h"
+#include "store/SearchStatement.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "SqlDialect.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "store/SqlDialect.h"
 
 #include <QSqlError>
 

@@ -1,7 +1,7 @@
-#include "SqlDialect.h"
+#include "store/SqlDialect.h"
 
-#include "ConnectionString.h"
-#include "EException.h"
+#include "store/ConnectionString.h"
+#include "core/EException.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KimlikSchema.h"
+#include "store/KimlikSchema.h"
 
 #include <QDateTime>
 #include <QString>

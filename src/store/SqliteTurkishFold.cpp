@@ -1,6 +1,6 @@
-#include "SqliteTurkishFold.h"
+#include "store/SqliteTurkishFold.h"
 
-#include "TurkishCase.h"
+#include "core/TurkishCase.h"
 
 #include <QSqlDriver>
 #include <QVariant>

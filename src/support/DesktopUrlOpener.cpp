@@ -1,4 +1,4 @@
-#include "DesktopUrlOpener.h"
+#include "support/DesktopUrlOpener.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UrlOpener.h"
+#include "support/UrlOpener.h"
 
 /// Opens addresses through the desktop's default handlers.
 class DesktopUrlOpener : public UrlOpener

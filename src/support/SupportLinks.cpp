@@ -1,8 +1,8 @@
-#include "SupportLinks.h"
+#include "support/SupportLinks.h"
 
-#include "HomeFolder.h"
-#include "UrlOpener.h"
-#include "UserPrompts.h"
+#include "core/HomeFolder.h"
+#include "support/UrlOpener.h"
+#include "core/UserPrompts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

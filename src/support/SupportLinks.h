@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VendorInfo.h"
+#include "support/VendorInfo.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "VendorInfo.h"
+#include "support/VendorInfo.h"
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <QCoreApplication>
 

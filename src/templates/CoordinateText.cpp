@@ -1,7 +1,7 @@
-#include "CoordinateText.h"
+#include "templates/CoordinateText.h"
 
-#include "EException.h"
-#include "MessageText.h"
+#include "core/EException.h"
+#include "core/MessageText.h"
 
 #include <QStringList>
 

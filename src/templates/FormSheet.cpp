@@ -1,7 +1,7 @@
-#include "FormSheet.h"
+#include "templates/FormSheet.h"
 
-#include "Cp1254.h"
-#include "EException.h"
+#include "core/Cp1254.h"
+#include "core/EException.h"
 
 #include <QDir>
 #include <QFile>

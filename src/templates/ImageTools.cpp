@@ -1,7 +1,7 @@
-#include "ImageTools.h"
+#include "templates/ImageTools.h"
 
-#include "EException.h"
-#include "ImageOps.h"
+#include "core/EException.h"
+#include "core/ImageOps.h"
 
 namespace ImageTools {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSet.h"
+#include "core/ImageSet.h"
 
 #include <QRect>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "RegionDrop.h"
+#include "templates/RegionDrop.h"
 
-#include "EException.h"
-#include "FrameHighlight.h"
-#include "IdentityForm.h"
-#include "RegionReader.h"
-#include "TemplateSession.h"
+#include "core/EException.h"
+#include "sendform/FrameHighlight.h"
+#include "core/IdentityForm.h"
+#include "templates/RegionReader.h"
+#include "templates/TemplateSession.h"
 
 RegionDrop::RegionDrop(IdentityForm &form, WindowSystem &windows, RegionReader &reader,
                        TemplateSession &session)

@@ -1,10 +1,10 @@
-#include "RegionReader.h"
+#include "templates/RegionReader.h"
 
-#include "EException.h"
-#include "EngineLoader.h"
-#include "ImageSet.h"
-#include "OcrEngine.h"
-#include "PrivateFolder.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "core/ImageSet.h"
+#include "ocr/OcrEngine.h"
+#include "core/PrivateFolder.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,15 +1,15 @@
-#include "TemplateReading.h"
+#include "templates/TemplateReading.h"
 
-#include "Box.h"
-#include "CoordinateText.h"
-#include "IdentityForm.h"
-#include "ImageSet.h"
-#include "MessageText.h"
-#include "RegionReader.h"
-#include "StatusSink.h"
-#include "TemplateSession.h"
-#include "TemplateStore.h"
-#include "UserPrompts.h"
+#include "core/Box.h"
+#include "templates/CoordinateText.h"
+#include "core/IdentityForm.h"
+#include "core/ImageSet.h"
+#include "core/MessageText.h"
+#include "templates/RegionReader.h"
+#include "core/StatusSink.h"
+#include "templates/TemplateSession.h"
+#include "templates/TemplateStore.h"
+#include "core/UserPrompts.h"
 
 #include <QSet>
 

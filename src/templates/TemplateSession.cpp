@@ -1,8 +1,8 @@
-#include "TemplateSession.h"
+#include "templates/TemplateSession.h"
 
-#include "CoordinateText.h"
-#include "StatusSink.h"
-#include "TemplateStore.h"
+#include "templates/CoordinateText.h"
+#include "core/StatusSink.h"
+#include "templates/TemplateStore.h"
 
 const QString TemplateSession::FrontSide = QStringLiteral("Ön Yüz");
 const QString TemplateSession::BackSide = QStringLiteral("Arka Yüz");

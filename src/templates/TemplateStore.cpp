@@ -1,8 +1,8 @@
-#include "TemplateStore.h"
+#include "templates/TemplateStore.h"
 
-#include "EException.h"
-#include "IniFile.h"
-#include "SettingsStore.h"
+#include "core/EException.h"
+#include "core/IniFile.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Image files read whole or refused with a message: cut, empty, transparent,
 // oversized and garbage files never become an image that looks read.
-#include "ImageFile.h"
+#include "acquire/ImageFile.h"
 #include "HostileImages.h"
 #include "TempHome.h"
 

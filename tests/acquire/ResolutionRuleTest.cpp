@@ -1,4 +1,4 @@
-#include "ResolutionRule.h"
+#include "acquire/ResolutionRule.h"
 
 #include <gtest/gtest.h>
 

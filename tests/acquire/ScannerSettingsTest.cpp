@@ -1,13 +1,13 @@
-#include "AcquireUi.h"
-#include "Cp1254.h"
+#include "acquire/ui/AcquireUi.h"
+#include "core/Cp1254.h"
 #include "ManualClock.h"
-#include "ScannerSettings.h"
+#include "acquire/ScannerSettings.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
-#include "TFImageAyar.h"
-#include "TFKimlikTara2.h"
+#include "core/SettingsStore.h"
+#include "acquire/ui/TFImageAyar.h"
+#include "app/ui/TFKimlikTara2.h"
 #include "TempHome.h"
-#include "sane/SaneScanner.h"
+#include "acquire/sane/SaneScanner.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,19 +1,19 @@
 // The main window in English: chosen by [Common] "Dil", every caption the
 // clerk sees comes from the translation, none is left in Turkish. Runs in a
 // process of its own: the translators stay installed for the process's life.
-#include "IdentityDatabase.h"
-#include "IdentityStore.h"
+#include "store/IdentityDatabase.h"
+#include "store/IdentityStore.h"
 #include "ManualClock.h"
-#include "RecordListPanel.h"
+#include "store/ui/RecordListPanel.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
-#include "SupportLinks.h"
-#include "TFDestek.h"
-#include "TFKimlikTara2.h"
-#include "TFOtelBaglanti.h"
+#include "core/SettingsStore.h"
+#include "support/SupportLinks.h"
+#include "support/ui/TFDestek.h"
+#include "app/ui/TFKimlikTara2.h"
+#include "hotel/ui/TFOtelBaglanti.h"
 #include "TempHome.h"
-#include "UrlOpener.h"
-#include "VesikonApplication.h"
+#include "support/UrlOpener.h"
+#include "app/ui/VesikonApplication.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

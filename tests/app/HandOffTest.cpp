@@ -1,7 +1,7 @@
 #include "ProcessRunner.h"
 #include "ScriptedPrompts.h"
-#include "SecondStart.h"
-#include "SingleInstance.h"
+#include "app/SecondStart.h"
+#include "app/SingleInstance.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>

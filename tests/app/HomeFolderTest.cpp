@@ -1,6 +1,6 @@
 // Where the program keeps its files: a copy of the command-line tool run from
 // folders laid out as an installed program, a portable copy and a build tree.
-#include "HomeFolder.h"
+#include "core/HomeFolder.h"
 #include "ProcessRunner.h"
 
 #include <gtest/gtest.h>

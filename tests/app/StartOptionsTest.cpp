@@ -2,7 +2,7 @@
 // over ssh with no display, printing and ending before any window, home
 // folder or database exists.
 #include "ProcessRunner.h"
-#include "StartOptions.h"
+#include "app/StartOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Entry of the window tests: the program's own application object, so that
 // its error handling runs as in the program.
-#include "VesikonApplication.h"
+#include "app/ui/VesikonApplication.h"
 
 #include "FormNameCheck.h"
 

@@ -9,9 +9,9 @@
 //   handoff_peer send PATH [REPLY_MS]      messenger; exit 0 once queued, 3 with the
 //                                          reason on stderr when not
 
-#include "EException.h"
-#include "HomeFolder.h"
-#include "SingleInstance.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "app/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "FormNameCheck.h"
 
-#include "IdentityForm.h"
+#include "core/IdentityForm.h"
 
 #include <QStringList>
 

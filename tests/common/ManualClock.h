@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 /// A clock that shows the time it was set to.
 class ManualClock : public Clock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusSink.h"
+#include "core/StatusSink.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "Box.h"
+#include "core/Box.h"
 #include "FormNameCheck.h"
-#include "IdentityForm.h"
+#include "core/IdentityForm.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "InterfaceLanguage.h"
+#include "core/InterfaceLanguage.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The settings file as desks bring it: lines in mixed encodings, and files
 // that are no settings file at all. And stored text made safe to print.
-#include "Cp1254.h"
-#include "IniFile.h"
-#include "OutputText.h"
+#include "core/Cp1254.h"
+#include "core/IniFile.h"
+#include "core/OutputText.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "TempHome.h"
 #include "TestText.h"
 

@@ -1,7 +1,7 @@
-#include "Cp1254.h"
-#include "IniFile.h"
+#include "core/Cp1254.h"
+#include "core/IniFile.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "TempHome.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The search's case fold: Turkish pairs, and the forms names arrive in.
-#include "TurkishCase.h"
+#include "core/TurkishCase.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

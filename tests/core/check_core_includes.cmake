@@ -1,12 +1,14 @@
 # The floor stays a floor: every quoted include in src/core names a file of
-# src/core, and no Qt Widgets header appears. Run with -DCORE_DIR=...
+# src/core (by its path from src/, "core/X.h"), and no Qt Widgets header
+# appears. Run with -DCORE_DIR=...
 file(GLOB core_files "${CORE_DIR}/*.h" "${CORE_DIR}/*.cpp")
 set(problems "")
 foreach(path IN LISTS core_files)
   file(STRINGS "${path}" includes REGEX "^#include ")
   foreach(line IN LISTS includes)
     if(line MATCHES "^#include \"([^\"]+)\"")
-      if(NOT EXISTS "${CORE_DIR}/${CMAKE_MATCH_1}")
+      set(included "${CMAKE_MATCH_1}")
+      if(NOT included MATCHES "^core/" OR NOT EXISTS "${CORE_DIR}/../${included}")
         string(APPEND problems "\n  ${path}: ${line}")
       endif()
     elseif(line MATCHES "^#include <(QtWidgets/)?Q(Widget|Dialog|MainWindow|Application|LineEdit|Label|MessageBox|Action)")

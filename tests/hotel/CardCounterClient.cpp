@@ -3,9 +3,9 @@
 // twice at once by the concurrency test. The connection string comes from
 // VESIKON_HOTEL_TEST_CONNECTION (not the command line, which others can read).
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "HotelStatements.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "hotel/HotelStatements.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "HotelFixture.h"
 
-#include "HotelConnection.h"
+#include "hotel/HotelConnection.h"
 #include "ProcessRunner.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "TestText.h"
 
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 #include "HotelFixture.h"
 
-#include "DesignRequest.h"
-#include "HomeFolder.h"
-#include "HotelConnection.h"
-#include "HotelUi.h"
-#include "RegCardDesigner.h"
-#include "RegCardTemplate.h"
-#include "TFOtelBaglanti.h"
-#include "ReservationTableModel.h"
-#include "TFAktar.h"
+#include "hotel/DesignRequest.h"
+#include "core/HomeFolder.h"
+#include "hotel/HotelConnection.h"
+#include "hotel/ui/HotelUi.h"
+#include "hotel/ui/RegCardDesigner.h"
+#include "hotel/RegCardTemplate.h"
+#include "hotel/ui/TFOtelBaglanti.h"
+#include "hotel/ReservationTableModel.h"
+#include "hotel/ui/TFAktar.h"
 #include "TestText.h"
 
 #include <QApplication>

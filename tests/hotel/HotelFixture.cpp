@@ -1,6 +1,6 @@
 #include "HotelFixture.h"
 
-#include "ReservationList.h"
+#include "hotel/ReservationList.h"
 
 #include "TestSql.h"
 

@@ -2,8 +2,8 @@
 
 #include "StoreFixture.h"
 
-#include "DatabaseConnection.h"
-#include "Reservation.h"
+#include "store/DatabaseConnection.h"
+#include "hotel/Reservation.h"
 
 #include <memory>
 

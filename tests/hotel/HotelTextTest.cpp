@@ -1,9 +1,9 @@
-#include "GuestCardMapping.h"
-#include "GuestCardTransfer.h"
-#include "ConnectionString.h"
-#include "HotelConnectionForm.h"
-#include "HotelStatements.h"
-#include "ReservationList.h"
+#include "hotel/GuestCardMapping.h"
+#include "hotel/GuestCardTransfer.h"
+#include "store/ConnectionString.h"
+#include "hotel/HotelConnectionForm.h"
+#include "hotel/HotelStatements.h"
+#include "hotel/ReservationList.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

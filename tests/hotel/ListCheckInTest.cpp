@@ -1,8 +1,8 @@
 #include "HotelFixture.h"
 
-#include "CheckIn.h"
-#include "EException.h"
-#include "ReservationList.h"
+#include "hotel/CheckIn.h"
+#include "core/EException.h"
+#include "hotel/ReservationList.h"
 #include "TestText.h"
 
 namespace {

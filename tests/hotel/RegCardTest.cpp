@@ -1,8 +1,8 @@
-#include "EException.h"
-#include "HomeFolder.h"
-#include "RegCardRenderer.h"
-#include "RegCardTemplate.h"
-#include "RegCardValues.h"
+#include "core/EException.h"
+#include "core/HomeFolder.h"
+#include "hotel/RegCardRenderer.h"
+#include "hotel/RegCardTemplate.h"
+#include "hotel/RegCardValues.h"
 #include "TempHome.h"
 #include "TestText.h"
 

@@ -1,8 +1,8 @@
 #include "HotelFixture.h"
 
-#include "EException.h"
-#include "GuestCardTransfer.h"
-#include "SettingsStore.h"
+#include "core/EException.h"
+#include "hotel/GuestCardTransfer.h"
+#include "core/SettingsStore.h"
 #include "TestText.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "ProcessRunner.h"
 #include "SampleDocuments.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "TempHome.h"
 
 #include <QFile>

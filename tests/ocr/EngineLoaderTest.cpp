@@ -1,10 +1,10 @@
 // The loader on stand-in plugins and on the real one.
 
-#include "EngineLoader.h"
-#include "EException.h"
-#include "EngineStartup.h"
-#include "OcrEngine.h"
-#include "SettingsStore.h"
+#include "ocr/EngineLoader.h"
+#include "core/EException.h"
+#include "ocr/EngineStartup.h"
+#include "ocr/OcrEngine.h"
+#include "core/SettingsStore.h"
 #include "TempHome.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OcrEngine.h"
+#include "ocr/OcrEngine.h"
 
 #include <QRect>
 #include <QString>

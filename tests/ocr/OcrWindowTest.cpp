@@ -1,14 +1,14 @@
 // The engine in the main window: started at creation, unloaded only after a
 // confirmed closing; the Debug page shows a recognition.
 
-#include "EngineLoader.h"
+#include "ocr/EngineLoader.h"
 #include "ManualClock.h"
-#include "OcrWiring.h"
+#include "ocr/ui/OcrWiring.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
-#include "TFKimlikTara2.h"
+#include "core/SettingsStore.h"
+#include "app/ui/TFKimlikTara2.h"
 #include "TempHome.h"
-#include "WordExtraction.h"
+#include "ocr/WordExtraction.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

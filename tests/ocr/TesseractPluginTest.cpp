@@ -1,11 +1,11 @@
 // The real plugin (Tesseract with Debian's data) on pages drawn by the test.
 
-#include "EException.h"
-#include "EngineLoader.h"
-#include "OcrEngine.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/OcrEngine.h"
 #include "SampleDocuments.h"
 #include "TempHome.h"
-#include "WordExtraction.h"
+#include "ocr/WordExtraction.h"
 #include "ZonePages.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "TurkishMarks.h"
+#include "ocr/plugins/tesseract/TurkishMarks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The word list against a test double engine: raw order, the exchange pass,
 // joining, scaling, failures of single characters and of the document.
 
-#include "WordExtraction.h"
-#include "EException.h"
+#include "ocr/WordExtraction.h"
+#include "core/EException.h"
 #include "FakeOcrEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ZoneChoice.h"
-#include "ZoneLayout.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneLayout.h"
 
 #include <gtest/gtest.h>
 

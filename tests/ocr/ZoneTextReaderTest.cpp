@@ -2,10 +2,10 @@
 // cameras capture them, and its choice of reading by the check digits.
 
 #include "TempHome.h"
-#include "ZoneChoice.h"
-#include "ZoneGlyphModel.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 #include "ZonePages.h"
-#include "ZoneTextReader.h"
+#include "ocr/plugins/tesseract/ZoneTextReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // exports, without DeinitializeEngine, and with both exports; the
 // environment variable VESIKON_FAKE_ENGINE chooses how they behave.
 
-#include "OcrEngine.h"
+#include "ocr/OcrEngine.h"
 
 #include <cstdlib>
 #include <cstring>

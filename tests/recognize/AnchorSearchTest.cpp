@@ -1,8 +1,8 @@
-#include "AnchorSearch.h"
-#include "FieldTables.h"
-#include "IdentityForm.h"
-#include "Patterns.h"
-#include "Score.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/FieldTables.h"
+#include "core/IdentityForm.h"
+#include "recognize/Patterns.h"
+#include "recognize/Score.h"
 #include "TestWords.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CardValueShapes.h"
+#include "recognize/CardValueShapes.h"
 
 #include <gtest/gtest.h>
 

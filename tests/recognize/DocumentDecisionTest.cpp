@@ -1,8 +1,8 @@
-#include "DocumentDecision.h"
-#include "AnchorSearch.h"
+#include "recognize/DocumentDecision.h"
+#include "recognize/AnchorSearch.h"
 #include "CardWords.h"
-#include "FieldTables.h"
-#include "WordExtraction.h"
+#include "recognize/FieldTables.h"
+#include "ocr/WordExtraction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // that avoid repeated work; here they are compared with plain transcriptions
 // of their definitions on many random inputs, ties included.
 
-#include "Aligner.h"
-#include "AnchorSearch.h"
-#include "FieldTables.h"
-#include "Patterns.h"
+#include "recognize/Aligner.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/FieldTables.h"
+#include "recognize/Patterns.h"
 #include "ReferenceDefinitions.h"
-#include "Score.h"
+#include "recognize/Score.h"
 
 #include <gtest/gtest.h>
 

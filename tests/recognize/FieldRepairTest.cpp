@@ -1,6 +1,6 @@
-#include "FieldRepair.h"
-#include "FieldChecker.h"
-#include "IdentityForm.h"
+#include "recognize/FieldRepair.h"
+#include "recognize/FieldChecker.h"
+#include "core/IdentityForm.h"
 
 #include <gtest/gtest.h>
 

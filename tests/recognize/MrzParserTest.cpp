@@ -1,5 +1,5 @@
-#include "MrzParser.h"
-#include "IdentityForm.h"
+#include "recognize/MrzParser.h"
+#include "core/IdentityForm.h"
 #include "ManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Pattern.h"
-#include "Patterns.h"
-#include "Score.h"
+#include "recognize/Pattern.h"
+#include "recognize/Patterns.h"
+#include "recognize/Score.h"
 
 #include <gtest/gtest.h>
 

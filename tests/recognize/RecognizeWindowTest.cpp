@@ -2,16 +2,16 @@
 // views show the read sides, the status line ends with the reading's summary
 // and the record is saved.
 
-#include "EngineLoader.h"
-#include "FieldTables.h"
-#include "FormSaver.h"
+#include "ocr/EngineLoader.h"
+#include "recognize/FieldTables.h"
+#include "store/FormSaver.h"
 #include "ManualClock.h"
-#include "OcrWiring.h"
-#include "RecognizeUi.h"
+#include "ocr/ui/OcrWiring.h"
+#include "recognize/ui/RecognizeUi.h"
 #include "RenderedDocuments.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
-#include "TFKimlikTara2.h"
+#include "core/SettingsStore.h"
+#include "app/ui/TFKimlikTara2.h"
 #include "TempHome.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ReferenceDefinitions.h"
 
-#include "Aligner.h"
+#include "recognize/Aligner.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AnchorSearch.h"
-#include "Pattern.h"
-#include "SScanInfo.h"
-#include "SWord.h"
+#include "recognize/AnchorSearch.h"
+#include "recognize/Pattern.h"
+#include "recognize/SScanInfo.h"
+#include "ocr/SWord.h"
 
 #include <QString>
 

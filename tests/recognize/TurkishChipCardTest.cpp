@@ -1,13 +1,13 @@
-#include "DocumentDecision.h"
-#include "FieldTables.h"
-#include "IdentityForm.h"
-#include "LabelledValue.h"
+#include "recognize/DocumentDecision.h"
+#include "recognize/FieldTables.h"
+#include "core/IdentityForm.h"
+#include "recognize/LabelledValue.h"
 #include "ManualClock.h"
-#include "MrzParser.h"
+#include "recognize/MrzParser.h"
 #include "TestWords.h"
-#include "TurkishCardNames.h"
-#include "TurkishChipFrontReader.h"
-#include "ZoneReader.h"
+#include "recognize/TurkishCardNames.h"
+#include "recognize/TurkishChipFrontReader.h"
+#include "recognize/ZoneReader.h"
 
 #include <gtest/gtest.h>
 

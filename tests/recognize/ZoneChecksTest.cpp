@@ -1,11 +1,11 @@
-#include "FieldTables.h"
-#include "IdentityForm.h"
+#include "recognize/FieldTables.h"
+#include "core/IdentityForm.h"
 #include "ManualClock.h"
-#include "MrzParser.h"
-#include "RecognitionDriver.h"
-#include "ZoneChecks.h"
-#include "ZoneKind.h"
-#include "ZoneReader.h"
+#include "recognize/MrzParser.h"
+#include "session/RecognitionDriver.h"
+#include "recognize/ZoneChecks.h"
+#include "recognize/ZoneKind.h"
+#include "recognize/ZoneReader.h"
 
 #include <gtest/gtest.h>
 

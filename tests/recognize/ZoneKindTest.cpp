@@ -1,11 +1,11 @@
-#include "IcaoZoneParser.h"
-#include "IdentityForm.h"
+#include "recognize/IcaoZoneParser.h"
+#include "core/IdentityForm.h"
 #include "ManualClock.h"
-#include "MrzParser.h"
-#include "TcIdentityNumber.h"
-#include "FieldTables.h"
-#include "ZoneKind.h"
-#include "ZoneReader.h"
+#include "recognize/MrzParser.h"
+#include "recognize/TcIdentityNumber.h"
+#include "recognize/FieldTables.h"
+#include "recognize/ZoneKind.h"
+#include "recognize/ZoneReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ZoneReader.h"
-#include "FieldTables.h"
-#include "IdentityForm.h"
+#include "recognize/ZoneReader.h"
+#include "recognize/FieldTables.h"
+#include "core/IdentityForm.h"
 #include "ManualClock.h"
-#include "MrzParser.h"
+#include "recognize/MrzParser.h"
 #include "TestWords.h"
-#include "ZoneChecks.h"
+#include "recognize/ZoneChecks.h"
 
 #include <gtest/gtest.h>
 

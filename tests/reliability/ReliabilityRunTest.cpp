@@ -3,12 +3,12 @@
 // home, a settings file with a line in the old code page, a server that never
 // answers. Each case prints a "reliability:" line with its figures (tried,
 // failed, lost) for docs/RELIABILITY.md.
-#include "Cp1254.h"
+#include "core/Cp1254.h"
 #include "HostileImages.h"
 #include "ProcessRunner.h"
 #include "ScriptedPrompts.h"
-#include "SecondStart.h"
-#include "SingleInstance.h"
+#include "app/SecondStart.h"
+#include "app/SingleInstance.h"
 #include "TempHome.h"
 #include "TestText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EException.h"
-#include "IdentityForm.h"
-#include "TransferRecords.h"
+#include "core/EException.h"
+#include "core/IdentityForm.h"
+#include "sendform/TransferRecords.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "FrameHighlight.h"
-#include "SimulatedWindowSystem.h"
-#include "WindowPaths.h"
+#include "sendform/FrameHighlight.h"
+#include "sendform/SimulatedWindowSystem.h"
+#include "sendform/WindowPaths.h"
 
 #include "QtPrinters.h"
 

@@ -1,8 +1,8 @@
 // The engine's worker: jobs in turn, a read that waits for the engine's
 // loading and says so, events handled while it waits, and "Vazgeç".
 
-#include "ReadAbandoned.h"
-#include "ReadRunner.h"
+#include "session/ReadAbandoned.h"
+#include "session/ReadRunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

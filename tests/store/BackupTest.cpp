@@ -1,6 +1,6 @@
 // The daily backup: weekday folders, once a day, a consistent copy.
-#include "DailyBackup.h"
-#include "SettingsStore.h"
+#include "store/DailyBackup.h"
+#include "core/SettingsStore.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

@@ -1,8 +1,8 @@
 // The record list's search, deletion marks and repair, on SQLite and PostgreSQL.
-#include "EException.h"
-#include "RecordList.h"
-#include "SearchStatement.h"
-#include "SqlDialect.h"
+#include "core/EException.h"
+#include "store/RecordList.h"
+#include "store/SearchStatement.h"
+#include "store/SqlDialect.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

@@ -2,7 +2,7 @@
 // and PostgreSQL. The program keeps the real time, so the rows are placed
 // around the real today.
 #include "ProcessRunner.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

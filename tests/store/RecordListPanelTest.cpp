@@ -1,16 +1,16 @@
 // The record list in the running main window: real rows from a real SQLite
 // file, the row colours, the "&Kaydet" button, "Kaydı Seç" with its images and
 // the first showing with the daily backup question.
-#include "RecordListPanel.h"
-#include "IdentityDatabase.h"
-#include "RetentionPurge.h"
-#include "IdentityStore.h"
-#include "ImageView.h"
+#include "store/ui/RecordListPanel.h"
+#include "store/IdentityDatabase.h"
+#include "store/RetentionPurge.h"
+#include "store/IdentityStore.h"
+#include "app/ui/ImageView.h"
 #include "ManualClock.h"
-#include "RecordGrid.h"
+#include "store/ui/RecordGrid.h"
 #include "ScriptedPrompts.h"
-#include "SettingsStore.h"
-#include "TFKimlikTara2.h"
+#include "core/SettingsStore.h"
+#include "app/ui/TFKimlikTara2.h"
 #include "TempHome.h"
 #include "TestText.h"
 

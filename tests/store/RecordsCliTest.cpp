@@ -1,5 +1,5 @@
 // vesikon-cli records answering from SQLite and from PostgreSQL.
-#include "ConnectionString.h"
+#include "store/ConnectionString.h"
 #include "ProcessRunner.h"
 #include "StoreFixture.h"
 #include "TestText.h"

@@ -1,6 +1,6 @@
 // Two desks saving into one embedded database at once, and a desk killed in
 // the middle of saving: real processes on a real SQLite file.
-#include "IdentityDatabase.h"
+#include "store/IdentityDatabase.h"
 #include "ProcessRunner.h"
 #include "TempHome.h"
 #include "TestText.h"

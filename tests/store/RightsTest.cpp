@@ -1,11 +1,11 @@
 // Identity data on disk is for the desk's user alone: the archive, the
 // database, the backups and the working files.
-#include "AppValues.h"
-#include "ArchiveName.h"
-#include "DailyBackup.h"
-#include "PrivacyFolders.h"
-#include "PrivateFolder.h"
-#include "SettingsStore.h"
+#include "core/AppValues.h"
+#include "core/ArchiveName.h"
+#include "store/DailyBackup.h"
+#include "store/PrivacyFolders.h"
+#include "core/PrivateFolder.h"
+#include "core/SettingsStore.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

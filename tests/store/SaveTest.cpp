@@ -1,8 +1,8 @@
 // Saving the form, loading a record and counting transfers, on SQLite and PostgreSQL.
-#include "EException.h"
-#include "RecordList.h"
-#include "SettingsStore.h"
-#include "SqlDialect.h"
+#include "core/EException.h"
+#include "store/RecordList.h"
+#include "core/SettingsStore.h"
+#include "store/SqlDialect.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

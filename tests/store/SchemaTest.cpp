@@ -1,8 +1,8 @@
 // Creating the table, the one-time column fix and the schema upgrade.
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "KimlikSchema.h"
-#include "SettingsStore.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "store/KimlikSchema.h"
+#include "core/SettingsStore.h"
 #include "StoreFixture.h"
 #include "TestText.h"
 

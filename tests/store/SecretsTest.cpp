@@ -1,11 +1,11 @@
 // Passwords of connection strings: kept in the keyring when there is one,
 // otherwise in a settings file only its owner can read; never in a message.
-#include "ConnectionSettings.h"
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "IdentityDatabase.h"
-#include "SecretStore.h"
-#include "SettingsStore.h"
+#include "store/ConnectionSettings.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "store/IdentityDatabase.h"
+#include "store/SecretStore.h"
+#include "core/SettingsStore.h"
 #include "TempHome.h"
 #include "TestText.h"
 

@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
-#include "DatabaseConnection.h"
-#include "SettingsStore.h"
+#include "store/DatabaseConnection.h"
+#include "core/SettingsStore.h"
 
 #include "TestSql.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AppContext.h"
-#include "AppValues.h"
-#include "IdentityDatabase.h"
-#include "IdentityForm.h"
-#include "IdentityStore.h"
+#include "core/AppContext.h"
+#include "core/AppValues.h"
+#include "store/IdentityDatabase.h"
+#include "core/IdentityForm.h"
+#include "store/IdentityStore.h"
 #include "ManualClock.h"
 #include "RecordingStatus.h"
 #include "ScriptedPrompts.h"

@@ -1,17 +1,17 @@
 // The store's texts that need no database: connection strings, the SQL of
 // each dialect (SQL Server cannot run here, so its statements are checked as
 // text), the column rules, the row colours and the weekday folders.
-#include "BoundedLogin.h"
-#include "ConnectionString.h"
-#include "DailyBackup.h"
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "FormRecordMapping.h"
-#include "IdentityForm.h"
-#include "KimlikSchema.h"
-#include "RecordList.h"
-#include "SearchStatement.h"
-#include "SqlDialect.h"
+#include "store/BoundedLogin.h"
+#include "store/ConnectionString.h"
+#include "store/DailyBackup.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "store/FormRecordMapping.h"
+#include "core/IdentityForm.h"
+#include "store/KimlikSchema.h"
+#include "store/RecordList.h"
+#include "store/SearchStatement.h"
+#include "store/SqlDialect.h"
 #include "TempHome.h"
 #include "TestText.h"
 

@@ -3,16 +3,16 @@
 // has been committed. With the tag "forget", each record gets an archived
 // image and is erased again at once ("forgot <id>"), so that a kill may fall
 // between an erasure's commit and its file's removal.
-#include "AppValues.h"
-#include "ArchiveFiles.h"
-#include "GuestData.h"
-#include "HomeFolder.h"
-#include "IdentityDatabase.h"
-#include "IdentityForm.h"
-#include "IdentityStore.h"
-#include "StatusSink.h"
-#include "SystemClock.h"
-#include "UserPrompts.h"
+#include "core/AppValues.h"
+#include "store/ArchiveFiles.h"
+#include "store/GuestData.h"
+#include "core/HomeFolder.h"
+#include "store/IdentityDatabase.h"
+#include "core/IdentityForm.h"
+#include "store/IdentityStore.h"
+#include "core/StatusSink.h"
+#include "core/SystemClock.h"
+#include "core/UserPrompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "SupportLinks.h"
+#include "support/SupportLinks.h"
 #include "ScriptedPrompts.h"
-#include "TFDestek.h"
+#include "support/ui/TFDestek.h"
 #include "TempHome.h"
-#include "UrlOpener.h"
+#include "support/UrlOpener.h"
 
 #include <QLabel>
 #include <QTest>

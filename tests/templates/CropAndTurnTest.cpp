@@ -2,12 +2,12 @@
 // saves over the archive file in its own format, the side keeps the cut also
 // when saving fails, a quarter turn leaves the file alone.
 
-#include "EException.h"
-#include "EngineLoader.h"
-#include "FormSheet.h"
-#include "ImageSet.h"
-#include "ImageTools.h"
-#include "RegionReader.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "templates/FormSheet.h"
+#include "core/ImageSet.h"
+#include "templates/ImageTools.h"
+#include "templates/RegionReader.h"
 #include "TempHome.h"
 
 #include <QDir>

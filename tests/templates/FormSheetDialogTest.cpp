@@ -1,14 +1,14 @@
 // The form-sheet dialog "Kimlik Tanit" and the choice dialog's two uses.
 
-#include "EException.h"
-#include "ImageView.h"
+#include "core/EException.h"
+#include "app/ui/ImageView.h"
 #include "RecordingStatus.h"
 #include "ScriptedPrompts.h"
-#include "TFKimlikSec.h"
-#include "TFKimlikTanit.h"
+#include "templates/ui/TFKimlikSec.h"
+#include "templates/ui/TFKimlikTanit.h"
 #include "TempHome.h"
-#include "TemplateSession.h"
-#include "TemplateStore.h"
+#include "templates/TemplateSession.h"
+#include "templates/TemplateStore.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

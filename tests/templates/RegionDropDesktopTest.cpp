@@ -2,19 +2,19 @@
 // form in its own process on the accessibility bus, the real engine reading
 // the selection file.
 
-#include "AtspiWindowSystem.h"
-#include "CoordinateText.h"
-#include "EngineLoader.h"
-#include "EngineStartup.h"
-#include "IdentityForm.h"
-#include "ImageSet.h"
+#include "sendform/atspi/AtspiWindowSystem.h"
+#include "templates/CoordinateText.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/EngineStartup.h"
+#include "core/IdentityForm.h"
+#include "core/ImageSet.h"
 #include "RecordingStatus.h"
-#include "RegionDrop.h"
-#include "RegionReader.h"
+#include "templates/RegionDrop.h"
+#include "templates/RegionReader.h"
 #include "TargetForm.h"
 #include "TempHome.h"
-#include "TemplateSession.h"
-#include "TemplateStore.h"
+#include "templates/TemplateSession.h"
+#include "templates/TemplateStore.h"
 #include "UnknownCard.h"
 
 #include <QJsonObject>

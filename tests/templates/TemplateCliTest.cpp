@@ -1,9 +1,9 @@
 // `vesikon-cli read --template NAME` on a rendered card of unknown layout.
 
-#include "CoordinateText.h"
+#include "templates/CoordinateText.h"
 #include "ProcessRunner.h"
 #include "TempHome.h"
-#include "TemplateStore.h"
+#include "templates/TemplateStore.h"
 #include "UnknownCard.h"
 
 #include <QJsonDocument>

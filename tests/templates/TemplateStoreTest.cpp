@@ -3,13 +3,13 @@
 // name only when it has none, each front selection recorded once and only
 // into the program's own boxes in define mode.
 
-#include "TemplateStore.h"
-#include "CoordinateText.h"
-#include "Cp1254.h"
-#include "EException.h"
+#include "templates/TemplateStore.h"
+#include "templates/CoordinateText.h"
+#include "core/Cp1254.h"
+#include "core/EException.h"
 #include "RecordingStatus.h"
 #include "TempHome.h"
-#include "TemplateSession.h"
+#include "templates/TemplateSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SaneScanner.h"
+#include "acquire/sane/SaneScanner.h"
 
-#include "SaneSession.h"
+#include "acquire/sane/SaneSession.h"
 
 #include <QEventLoop>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scanner.h"
+#include "acquire/Scanner.h"
 
 #include <QThread>
 

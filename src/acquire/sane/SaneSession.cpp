@@ -1,4 +1,4 @@
-#include "SaneSession.h"
+#include "acquire/sane/SaneSession.h"
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>

@@ -1,11 +1,11 @@
-#include "AcquireUi.h"
+#include "acquire/ui/AcquireUi.h"
 
-#include "BusyCursor.h"
-#include "ReadingSession.h"
-#include "ScanDriver.h"
-#include "ScannerSettings.h"
-#include "TFImageAyar.h"
-#include "TFKimlikTara2.h"
+#include "app/ui/BusyCursor.h"
+#include "session/ReadingSession.h"
+#include "acquire/ScanDriver.h"
+#include "acquire/ScannerSettings.h"
+#include "acquire/ui/TFImageAyar.h"
+#include "app/ui/TFKimlikTara2.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "TFImageAyar.h"
+#include "acquire/ui/TFImageAyar.h"
 
-#include "RetentionSettings.h"
-#include "ScannerSettings.h"
-#include "UserPrompts.h"
+#include "store/RetentionSettings.h"
+#include "acquire/ScannerSettings.h"
+#include "core/UserPrompts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

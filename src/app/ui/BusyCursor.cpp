@@ -1,4 +1,4 @@
-#include "BusyCursor.h"
+#include "app/ui/BusyCursor.h"
 
 #include <QApplication>
 

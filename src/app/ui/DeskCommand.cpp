@@ -1,4 +1,4 @@
-#include "DeskCommand.h"
+#include "app/ui/DeskCommand.h"
 
 #include <QAbstractButton>
 #include <QAction>

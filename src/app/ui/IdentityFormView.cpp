@@ -1,6 +1,6 @@
-#include "IdentityFormView.h"
+#include "app/ui/IdentityFormView.h"
 
-#include "Box.h"
+#include "core/Box.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

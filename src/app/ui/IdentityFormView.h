@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IdentityForm.h"
+#include "core/IdentityForm.h"
 
 #include <QHash>
 #include <QObject>

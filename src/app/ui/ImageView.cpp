@@ -1,4 +1,4 @@
-#include "ImageView.h"
+#include "app/ui/ImageView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PanelDivider.h"
+#include "app/ui/PanelDivider.h"
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 namespace {
 

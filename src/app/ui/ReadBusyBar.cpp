@@ -1,4 +1,4 @@
-#include "ReadBusyBar.h"
+#include "app/ui/ReadBusyBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

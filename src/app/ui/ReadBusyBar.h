@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadRunner.h"
+#include "session/ReadRunner.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ReadLock.h"
+#include "app/ui/ReadLock.h"
 
 #include <QAction>
 #include <QWidget>

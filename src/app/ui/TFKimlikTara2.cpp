@@ -1,15 +1,15 @@
-#include "TFKimlikTara2.h"
+#include "app/ui/TFKimlikTara2.h"
 
-#include "Box.h"
-#include "DeskCommand.h"
-#include "HandOffCheck.h"
-#include "IdentityFormView.h"
-#include "ImageView.h"
-#include "PanelDivider.h"
-#include "ReadBusyBar.h"
-#include "SettingsStore.h"
-#include "UserPrompts.h"
-#include "VesikonApplication.h"
+#include "core/Box.h"
+#include "app/ui/DeskCommand.h"
+#include "app/HandOffCheck.h"
+#include "app/ui/IdentityFormView.h"
+#include "app/ui/ImageView.h"
+#include "app/ui/PanelDivider.h"
+#include "app/ui/ReadBusyBar.h"
+#include "core/SettingsStore.h"
+#include "core/UserPrompts.h"
+#include "app/ui/VesikonApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>

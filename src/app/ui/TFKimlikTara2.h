@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AppContext.h"
-#include "AppValues.h"
-#include "IdentityForm.h"
-#include "ImageSet.h"
-#include "ReadLock.h"
-#include "ReadRunner.h"
-#include "ReadingSession.h"
-#include "StatusSink.h"
+#include "core/AppContext.h"
+#include "core/AppValues.h"
+#include "core/IdentityForm.h"
+#include "core/ImageSet.h"
+#include "app/ui/ReadLock.h"
+#include "session/ReadRunner.h"
+#include "session/ReadingSession.h"
+#include "core/StatusSink.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
-#include "VesikonApplication.h"
+#include "app/ui/VesikonApplication.h"
 
-#include "EException.h"
-#include "ReadAbandoned.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "session/ReadAbandoned.h"
+#include "core/UserPrompts.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InterfaceLanguage.h"
+#include "core/InterfaceLanguage.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "WidgetPrompts.h"
+#include "app/ui/WidgetPrompts.h"
 
-#include "VesikonApplication.h"
+#include "app/ui/VesikonApplication.h"
 
 #include <QMessageBox>
 

@@ -1,12 +1,12 @@
-#include "HotelUi.h"
+#include "hotel/ui/HotelUi.h"
 
-#include "EException.h"
-#include "HotelConnection.h"
-#include "IdentityStore.h"
-#include "TFAktar.h"
-#include "TFKimlikTara2.h"
-#include "TFOtelBaglanti.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "hotel/HotelConnection.h"
+#include "store/IdentityStore.h"
+#include "hotel/ui/TFAktar.h"
+#include "app/ui/TFKimlikTara2.h"
+#include "hotel/ui/TFOtelBaglanti.h"
+#include "core/UserPrompts.h"
 
 #include <QAction>
 

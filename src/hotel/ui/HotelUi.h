@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppContext.h"
+#include "core/AppContext.h"
 
 class HotelConnection;
 class IdentityStore;

@@ -1,7 +1,7 @@
-#include "RegCardDesigner.h"
+#include "hotel/ui/RegCardDesigner.h"
 
-#include "EException.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "core/UserPrompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RegCardRenderer.h"
-#include "RegCardTemplate.h"
+#include "hotel/RegCardRenderer.h"
+#include "hotel/RegCardTemplate.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "RegCardPreview.h"
+#include "hotel/ui/RegCardPreview.h"
 
-#include "EException.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "core/UserPrompts.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,11 +1,11 @@
-#include "RegCardUi.h"
+#include "hotel/ui/RegCardUi.h"
 
-#include "AppValues.h"
-#include "IdentityStore.h"
-#include "RegCardDesigner.h"
-#include "RegCardPreview.h"
-#include "RegCardTemplate.h"
-#include "RegCardValues.h"
+#include "core/AppValues.h"
+#include "store/IdentityStore.h"
+#include "hotel/ui/RegCardDesigner.h"
+#include "hotel/ui/RegCardPreview.h"
+#include "hotel/RegCardTemplate.h"
+#include "hotel/RegCardValues.h"
 
 void RegCardUi::print(QWidget *parent, IdentityStore &store, std::optional<qint64> recordId,
                       bool design, AppContext context)

@@ -1,16 +1,16 @@
-#include "TFAktar.h"
+#include "hotel/ui/TFAktar.h"
 
-#include "AppValues.h"
-#include "CheckIn.h"
-#include "Clock.h"
-#include "DatabaseConnection.h"
-#include "DesignRequest.h"
-#include "EException.h"
-#include "GuestCardTransfer.h"
-#include "IdentityStore.h"
-#include "RegCardUi.h"
-#include "ReservationTableModel.h"
-#include "UserPrompts.h"
+#include "core/AppValues.h"
+#include "hotel/CheckIn.h"
+#include "core/Clock.h"
+#include "store/DatabaseConnection.h"
+#include "hotel/DesignRequest.h"
+#include "core/EException.h"
+#include "hotel/GuestCardTransfer.h"
+#include "store/IdentityStore.h"
+#include "hotel/ui/RegCardUi.h"
+#include "hotel/ReservationTableModel.h"
+#include "core/UserPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>

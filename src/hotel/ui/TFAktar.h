@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "Reservation.h"
-#include "ReservationList.h"
+#include "core/AppContext.h"
+#include "hotel/Reservation.h"
+#include "hotel/ReservationList.h"
 
 #include <QDialog>
 

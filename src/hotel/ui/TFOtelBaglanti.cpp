@@ -1,8 +1,8 @@
-#include "TFOtelBaglanti.h"
+#include "hotel/ui/TFOtelBaglanti.h"
 
-#include "DatabaseConnection.h"
-#include "EException.h"
-#include "UserPrompts.h"
+#include "store/DatabaseConnection.h"
+#include "core/EException.h"
+#include "core/UserPrompts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HotelConnectionForm.h"
+#include "hotel/HotelConnectionForm.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "OcrWiring.h"
+#include "ocr/ui/OcrWiring.h"
 
-#include "EException.h"
-#include "EngineLoader.h"
-#include "EngineStartup.h"
-#include "TFKimlikTara2.h"
-#include "UserPrompts.h"
-#include "WordExtraction.h"
+#include "core/EException.h"
+#include "ocr/EngineLoader.h"
+#include "ocr/EngineStartup.h"
+#include "app/ui/TFKimlikTara2.h"
+#include "core/UserPrompts.h"
+#include "ocr/WordExtraction.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>

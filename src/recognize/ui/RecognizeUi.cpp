@@ -1,9 +1,9 @@
-#include "RecognizeUi.h"
+#include "recognize/ui/RecognizeUi.h"
 
-#include "BusyCursor.h"
-#include "OcrWiring.h"
-#include "ReadingSession.h"
-#include "TFKimlikTara2.h"
+#include "app/ui/BusyCursor.h"
+#include "ocr/ui/OcrWiring.h"
+#include "session/ReadingSession.h"
+#include "app/ui/TFKimlikTara2.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "AccessibilitySwitch.h"
+#include "sendform/atspi/AccessibilitySwitch.h"
 
 #include <gio/gio.h>
 

@@ -1,4 +1,4 @@
-#include "AtspiKeys.h"
+#include "sendform/atspi/AtspiKeys.h"
 
 #include <atspi/atspi.h>
 #include <X11/Xlib.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSystem.h"
+#include "sendform/WindowSystem.h"
 
 /// Key presses synthesised by the accessibility bus; they go to whatever
 /// control has the keyboard focus.

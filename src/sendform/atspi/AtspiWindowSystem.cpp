@@ -1,8 +1,8 @@
-#include "AtspiWindowSystem.h"
+#include "sendform/atspi/AtspiWindowSystem.h"
 
-#include "AccessibilitySwitch.h"
-#include "AtspiKeys.h"
-#include "FramePainter.h"
+#include "sendform/atspi/AccessibilitySwitch.h"
+#include "sendform/atspi/AtspiKeys.h"
+#include "sendform/FramePainter.h"
 
 #include <atspi/atspi.h>
 

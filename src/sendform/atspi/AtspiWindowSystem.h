@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSystem.h"
+#include "sendform/WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QHash>

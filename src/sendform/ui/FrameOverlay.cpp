@@ -1,4 +1,4 @@
-#include "FrameOverlay.h"
+#include "sendform/ui/FrameOverlay.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramePainter.h"
+#include "sendform/FramePainter.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "MappingTable.h"
+#include "sendform/ui/MappingTable.h"
 
-#include "MappingList.h"
+#include "sendform/MappingList.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,9 +1,9 @@
-#include "SendFormUi.h"
+#include "sendform/ui/SendFormUi.h"
 
-#include "MappingTable.h"
-#include "SendFormService.h"
-#include "TFFormAyar.h"
-#include "TFKimlikTara2.h"
+#include "sendform/ui/MappingTable.h"
+#include "sendform/SendFormService.h"
+#include "sendform/ui/TFFormAyar.h"
+#include "app/ui/TFKimlikTara2.h"
 
 #include <QAction>
 #include <QToolButton>

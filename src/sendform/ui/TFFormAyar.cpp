@@ -1,8 +1,8 @@
-#include "TFFormAyar.h"
+#include "sendform/ui/TFFormAyar.h"
 
-#include "HomeFolder.h"
-#include "MappingTable.h"
-#include "WindowSystem.h"
+#include "core/HomeFolder.h"
+#include "sendform/ui/MappingTable.h"
+#include "sendform/WindowSystem.h"
 
 #include <QFile>
 #include <QHBoxLayout>

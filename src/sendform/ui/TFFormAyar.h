@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldMapper.h"
+#include "sendform/FieldMapper.h"
 
 #include <QCursor>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "RecordGrid.h"
+#include "store/ui/RecordGrid.h"
 
-#include "KimlikSchema.h"
-#include "RecordList.h"
+#include "store/KimlikSchema.h"
+#include "store/RecordList.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "RecordSearchPanel.h"
+#include "store/ui/RecordSearchPanel.h"
 
-#include "RecordList.h"
+#include "store/RecordList.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

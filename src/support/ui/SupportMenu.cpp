@@ -1,9 +1,9 @@
-#include "SupportMenu.h"
+#include "support/ui/SupportMenu.h"
 
-#include "SupportLinks.h"
-#include "TFDestek.h"
+#include "support/SupportLinks.h"
+#include "support/ui/TFDestek.h"
 
-#include "TFKimlikTara2.h"
+#include "app/ui/TFKimlikTara2.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "TFDestek.h"
+#include "support/ui/TFDestek.h"
 
-#include "SupportLinks.h"
+#include "support/SupportLinks.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "RegionDragger.h"
+#include "templates/ui/RegionDragger.h"
 
-#include "IdentityForm.h"
-#include "ImageView.h"
+#include "core/IdentityForm.h"
+#include "app/ui/ImageView.h"
 
 #include <QApplication>
 #include <QLineEdit>

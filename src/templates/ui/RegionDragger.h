@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegionDrop.h"
+#include "templates/RegionDrop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "TFKimlikSec.h"
+#include "templates/ui/TFKimlikSec.h"
 
-#include "TemplateSession.h"
-#include "TemplateStore.h"
+#include "templates/TemplateSession.h"
+#include "templates/TemplateStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

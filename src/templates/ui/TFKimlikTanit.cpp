@@ -1,8 +1,8 @@
-#include "TFKimlikTanit.h"
+#include "templates/ui/TFKimlikTanit.h"
 
-#include "EException.h"
-#include "ImageView.h"
-#include "UserPrompts.h"
+#include "core/EException.h"
+#include "app/ui/ImageView.h"
+#include "core/UserPrompts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormSheet.h"
+#include "templates/FormSheet.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "CardFinder.h"
+#include "ocr/plugins/tesseract/CardFinder.h"
 
-#include "OtsuThreshold.h"
+#include "ocr/plugins/tesseract/OtsuThreshold.h"
 
 #include <leptonica/allheaders.h>
 

@@ -1,4 +1,4 @@
-#include "IcaoStateCodes.h"
+#include "ocr/plugins/tesseract/IcaoStateCodes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OtsuThreshold.h"
+#include "ocr/plugins/tesseract/OtsuThreshold.h"
 
 #include <numeric>
 

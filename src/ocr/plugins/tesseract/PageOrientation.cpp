@@ -1,4 +1,4 @@
-#include "PageOrientation.h"
+#include "ocr/plugins/tesseract/PageOrientation.h"
 
 #include <leptonica/allheaders.h>
 

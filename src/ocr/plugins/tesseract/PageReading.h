@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecognisedText.h"
+#include "ocr/plugins/tesseract/RecognisedText.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The plugin's two exports. Nothing may throw out of them: the program
 // learns of failures through the error text.
 
-#include "OcrEngine.h"
-#include "TesseractEngine.h"
+#include "ocr/OcrEngine.h"
+#include "ocr/plugins/tesseract/TesseractEngine.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "RecognisedText.h"
+#include "ocr/plugins/tesseract/RecognisedText.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // into plain objects, so that a document can hold several pages and Tesseract
 // is free for the next one.
 
-#include "OcrEngine.h"
+#include "ocr/OcrEngine.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "ResultReader.h"
+#include "ocr/plugins/tesseract/ResultReader.h"
 
-#include "RecognisedText.h"
-#include "ZoneTextReader.h"
+#include "ocr/plugins/tesseract/RecognisedText.h"
+#include "ocr/plugins/tesseract/ZoneTextReader.h"
 
 #include <tesseract/resultiterator.h>
 

@@ -1,6 +1,6 @@
-#include "TesseractDocument.h"
+#include "ocr/plugins/tesseract/TesseractDocument.h"
 
-#include "TesseractEngine.h"
+#include "ocr/plugins/tesseract/TesseractEngine.h"
 
 #include <leptonica/allheaders.h>
 

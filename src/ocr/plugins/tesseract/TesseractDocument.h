@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OcrEngine.h"
-#include "PageReading.h"
+#include "ocr/OcrEngine.h"
+#include "ocr/plugins/tesseract/PageReading.h"
 
 #include <memory>
 #include <optional>

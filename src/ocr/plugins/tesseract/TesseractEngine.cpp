@@ -1,12 +1,12 @@
-#include "TesseractEngine.h"
+#include "ocr/plugins/tesseract/TesseractEngine.h"
 
-#include "CardFinder.h"
-#include "PageOrientation.h"
-#include "PageReading.h"
-#include "ResultReader.h"
-#include "TesseractDocument.h"
-#include "TurkishMarks.h"
-#include "ZoneTextReader.h"
+#include "ocr/plugins/tesseract/CardFinder.h"
+#include "ocr/plugins/tesseract/PageOrientation.h"
+#include "ocr/plugins/tesseract/PageReading.h"
+#include "ocr/plugins/tesseract/ResultReader.h"
+#include "ocr/plugins/tesseract/TesseractDocument.h"
+#include "ocr/plugins/tesseract/TurkishMarks.h"
+#include "ocr/plugins/tesseract/ZoneTextReader.h"
 
 #include <leptonica/allheaders.h>
 #include <omp.h>

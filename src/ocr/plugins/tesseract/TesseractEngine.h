@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OcrEngine.h"
-#include "ZoneGlyphModel.h"
+#include "ocr/OcrEngine.h"
+#include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 
 #include <atomic>
 #include <cstdint>

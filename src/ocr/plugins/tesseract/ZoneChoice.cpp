@@ -1,7 +1,7 @@
-#include "ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
 
-#include "IcaoStateCodes.h"
-#include "ZoneLayout.h"
+#include "ocr/plugins/tesseract/IcaoStateCodes.h"
+#include "ocr/plugins/tesseract/ZoneLayout.h"
 
 #include <algorithm>
 #include <optional>

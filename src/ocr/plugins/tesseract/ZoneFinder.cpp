@@ -1,6 +1,6 @@
-#include "ZoneFinder.h"
+#include "ocr/plugins/tesseract/ZoneFinder.h"
 
-#include "OtsuThreshold.h"
+#include "ocr/plugins/tesseract/OtsuThreshold.h"
 
 #include <leptonica/allheaders.h>
 

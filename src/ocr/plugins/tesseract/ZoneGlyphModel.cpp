@@ -1,6 +1,6 @@
-#include "ZoneGlyphModel.h"
+#include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 
-#include "ZoneLineImage.h"
+#include "ocr/plugins/tesseract/ZoneLineImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ZoneLayout.h"
+#include "ocr/plugins/tesseract/ZoneLayout.h"
 
 #include <algorithm>
 

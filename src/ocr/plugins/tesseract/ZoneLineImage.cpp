@@ -1,6 +1,6 @@
-#include "ZoneLineImage.h"
+#include "ocr/plugins/tesseract/ZoneLineImage.h"
 
-#include "OtsuThreshold.h"
+#include "ocr/plugins/tesseract/OtsuThreshold.h"
 
 #include <leptonica/allheaders.h>
 

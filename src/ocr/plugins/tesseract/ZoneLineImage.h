@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelRect.h"
+#include "ocr/plugins/tesseract/PixelRect.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "ZoneTextReader.h"
+#include "ocr/plugins/tesseract/ZoneTextReader.h"
 
-#include "ZoneChoice.h"
-#include "ZoneFinder.h"
-#include "ZoneLineImage.h"
+#include "ocr/plugins/tesseract/ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneFinder.h"
+#include "ocr/plugins/tesseract/ZoneLineImage.h"
 
 #include <leptonica/allheaders.h>
 

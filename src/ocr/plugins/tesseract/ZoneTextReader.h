@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PixelRect.h"
-#include "ZoneGlyphModel.h"
+#include "ocr/plugins/tesseract/PixelRect.h"
+#include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 
 #include <string>
 #include <vector>
