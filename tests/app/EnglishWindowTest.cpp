@@ -99,8 +99,8 @@ QList<QPair<QString, QString>> shownCaptions(QWidget &window)
 }
 
 // The captions of `window` left in Turkish: a source text the translation
-// replaces, or a letter English never uses. The specification's control
-// names are object names, never shown, so they are not looked at.
+// replaces, or a letter English never uses. The controls' own names are
+// object names, never shown, so they are not looked at.
 QStringList turkishLeft(QWidget &window)
 {
     static const QSet<QString> turkish = translatedSources();
