@@ -7,6 +7,7 @@
 #include "core/IdentityForm.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -179,44 +180,49 @@ QString dateDigits(const QString &yymmdd)
     return digits;
 }
 
+// The zone's two-digit year, when its digits are readable.
+std::optional<int> zoneYear(const QString &yymmdd)
+{
+    bool isNumber = false;
+    const int year = dateDigits(yymmdd).left(2).toInt(&isNumber);
+    return isNumber ? std::optional<int>(year) : std::nullopt;
+}
+
+// The date as the form shows it, in the nineteen hundreds or the two
+// thousands; empty when the zone's date is no date.
+QString withCentury(const QString &raw, const QString &separator, bool nineteenth)
+{
+    const QString yymmdd = dateDigits(raw);
+    if (yymmdd.isEmpty())
+        return QString();
+    return dayMonth(yymmdd, separator) +
+           (nineteenth ? QStringLiteral("19") : QStringLiteral("20")) + yymmdd.left(2);
+}
+
 } // namespace
 
 QString MrzParser::formatBirthDate(const QString &raw, const QString &separator, int currentYear)
 {
-    const QString yymmdd = dateDigits(raw);
-    if (yymmdd.isEmpty())
-        return QString();
-    const QString yy = yymmdd.left(2);
-    bool isNumber = false;
-    const int year = yy.toInt(&isNumber);
     // A birth year cannot lie in the future: "21" read in 2026 is 2021, read
     // in 2020 it is 1921. An unreadable year is taken as recent.
-    const bool recent = !isNumber || year <= currentYear % 100;
-    return dayMonth(yymmdd, separator) + (recent ? QStringLiteral("20") : QStringLiteral("19")) +
-           yy;
+    const std::optional<int> year = zoneYear(raw);
+    const bool recent = !year || *year <= currentYear % 100;
+    return withCentury(raw, separator, !recent);
 }
 
 QString MrzParser::formatExpiryDate(const QString &raw, const QString &separator, int currentYear)
 {
-    const QString yymmdd = dateDigits(raw);
-    if (yymmdd.isEmpty())
-        return QString();
-    const QString yy = yymmdd.left(2);
-    bool isNumber = false;
-    const int year = yy.toInt(&isNumber);
     // The century nearest today: "96" read in 2026 is an expired 1996, not 2096.
-    const int recent = 2000 + year;
+    const std::optional<int> year = zoneYear(raw);
     const bool earlier =
-        isNumber && std::abs(1900 + year - currentYear) < std::abs(recent - currentYear);
-    return dayMonth(yymmdd, separator) + (earlier ? QStringLiteral("19") : QStringLiteral("20")) +
-           yy;
+        year && std::abs(1900 + *year - currentYear) < std::abs(2000 + *year - currentYear);
+    return withCentury(raw, separator, earlier);
 }
 
 bool MrzParser::birthCenturyUnsettled(const QString &yymmdd, int currentYear)
 {
-    bool isNumber = false;
-    const int year = dateDigits(yymmdd).left(2).toInt(&isNumber);
-    return isNumber && year <= currentYear % 100 && currentYear - (1900 + year) <= kOldestAge;
+    const std::optional<int> year = zoneYear(yymmdd);
+    return year && *year <= currentYear % 100 && currentYear - (1900 + *year) <= kOldestAge;
 }
 
 void MrzParser::writeName(const QString &field)

@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,37 @@ private:
     QImage m_card;
 };
 
+RenderedDocuments::TurkishFront guestCard()
+{
+    return {QStringLiteral("10000000146"), QStringLiteral("KILIÇ"), QStringLiteral("GÜL"),
+            QStringLiteral("HASAN"),       QStringLiteral("AYSE"),  QStringLiteral("BURSA"),
+            QStringLiteral("21.06.1979"),  QStringLiteral("B04"),   QStringLiteral("54321")};
+}
+
+// A reading session on the real engine, in a home of its own.
+class SessionOnEngine : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsStore::setPrompts(&prompts);
+        values = AppValues::readAtCreation(clock);
+        ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
+        session = std::make_unique<ReadingSession>(prompts, status, clock, values);
+        session->useEngine(engine, tables);
+    }
+    void TearDown() override { SettingsStore::setPrompts(nullptr); }
+
+    TempHome home;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    ManualClock clock{QDateTime(QDate(2026, 12, 16), QTime(7, 0))};
+    AppValues values;
+    EngineLoader engine;
+    const FieldTables tables;
+    std::unique_ptr<ReadingSession> session;
+};
+
 } // namespace
 
 TEST(ReadingChain, AScanIsReadSavedAndListed)
@@ -77,10 +109,7 @@ TEST(ReadingChain, AScanIsReadSavedAndListed)
     AppValues values = AppValues::readAtCreation(clock);
 
     // The backends, built once, as the programs build them.
-    const RenderedDocuments::TurkishFront guest{
-        QStringLiteral("10000000146"), QStringLiteral("KILIÇ"), QStringLiteral("GÜL"),
-        QStringLiteral("HASAN"),       QStringLiteral("AYSE"),  QStringLiteral("BURSA"),
-        QStringLiteral("21.06.1979"),  QStringLiteral("B04"),   QStringLiteral("54321")};
+    const RenderedDocuments::TurkishFront guest = guestCard();
     CardOnGlass scanner(RenderedDocuments::turkishFront(guest));
     EngineLoader engine;
     ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
@@ -120,21 +149,10 @@ TEST(ReadingChain, AScanIsReadSavedAndListed)
 // The engine reads one image at a time. A region dropped onto a box while
 // the engine still loads (or while an abandoned read still ends) waits its
 // turn on the worker; one dropped during a read is refused with a word.
-TEST(ReadingChain, ARegionReadTakesItsTurnOnTheEngine)
+TEST_F(SessionOnEngine, ARegionReadTakesItsTurnOnTheEngine)
 {
-    TempHome home;
-    ScriptedPrompts prompts;
-    RecordingStatus status;
-    ManualClock clock{QDateTime(QDate(2026, 12, 16), QTime(7, 0))};
-    SettingsStore::setPrompts(&prompts);
-    AppValues values = AppValues::readAtCreation(clock);
-    EngineLoader engine;
-    ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
-    const FieldTables tables;
-    ReadingSession session(prompts, status, clock, values);
-    session.useEngine(engine, tables);
     ReadRunner runner;
-    session.readThrough(runner);
+    session->readThrough(runner);
 
     QImage page(900, 160, QImage::Format_Grayscale8);
     page.fill(255);
@@ -143,7 +161,7 @@ TEST(ReadingChain, ARegionReadTakesItsTurnOnTheEngine)
         painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
         painter.drawText(QRect(20, 20, 860, 120), Qt::AlignCenter, QStringLiteral("KARAKAYA"));
     }
-    RegionReader &regions = *session.regions();
+    RegionReader &regions = *session->regions();
     regions.saveSelection(page, page.rect());
 
     std::atomic<bool> earlierWorkEnded{false};
@@ -169,52 +187,34 @@ TEST(ReadingChain, ARegionReadTakesItsTurnOnTheEngine)
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     });
     EXPECT_EQ(refusal, QStringLiteral("Okuma sürüyor; bitince tekrar deneyin."));
-    SettingsStore::setPrompts(nullptr);
 }
 
 // A guest cleared away unsaved leaves no copy of their document in the
 // archive; a saved guest's copy stays whatever is cleared after it.
-TEST(ReadingChain, AGuestClearedUnsavedLeavesNoArchiveCopy)
+TEST_F(SessionOnEngine, AGuestClearedUnsavedLeavesNoArchiveCopy)
 {
-    TempHome home;
-    ScriptedPrompts prompts;
-    RecordingStatus status;
-    ManualClock clock{QDateTime(QDate(2026, 12, 16), QTime(7, 0))};
-    SettingsStore::setPrompts(&prompts);
-    AppValues values = AppValues::readAtCreation(clock);
-    EngineLoader engine;
-    ASSERT_TRUE(StartEngine(engine, 0, QStringLiteral("test"), values.engineLogFile).isEmpty());
-    const FieldTables tables;
     IdentityDatabase database;
-    ReadingSession session(prompts, status, clock, values);
-    session.useEngine(engine, tables);
-    IdentityStore store(database, session.context());
-    session.keepRecordsIn(store);
-
-    const RenderedDocuments::TurkishFront guest{
-        QStringLiteral("10000000146"), QStringLiteral("KILIÇ"), QStringLiteral("GÜL"),
-        QStringLiteral("HASAN"),       QStringLiteral("AYSE"),  QStringLiteral("BURSA"),
-        QStringLiteral("21.06.1979"),  QStringLiteral("B04"),   QStringLiteral("54321")};
+    IdentityStore store(database, session->context());
+    session->keepRecordsIn(store);
     const QString card = home.file(QStringLiteral("card.png"));
-    ASSERT_TRUE(RenderedDocuments::turkishFront(guest).save(card));
-    const IdentityForm &form = session.form();
+    ASSERT_TRUE(RenderedDocuments::turkishFront(guestCard()).save(card));
+    const IdentityForm &form = session->form();
 
-    session.scanAndRead(card);
+    session->scanAndRead(card);
     const QString saved = form.text(QStringLiteral("EDIT_ONYUZ"));
     ASSERT_FALSE(form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
-    session.startNewGuest();
+    session->startNewGuest();
     EXPECT_TRUE(QFileInfo::exists(saved));
 
     // The same card again the same day: Enter keeps "Hayır", no second record.
     prompts.pressEnter();
-    session.scanAndRead(card);
+    session->scanAndRead(card);
     const QString unsaved = form.text(QStringLiteral("EDIT_ONYUZ"));
     ASSERT_TRUE(form.text(QStringLiteral("EDIT_KIMLIKID")).isEmpty());
     ASSERT_TRUE(QFileInfo::exists(unsaved));
     ASSERT_NE(unsaved, saved);
-    session.startNewGuest();
+    session->startNewGuest();
     EXPECT_FALSE(QFileInfo::exists(unsaved));
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(prompts.pendingAnswers(), 0);
-    SettingsStore::setPrompts(nullptr);
 }
