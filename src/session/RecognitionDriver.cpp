@@ -230,8 +230,8 @@ RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
 void RecognitionDriver::dropArchiveCopy(const QString &path)
 {
     // A re-read's side keeps its own file, which the record names.
-    if (m_archiveWritten && m_copiesWritten.remove(path))
-        QFile::remove(path);
+    if (m_archiveWritten)
+        dropUnsavedCopy(path);
 }
 
 void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
