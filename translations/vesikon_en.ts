@@ -32,6 +32,25 @@
     </message>
 </context>
 <context>
+    <name>CheckIn</name>
+    <message>
+        <source>Oda Tanımlı Olmadığı İçin CheckIn Yapılamaz !</source>
+        <translation>No room is assigned, so the guest cannot be checked in!</translation>
+    </message>
+    <message>
+        <source>Rezervasyon Durumu R Olmadan CheckIn Yapılamaz  !</source>
+        <translation>A reservation cannot be checked in unless its status is R!</translation>
+    </message>
+    <message>
+        <source>Program Tarihi CheckIn Tarihinden Farklıdır !</source>
+        <translation>The program date differs from the check-in date!</translation>
+    </message>
+    <message>
+        <source>Oda CheckIn Yapıldı</source>
+        <translation>Room checked in</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Resim Bulunamadı: </source>
@@ -193,6 +212,39 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>DocumentRecognizer</name>
+    <message>
+        <source>Pasaport Formatında Yerleştiriliyor...</source>
+        <translation>Filling in as a passport...</translation>
+    </message>
+</context>
+<context>
+    <name>EngineLoader</name>
+    <message>
+        <source>Ayarlardaki OCR motoru bulunamadı (%1); programla kurulan motor kullanılıyor: %2</source>
+        <translation>The OCR engine in the settings was not found (%1); using the engine installed with the program: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EngineStartup</name>
+    <message>
+        <source> Geçersiz Yol #13#10 Lütfen Vesikon OCR Motoru Eklentisini (</source>
+        <translation> Invalid Path #13#10 Please install the Vesikon OCR engine plug-in (</translation>
+    </message>
+    <message>
+        <source>) Kurunuz veya Dosya Yolunu Düzeltiniz.</source>
+        <translation>) or correct the file path.</translation>
+    </message>
+    <message>
+        <source>OCR motoru başlatılamadı : </source>
+        <translation>The OCR engine could not be started : </translation>
+    </message>
+    <message>
+        <source>OCR motorunun log dosyası açılamadı : </source>
+        <translation>The OCR engine&apos;s log file could not be opened : </translation>
+    </message>
+</context>
+<context>
     <name>FieldMapper</name>
     <message>
         <source> Eşleştirmek için hedefi sürükleyip bırakınız</source>
@@ -329,10 +381,56 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>GuestCardTransfer</name>
+    <message>
+        <source>Aktarılacak kimlik kaydı bulunamadı (%1)</source>
+        <translation>The identity record to transfer was not found (%1)</translation>
+    </message>
+    <message>
+        <source> ait misafir kartı yaratılıp kimlik bilgileri aktarılacak ?</source>
+        <translation>: create a guest card and transfer the identity to it?</translation>
+    </message>
+    <message>
+        <source> ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?</source>
+        <translation>: the guest card was found ; write the identity over it?</translation>
+    </message>
+    <message>
+        <source>Aktarım İptal Edildi</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Profil Bilgileri Aktarıldı</source>
+        <translation>Profile transferred</translation>
+    </message>
+    <message>
+        <source>Misafir kartı numarası alınamadı : SAYACLAR tablosunda TABLENAME = &apos;MISAFIR&apos; satırı yok. Otel programında sayacı tanımlayıp tekrar deneyiniz.</source>
+        <translation>No guest card number could be taken : the SAYACLAR table has no row TABLENAME = &apos;MISAFIR&apos;. Define the counter in the hotel program and try again.</translation>
+    </message>
+    <message>
+        <source>Misafir Tablosu Update Edildi Aktarma İşlemini Tekrar Deneyiniz</source>
+        <translation>The guest table was updated; please try the transfer again</translation>
+    </message>
+</context>
+<context>
     <name>GuestData</name>
     <message>
         <source>%1 numaralı kayıt bulunamadı.</source>
         <translation>Record number %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOffCheck</name>
+    <message>
+        <source>Gönderilen dosya bulunamadı : </source>
+        <translation>The file handed over was not found : </translation>
+    </message>
+    <message>
+        <source>Gönderilen yol bir klasör, resim dosyası değil : </source>
+        <translation>The path handed over is a folder, not an image file : </translation>
+    </message>
+    <message>
+        <source>Gönderilen dosya okunamıyor (izin yok) : </source>
+        <translation>The file handed over cannot be read (no permission) : </translation>
     </message>
 </context>
 <context>
@@ -352,6 +450,17 @@ No new, empty database was opened; check the path in the connection string.</tra
     <message>
         <source>tamam</source>
         <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>HotelConnection</name>
+    <message>
+        <source>Otel veritabanı bağlantısı tanımlı değil : Tanımlamalar &gt; Otel Veritabanı Bağlantı Ayarı</source>
+        <translation>No hotel database connection is defined : Settings &gt; Hotel Database Connection</translation>
+    </message>
+    <message>
+        <source>Otel veritabanı bağlantısı açık değil</source>
+        <translation>The hotel database connection is not open</translation>
     </message>
 </context>
 <context>
@@ -597,6 +706,25 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>Ayar dosyası okunamadı: &quot;%1&quot; sıradan bir dosya değil.</source>
+        <translation>The settings file could not be read: &quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası okunamadı: &quot;%1&quot; çok büyük (%2 bayt, en çok %3).</source>
+        <translation>The settings file could not be read: &quot;%1&quot; is too large (%2 bytes, at most %3).</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası okunamadı: &quot;%1&quot; çok büyük.</source>
+        <translation>The settings file could not be read: &quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası yazılmadı: &quot;%1&quot; bir ayar dosyası değil ve kopyası &quot;%2&quot; olarak saklanamadı.</source>
+        <translation>The settings file was not written: &quot;%1&quot; is not a settings file and its copy could not be kept as &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>KimlikSchema</name>
     <message>
         <source>Belge Tipi</source>
@@ -815,6 +943,17 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>Uyarı: kimlik verisi tutan klasör başka kullanıcılara da açık: </source>
+        <translation>Warning: a folder holding identity data is open to other users: </translation>
+    </message>
+    <message>
+        <source>. Yalnız sahibine açmak için: chmod 700 &lt;klasör&gt;</source>
+        <translation>. To open it to its owner only: chmod 700 &lt;folder&gt;</translation>
+    </message>
+</context>
+<context>
     <name>PurgeReport</name>
     <message>
         <source>Saklama süresi dolan (silinecek): </source>
@@ -874,6 +1013,10 @@ No new, empty database was opened; check the path in the connection string.</tra
         <source> Çözünürlük : </source>
         <translation> Resolution : </translation>
     </message>
+    <message>
+        <source>Okuma sürüyor; bitince tekrar deneyin.</source>
+        <translation>A read is running; try again when it ends.</translation>
+    </message>
 </context>
 <context>
     <name>RecognitionDriver</name>
@@ -904,6 +1047,85 @@ No new, empty database was opened; check the path in the connection string.</tra
     <message>
         <source>   Score : </source>
         <translation>   Score : </translation>
+    </message>
+    <message>
+        <source>Veren devletin kodu geçersiz</source>
+        <translation>The issuing state&apos;s code is invalid</translation>
+    </message>
+    <message>
+        <source>  Belgenin süresi dolmuş.</source>
+        <translation>  The document has expired.</translation>
+    </message>
+    <message>
+        <source>Resim İşleniyor...</source>
+        <translation>Processing the image...</translation>
+    </message>
+    <message>
+        <source>OCR motoru yüklü değil</source>
+        <translation>The OCR engine is not loaded</translation>
+    </message>
+    <message>
+        <source>Okuma Tamamlandı ...</source>
+        <translation>Reading finished ...</translation>
+    </message>
+    <message>
+        <source>Okuma başarısız : </source>
+        <translation>Reading failed : </translation>
+    </message>
+    <message>
+        <source>Belgenin süresi dolmuş</source>
+        <translation>The document has expired</translation>
+    </message>
+    <message>
+        <source>Arka Yüz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ön Yüz</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>   işaretli alanlar: </source>
+        <translation>   marked fields: </translation>
+    </message>
+    <message>
+        <source>Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı.</source>
+        <translation>Document not recognised ; no template chosen, nothing saved.</translation>
+    </message>
+    <message>
+        <source>Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : </source>
+        <translation>Document not read ; no identity document was found on the scanned page (Score : </translation>
+    </message>
+    <message>
+        <source>). Belgeyi yerleştirip tekrar tarayınız.</source>
+        <translation>). Place the document and scan again.</translation>
+    </message>
+    <message>
+        <source>Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak kaydedilsin mi ?
+
+&quot;Hayır&quot; : yeni bir belge olarak okunur.</source>
+        <translation>The document read was not recognised. Save it as the back of the record on the screen (No %1)?
+
+&quot;No&quot; : it is read as a new document.</translation>
+    </message>
+    <message>
+        <source>Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır</source>
+        <translation>An image must be chosen to read it again</translation>
+    </message>
+    <message>
+        <source>Çalışma dosyası yazılamadı: </source>
+        <translation>The working file could not be written: </translation>
+    </message>
+    <message>
+        <source>Arşiv resmi yazılamadı: </source>
+        <translation>The archive image could not be written: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Soyadı ya da belge numarası (TC Kimlik No, Pass No, Nüfus Seri No) yok</source>
+        <translation>No surname or document number (TR ID No, Passport No, Card Serial No)</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1359,36 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>RegCardRenderer</name>
+    <message>
+        <source>PDF yazılamadı : %1 (%2)</source>
+        <translation>The PDF could not be written : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>PDF yazılamadı : </source>
+        <translation>The PDF could not be written : </translation>
+    </message>
+</context>
+<context>
+    <name>RegCardTemplate</name>
+    <message>
+        <source>Kart şablonu okunamadı : %1 (%2)</source>
+        <translation>The card template could not be read : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kart şablonu bozuk : %1 (%2)</source>
+        <translation>The card template is damaged : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Klasör yaratılamadı : </source>
+        <translation>The folder could not be made : </translation>
+    </message>
+    <message>
+        <source>Kart şablonu yazılamadı : %1 (%2)</source>
+        <translation>The card template could not be written : %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RegionDrop</name>
     <message>
         <source>Kelime Algılanamadı</source>
@@ -1291,10 +1543,62 @@ No new, empty database was opened; check the path in the connection string.</tra
     </message>
 </context>
 <context>
+    <name>SecondStart</name>
+    <message>
+        <source>Vesikon başka bir bilgisayarda (%1) çalışıyor görünüyor.
+Kilit dosyası: %2
+Klasör başka bir makineden getirildiyse kilit eskidir.
+Kilit devralınıp Vesikon açılsın mı ?</source>
+        <translation>Vesikon seems to be running on another computer (%1).
+Lock file: %2
+If the folder was brought from another machine, the lock is stale.
+Take over the lock and open Vesikon?</translation>
+    </message>
+    <message>
+        <source>Kilidi tutan Vesikon (süreç %1) artık çalışmıyor.
+Kilit dosyası: %2
+Kilit devralınıp Vesikon açılsın mı ?</source>
+        <translation>The Vesikon holding the lock (process %1) is no longer running.
+Lock file: %2
+Take over the lock and open Vesikon?</translation>
+    </message>
+    <message>
+        <source>Kilit devralınamadı: </source>
+        <translation>The lock could not be taken over: </translation>
+    </message>
+</context>
+<context>
     <name>SendFormUi</name>
     <message>
         <source>İstenilen Programa Aktarır</source>
         <translation>Sends the identity to the chosen program</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Devir soketi açılamadı: %1 (%2)</source>
+        <translation>The hand-over socket could not be opened: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vesikon zaten çalışıyor ama yanıt vermiyor.</source>
+        <translation>Vesikon is already running but does not answer.</translation>
+    </message>
+    <message>
+        <source>Vesikon %1 saniye içinde yanıt vermedi ; resim okunmamış olabilir, Vesikon penceresine bakınız.</source>
+        <translation>Vesikon did not answer within %1 seconds ; the image may not have been read, look at the Vesikon window.</translation>
+    </message>
+    <message>
+        <source>Çalışan kopya yanıt vermeden kapandı.</source>
+        <translation>The running copy closed without answering.</translation>
+    </message>
+    <message>
+        <source>Çalışan kopya resmi kabul etmedi.</source>
+        <translation>The running copy did not take the image.</translation>
+    </message>
+    <message>
+        <source>Devir soketini dinleyen program bu kullanıcının değil: %1</source>
+        <translation>The program listening on the hand-over socket is not this user&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2204,26 @@ The administrator puts the manual there under that name.</translation>
     <message>
         <source>Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] bölümüne girer.</source>
         <translation>The administrator enters the support details in the [Destek] section of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WordExtraction</name>
+    <message>
+        <source>OCR motoru yüklü değil, tanıma yapılamıyor !</source>
+        <translation>The OCR engine is not loaded, nothing can be recognised!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Başka bir programdan gönderilen resimler bu pencereye ulaşmayacak.</source>
+        <translation>
+Images sent from another program will not reach this window.</translation>
+    </message>
+    <message>
+        <source>Kapanmadan sona eren Vesikon&apos;un (süreç %1) kilidi devralındı.</source>
+        <translation>The lock of a Vesikon that ended without closing (process %1) was taken over.</translation>
     </message>
 </context>
 </TS>

@@ -9,8 +9,10 @@
 #include "acquire/Scanner.h"
 #include "acquire/ScannerSettings.h"
 #include "acquire/ui/TFImageAyar.h"
+#include "app/HandOffCheck.h"
 #include "core/EException.h"
 #include "core/IdentityForm.h"
+#include "core/RecordContent.h"
 #include "hotel/RegCardTemplate.h"
 #include "hotel/ReservationTableModel.h"
 #include "hotel/ui/RegCardDesigner.h"
@@ -312,6 +314,11 @@ TEST_F(EnglishWindow, LogicMessagesAreEnglish)
               QStringLiteral("The image could not be read: ") + missing);
     EXPECT_EQ(ImageFile::truncation(QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(200, 'x')),
               QStringLiteral("PNG file incomplete (no end)"));
+    EXPECT_EQ(HandOffCheck::problem(missing),
+              QStringLiteral("The file handed over was not found : ") + missing);
+    EXPECT_EQ(
+        RecordContent::missing(IdentityForm()),
+        QStringLiteral("No surname or document number (TR ID No, Passport No, Card Serial No)"));
     try {
         FormSheet::basePath(home.path(), QStringLiteral("../Pasaport"));
         ADD_FAILURE() << "a name leaving the folder was taken";
