@@ -13,7 +13,9 @@
 #include "core/EException.h"
 #include "core/IdentityForm.h"
 #include "core/RecordContent.h"
+#include "HotelFixture.h"
 #include "hotel/RegCardTemplate.h"
+#include "hotel/ui/TFAktar.h"
 #include "hotel/ReservationTableModel.h"
 #include "hotel/ui/RegCardDesigner.h"
 #include "hotel/ui/RegCardPreview.h"
@@ -340,3 +342,33 @@ TEST_F(EnglishWindow, LogicMessagesAreEnglish)
         << status.last().toStdString();
     EXPECT_EQ(store.names(), QStringList{QStringLiteral("Pasaport-Ön Yüz")});
 }
+
+// The hotel transfer in English, over a hotel database with one guest due.
+class EnglishTransfer : public HotelFixture
+{
+protected:
+    void SetUp() override
+    {
+        HotelFixture::SetUp();
+        if (IsSkipped())
+            return;
+        WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Dil"),
+                     QStringLiteral("English"));
+        qobject_cast<VesikonApplication *>(QCoreApplication::instance())
+            ->chooseLanguage(QStringLiteral(VESIKON_TRANSLATIONS));
+    }
+};
+
+TEST_P(EnglishTransfer, DialogShowsNoTurkishCaption)
+{
+    addReservation(1, QStringLiteral("101"), QStringLiteral("R"),
+                   QStringLiteral("2026-03-14 00:00:00"), QStringLiteral("AYSE"),
+                   QStringLiteral("KAYA"));
+    TFAktar dialog(*hotel, *store, AppContext{form, values, prompts, status, clock});
+    expectNoTurkishCaption(dialog);
+    EXPECT_EQ(dialog.model().rowCount(), 1);
+}
+
+// The captions do not depend on the hotel's database server.
+INSTANTIATE_TEST_SUITE_P(Backends, EnglishTransfer, ::testing::Values(Backend::SQLite),
+                         backendName);
