@@ -410,6 +410,10 @@ No new, empty database was opened; check the path in the connection string.</tra
         <source>Misafir Tablosu Update Edildi Aktarma İşlemini Tekrar Deneyiniz</source>
         <translation>The guest table was updated; please try the transfer again</translation>
     </message>
+    <message>
+        <source>Misafir Tablosunda KIMLIKON alanı kısa geldi ;uzunluğu artırılsın mı  ? </source>
+        <translation>The KIMLIKON field of the guest table is too short ; make it longer? </translation>
+    </message>
 </context>
 <context>
     <name>GuestData</name>
@@ -1119,6 +1123,18 @@ No new, empty database was opened; check the path in the connection string.</tra
     <message>
         <source>Arşiv resmi yazılamadı: </source>
         <translation>The archive image could not be written: </translation>
+    </message>
+    <message>
+        <source>Karekterler Okunuyor (OCR) ...</source>
+        <translation>Reading the characters (OCR) ...</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen Kimlik Formati ...</source>
+        <translation>Unknown document format ...</translation>
+    </message>
+    <message>
+        <source>Okunacak resim yok</source>
+        <translation>No image to read</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2117,10 @@ The administrator puts the manual there under that name.</translation>
     <message>
         <source>Formdaki değişiklikler kaydedilmedi ! </source>
         <translation>The changes in the form are not saved! </translation>
+    </message>
+    <message>
+        <source>Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?</source>
+        <translation>The changes on the form are not saved! Clear the form?</translation>
     </message>
 </context>
 <context>

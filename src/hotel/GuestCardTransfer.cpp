@@ -109,7 +109,8 @@ void GuestCardTransfer::offerWidening(const QSqlRecord &record)
     // unbounded column (no size) never needs it.
     if (size <= 0 || size >= record.value(QStringLiteral("ONYUZ")).toString().length())
         return;
-    if (!m_prompts.askYesNo(QStringLiteral(
+    if (!m_prompts.askYesNo(QCoreApplication::translate(
+            "GuestCardTransfer",
             "Misafir Tablosunda KIMLIKON alanı kısa geldi ;uzunluğu artırılsın mı  ? ")))
         return;
     for (const QString &statement : HotelStatements::widenImageColumns(m_hotel.dialect()))

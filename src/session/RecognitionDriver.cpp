@@ -136,7 +136,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     t0 = m_ctx.clock.now();
     QElapsedTimer ocr;
     ocr.start();
-    status(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    status(QCoreApplication::translate("RecognitionDriver", "Karekterler Okunuyor (OCR) ..."));
     if (!m_hooks.extractWords)
         RaiseError(QCoreApplication::translate("RecognitionDriver", "OCR motoru yüklü değil"));
     outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
@@ -287,7 +287,8 @@ bool RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
     // overwrite that guest's record with this card.
     if (front)
         clearIfWanted();
-    status(QStringLiteral("Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
+    status(QCoreApplication::translate(
+        "RecognitionDriver", "Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
     frameBranch(Branch::Unknown, front, archivePath, DocumentDecision::typeText(Branch::Unknown));
     if (m_hooks.readUnknownLayout && m_hooks.readUnknownLayout(words))
         return true;
@@ -350,7 +351,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
 {
     QImage image = m_images.image(ImageSet::Slot::Working);
     if (image.isNull())
-        RaiseError(QStringLiteral("Okunacak resim yok"));
+        RaiseError(QCoreApplication::translate("RecognitionDriver", "Okunacak resim yok"));
     // The engine takes the resolution from the file; without one it would
     // assume 300 dpi and misjudge the size of the print.
     const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
