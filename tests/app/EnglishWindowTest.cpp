@@ -236,7 +236,7 @@ TEST_F(EnglishWindow, DefinitionDialogsShowNoTurkishCaption)
     QDir().mkpath(config);
     const QStringList boxes = {QStringLiteral("EDIT_ADI"), QStringLiteral("EDIT_SOYADI")};
     RecordingStatus status;
-    TemplateStore store(config);
+    TemplateStore store(config + QStringLiteral("/KimlikTanim.cfg"));
     TemplateSession session(store, status);
     IdentityForm form;
     SimulatedWindowSystem windows;
@@ -265,6 +265,12 @@ TEST_F(EnglishWindow, DefinitionDialogsShowNoTurkishCaption)
     }
     EXPECT_EQ(dialogs[0]->windowTitle(), QStringLiteral("Define Documents"));
     EXPECT_EQ(dialogs[1]->windowTitle(), QStringLiteral("Document Choice"));
+    QStringList choiceTexts;
+    for (const QLabel *label : dialogs[1]->findChildren<QLabel *>())
+        choiceTexts.append(label->text());
+    EXPECT_TRUE(choiceTexts.contains(
+        QStringLiteral("No document is defined. You can define a new one with \"Define Mode\".")))
+        << choiceTexts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dialogs[3]->windowTitle(), QStringLiteral("Target Form Settings"));
 }
 
