@@ -2220,6 +2220,55 @@ The administrator puts the manual there under that name.</translation>
     </message>
 </context>
 <context>
+    <name>TurkishCardNames</name>
+    <message>
+        <source>Ön yüzdeki yazılış bölgedekiyle uyuşmuyor</source>
+        <translation>The spelling on the front differs from the zone&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishCardReader</name>
+    <message>
+        <source>Kan grubunun işareti (+ / -) okunamadı</source>
+        <translation>The blood group&apos;s sign (+ / -) could not be read</translation>
+    </message>
+    <message>
+        <source>Değer biçimine uymuyor; kartla karşılaştırın</source>
+        <translation>The value does not fit its format; compare it with the card</translation>
+    </message>
+    <message>
+        <source>Seri harf ve iki rakam olmalı; kartla karşılaştırın</source>
+        <translation>The series should be a letter and two digits; compare it with the card</translation>
+    </message>
+    <message>
+        <source>Seri numarası eksik okundu; kartla karşılaştırın</source>
+        <translation>The serial number was read incomplete; compare it with the card</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishChipFrontReader</name>
+    <message>
+        <source>Benzer harf ve rakamlar düzeltildi; kartla karşılaştırın</source>
+        <translation>Look-alike letters and digits were corrected; compare it with the card</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No&apos;nun son iki hanesi tutmuyor</source>
+        <translation>The last two digits of the TR ID No do not check</translation>
+    </message>
+    <message>
+        <source>Ad okunamadı; kartla karşılaştırın</source>
+        <translation>The name could not be read; compare it with the card</translation>
+    </message>
+    <message>
+        <source>Seri no biçimi tutmuyor (harf, 2 rakam, harf, 5 rakam); kartla karşılaştırın</source>
+        <translation>The serial number does not fit its format (letter, 2 digits, letter, 5 digits); compare it with the card</translation>
+    </message>
+    <message>
+        <source>Tarih okunamadı</source>
+        <translation>The date could not be read</translation>
+    </message>
+</context>
+<context>
     <name>VendorInfo</name>
     <message>
         <source>Destek bilgilerini sistem yöneticisi %1 dosyasının [Destek] bölümüne girer.</source>
@@ -2231,6 +2280,17 @@ The administrator puts the manual there under that name.</translation>
     <message>
         <source>OCR motoru yüklü değil, tanıma yapılamıyor !</source>
         <translation>The OCR engine is not loaded, nothing can be recognised!</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneReader</name>
+    <message>
+        <source>Doğum yılının yüzyılı belirsiz: 19%1 mi 20%1 mi ?</source>
+        <translation>The century of the birth year is uncertain: 19%1 or 20%1?</translation>
+    </message>
+    <message>
+        <source>Belirsiz karakter: </source>
+        <translation>Uncertain character: </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "acquire/ScannerSettings.h"
 #include "acquire/ui/TFImageAyar.h"
 #include "app/HandOffCheck.h"
+#include "core/Box.h"
 #include "core/EException.h"
 #include "core/IdentityForm.h"
 #include "core/RecordContent.h"
@@ -21,6 +22,7 @@
 #include "hotel/ui/RegCardPreview.h"
 #include "sendform/SimulatedWindowSystem.h"
 #include "sendform/ui/TFFormAyar.h"
+#include "recognize/TurkishCardNames.h"
 #include "templates/FormSheet.h"
 #include "templates/TemplateSession.h"
 #include "templates/TemplateStore.h"
@@ -324,6 +326,13 @@ TEST_F(EnglishWindow, LogicMessagesAreEnglish)
               QStringLiteral("PNG file incomplete (no end)"));
     EXPECT_EQ(HandOffCheck::problem(missing),
               QStringLiteral("The file handed over was not found : ") + missing);
+    // A read's doubt, shown beside the value it marks.
+    IdentityForm card;
+    TurkishCardNames::merge(card, QStringLiteral("ÖZDEMİR"), QStringLiteral("ÇİĞDEM"),
+                            QStringLiteral("OZDEMIR"), QStringLiteral("CIGDEN"));
+    EXPECT_FALSE(card.doubtful(Box::Surname));
+    EXPECT_EQ(card.doubtReason(Box::GivenName),
+              QStringLiteral("The spelling on the front differs from the zone's"));
     EXPECT_EQ(
         RecordContent::missing(IdentityForm()),
         QStringLiteral("No surname or document number (TR ID No, Passport No, Card Serial No)"));
