@@ -2,6 +2,7 @@
 
 #include "acquire/DeepPngReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,7 +25,7 @@ quint32 le32(const QByteArray &bytes, int at)
 QString bmpTruncation(const QByteArray &bytes, qint64 size)
 {
     if (bytes.size() < 34)
-        return QStringLiteral("BMP başlığı eksik");
+        return QCoreApplication::translate("ImageFile", "BMP başlığı eksik");
     const qint64 offset = le32(bytes, 10);
     const qint64 width = qint32(le32(bytes, 18));
     const qint64 height = qAbs(qint32(le32(bytes, 22)));
@@ -34,7 +35,8 @@ QString bmpTruncation(const QByteArray &bytes, qint64 size)
         return QString();
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     if (offset + rowBytes * height > size)
-        return QStringLiteral("BMP dosyası eksik (%1 bayt, resim %2 bayt ister)")
+        return QCoreApplication::translate("ImageFile",
+                                           "BMP dosyası eksik (%1 bayt, resim %2 bayt ister)")
             .arg(size)
             .arg(offset + rowBytes * height);
     return QString();
@@ -42,8 +44,9 @@ QString bmpTruncation(const QByteArray &bytes, qint64 size)
 
 QString pngTruncation(const QByteArray &tail)
 {
-    return tail.right(64).contains("IEND") ? QString()
-                                           : QStringLiteral("PNG dosyası eksik (sonu yok)");
+    return tail.right(64).contains("IEND")
+               ? QString()
+               : QCoreApplication::translate("ImageFile", "PNG dosyası eksik (sonu yok)");
 }
 
 // The last scan must be followed by the end marker; markers cannot occur in
@@ -54,7 +57,9 @@ QString jpegTruncation(const QByteArray &tail)
 {
     const qsizetype end = tail.lastIndexOf("\xFF\xD9");
     const qsizetype scan = tail.lastIndexOf("\xFF\xDA");
-    return end >= 0 && end > scan ? QString() : QStringLiteral("JPEG dosyası eksik (sonu yok)");
+    return end >= 0 && end > scan
+               ? QString()
+               : QCoreApplication::translate("ImageFile", "JPEG dosyası eksik (sonu yok)");
 }
 
 } // namespace
@@ -70,13 +75,16 @@ ImageFile::Result ImageFile::read(const QString &path)
         file.seek(qMax<qint64>(0, file.size() - kTailBytes));
         const QByteArray tail = file.read(kTailBytes);
         if (const QString cut = truncation(head, tail, file.size()); !cut.isEmpty())
-            return {QImage(), QStringLiteral("Resim okunamadı: %1: %2").arg(path, cut)};
+            return {
+                QImage(),
+                QCoreApplication::translate("ImageFile", "Resim okunamadı: %1: %2").arg(path, cut)};
     }
     const QImage image = decode(path);
     if (image.isNull())
-        return {QImage(), QStringLiteral("Resim okunamadı: ") + path};
+        return {QImage(), QCoreApplication::translate("ImageFile", "Resim okunamadı: ") + path};
     if (allTransparent(image))
-        return {QImage(), QStringLiteral("Resim boş (bütünüyle saydam): ") + path};
+        return {QImage(),
+                QCoreApplication::translate("ImageFile", "Resim boş (bütünüyle saydam): ") + path};
     return {image, QString()};
 }
 
@@ -124,8 +132,9 @@ QString ImageFile::sizeProblem(const QString &path)
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() * kBytesPerPixel <= kLimitBytes)
         return QString();
-    return QStringLiteral("Resim çok büyük: %1 (%2×%3 piksel). En çok 600 dpi A4 renkli sayfa "
-                          "(4960×7016) okunur; daha düşük çözünürlükte tarayın.")
+    return QCoreApplication::translate(
+               "ImageFile", "Resim çok büyük: %1 (%2×%3 piksel). En çok 600 dpi A4 renkli sayfa "
+                            "(4960×7016) okunur; daha düşük çözünürlükte tarayın.")
         .arg(path)
         .arg(size.width())
         .arg(size.height());

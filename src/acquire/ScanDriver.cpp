@@ -11,6 +11,7 @@
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, double &resolution,
@@ -22,12 +23,13 @@ ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, d
 
 bool ScanDriver::scanIntoView(ImageSet::Slot slot)
 {
-    m_ctx.status.showStatus(QStringLiteral("Kimlik Taranıyor..."));
+    m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Kimlik Taranıyor..."));
     m_ctx.values.scannerName = ReadSetting(kSettingsBase, QStringLiteral("Common"),
                                            QStringLiteral("Default Scanner"), QString());
     const QString name = m_ctx.values.scannerName;
     if (name.isEmpty()) {
-        const QString text = QStringLiteral("Lütfen Önce Tarayıcıyı Seçiniz");
+        const QString text =
+            QCoreApplication::translate("ScanDriver", "Lütfen Önce Tarayıcıyı Seçiniz");
         m_ctx.status.showStatus(text);
         m_ctx.prompts.showMessage(text);
         if (m_hooks.openScannerSettings)
@@ -64,7 +66,7 @@ std::optional<QString> ScanDriver::standIn(const QString &name)
 {
     const QList<ScannerSource> sources = m_scanner.sources();
     if (sources.isEmpty())
-        RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
+        RaiseError(QCoreApplication::translate("ScanDriver", "Bağlı Tarayıcı Bulunamadı!"));
     const QString vendor = ReadSetting(kSettingsBase, QStringLiteral("Common"),
                                        QStringLiteral("Default Scanner Vendor"), QString());
     const QString model = ReadSetting(kSettingsBase, QStringLiteral("Common"),
@@ -74,7 +76,8 @@ std::optional<QString> ScanDriver::standIn(const QString &name)
     switch (choice.reason) {
     case ScannerChoice::Reason::None:
         m_ctx.prompts.showMessage(
-            name + QStringLiteral(" Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz."));
+            name + QCoreApplication::translate(
+                       "ScanDriver", " Adlı Tarayıcı Yüklü Değil ! Lütfen Önce Yükleyiniz."));
         return std::nullopt;
     case ScannerChoice::Reason::SameName:
         // Listed, yet it would not open: its own reason is the one to show.
@@ -84,10 +87,14 @@ std::optional<QString> ScanDriver::standIn(const QString &name)
         // next scan opens it directly again.
         WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
                      chosen);
-        m_note = QStringLiteral("Tarayıcı yeni adıyla kullanılıyor : ") + chosen;
+        m_note = QCoreApplication::translate("ScanDriver", "Tarayıcı yeni adıyla kullanılıyor : ") +
+                 chosen;
         break;
     case ScannerChoice::Reason::OnlyOne:
-        m_note = name + QStringLiteral(" bulunamadı, bağlı tek tarayıcı kullanılıyor : ") + chosen;
+        m_note = name +
+                 QCoreApplication::translate("ScanDriver",
+                                             " bulunamadı, bağlı tek tarayıcı kullanılıyor : ") +
+                 chosen;
         break;
     }
     m_ctx.values.scannerName = chosen;
@@ -99,9 +106,10 @@ void ScanDriver::reportFailure()
 {
     // A cancel is the clerk's own doing (or the device's button): no reason to give.
     if (m_scanner.lastOutcome() == Scanner::Outcome::Cancelled)
-        m_ctx.status.showStatus(QStringLiteral("Tarama iptal edildi."));
+        m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Tarama iptal edildi."));
     else
-        m_ctx.status.showStatus(QStringLiteral("Tarama yapılamadı : ") + m_scanner.lastError());
+        m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Tarama yapılamadı : ") +
+                                m_scanner.lastError());
 }
 
 bool ScanDriver::scanFrom(const QString &device, int configuredDpi, ImageSet::Slot slot)
@@ -120,7 +128,8 @@ bool ScanDriver::scanWith(const QString &device, const QList<double> &offered, i
 {
     m_resolution = ResolutionRule::choose(offered, configuredDpi);
     const QImage raw = m_scanner.acquire({device, m_resolution}, [this](int percent) {
-        QString text = QStringLiteral("Kimlik Taranıyor... %%1").arg(percent);
+        QString text =
+            QCoreApplication::translate("ScanDriver", "Kimlik Taranıyor... %%1").arg(percent);
         if (!m_note.isEmpty())
             text += QStringLiteral("   ") + m_note;
         m_ctx.status.showStatus(text);
@@ -147,11 +156,11 @@ bool ScanDriver::chooseAndLoadImage()
         return false;
     const QImage image = QFileInfo::exists(path) ? readImage(path) : QImage();
     if (image.isNull()) {
-        m_ctx.status.showStatus(QStringLiteral("Resim Bulunamadı..."));
+        m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Resim Bulunamadı..."));
         return false;
     }
     m_images.setImage(ImageSet::Slot::Working, image);
-    m_ctx.status.showStatus(QStringLiteral("Resim Yüklendi..."));
+    m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Resim Yüklendi..."));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "acquire/Scanner.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,7 +51,7 @@ QList<ScannerSource> ScannerSettings::refreshList()
 {
     m_listed = m_scanner.sources();
     if (m_listed.isEmpty())
-        RaiseError(QStringLiteral("Bağlı Tarayıcı Bulunamadı!"));
+        RaiseError(QCoreApplication::translate("ScannerSettings", "Bağlı Tarayıcı Bulunamadı!"));
     return m_listed;
 }
 

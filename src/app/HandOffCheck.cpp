@@ -1,5 +1,6 @@
 #include "app/HandOffCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,14 +13,19 @@ QString HandOffCheck::problem(const QString &path)
     // Checked before it is read: a pipe or a device would block the reader,
     // and the messenger must hear why its file was not taken.
     if (!file.exists())
-        return QStringLiteral("Gönderilen dosya bulunamadı : ") + shown;
+        return QCoreApplication::translate("HandOffCheck", "Gönderilen dosya bulunamadı : ") +
+               shown;
     if (file.isDir())
-        return QStringLiteral("Gönderilen yol bir klasör, resim dosyası değil : ") + shown;
+        return QCoreApplication::translate("HandOffCheck",
+                                           "Gönderilen yol bir klasör, resim dosyası değil : ") +
+               shown;
     if (!file.isFile())
         return QStringLiteral(
                    "Gönderilen yol bir resim dosyası değil (aygıt, boru ya da soket) : ") +
                shown;
     if (!file.isReadable())
-        return QStringLiteral("Gönderilen dosya okunamıyor (izin yok) : ") + shown;
+        return QCoreApplication::translate("HandOffCheck",
+                                           "Gönderilen dosya okunamıyor (izin yok) : ") +
+               shown;
     return QString();
 }

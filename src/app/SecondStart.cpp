@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -17,17 +18,19 @@ std::optional<int> SecondStart::run(SingleInstance &instance, const QString &arg
     if (owner && owner->elsewhere)
         return offerTakeOver(
             instance,
-            QStringLiteral("Vesikon başka bir bilgisayarda (%1) çalışıyor görünüyor.\n"
-                           "Kilit dosyası: %2\n"
-                           "Klasör başka bir makineden getirildiyse kilit eskidir.\n"
-                           "Kilit devralınıp Vesikon açılsın mı ?")
+            QCoreApplication::translate("SecondStart",
+                                        "Vesikon başka bir bilgisayarda (%1) çalışıyor görünüyor.\n"
+                                        "Kilit dosyası: %2\n"
+                                        "Klasör başka bir makineden getirildiyse kilit eskidir.\n"
+                                        "Kilit devralınıp Vesikon açılsın mı ?")
                 .arg(owner->host, lock),
             prompts);
     if (owner && owner->gone)
         return offerTakeOver(
             instance,
-            QStringLiteral("Kilidi tutan Vesikon (süreç %1) artık çalışmıyor.\n"
-                           "Kilit dosyası: %2\nKilit devralınıp Vesikon açılsın mı ?")
+            QCoreApplication::translate("SecondStart",
+                                        "Kilidi tutan Vesikon (süreç %1) artık çalışmıyor.\n"
+                                        "Kilit dosyası: %2\nKilit devralınıp Vesikon açılsın mı ?")
                 .arg(owner->pid)
                 .arg(lock),
             prompts);
@@ -51,7 +54,7 @@ std::optional<int> SecondStart::offerTakeOver(SingleInstance &instance, const QS
         return 1;
     if (instance.takeOver())
         return std::nullopt;
-    prompts.showError(QStringLiteral("Kilit devralınamadı: ") +
+    prompts.showError(QCoreApplication::translate("SecondStart", "Kilit devralınamadı: ") +
                       QDir::toNativeSeparators(instance.lockPath()));
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -120,7 +121,7 @@ bool SingleInstance::listen(Handler handler, Admission admission)
         return false;                         // m_error says why
     QLocalServer::removeServer(m_serverName); // a socket left by a crashed copy
     if (!m_server->listen(m_serverName)) {
-        m_error = QStringLiteral("Devir soketi açılamadı: %1 (%2)")
+        m_error = QCoreApplication::translate("SingleInstance", "Devir soketi açılamadı: %1 (%2)")
                       .arg(m_serverName, m_server->errorString());
         return false;
     }
@@ -210,7 +211,8 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs, int 
         if (socket.waitForConnected(1000))
             break;
         if (timer.elapsed() > connectTimeoutMs) {
-            m_error = QStringLiteral("Vesikon zaten çalışıyor ama yanıt vermiyor.");
+            m_error = QCoreApplication::translate("SingleInstance",
+                                                  "Vesikon zaten çalışıyor ama yanıt vermiyor.");
             return false;
         }
         QThread::msleep(100);
@@ -222,7 +224,8 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs, int 
     out << path;
     socket.write(message);
     if (!socket.waitForBytesWritten(5000)) {
-        m_error = QStringLiteral("Vesikon zaten çalışıyor ama yanıt vermiyor.");
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "Vesikon zaten çalışıyor ama yanıt vermiyor.");
         return false;
     }
     // The running copy answers once the path is in its queue, also while a
@@ -235,11 +238,14 @@ bool SingleInstance::sendAndWait(const QString &path, int connectTimeoutMs, int 
     }
     if (socket.bytesAvailable() > 0 && readReply(socket))
         return !m_refused;
-    m_error = socket.state() == QLocalSocket::ConnectedState
-                  ? QStringLiteral("Vesikon %1 saniye içinde yanıt vermedi ; resim okunmamış "
-                                   "olabilir, Vesikon penceresine bakınız.")
-                        .arg(replyTimeoutMs / 1000.0)
-                  : QStringLiteral("Çalışan kopya yanıt vermeden kapandı.");
+    m_error =
+        socket.state() == QLocalSocket::ConnectedState
+            ? QCoreApplication::translate(
+                  "SingleInstance", "Vesikon %1 saniye içinde yanıt vermedi ; resim okunmamış "
+                                    "olabilir, Vesikon penceresine bakınız.")
+                  .arg(replyTimeoutMs / 1000.0)
+            : QCoreApplication::translate("SingleInstance",
+                                          "Çalışan kopya yanıt vermeden kapandı.");
     return false;
 }
 
@@ -256,7 +262,10 @@ bool SingleInstance::readReply(QLocalSocket &socket)
         return false; // the rest is still on its way
     m_refused = kind != kQueued;
     if (m_refused)
-        m_error = refusal.isEmpty() ? QStringLiteral("Çalışan kopya resmi kabul etmedi.") : refusal;
+        m_error =
+            refusal.isEmpty()
+                ? QCoreApplication::translate("SingleInstance", "Çalışan kopya resmi kabul etmedi.")
+                : refusal;
     return true;
 }
 
@@ -267,7 +276,8 @@ bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)
     socklen_t size = sizeof peer;
     if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
         peer.uid != ::getuid()) {
-        m_error = QStringLiteral("Devir soketini dinleyen program bu kullanıcının değil: %1")
+        m_error = QCoreApplication::translate(
+                      "SingleInstance", "Devir soketini dinleyen program bu kullanıcının değil: %1")
                       .arg(m_serverName);
         return false;
     }

@@ -18,6 +18,7 @@
 #include "app/ui/VesikonApplication.h"
 #include "app/ui/WidgetPrompts.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -66,12 +67,14 @@ int main(int argc, char **argv)
                          [&window](const QString &path) { return window.admitHandOff(path); }))
         prompts.showWarning(
             instance.lastError() +
-            QStringLiteral("\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
+            QCoreApplication::translate(
+                "main", "\nBaşka bir programdan gönderilen resimler bu pencereye ulaşmayacak."));
     window.show();
     if (const std::optional<qint64> dead = instance.deadOwner())
         QTimer::singleShot(0, &window, [&window, pid = *dead] {
-            window.showStatus(QStringLiteral("Kapanmadan sona eren Vesikon'un (süreç %1) kilidi "
-                                             "devralındı.")
+            window.showStatus(QCoreApplication::translate(
+                                  "main", "Kapanmadan sona eren Vesikon'un (süreç %1) kilidi "
+                                          "devralındı.")
                                   .arg(pid));
         });
     return app.exec();

@@ -3,6 +3,7 @@
 #include "core/Cp1254.h"
 #include "core/EException.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,10 +18,12 @@ IniFile IniFile::load(const QString &path)
     // A link to a device or a pipe would be read for ever (or block at open);
     // a settings file is a small regular file.
     if (!info.isFile())
-        RaiseError(
-            QStringLiteral("Ayar dosyası okunamadı: \"%1\" sıradan bir dosya değil.").arg(path));
+        RaiseError(QCoreApplication::translate(
+                       "IniFile", "Ayar dosyası okunamadı: \"%1\" sıradan bir dosya değil.")
+                       .arg(path));
     if (info.size() > kMaxBytes)
-        RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" çok büyük (%2 bayt, en çok %3).")
+        RaiseError(QCoreApplication::translate(
+                       "IniFile", "Ayar dosyası okunamadı: \"%1\" çok büyük (%2 bayt, en çok %3).")
                        .arg(path)
                        .arg(info.size())
                        .arg(kMaxBytes));
@@ -29,7 +32,9 @@ IniFile IniFile::load(const QString &path)
         RaiseError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(kMaxBytes + 1);
     if (bytes.size() > kMaxBytes)
-        RaiseError(QStringLiteral("Ayar dosyası okunamadı: \"%1\" çok büyük.").arg(path));
+        RaiseError(
+            QCoreApplication::translate("IniFile", "Ayar dosyası okunamadı: \"%1\" çok büyük.")
+                .arg(path));
     return fromBytes(bytes);
 }
 
@@ -231,7 +236,8 @@ void IniFile::keepForeignCopy(const QString &path)
         return;
     const QString copy = foreignCopyPath(path);
     if (!QFile::copy(path, copy))
-        RaiseError(QStringLiteral("Ayar dosyası yazılmadı: \"%1\" bir ayar dosyası değil ve "
+        RaiseError(QCoreApplication::translate(
+                       "IniFile", "Ayar dosyası yazılmadı: \"%1\" bir ayar dosyası değil ve "
                                   "kopyası \"%2\" olarak saklanamadı.")
                        .arg(path, copy));
 }

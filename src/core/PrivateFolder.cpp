@@ -1,5 +1,6 @@
 #include "core/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -75,7 +76,9 @@ QString PrivateFolder::warningFor(const QStringList &folders)
     }
     if (open.isEmpty())
         return QString();
-    return QStringLiteral("Uyarı: kimlik verisi tutan klasör başka kullanıcılara da açık: ") +
+    return QCoreApplication::translate(
+               "PrivateFolder", "Uyarı: kimlik verisi tutan klasör başka kullanıcılara da açık: ") +
            open.join(QStringLiteral(", ")) +
-           QStringLiteral(". Yalnız sahibine açmak için: chmod 700 <klasör>");
+           QCoreApplication::translate("PrivateFolder",
+                                       ". Yalnız sahibine açmak için: chmod 700 <klasör>");
 }

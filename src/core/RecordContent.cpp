@@ -3,6 +3,8 @@
 #include "core/Box.h"
 #include "core/IdentityForm.h"
 
+#include <QCoreApplication>
+
 QString RecordContent::missing(const IdentityForm &form)
 {
     const auto filled = [&form](const QString &box) { return !form.text(box).trimmed().isEmpty(); };
@@ -15,5 +17,6 @@ QString RecordContent::missing(const IdentityForm &form)
                               (filled(Box::FrontImage) || filled(Box::BackImage));
     if (saveOnlyScan)
         return QString();
-    return QStringLiteral("Soyadı ya da belge numarası (TC Kimlik No, Pass No, Nüfus Seri No) yok");
+    return QCoreApplication::translate(
+        "RecordContent", "Soyadı ya da belge numarası (TC Kimlik No, Pass No, Nüfus Seri No) yok");
 }

@@ -5,6 +5,7 @@
 #include "hotel/HotelStatements.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -16,13 +17,16 @@ CheckIn::CheckIn(DatabaseConnection &hotel, UserPrompts &prompts)
 bool CheckIn::run(const Reservation &reservation)
 {
     if (reservation.room.isEmpty())
-        RaiseError(QStringLiteral("Oda Tanımlı Olmadığı İçin CheckIn Yapılamaz !"));
+        RaiseError(QCoreApplication::translate("CheckIn",
+                                               "Oda Tanımlı Olmadığı İçin CheckIn Yapılamaz !"));
     if (reservation.status != QStringLiteral("R"))
-        RaiseError(QStringLiteral("Rezervasyon Durumu R Olmadan CheckIn Yapılamaz  !"));
+        RaiseError(QCoreApplication::translate(
+            "CheckIn", "Rezervasyon Durumu R Olmadan CheckIn Yapılamaz  !"));
     m_hotel.open();
     // Compared exactly: an arrival that carries a time of day is another date.
     if (reservation.arrival != programDate())
-        RaiseError(QStringLiteral("Program Tarihi CheckIn Tarihinden Farklıdır !"));
+        RaiseError(QCoreApplication::translate("CheckIn",
+                                               "Program Tarihi CheckIn Tarihinden Farklıdır !"));
     QSqlQuery query(m_hotel.database());
     query.prepare(HotelStatements::checkIn());
     query.addBindValue(reservation.kno.trimmed().toLongLong());
@@ -32,7 +36,7 @@ bool CheckIn::run(const Reservation &reservation)
     // another station checked in meanwhile changes no row.
     if (query.numRowsAffected() != 1)
         return false;
-    m_prompts.showMessage(QStringLiteral("Oda CheckIn Yapıldı"));
+    m_prompts.showMessage(QCoreApplication::translate("CheckIn", "Oda CheckIn Yapıldı"));
     return true;
 }
 

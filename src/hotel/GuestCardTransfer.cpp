@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace {
@@ -36,16 +37,21 @@ qint64 GuestCardTransfer::transfer(const Reservation &person, qint64 recordId)
 {
     const std::optional<QSqlRecord> record = m_store.record(recordId);
     if (!record)
-        RaiseError(QStringLiteral("Aktarılacak kimlik kaydı bulunamadı (%1)").arg(recordId));
+        RaiseError(QCoreApplication::translate("GuestCardTransfer",
+                                               "Aktarılacak kimlik kaydı bulunamadı (%1)")
+                       .arg(recordId));
     m_hotel.open();
     qint64 cardNumber = keyOf(person.cardId);
     const bool isNew = !cardExists(cardNumber);
     const QString question =
-        isNew
-            ? QStringLiteral(" ait misafir kartı yaratılıp kimlik bilgileri aktarılacak ?")
-            : QStringLiteral(" ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?");
+        isNew ? QCoreApplication::translate(
+                    "GuestCardTransfer",
+                    " ait misafir kartı yaratılıp kimlik bilgileri aktarılacak ?")
+              : QCoreApplication::translate(
+                    "GuestCardTransfer",
+                    " ait misafir kartı bulundu ; Kimlik Bilgilieri Üzerine yazılacak ?");
     if (!m_prompts.askYesNo(person.displayName() + question))
-        RaiseError(QStringLiteral("Aktarım İptal Edildi"));
+        RaiseError(QCoreApplication::translate("GuestCardTransfer", "Aktarım İptal Edildi"));
     if (isNew)
         cardNumber = takeCardNumber();
     offerWidening(*record);
@@ -56,7 +62,8 @@ qint64 GuestCardTransfer::transfer(const Reservation &person, qint64 recordId)
     if (m_written)
         m_written();
     m_store.raiseTransferCount(recordId);
-    m_prompts.showMessage(QStringLiteral("Profil Bilgileri Aktarıldı"));
+    m_prompts.showMessage(
+        QCoreApplication::translate("GuestCardTransfer", "Profil Bilgileri Aktarıldı"));
     return cardNumber;
 }
 
@@ -84,9 +91,10 @@ qint64 GuestCardTransfer::takeCardNumber()
     // Without the counter row every new card would get number 0 and two guests
     // would share one card.
     if (!query.next())
-        RaiseError(QStringLiteral("Misafir kartı numarası alınamadı : SAYACLAR tablosunda "
-                                  "TABLENAME = 'MISAFIR' satırı yok. Otel programında sayacı "
-                                  "tanımlayıp tekrar deneyiniz."));
+        RaiseError(QCoreApplication::translate(
+            "GuestCardTransfer", "Misafir kartı numarası alınamadı : SAYACLAR tablosunda "
+                                 "TABLENAME = 'MISAFIR' satırı yok. Otel programında sayacı "
+                                 "tanımlayıp tekrar deneyiniz."));
     return query.value(0).toLongLong();
 }
 
@@ -101,12 +109,14 @@ void GuestCardTransfer::offerWidening(const QSqlRecord &record)
     // unbounded column (no size) never needs it.
     if (size <= 0 || size >= record.value(QStringLiteral("ONYUZ")).toString().length())
         return;
-    if (!m_prompts.askYesNo(QStringLiteral(
+    if (!m_prompts.askYesNo(QCoreApplication::translate(
+            "GuestCardTransfer",
             "Misafir Tablosunda KIMLIKON alanı kısa geldi ;uzunluğu artırılsın mı  ? ")))
         return;
     for (const QString &statement : HotelStatements::widenImageColumns(m_hotel.dialect()))
         m_hotel.execute(statement);
-    RaiseError(QStringLiteral("Misafir Tablosu Update Edildi Aktarma İşlemini Tekrar Deneyiniz"));
+    RaiseError(QCoreApplication::translate(
+        "GuestCardTransfer", "Misafir Tablosu Update Edildi Aktarma İşlemini Tekrar Deneyiniz"));
 }
 
 void GuestCardTransfer::writeCard(qint64 cardNumber, bool isNew, const QSqlRecord &record)

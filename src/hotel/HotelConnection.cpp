@@ -3,6 +3,8 @@
 #include "store/ConnectionSettings.h"
 #include "core/EException.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kSection = QStringLiteral("Pelinta Otel");
 const QString kKey = QStringLiteral("ConnectionStr");
@@ -28,8 +30,9 @@ void HotelConnection::open()
 {
     const QString text = connectionString();
     if (text.trimmed().isEmpty())
-        RaiseError(QStringLiteral("Otel veritabanı bağlantısı tanımlı değil : "
-                                  "Tanımlamalar > Otel Veritabanı Bağlantı Ayarı"));
+        RaiseError(QCoreApplication::translate("HotelConnection",
+                                               "Otel veritabanı bağlantısı tanımlı değil : "
+                                               "Tanımlamalar > Otel Veritabanı Bağlantı Ayarı"));
     // A changed setting takes effect on the next connect, as the hotel
     // system's own clients expect.
     if (!m_connection || m_connection->connectionString() != text)
@@ -51,6 +54,7 @@ bool HotelConnection::isOpen() const
 DatabaseConnection &HotelConnection::connection()
 {
     if (!isOpen())
-        RaiseError(QStringLiteral("Otel veritabanı bağlantısı açık değil"));
+        RaiseError(QCoreApplication::translate("HotelConnection",
+                                               "Otel veritabanı bağlantısı açık değil"));
     return *m_connection;
 }

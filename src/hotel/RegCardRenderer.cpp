@@ -2,6 +2,7 @@
 
 #include "core/EException.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QPageLayout>
@@ -65,7 +66,8 @@ void RegCardRenderer::writePdf(const RegCardTemplate &card, const Values &values
         // QPdfWriter reports no error of its own; find out first whether the file can be made.
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly))
-            RaiseError(QStringLiteral("PDF yazılamadı : %1 (%2)").arg(path, probe.errorString()));
+            RaiseError(QCoreApplication::translate("RegCardRenderer", "PDF yazılamadı : %1 (%2)")
+                           .arg(path, probe.errorString()));
     }
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Vesikon"));
@@ -75,6 +77,6 @@ void RegCardRenderer::writePdf(const RegCardTemplate &card, const Values &values
                                      QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     if (!painter.isActive())
-        RaiseError(QStringLiteral("PDF yazılamadı : ") + path);
+        RaiseError(QCoreApplication::translate("RegCardRenderer", "PDF yazılamadı : ") + path);
     paint(painter, card, values, writer.resolution() / 25.4);
 }

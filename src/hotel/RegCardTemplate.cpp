@@ -3,6 +3,7 @@
 #include "core/EException.h"
 #include "core/HomeFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,23 +140,27 @@ RegCardTemplate RegCardTemplate::load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseError(
-            QStringLiteral("Kart şablonu okunamadı : %1 (%2)").arg(path, file.errorString()));
+            QCoreApplication::translate("RegCardTemplate", "Kart şablonu okunamadı : %1 (%2)")
+                .arg(path, file.errorString()));
     QString error;
     RegCardTemplate card = fromJson(file.readAll(), &error);
     if (!error.isEmpty())
-        RaiseError(QStringLiteral("Kart şablonu bozuk : %1 (%2)").arg(path, error));
+        RaiseError(QCoreApplication::translate("RegCardTemplate", "Kart şablonu bozuk : %1 (%2)")
+                       .arg(path, error));
     return card;
 }
 
 void RegCardTemplate::save(const QString &path) const
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        RaiseError(QStringLiteral("Klasör yaratılamadı : ") + QFileInfo(path).absolutePath());
+        RaiseError(QCoreApplication::translate("RegCardTemplate", "Klasör yaratılamadı : ") +
+                   QFileInfo(path).absolutePath());
     // Written whole or not at all: a half-written template would lose the design.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit())
         RaiseError(
-            QStringLiteral("Kart şablonu yazılamadı : %1 (%2)").arg(path, file.errorString()));
+            QCoreApplication::translate("RegCardTemplate", "Kart şablonu yazılamadı : %1 (%2)")
+                .arg(path, file.errorString()));
 }
 
 QString RegCardTemplate::defaultPath()

@@ -4,6 +4,7 @@
 #include "core/UserPrompts.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,8 +18,15 @@ struct ColumnInfo {
 
 // Grid order: room, order, name, surname, arrival, status, departure, KNO, MID.
 const ColumnInfo kColumns[] = {
-    {"Oda No", 61}, {"Sıra", 32},     {"Adı", 121}, {"Soyadı", 119}, {"Geliş", 91},
-    {"Durumu", 64}, {"Ayrılış", 105}, {"KNO", 45},  {"MID", 37},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Oda No"), 61},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Sıra"), 32},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Adı"), 121},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Soyadı"), 119},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Geliş"), 91},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Durumu"), 64},
+    {QT_TRANSLATE_NOOP("ReservationTableModel", "Ayrılış"), 105},
+    {"KNO", 45},
+    {"MID", 37},
 };
 
 QString dateText(const QDateTime &value, const QString &separator)
@@ -112,7 +120,7 @@ QVariant ReservationTableModel::headerData(int section, Qt::Orientation orientat
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(kColumns[section].title);
+        return QCoreApplication::translate("ReservationTableModel", kColumns[section].title);
     case Qt::FontRole: {
         QFont font;
         font.setBold(section != CardId);
@@ -132,12 +140,12 @@ Qt::ItemFlags ReservationTableModel::flags(const QModelIndex &index) const
 
 bool ReservationTableModel::setData(const QModelIndex &, const QVariant &, int)
 {
-    m_prompts.showError(QStringLiteral("Değiştirilemez"));
+    m_prompts.showError(QCoreApplication::translate("ReservationTableModel", "Değiştirilemez"));
     return false;
 }
 
 bool ReservationTableModel::removeRows(int, int, const QModelIndex &)
 {
-    m_prompts.showError(QStringLiteral("Silinemez"));
+    m_prompts.showError(QCoreApplication::translate("ReservationTableModel", "Silinemez"));
     return false;
 }

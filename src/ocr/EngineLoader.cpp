@@ -5,6 +5,7 @@
 #include "ocr/OcrEngine.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -122,8 +123,9 @@ EngineLoader::LibraryChoice EngineLoader::chooseLibrary()
     if (!QFileInfo(installed).isFile())
         return {configured, QString()};
     return {installed,
-            QStringLiteral("Ayarlardaki OCR motoru bulunamadı (%1); programla kurulan motor "
-                           "kullanılıyor: %2")
+            QCoreApplication::translate(
+                "EngineLoader", "Ayarlardaki OCR motoru bulunamadı (%1); programla kurulan motor "
+                                "kullanılıyor: %2")
                 .arg(configured, installed)};
 }
 

@@ -5,6 +5,7 @@
 #include "ocr/OcrEngine.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,9 +13,10 @@ QString MissingEngineMessage(const QString &libraryPath)
 {
     // "#13#10" is part of the text the clerks know, kept as it always was.
     return libraryPath +
-           QStringLiteral(" Geçersiz Yol #13#10 Lütfen Vesikon OCR Motoru Eklentisini (") +
+           QCoreApplication::translate(
+               "EngineStartup", " Geçersiz Yol #13#10 Lütfen Vesikon OCR Motoru Eklentisini (") +
            QString::fromLatin1(kOcrPluginFileName) +
-           QStringLiteral(") Kurunuz veya Dosya Yolunu Düzeltiniz.");
+           QCoreApplication::translate("EngineStartup", ") Kurunuz veya Dosya Yolunu Düzeltiniz.");
 }
 
 namespace {
@@ -57,13 +59,17 @@ QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString 
             loader.unloadEngine();
         } catch (const EException &) {
         }
-        return QStringLiteral("OCR motoru başlatılamadı : ") + e.message();
+        return QCoreApplication::translate("EngineStartup", "OCR motoru başlatılamadı : ") +
+               e.message();
     }
     if (keepLog && !logFile.isEmpty() && !prepareLog(logFile))
-        return QStringLiteral("OCR motorunun log dosyası açılamadı : ") + logFile;
+        return QCoreApplication::translate("EngineStartup",
+                                           "OCR motorunun log dosyası açılamadı : ") +
+               logFile;
     if (keepLog && !logFile.isEmpty() &&
         !loader.engine()->beginLogging(QFile::encodeName(logFile).constData(), false))
-        return QStringLiteral("OCR motorunun log dosyası açılamadı : ") +
+        return QCoreApplication::translate("EngineStartup",
+                                           "OCR motorunun log dosyası açılamadı : ") +
                QString::fromStdString(loader.engine()->lastError());
     return QString();
 }

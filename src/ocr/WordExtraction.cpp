@@ -5,6 +5,8 @@
 #include "core/EException.h"
 #include "ocr/OcrEngine.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -170,7 +172,8 @@ OcrOutcome OcrFileToWords(OcrEngine *engine, const QString &profile, const QStri
                           double &scanResolution, SWords &words)
 {
     if (!engine)
-        RaiseError(QStringLiteral("OCR motoru yüklü değil, tanıma yapılamıyor !"));
+        RaiseError(QCoreApplication::translate("WordExtraction",
+                                               "OCR motoru yüklü değil, tanıma yapılamıyor !"));
     if (!engine->loadProfile(profile.toUtf8().constData()))
         RaiseError(engineError(*engine, "Can't load profile"));
     OcrDocument *document = engine->openImageDocument(imagePath.toUtf8().constData());

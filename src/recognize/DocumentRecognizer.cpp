@@ -5,6 +5,8 @@
 #include "recognize/TurkishChipFrontReader.h"
 #include "recognize/ZoneReader.h"
 
+#include <QCoreApplication>
+
 DocumentRecognizer::DocumentRecognizer(IdentityForm &form, const FieldTables &tables,
                                        QString dateSeparator, const Clock &clock, NewFront newFront,
                                        Progress progress)
@@ -44,7 +46,8 @@ void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,
         const bool passport = branch == Branch::Passport;
         ZoneReader reader(m_form, m_tables, parser, [this, passport, clear] {
             clear();
-            progress(passport ? QStringLiteral("Pasaport Formatında Yerleştiriliyor...")
+            progress(passport ? QCoreApplication::translate(
+                                    "DocumentRecognizer", "Pasaport Formatında Yerleştiriliyor...")
                               : QString());
         });
         const MrzKind layout = passport                   ? MrzKind::Passport

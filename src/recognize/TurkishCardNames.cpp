@@ -3,6 +3,8 @@
 #include "core/Box.h"
 #include "core/IdentityForm.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void mergeOne(IdentityForm &form, const QString &box, const QString &front, const QString &zone)
@@ -13,7 +15,9 @@ void mergeOne(IdentityForm &form, const QString &box, const QString &front, cons
     }
     form.setText(box, front);
     if (!zone.isEmpty() && TurkishCardNames::transliterate(front) != zone)
-        form.setDoubtful(box, true, QStringLiteral("Ön yüzdeki yazılış bölgedekiyle uyuşmuyor"));
+        form.setDoubtful(box, true,
+                         QCoreApplication::translate("TurkishCardNames",
+                                                     "Ön yüzdeki yazılış bölgedekiyle uyuşmuyor"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "recognize/OldFrontColumn.h"
 #include "recognize/TcIdentityNumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -252,8 +253,9 @@ void TurkishCardReader::readBack(const SWords &words)
         m_form.setText(box, FieldRepair::OcrDigitFix(m_form.text(box)));
     const QString blood = CardValueShapes::bloodGroup(m_form.text(Box::BloodGroup));
     m_form.setText(Box::BloodGroup, blood);
-    m_form.setDoubtful(Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood),
-                       QStringLiteral("Kan grubunun işareti (+ / -) okunamadı"));
+    m_form.setDoubtful(
+        Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood),
+        QCoreApplication::translate("TurkishCardReader", "Kan grubunun işareti (+ / -) okunamadı"));
     markDoubts(false);
 }
 
@@ -268,8 +270,10 @@ void TurkishCardReader::markDoubts(bool front)
         const bool noDate = l.shape == OldLabel::Date && !text.trimmed().isEmpty() &&
                             !CardValueShapes::dateOf(text.trimmed()).isValid();
         if (noDate || doubtfulValue(text, l.shape, *l.box))
-            m_form.setDoubtful(*l.box, true,
-                               QStringLiteral("Değer biçimine uymuyor; kartla karşılaştırın"));
+            m_form.setDoubtful(
+                *l.box, true,
+                QCoreApplication::translate("TurkishCardReader",
+                                            "Değer biçimine uymuyor; kartla karşılaştırın"));
     }
 }
 
@@ -364,16 +368,19 @@ void TurkishCardReader::repairFront()
         const QString byPosition = CardValueShapes::seriesByPosition(read);
         const QString fixed = FieldRepair::FixSeri(byPosition);
         m_form.setText(Box::Series, fixed);
-        m_form.setDoubtful(Box::Series,
-                           read.size() != 3 || !read[0].isLetter() ||
-                               !FieldRepair::IsValidSeri(fixed),
-                           QStringLiteral("Seri harf ve iki rakam olmalı; kartla karşılaştırın"));
+        m_form.setDoubtful(
+            Box::Series,
+            read.size() != 3 || !read[0].isLetter() || !FieldRepair::IsValidSeri(fixed),
+            QCoreApplication::translate("TurkishCardReader",
+                                        "Seri harf ve iki rakam olmalı; kartla karşılaştırın"));
     }
     fix(Box::SerialNumber, FieldRepair::DigitsOnly);
     // The series' number is printed with five digits at least: fewer are
     // a piece of it, or a speck.
     const QString serial = m_form.text(Box::SerialNumber);
     if (!serial.isEmpty() && serial.size() < 5)
-        m_form.setDoubtful(Box::SerialNumber, true,
-                           QStringLiteral("Seri numarası eksik okundu; kartla karşılaştırın"));
+        m_form.setDoubtful(
+            Box::SerialNumber, true,
+            QCoreApplication::translate("TurkishCardReader",
+                                        "Seri numarası eksik okundu; kartla karşılaştırın"));
 }

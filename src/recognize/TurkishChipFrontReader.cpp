@@ -9,6 +9,7 @@
 #include "recognize/TcIdentityNumber.h"
 #include "recognize/TurkishCardNames.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -101,11 +102,14 @@ void TurkishChipFrontReader::read(const SWords &words)
         m_clearFirst();
 
     m_form.setText(Box::TcNumber, tcno.number);
-    m_form.setDoubtful(Box::TcNumber, !tcno.certain,
-                       TcIdentityNumber::isValid(tcno.number)
-                           ? QStringLiteral("Benzer harf ve rakamlar düzeltildi; kartla "
-                                            "karşılaştırın")
-                           : QStringLiteral("TC Kimlik No'nun son iki hanesi tutmuyor"));
+    m_form.setDoubtful(
+        Box::TcNumber, !tcno.certain,
+        TcIdentityNumber::isValid(tcno.number)
+            ? QCoreApplication::translate("TurkishChipFrontReader",
+                                          "Benzer harf ve rakamlar düzeltildi; kartla "
+                                          "karşılaştırın")
+            : QCoreApplication::translate("TurkishChipFrontReader",
+                                          "TC Kimlik No'nun son iki hanesi tutmuyor"));
     const QString surname =
         either(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}),
                column.surname(), isName);
@@ -117,7 +121,9 @@ void TurkishChipFrontReader::read(const SWords &words)
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
     for (const auto &[box, name] : {std::pair{Box::Surname, surname}, {Box::GivenName, given}})
         if (!name.isEmpty() && !isName(name))
-            m_form.setDoubtful(box, true, QStringLiteral("Ad okunamadı; kartla karşılaştırın"));
+            m_form.setDoubtful(box, true,
+                               QCoreApplication::translate("TurkishChipFrontReader",
+                                                           "Ad okunamadı; kartla karşılaştırın"));
     const QString birth =
         either(labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")}),
                column.birthDate(), isDate);
@@ -135,13 +141,16 @@ void TurkishChipFrontReader::read(const SWords &words)
     // The front carries no check digit: a number is marked only when its
     // shape fails or look-alikes had to be settled, and the mark says so.
     if (!number.isEmpty()) {
-        const QString why = !isDocumentNumber(number)
-                                ? QStringLiteral("Seri no biçimi tutmuyor (harf, 2 rakam, harf, "
-                                                 "5 rakam); kartla karşılaştırın")
-                            : number != read
-                                ? QStringLiteral("Benzer harf ve rakamlar düzeltildi; kartla "
-                                                 "karşılaştırın")
-                                : QString();
+        const QString why =
+            !isDocumentNumber(number)
+                ? QCoreApplication::translate("TurkishChipFrontReader",
+                                              "Seri no biçimi tutmuyor (harf, 2 rakam, harf, "
+                                              "5 rakam); kartla karşılaştırın")
+            : number != read
+                ? QCoreApplication::translate("TurkishChipFrontReader",
+                                              "Benzer harf ve rakamlar düzeltildi; kartla "
+                                              "karşılaştırın")
+                : QString();
         takeUnlessZoneHasIt(Box::PassportNumber, number, why);
     }
     const QString expiry =
@@ -159,7 +168,9 @@ void TurkishChipFrontReader::takeDate(const QString &box, const QString &read, b
         return;
     const QDate date = CardValueShapes::dateOf(read);
     const QString text = date.isValid() ? dateText(date, m_separator) : read;
-    const QString why = date.isValid() ? QString() : QStringLiteral("Tarih okunamadı");
+    const QString why =
+        date.isValid() ? QString()
+                       : QCoreApplication::translate("TurkishChipFrontReader", "Tarih okunamadı");
     if (zoneMayHaveIt) {
         takeUnlessZoneHasIt(box, text, why);
         return;

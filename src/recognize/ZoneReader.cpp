@@ -15,6 +15,7 @@
 #include "recognize/TurkishCardNames.h"
 #include "recognize/ZoneChecks.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -230,9 +231,10 @@ void ZoneReader::settleBirthCentury(const SWords &words)
         return;
     }
     if (!m_form.doubtful(Box::BirthDate))
-        m_form.setDoubtful(
-            Box::BirthDate, true,
-            QStringLiteral("Doğum yılının yüzyılı belirsiz: 19%1 mi 20%1 mi ?").arg(date.right(2)));
+        m_form.setDoubtful(Box::BirthDate, true,
+                           QCoreApplication::translate(
+                               "ZoneReader", "Doğum yılının yüzyılı belirsiz: 19%1 mi 20%1 mi ?")
+                               .arg(date.right(2)));
 }
 
 void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
@@ -281,7 +283,8 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
     for (auto it = doubts.cbegin(); it != doubts.cend(); ++it)
         if (!m_form.doubtful(it.key()))
             m_form.setDoubtful(it.key(), true,
-                               QStringLiteral("Belirsiz karakter: ") + it.value().join(u", "));
+                               QCoreApplication::translate("ZoneReader", "Belirsiz karakter: ") +
+                                   it.value().join(u", "));
 }
 
 void ZoneReader::mark(const ZoneVerdict &verdict)

@@ -6,6 +6,7 @@
 #include "core/UserPrompts.h"
 #include "sendform/WindowPaths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -54,7 +55,8 @@ QString FieldMapper::currentRowMessage() const
     if (m_current >= m_list.size())
         return QString();
     return m_list.rows().at(m_current).key +
-           QStringLiteral(" Eşleştirmek için hedefi sürükleyip bırakınız");
+           QCoreApplication::translate("FieldMapper",
+                                       " Eşleştirmek için hedefi sürükleyip bırakınız");
 }
 
 void FieldMapper::moveTo(const QPoint &screenPoint)
@@ -76,8 +78,9 @@ FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
     // which is the control unless the pointer jumped without a move.
     cancelDrag();
     if (!control) {
-        m_dropMessage = QStringLiteral("Bırakılan yerde bir alan bulunamadı ; hedefi bir alanın "
-                                       "üzerine bırakınız.");
+        m_dropMessage = QCoreApplication::translate(
+            "FieldMapper", "Bırakılan yerde bir alan bulunamadı ; hedefi bir alanın "
+                           "üzerine bırakınız.");
         return Drop::Ignored;
     }
     // The target may close or stop answering between two questions: any
@@ -89,9 +92,10 @@ FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
         return Drop::Ignored;
     if (control == target) {
         // No index path leads back from a window to itself.
-        m_prompts.showError(QStringLiteral("Pencerenin kendisi seçilemez ; hedefi bir alanın "
-                                           "üzerine bırakınız."));
-        m_dropMessage = QStringLiteral("Pencerenin kendisi seçilemez.");
+        m_prompts.showError(QCoreApplication::translate(
+            "FieldMapper", "Pencerenin kendisi seçilemez ; hedefi bir alanın "
+                           "üzerine bırakınız."));
+        m_dropMessage = QCoreApplication::translate("FieldMapper", "Pencerenin kendisi seçilemez.");
         return Drop::TopLevelItself;
     }
     const QString caption = m_windows.caption(target).left(kMaxName);
@@ -104,8 +108,8 @@ FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
         m_caption = caption;
         m_class = realClass;
     } else if (m_class != realClass) {
-        m_prompts.showError(QStringLiteral("Farklı pencere seçtiniz."));
-        m_dropMessage = QStringLiteral("Farklı pencere seçtiniz.");
+        m_prompts.showError(QCoreApplication::translate("FieldMapper", "Farklı pencere seçtiniz."));
+        m_dropMessage = QCoreApplication::translate("FieldMapper", "Farklı pencere seçtiniz.");
         return Drop::OtherWindow;
     }
     m_lastPath = path;
@@ -117,15 +121,16 @@ FieldMapper::Drop FieldMapper::dropAt(const QPoint &screenPoint)
 
 FieldMapper::Drop FieldMapper::noAnswer()
 {
-    m_dropMessage = QStringLiteral("Hedef program yanıt vermedi veya kapandı ; alan kaydedilmedi. "
-                                   "Tekrar deneyiniz.");
+    m_dropMessage = QCoreApplication::translate(
+        "FieldMapper", "Hedef program yanıt vermedi veya kapandı ; alan kaydedilmedi. "
+                       "Tekrar deneyiniz.");
     return Drop::NoAnswer;
 }
 
 bool FieldMapper::clearAll()
 {
-    if (!m_prompts.askYesNo(
-            QStringLiteral("Gönderilecek Form Tanımlarınız Silinecektir ; Emin misiniz ?")))
+    if (!m_prompts.askYesNo(QCoreApplication::translate(
+            "FieldMapper", "Gönderilecek Form Tanımlarınız Silinecektir ; Emin misiniz ?")))
         return false;
     m_caption.clear();
     m_class.clear();
@@ -137,7 +142,8 @@ bool FieldMapper::clearAll()
 
 bool FieldMapper::save()
 {
-    if (!m_prompts.askYesNo(QStringLiteral("Ayarları Kaydetmek İstiyor musunuz ?")))
+    if (!m_prompts.askYesNo(
+            QCoreApplication::translate("FieldMapper", "Ayarları Kaydetmek İstiyor musunuz ?")))
         return false;
     return writeMapping();
 }

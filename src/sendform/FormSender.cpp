@@ -9,6 +9,8 @@
 #include "core/UserPrompts.h"
 #include "sendform/WindowPaths.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kNationality = Box::Nationality;
@@ -71,11 +73,13 @@ FormSender::Result FormSender::send(IdentityForm &form, const MappingList &mappi
     }
     const Target target = findTarget(caption, className);
     if (!target.window && m_windows.stoppedAnswering()) {
-        m_status.showStatus(QStringLiteral("Aktarılamadı ; hedef program yanıt vermiyor !"));
+        m_status.showStatus(QCoreApplication::translate(
+            "FormSender", "Aktarılamadı ; hedef program yanıt vermiyor !"));
         return Result::TimedOut;
     }
     if (!target.window && connection.isEmpty()) {
-        m_status.showStatus(QStringLiteral("Aktarılamadı ; Form veya Veritabanı Tanımlanmamış !"));
+        m_status.showStatus(QCoreApplication::translate(
+            "FormSender", "Aktarılamadı ; Form veya Veritabanı Tanımlanmamış !"));
         return Result::NoTarget;
     }
 
@@ -103,8 +107,9 @@ FormSender::Result FormSender::send(IdentityForm &form, const MappingList &mappi
         else if (outcome == RowOutcome::NoControl)
             ++m_rowsWithoutControl;
         if (clock.elapsed() > m_timeLimitMs || m_windows.stoppedAnswering()) {
-            m_status.showStatus(QStringLiteral("Aktarım yarıda kaldı ; hedef program (%1) yanıt "
-                                               "vermiyor !")
+            m_status.showStatus(QCoreApplication::translate(
+                                    "FormSender", "Aktarım yarıda kaldı ; hedef program (%1) yanıt "
+                                                  "vermiyor !")
                                     .arg(target.description));
             return Result::TimedOut;
         }
@@ -122,23 +127,28 @@ bool FormSender::reportRows(const IdentityForm &form, const QString &targetName)
     if (m_rowsSent == 0) {
         m_status.showStatus(
             m_rowsWithoutControl > 0
-                ? QStringLiteral("Aktarılamadı ; tanımlı alanlar %1 formunda bulunamadı. Formu "
-                                 "yeniden tanımlayınız !")
+                ? QCoreApplication::translate(
+                      "FormSender", "Aktarılamadı ; tanımlı alanlar %1 formunda bulunamadı. Formu "
+                                    "yeniden tanımlayınız !")
                       .arg(targetName)
             : !m_skippedBoxes.isEmpty()
-                ? QStringLiteral("Aktarılamadı ; %1 formunun alanlarına ulaşılamadı !")
+                ? QCoreApplication::translate("FormSender",
+                                              "Aktarılamadı ; %1 formunun alanlarına ulaşılamadı !")
                       .arg(targetName)
-                : QStringLiteral("Aktarılamadı ; formda gönderilecek bilgi yok !"));
+                : QCoreApplication::translate("FormSender",
+                                              "Aktarılamadı ; formda gönderilecek bilgi yok !"));
         return false;
     }
     QString text = form.text(kGivenName) + QLatin1Char(' ') + form.text(kSurname) +
-                   QStringLiteral(" a ait kayıt ") + targetName +
-                   QStringLiteral(" formuna  gönderildi.");
+                   QCoreApplication::translate("FormSender", " a ait kayıt ") + targetName +
+                   QCoreApplication::translate("FormSender", " formuna  gönderildi.");
     if (!m_skippedBoxes.isEmpty())
-        text += QStringLiteral(" Gönderilemeyen alanlar : ") +
-                m_skippedBoxes.join(QStringLiteral(", ")) + QStringLiteral(" ; elle giriniz.");
+        text += QCoreApplication::translate("FormSender", " Gönderilemeyen alanlar : ") +
+                m_skippedBoxes.join(QStringLiteral(", ")) +
+                QCoreApplication::translate("FormSender", " ; elle giriniz.");
     if (!m_skippedKeys.isEmpty())
-        text += QStringLiteral(" Tab/Enter gönderilmedi (liste odak almıyor) : ") +
+        text += QCoreApplication::translate("FormSender",
+                                            " Tab/Enter gönderilmedi (liste odak almıyor) : ") +
                 m_skippedKeys.join(QStringLiteral(", "));
     m_status.showStatus(text);
     return true;
@@ -260,8 +270,9 @@ void FormSender::openHotelTransfer()
         m_hotelTransfer();
         return;
     }
-    m_prompts.showError(QStringLiteral("Otel veritabanına bağlanılamadı ; otel aktarımı bu "
-                                       "kurulumda bulunmuyor."));
+    m_prompts.showError(QCoreApplication::translate(
+        "FormSender", "Otel veritabanına bağlanılamadı ; otel aktarımı bu "
+                      "kurulumda bulunmuyor."));
 }
 
 void FormSender::countTransfer()

@@ -66,7 +66,8 @@ void ReadingSession::useEngine(const EngineLoader &engine, const FieldTables &ta
             work();
         else if (m_runner->isReading())
             // A region dropped while the page is being read.
-            RaiseError(QStringLiteral("Okuma sürüyor; bitince tekrar deneyin."));
+            RaiseError(QCoreApplication::translate("ReadingSession",
+                                                   "Okuma sürüyor; bitince tekrar deneyin."));
         else
             m_runner->runAndWait(work);
     });

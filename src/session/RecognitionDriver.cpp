@@ -94,8 +94,9 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         // Writing the type dropped its mark; the zone's doubt about its
         // issuing state is about this very text.
         if (result.zoneRead && !result.zone.fields.value(Box::DocumentType, true))
-            m_ctx.form.setDoubtful(Box::DocumentType, true,
-                                   QStringLiteral("Veren devletin kodu geçersiz"));
+            m_ctx.form.setDoubtful(
+                Box::DocumentType, true,
+                QCoreApplication::translate("RecognitionDriver", "Veren devletin kodu geçersiz"));
         if (DocumentDecision::isZone(branch) && m_ctx.values.nationalityAsBirthplace)
             nationalityToBirthplace();
     }
@@ -109,7 +110,7 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     QString text =
         finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful);
     if (result.expired)
-        text += QStringLiteral("  Belgenin süresi dolmuş.");
+        text += QCoreApplication::translate("RecognitionDriver", "  Belgenin süresi dolmuş.");
     status(text + markedPages(m_ctx.form) + saved);
     if (m_hooks.finished)
         m_hooks.finished();
@@ -121,7 +122,7 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
                                   QDateTime &t0, QDateTime &t1)
 {
     busy();
-    status(QStringLiteral("Resim İşleniyor..."));
+    status(QCoreApplication::translate("RecognitionDriver", "Resim İşleniyor..."));
     m_images.setImage(ImageSet::Slot::ColourCopy, m_images.image(ImageSet::Slot::Working));
     m_images.setImage(
         ImageSet::Slot::Working,
@@ -135,14 +136,14 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     t0 = m_ctx.clock.now();
     QElapsedTimer ocr;
     ocr.start();
-    status(QStringLiteral("Karekterler Okunuyor (OCR) ..."));
+    status(QCoreApplication::translate("RecognitionDriver", "Karekterler Okunuyor (OCR) ..."));
     if (!m_hooks.extractWords)
-        RaiseError(QStringLiteral("OCR motoru yüklü değil"));
+        RaiseError(QCoreApplication::translate("RecognitionDriver", "OCR motoru yüklü değil"));
     outcome = m_hooks.extractWords(workingFilePath(), resolution, words);
     result.ocrMs = ocr.elapsed();
     result.pageRead = outcome.pageRead;
     t1 = m_ctx.clock.now();
-    status(QStringLiteral("Okuma Tamamlandı ..."));
+    status(QCoreApplication::translate("RecognitionDriver", "Okuma Tamamlandı ..."));
     if (m_hooks.showOutcome)
         m_hooks.showOutcome(outcome);
 
@@ -166,7 +167,7 @@ void RecognitionDriver::forgetGuestAfterFailure(const QString &message)
     if (m_rereading || !m_hooks.clearForm)
         return;
     m_hooks.clearForm();
-    status(QStringLiteral("Okuma başarısız : ") + message);
+    status(QCoreApplication::translate("RecognitionDriver", "Okuma başarısız : ") + message);
 }
 
 QString RecognitionDriver::saveIfComplete()
@@ -195,7 +196,9 @@ bool RecognitionDriver::markExpiry()
         DateText::parse(m_ctx.form.text(Box::PassportExpiry), m_ctx.values.dateSeparator);
     if (!expiry || *expiry >= m_ctx.clock.today())
         return false;
-    m_ctx.form.setDoubtful(Box::PassportExpiry, true, QStringLiteral("Belgenin süresi dolmuş"));
+    m_ctx.form.setDoubtful(
+        Box::PassportExpiry, true,
+        QCoreApplication::translate("RecognitionDriver", "Belgenin süresi dolmuş"));
     return true;
 }
 
@@ -203,14 +206,16 @@ QString RecognitionDriver::markedPages(const IdentityForm &form)
 {
     QStringList pages;
     for (const QString &box : form.doubtfulBoxes()) {
-        const QString page = form.page(box) == IdentityForm::Page::Back ? QStringLiteral("Arka Yüz")
-                                                                        : QStringLiteral("Ön Yüz");
+        const QString page = form.page(box) == IdentityForm::Page::Back
+                                 ? QCoreApplication::translate("RecognitionDriver", "Arka Yüz")
+                                 : QCoreApplication::translate("RecognitionDriver", "Ön Yüz");
         if (!pages.contains(page))
             pages.append(page);
     }
     if (pages.isEmpty())
         return QString();
-    return QStringLiteral("   işaretli alanlar: ") + pages.join(QStringLiteral(", "));
+    return QCoreApplication::translate("RecognitionDriver", "   işaretli alanlar: ") +
+           pages.join(QStringLiteral(", "));
 }
 
 RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
@@ -221,7 +226,8 @@ RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
     result.declined = true;
     if (m_hooks.defaultCursor)
         m_hooks.defaultCursor();
-    status(QStringLiteral("Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
+    status(QCoreApplication::translate("RecognitionDriver",
+                                       "Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
     if (m_hooks.finished)
         m_hooks.finished(); // the clerk goes on from the form, as after any read
     return result;
@@ -247,9 +253,12 @@ void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 
 QString RecognitionDriver::noDocumentMessage(double best, double minimum)
 {
-    return QStringLiteral("Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ") +
+    return QCoreApplication::translate(
+               "RecognitionDriver",
+               "Belge okunamadı ; taranan sayfada bir kimlik bulunamadı (Score : ") +
            plain(best * 100) + QStringLiteral(" Min : ") + plain(minimum * 100) +
-           QStringLiteral("). Belgeyi yerleştirip tekrar tarayınız.");
+           QCoreApplication::translate("RecognitionDriver",
+                                       "). Belgeyi yerleştirip tekrar tarayınız.");
 }
 
 bool RecognitionDriver::readUnknown(const SWords &words, const QString &archivePath)
@@ -265,8 +274,10 @@ bool RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
     // record as it is.
     if (!front && !m_rereading && !m_ctx.form.text(Box::RecordId).isEmpty()) {
         front = !m_ctx.prompts.askYesNoDefaultNo(
-            QStringLiteral("Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak "
-                           "kaydedilsin mi ?\n\n\"Hayır\" : yeni bir belge olarak okunur.")
+            QCoreApplication::translate(
+                "RecognitionDriver",
+                "Okunan belge tanınmadı. Ekrandaki kaydın (No %1) arka yüzü olarak "
+                "kaydedilsin mi ?\n\n\"Hayır\" : yeni bir belge olarak okunur.")
                 .arg(m_ctx.form.text(Box::RecordId)));
         if (front && m_hooks.showPage)
             m_hooks.showPage(true);
@@ -276,7 +287,8 @@ bool RecognitionDriver::readUnknown(const SWords &words, const QString &archiveP
     // overwrite that guest's record with this card.
     if (front)
         clearIfWanted();
-    status(QStringLiteral("Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
+    status(QCoreApplication::translate(
+        "RecognitionDriver", "Bilinmeyen Kimlik Formati ...")); // after the clear, which empties it
     frameBranch(Branch::Unknown, front, archivePath, DocumentDecision::typeText(Branch::Unknown));
     if (m_hooks.readUnknownLayout && m_hooks.readUnknownLayout(words))
         return true;
@@ -297,7 +309,8 @@ void RecognitionDriver::reread()
                        m_images.isEmpty(ImageSet::Slot::Back);
     const ImageSet::Slot side = front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
     if (m_images.isEmpty(side))
-        RaiseError(QStringLiteral("Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
+        RaiseError(QCoreApplication::translate("RecognitionDriver",
+                                               "Yeniden OCR Yapmak İçin Resim Seçili Olmalıdır"));
     // The side belongs to the record in the form: nothing is cleared, so the
     // other side, its image and the record number stay and the save updates
     // it; the side keeps the archive file the record names.
@@ -338,7 +351,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
 {
     QImage image = m_images.image(ImageSet::Slot::Working);
     if (image.isNull())
-        RaiseError(QStringLiteral("Okunacak resim yok"));
+        RaiseError(QCoreApplication::translate("RecognitionDriver", "Okunacak resim yok"));
     // The engine takes the resolution from the file; without one it would
     // assume 300 dpi and misjudge the size of the print.
     const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
@@ -353,10 +366,14 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
     auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder +
                                                  QStringLiteral("lastimage-XXXXXX"));
     if (!file->open())
-        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + file->fileTemplate());
+        RaiseError(
+            QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
+            file->fileTemplate());
     file->close();
     if (!image.save(file->fileName(), jpeg ? "JPG" : "TIFF"))
-        RaiseError(QStringLiteral("Çalışma dosyası yazılamadı: ") + file->fileName());
+        RaiseError(
+            QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
+            file->fileName());
     return file;
 }
 
@@ -365,9 +382,11 @@ QString RecognitionDriver::writeArchiveCopy()
     PrivateFolder::make(m_ctx.values.archiveFolder);
     const QString path = ArchiveName::claimPath(m_ctx.values.archiveFolder, m_ctx.clock.now());
     if (path.isEmpty())
-        RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + m_ctx.values.archiveFolder);
+        RaiseError(QCoreApplication::translate("RecognitionDriver", "Arşiv resmi yazılamadı: ") +
+                   m_ctx.values.archiveFolder);
     if (!m_images.image(ImageSet::Slot::ColourCopy).save(path, "JPG"))
-        RaiseError(QStringLiteral("Arşiv resmi yazılamadı: ") + path);
+        RaiseError(QCoreApplication::translate("RecognitionDriver", "Arşiv resmi yazılamadı: ") +
+                   path);
     m_copiesWritten.insert(path);
     return path;
 }

@@ -177,7 +177,7 @@ void DailyBackup::copy(const QString &source, const QString &target)
     QSqlDatabase::removeDatabase(name);
     if (QFile::exists(target) && !QFile::remove(target)) {
         QFile::remove(partial);
-        RaiseError(QStringLiteral("Eski yedek silinemedi : ") + target);
+        RaiseError(QCoreApplication::translate("DailyBackup", "Eski yedek silinemedi : ") + target);
     }
     PrivateFolder::restrictFile(partial);
     if (!QFile::rename(partial, target))

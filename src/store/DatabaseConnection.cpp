@@ -7,6 +7,7 @@
 #include "store/SqliteTurkishFold.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -149,7 +150,8 @@ void DatabaseConnection::configure()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         const QString path = filePath();
         if (path.isEmpty())
-            RaiseError(QStringLiteral("Bağlantı dizesinde veritabanı dosyası (Data Source) yok."));
+            RaiseError(QCoreApplication::translate(
+                "DatabaseConnection", "Bağlantı dizesinde veritabanı dosyası (Data Source) yok."));
         db.setDatabaseName(path);
         // Another desk may be writing; wait for it instead of failing at once.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -172,7 +174,8 @@ void DatabaseConnection::configure()
         QStringList options = {QStringLiteral("connect_timeout=%1").arg(timeoutSeconds())};
         static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!schema.isEmpty() && !plainName.match(schema).hasMatch())
-            RaiseError(QStringLiteral("Geçersiz şema adı : %1").arg(schema));
+            RaiseError(QCoreApplication::translate("DatabaseConnection", "Geçersiz şema adı : %1")
+                           .arg(schema));
         if (!schema.isEmpty())
             options.append(QStringLiteral("options='-c search_path=%1'").arg(schema));
         db.setConnectOptions(options.join(QLatin1Char(';')));
@@ -232,13 +235,15 @@ void DatabaseConnection::open()
     QSqlDatabase db = database();
     if (m_dialect.kind() == SqlDialect::Embedded) {
         if (m_missing == Missing::Refuse && !QFileInfo(filePath()).isFile())
-            RaiseError(QStringLiteral("Veritabanı dosyası bulunamadı: %1")
+            RaiseError(QCoreApplication::translate("DatabaseConnection",
+                                                   "Veritabanı dosyası bulunamadı: %1")
                            .arg(QDir::toNativeSeparators(filePath())));
         refuseRespelledFile();
         createPrivateFile();
     }
     if (!db.open())
-        RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
+        RaiseError(safeMessage(QCoreApplication::translate("DatabaseConnection",
+                                                           "Veritabanı açılamadı (%1) : %2")
                                    .arg(m_dialect.name(), db.lastError().text())) +
                    windowsLoginNote(m_connection));
     if (m_dialect.kind() == SqlDialect::Embedded)
@@ -258,14 +263,17 @@ void DatabaseConnection::openServer()
         timeoutSeconds() * 1000);
     if (login.timedOut) {
         m_name = uniqueName();
-        RaiseError(QStringLiteral("Veritabanı açılamadı (%1) : sunucu %2 saniye içinde yanıt "
-                                  "vermedi (Connect Timeout).")
-                       .arg(m_dialect.name())
-                       .arg(timeoutSeconds()));
+        RaiseError(
+            QCoreApplication::translate("DatabaseConnection",
+                                        "Veritabanı açılamadı (%1) : sunucu %2 saniye içinde yanıt "
+                                        "vermedi (Connect Timeout).")
+                .arg(m_dialect.name())
+                .arg(timeoutSeconds()));
     }
     if (!login.opened) {
         QSqlDatabase::removeDatabase(m_name);
-        RaiseError(safeMessage(QStringLiteral("Veritabanı açılamadı (%1) : %2")
+        RaiseError(safeMessage(QCoreApplication::translate("DatabaseConnection",
+                                                           "Veritabanı açılamadı (%1) : %2")
                                    .arg(m_dialect.name(), login.error)) +
                    windowsLoginNote(m_connection));
     }
@@ -292,12 +300,13 @@ void DatabaseConnection::refuseRespelledFile() const
     const QStringList beside = folder ? foldersWithLetters(existing) : databasesIn(existing);
     if (beside.isEmpty())
         return;
-    RaiseError(
-        QStringLiteral("Veritabanı dosyası bulunamadı: %1\n%2 içinde bulunanlar: %3\n"
-                       "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki yolu denetleyin.")
-            .arg(QDir::toNativeSeparators(filePath()),
-                 QDir::toNativeSeparators(existing.absolutePath()),
-                 beside.join(QStringLiteral(", "))));
+    RaiseError(QCoreApplication::translate(
+                   "DatabaseConnection",
+                   "Veritabanı dosyası bulunamadı: %1\n%2 içinde bulunanlar: %3\n"
+                   "Yeni ve boş bir veritabanı açılmadı; bağlantı dizesindeki yolu denetleyin.")
+                   .arg(QDir::toNativeSeparators(filePath()),
+                        QDir::toNativeSeparators(existing.absolutePath()),
+                        beside.join(QStringLiteral(", "))));
 }
 
 void DatabaseConnection::createPrivateFile() const
@@ -323,7 +332,8 @@ void DatabaseConnection::prepareEmbedded()
     // Every search folds names through it; without it no list could open.
     if (!SqliteTurkishFold::install(database())) {
         close();
-        RaiseError(QStringLiteral("Veritabanı açılamadı (SQLite) : arama işlevi kurulamadı."));
+        RaiseError(QCoreApplication::translate(
+            "DatabaseConnection", "Veritabanı açılamadı (SQLite) : arama işlevi kurulamadı."));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "store/FilesDue.h"
 #include "store/IdentityDatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -15,17 +16,21 @@ QStringList ForgetReport::lines() const
 {
     // One arg() call: a "%" in a name must not be taken for a place-holder.
     QStringList result{
-        QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi.").arg(QString::number(id), name)};
+        QCoreApplication::translate("ForgetReport", "Kayıt %1 (%2) kalıcı olarak silindi.")
+            .arg(QString::number(id), name)};
     for (const QString &file : removedFiles)
-        result.append(QStringLiteral("Silinen resim: ") + file);
+        result.append(QCoreApplication::translate("ForgetReport", "Silinen resim: ") + file);
     for (const QString &file : workingFiles)
-        result.append(QStringLiteral("Çalışma klasöründen silinen: ") + file);
+        result.append(QCoreApplication::translate("ForgetReport", "Çalışma klasöründen silinen: ") +
+                      file);
     for (const QString &file : sharedFiles)
-        result.append(QStringLiteral("Başka bir kayıtta da kullanıldığı için kalan resim: ") +
+        result.append(QCoreApplication::translate(
+                          "ForgetReport", "Başka bir kayıtta da kullanıldığı için kalan resim: ") +
                       file);
     for (const QString &file : leftFiles)
-        result.append(QStringLiteral("Bu masanın arşivinde olmadığı ya da silinemediği için "
-                                     "kalan resim: ") +
+        result.append(QCoreApplication::translate(
+                          "ForgetReport", "Bu masanın arşivinde olmadığı ya da silinemediği için "
+                                          "kalan resim: ") +
                       file);
     result.append(backupNote());
     return result;
@@ -33,7 +38,8 @@ QStringList ForgetReport::lines() const
 
 QString ForgetReport::statusText() const
 {
-    return QStringLiteral("Kayıt %1 (%2) kalıcı olarak silindi: %3 resim. ")
+    return QCoreApplication::translate("ForgetReport",
+                                       "Kayıt %1 (%2) kalıcı olarak silindi: %3 resim. ")
                .arg(QString::number(id), name, QString::number(removedFiles.size())) +
            backupNote();
 }
@@ -41,10 +47,12 @@ QString ForgetReport::statusText() const
 QString ForgetReport::backupNote() const
 {
     if (embedded)
-        return QStringLiteral("Günlük yedeklerde (Yedek/) en çok yedi gün daha bulunur; "
-                              "sonra yedeklerden de çıkar.");
-    return QStringLiteral("Veritabanı sunucusunun kendi yedeklerinde, o yedekler "
-                          "saklandığı sürece bulunur.");
+        return QCoreApplication::translate(
+            "ForgetReport", "Günlük yedeklerde (Yedek/) en çok yedi gün daha bulunur; "
+                            "sonra yedeklerden de çıkar.");
+    return QCoreApplication::translate("ForgetReport",
+                                       "Veritabanı sunucusunun kendi yedeklerinde, o yedekler "
+                                       "saklandığı sürece bulunur.");
 }
 
 GuestData::GuestData(IdentityDatabase &database, ArchiveFiles archive, QString tempFolder)
@@ -90,7 +98,8 @@ ForgetReport GuestData::forget(qint64 id)
                               "PASS_NATIONALID FROM KIMLIK WHERE KIMLIKID=?"),
                {id});
     if (!row.next())
-        RaiseError(QStringLiteral("%1 numaralı kayıt bulunamadı.").arg(id));
+        RaiseError(
+            QCoreApplication::translate("GuestData", "%1 numaralı kayıt bulunamadı.").arg(id));
     ForgetReport report;
     report.id = id;
     report.embedded = !db.dialect().isServer();

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -142,14 +143,17 @@ QStringList IdentityDatabase::alterTable(UserPrompts &prompts)
     try {
         missing = missingColumns();
     } catch (const EException &) {
-        prompts.showMessage(QStringLiteral("Alter table yapılamadı !"));
+        prompts.showMessage(
+            QCoreApplication::translate("IdentityDatabase", "Alter table yapılamadı !"));
         return statements;
     }
     DatabaseConnection &db = connection();
     for (const QString &name : std::as_const(missing)) {
         const std::optional<QString> type = db.dialect().upgradeType(*KimlikSchema::find(name));
         if (!type) {
-            prompts.showMessage(QStringLiteral("Bu Alan Tipi Bulunamadı; Field Name :") + name);
+            prompts.showMessage(QCoreApplication::translate(
+                                    "IdentityDatabase", "Bu Alan Tipi Bulunamadı; Field Name :") +
+                                name);
             continue;
         }
         statements.append(db.dialect().addColumnStatement(QStringLiteral("KIMLIK"), name, *type));

@@ -46,8 +46,10 @@ qint64 IdentityStore::saveForm()
     try {
         const QString missing = RecordContent::missing(m_context.form);
         if (!missing.isEmpty())
-            RaiseError(missing + QStringLiteral(". Soyadını ya da belge numarasını yazıp tekrar "
-                                                "kaydediniz."));
+            RaiseError(missing +
+                       QCoreApplication::translate("IdentityStore",
+                                                   ". Soyadını ya da belge numarasını yazıp tekrar "
+                                                   "kaydediniz."));
         refuseUnreadableDates();
         refuseTooLongValues();
         const std::optional<qint64> target = chooseRowToEdit();
@@ -55,14 +57,16 @@ qint64 IdentityStore::saveForm()
             if (const std::optional<qint64> earlier = sameDocumentToday();
                 earlier && !confirmSecondToday(*earlier)) {
                 m_context.status.showStatus(
-                    QStringLiteral("Kaydedilmedi : bu belge bugün No %1 ile kayıtlı.")
+                    QCoreApplication::translate("IdentityStore",
+                                                "Kaydedilmedi : bu belge bugün No %1 ile kayıtlı.")
                         .arg(*earlier));
                 return 0;
             }
         }
         id = writeRow(target);
     } catch (const EException &e) {
-        m_context.status.showStatus(QStringLiteral("Kaydedilemedi : ") + e.message());
+        m_context.status.showStatus(
+            QCoreApplication::translate("IdentityStore", "Kaydedilemedi : ") + e.message());
         throw;
     }
     m_context.form.setText(kIdBox, QString::number(id));
@@ -90,10 +94,13 @@ void IdentityStore::refuseUnreadableDates()
         named.append((label.isEmpty() ? name : label) + QStringLiteral(" (") +
                      m_context.form.text(name) + QLatin1Char(')'));
     }
-    RaiseError(QStringLiteral("Geçersiz tarih : ") + named.join(QStringLiteral(", ")) +
-               QStringLiteral(". Tarihi gün") + m_context.values.dateSeparator +
-               QStringLiteral("ay") + m_context.values.dateSeparator +
-               QStringLiteral("yıl olarak düzeltip tekrar kaydediniz."));
+    RaiseError(
+        QCoreApplication::translate("IdentityStore", "Geçersiz tarih : ") +
+        named.join(QStringLiteral(", ")) +
+        QCoreApplication::translate("IdentityStore", ". Tarihi gün") +
+        m_context.values.dateSeparator + QCoreApplication::translate("IdentityStore", "ay") +
+        m_context.values.dateSeparator +
+        QCoreApplication::translate("IdentityStore", "yıl olarak düzeltip tekrar kaydediniz."));
 }
 
 void IdentityStore::refuseTooLongValues()
@@ -105,13 +112,14 @@ void IdentityStore::refuseTooLongValues()
     for (const QString &name : boxes) {
         const QString label = labelOf(name);
         const KimlikColumn *column = KimlikSchema::find(KimlikSchema::columnForBox(name));
-        named.append(QStringLiteral("%1 (%2 karakter, en çok %3)")
+        named.append(QCoreApplication::translate("IdentityStore", "%1 (%2 karakter, en çok %3)")
                          .arg(label.isEmpty() ? name : label)
                          .arg(m_context.form.text(name).size())
                          .arg(column->size));
     }
-    RaiseError(QStringLiteral("Değer çok uzun : ") + named.join(QStringLiteral(", ")) +
-               QStringLiteral(". Kısaltıp tekrar kaydediniz."));
+    RaiseError(QCoreApplication::translate("IdentityStore", "Değer çok uzun : ") +
+               named.join(QStringLiteral(", ")) +
+               QCoreApplication::translate("IdentityStore", ". Kısaltıp tekrar kaydediniz."));
 }
 
 QString IdentityStore::labelOf(const QString &box) const
@@ -163,8 +171,8 @@ std::optional<qint64> IdentityStore::findDuplicate()
     if (const std::optional<qint64> shown = listedFormRow())
         return shown;
     m_askedDuplicate = true;
-    if (!m_context.prompts.askYesNo(
-            QStringLiteral("Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?")))
+    if (!m_context.prompts.askYesNo(QCoreApplication::translate(
+            "IdentityStore", "Bu TCKimlik Nosunda Bir Kayıt Zaten Var Güncellensin mi ?")))
         return std::nullopt;
     // The form (the new scan, the clerk's changes) goes over the found row;
     // the save then shows the row as stored.
@@ -206,8 +214,9 @@ bool IdentityStore::confirmSecondToday(qint64 earlier)
     // "Hayır" is the default: the same document read twice by a stray key
     // must not make two guests.
     return m_context.prompts.askYesNoDefaultNo(
-        QStringLiteral("%1 numaralı belge bugün zaten kaydedildi (No %2). İkinci bir kayıt "
-                       "eklensin mi ?")
+        QCoreApplication::translate(
+            "IdentityStore", "%1 numaralı belge bugün zaten kaydedildi (No %2). İkinci bir kayıt "
+                             "eklensin mi ?")
             .arg(number)
             .arg(earlier));
 }
@@ -380,7 +389,9 @@ void IdentityStore::loadRecord(qint64 id, IdentityForm &form)
 {
     const std::optional<QSqlRecord> row = record(id);
     if (!row)
-        RaiseError(QStringLiteral("%1 numaralı kimlik kaydı bulunamadı.").arg(id));
+        RaiseError(
+            QCoreApplication::translate("IdentityStore", "%1 numaralı kimlik kaydı bulunamadı.")
+                .arg(id));
     FormRecordMapping::fillForm(*row, form, m_context.values.dateSeparator);
 }
 
@@ -407,7 +418,9 @@ void IdentityStore::raiseTransferCount(qint64 id)
     if (!query.exec())
         RaiseError(db.safeMessage(query.lastError().text()));
     if (query.numRowsAffected() == 0)
-        RaiseError(QStringLiteral("%1 numaralı kimlik kaydı bulunamadı.").arg(id));
+        RaiseError(
+            QCoreApplication::translate("IdentityStore", "%1 numaralı kimlik kaydı bulunamadı.")
+                .arg(id));
 }
 
 void IdentityStore::openListWithUpgrade()

@@ -140,10 +140,13 @@ QString RecordList::toggleDeleted(UserPrompts &prompts)
         QString(value(m_current, QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
                 value(m_current, QStringLiteral("SOYADI")).toString())
             .simplified();
-    const QString named = guest.isEmpty() ? QStringLiteral("Adı olmayan") : guest;
-    const QString question = named + QStringLiteral(" (No %1) kimlik kaydını ").arg(*id) +
-                             (deleted ? QStringLiteral("geri almak") : QStringLiteral("silmek")) +
-                             QStringLiteral(" istiyor musunuz ?");
+    const QString named =
+        guest.isEmpty() ? QCoreApplication::translate("RecordList", "Adı olmayan") : guest;
+    const QString question =
+        named + QCoreApplication::translate("RecordList", " (No %1) kimlik kaydını ").arg(*id) +
+        (deleted ? QCoreApplication::translate("RecordList", "geri almak")
+                 : QCoreApplication::translate("RecordList", "silmek")) +
+        QCoreApplication::translate("RecordList", " istiyor musunuz ?");
     // "Hayır" is the default: a stray Enter must not take a guest away.
     if (!prompts.askYesNoDefaultNo(question))
         return QString();
@@ -157,8 +160,8 @@ QString RecordList::toggleDeleted(UserPrompts &prompts)
     // The days a deleted record is kept count from this moment.
     DeletionStamps(db).noteMark(*id, !deleted, m_clock.now());
     open();
-    return (deleted ? QStringLiteral("Geri alındı (No %1) : ")
-                    : QStringLiteral("Silindi (No %1) : "))
+    return (deleted ? QCoreApplication::translate("RecordList", "Geri alındı (No %1) : ")
+                    : QCoreApplication::translate("RecordList", "Silindi (No %1) : "))
                .arg(*id) +
            named;
 }
@@ -209,7 +212,8 @@ QString RecordList::displayText(const QVariant &value, const QString &column,
         return text;
     }
     if (declared && declared->kind == ColumnKind::Boolean)
-        return value.toBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+        return value.toBool() ? QCoreApplication::translate("RecordList", "Evet")
+                              : QCoreApplication::translate("RecordList", "Hayır");
     return value.toString();
 }
 

@@ -9,6 +9,7 @@
 #include "store/IdentityDatabase.h"
 #include "store/RetentionSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -37,17 +38,21 @@ int PurgeReport::imageFiles() const
 
 QString PurgeReport::statusText() const
 {
-    QString text = (dryRun ? QStringLiteral("Saklama süresi dolan (silinecek): ")
-                           : QStringLiteral("Saklama süresi dolan veriler silindi: ")) +
-                   QStringLiteral("%1 resim, %2 silinmiş kayıt, %3 eski kayıt")
-                       .arg(imageFiles())
-                       .arg(records(PurgeItem::Kind::DeletedRecord))
-                       .arg(records(PurgeItem::Kind::OldRecord));
+    QString text =
+        (dryRun ? QCoreApplication::translate("PurgeReport", "Saklama süresi dolan (silinecek): ")
+                : QCoreApplication::translate("PurgeReport",
+                                              "Saklama süresi dolan veriler silindi: ")) +
+        QCoreApplication::translate("PurgeReport", "%1 resim, %2 silinmiş kayıt, %3 eski kayıt")
+            .arg(imageFiles())
+            .arg(records(PurgeItem::Kind::DeletedRecord))
+            .arg(records(PurgeItem::Kind::OldRecord));
     int left = int(failedFiles.size());
     for (const PurgeItem &item : items)
         left += int(item.leftFiles.size());
     if (left > 0)
-        text += QStringLiteral(" (%1 resim bu masanın arşivinde değil ya da silinemedi)").arg(left);
+        text += QCoreApplication::translate(
+                    "PurgeReport", " (%1 resim bu masanın arşivinde değil ya da silinemedi)")
+                    .arg(left);
     return text;
 }
 
@@ -132,7 +137,9 @@ QString RetentionPurge::runAtStart(IdentityDatabase &database, const Clock &cloc
         RetentionSettings::markRun(clock);
         return text;
     } catch (const EException &e) {
-        return QStringLiteral("Saklama süresi dolan veriler silinemedi: ") + e.message();
+        return QCoreApplication::translate("RetentionPurge",
+                                           "Saklama süresi dolan veriler silinemedi: ") +
+               e.message();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -35,7 +37,8 @@ RetentionSettings RetentionSettings::read()
 
 QString RetentionSettings::explanation()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "RetentionSettings",
         "[Gizlilik] \"Resim Saklama Gunu\": arşivdeki kimlik resimleri, kaydın kaydedildiği "
         "günden bu kadar gün sonra silinir; kayıt kalır.\n"
         "[Gizlilik] \"Silinen Kayit Saklama Gunu\": \"Kimlik Sil\" ile silindi işaretlenen "

@@ -3,6 +3,8 @@
 #include "store/ConnectionString.h"
 #include "core/EException.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
@@ -29,16 +31,18 @@ SqlDialect SqlDialect::forConnection(const ConnectionString &connection)
     if (provider.contains(QLatin1String("Jet"), Qt::CaseInsensitive) ||
         provider.contains(QLatin1String("ACE.OLEDB"), Qt::CaseInsensitive))
         RaiseError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "SqlDialect",
                 "Access (Jet) veritabanı dosyaları bu sistemde açılamaz : %1\n"
                 "Vesikon.Ini [Kimlik Veritabani] \"Connection String\" değerini "
                 "\"Provider=SQLite;Data Source=db/NOVRAKIMLIK.db\" (yerel veritabanı) ya da bir "
                 "PostgreSQL / SQL Server bağlantısı olarak değiştirin; eski kayıtları tablodan "
                 "dışa aktarıp yeni veritabanına aktarabilirsiniz.")
                 .arg(connection.value(QStringLiteral("Data Source"))));
-    RaiseError(QStringLiteral("Bilinmeyen veritabanı sağlayıcısı : \"%1\". Geçerli olanlar: "
-                              "SQLite, PostgreSQL, SQLOLEDB.1, MSOLEDBSQL, SQLNCLI11 "
-                              "ya da Driver= ile bir ODBC bağlantısı.")
+    RaiseError(QCoreApplication::translate(
+                   "SqlDialect", "Bilinmeyen veritabanı sağlayıcısı : \"%1\". Geçerli olanlar: "
+                                 "SQLite, PostgreSQL, SQLOLEDB.1, MSOLEDBSQL, SQLNCLI11 "
+                                 "ya da Driver= ile bir ODBC bağlantısı.")
                    .arg(provider));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Cp1254.h"
 #include "core/EException.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -43,7 +44,7 @@ QString FormSheet::basePath(const QString &configFolder, const QString &name)
                        std::none_of(name.begin(), name.end(),
                                     [](QChar c) { return c.category() == QChar::Other_Control; });
     if (!plain)
-        RaiseError(QStringLiteral("Form adı bir klasör adı içeremez."));
+        RaiseError(QCoreApplication::translate("FormSheet", "Form adı bir klasör adı içeremez."));
     return QDir(configFolder).filePath(name);
 }
 
@@ -60,14 +61,15 @@ void FormSheet::save(const QString &base) const
         text += row.first + QLatin1Char('=') + row.second + QStringLiteral("\r\n");
     QSaveFile file(base + QStringLiteral(".tnm"));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        RaiseError(QStringLiteral("Form tanımı kaydedilemedi: ") + file.fileName());
+        RaiseError(QCoreApplication::translate("FormSheet", "Form tanımı kaydedilemedi: ") +
+                   file.fileName());
 }
 
 void FormSheet::load(const QString &tnmPath)
 {
     QFile file(tnmPath);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Form tanımı okunamadı: ") + tnmPath);
+        RaiseError(QCoreApplication::translate("FormSheet", "Form tanımı okunamadı: ") + tnmPath);
     const QByteArray bytes = file.readAll();
     QString text = Cp1254::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Cp1254::decode(bytes);
     text.remove(QLatin1Char('\r'));

@@ -3,6 +3,8 @@
 #include "core/EException.h"
 #include "core/ImageOps.h"
 
+#include <QCoreApplication>
+
 namespace ImageTools {
 
 void crop(ImageSet &images, ImageSet::Slot side, const QRect &selection, const QString &path)
@@ -13,9 +15,11 @@ void crop(ImageSet &images, ImageSet::Slot side, const QRect &selection, const Q
         return;
     images.setImage(side, image.copy(cut));
     if (path.isEmpty())
-        RaiseError(QStringLiteral("Kesilen resmin kaydedileceği dosya adı boş."));
+        RaiseError(QCoreApplication::translate("ImageTools",
+                                               "Kesilen resmin kaydedileceği dosya adı boş."));
     if (!images.image(side).save(path))
-        RaiseError(QStringLiteral("Kesilen resim kaydedilemedi: ") + path);
+        RaiseError(QCoreApplication::translate("ImageTools", "Kesilen resim kaydedilemedi: ") +
+                   path);
 }
 
 void quarterTurn(ImageSet &images, ImageSet::Slot side)

@@ -6,6 +6,8 @@
 #include "templates/RegionReader.h"
 #include "templates/TemplateSession.h"
 
+#include <QCoreApplication>
+
 RegionDrop::RegionDrop(IdentityForm &form, WindowSystem &windows, RegionReader &reader,
                        TemplateSession &session)
     : m_form(form), m_windows(windows), m_reader(reader), m_session(session)
@@ -22,7 +24,7 @@ QString RegionDrop::readAndRecord(const QString &identityBox)
     const QString text = m_reader.readSelection();
     m_session.recordDrop(identityBox);
     if (text.isEmpty())
-        RaiseError(QStringLiteral("Kelime Algılanamadı"));
+        RaiseError(QCoreApplication::translate("RegionDrop", "Kelime Algılanamadı"));
     return text;
 }
 

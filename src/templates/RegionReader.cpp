@@ -6,6 +6,7 @@
 #include "ocr/OcrEngine.h"
 #include "core/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryFile>
 
@@ -28,13 +29,15 @@ void readWithEngine(OcrEngine &engine, const QString &path, QString &text, QStri
     const QByteArray name = QFile::encodeName(path);
     OcrDocument *document = engine.openImageDocument(name.constData());
     if (!document) {
-        error = engineError(engine, QStringLiteral("Seçim dosyası açılamadı."));
+        error = engineError(
+            engine, QCoreApplication::translate("RegionReader", "Seçim dosyası açılamadı."));
         return;
     }
     if (document->process())
         text = QString::fromStdString(document->plainText());
     else
-        error = engineError(engine, QStringLiteral("Seçim okunamadı."));
+        error =
+            engineError(engine, QCoreApplication::translate("RegionReader", "Seçim okunamadı."));
     document->close();
 }
 
@@ -64,18 +67,20 @@ void RegionReader::saveSelection(const QImage &image, const QRect &rect)
         m_selection = std::make_unique<QTemporaryFile>(
             QDir(m_tempFolder).filePath(QStringLiteral("selection-XXXXXX.tiff")));
         if (!m_selection->open())
-            RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + m_selection->fileTemplate());
+            RaiseError(QCoreApplication::translate("RegionReader", "Seçim dosyası yazılamadı: ") +
+                       m_selection->fileTemplate());
         m_selection->close();
     }
     if (!part.save(selectionFile(), "TIFF"))
-        RaiseError(QStringLiteral("Seçim dosyası yazılamadı: ") + selectionFile());
+        RaiseError(QCoreApplication::translate("RegionReader", "Seçim dosyası yazılamadı: ") +
+                   selectionFile());
 }
 
 QString RegionReader::readSelection() const
 {
     OcrEngine *engine = m_loader.engine();
     if (!engine)
-        RaiseError(QStringLiteral("OCR motoru yüklü değil."));
+        RaiseError(QCoreApplication::translate("RegionReader", "OCR motoru yüklü değil."));
     if (m_lastCutEmpty)
         return QString();
     // The work owns what it reads: a region read that is abandoned ends in

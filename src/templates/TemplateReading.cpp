@@ -11,6 +11,7 @@
 #include "templates/TemplateStore.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 TemplateReading::TemplateReading(AppContext context, TemplateStore &store, TemplateSession &session,
@@ -27,7 +28,8 @@ bool TemplateReading::readUnknownDocument()
     if (!m_choose || !m_choose())
         return false;
     const QString name = m_session.SeciliTanim();
-    m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okunuyor..."));
+    m_ctx.status.showStatus(
+        name + QCoreApplication::translate("TemplateReading", " tanımına göre okunuyor..."));
     const bool front = !m_frontPageActive || m_frontPageActive();
     const auto side = front ? ImageSet::Slot::Front : ImageSet::Slot::Back;
     QStringList ignored;
@@ -51,11 +53,14 @@ bool TemplateReading::readUnknownDocument()
     }
     if (!ignored.isEmpty())
         m_ctx.prompts.showWarning(
-            QStringLiteral("\"%1\" şablonunda okunacak bir kutu olmayan %2 satır yok sayıldı: %3")
+            QCoreApplication::translate(
+                "TemplateReading",
+                "\"%1\" şablonunda okunacak bir kutu olmayan %2 satır yok sayıldı: %3")
                 .arg(MessageText::oneLine(name))
                 .arg(ignored.size())
                 .arg(MessageText::oneLine(ignored.join(QStringLiteral(", ")))));
-    m_ctx.status.showStatus(name + QStringLiteral(" tanımına göre okuma tamamlandı."));
+    m_ctx.status.showStatus(
+        name + QCoreApplication::translate("TemplateReading", " tanımına göre okuma tamamlandı."));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "core/StatusSink.h"
 #include "templates/TemplateStore.h"
 
+#include <QCoreApplication>
+
 const QString TemplateSession::FrontSide = QStringLiteral("Ön Yüz");
 const QString TemplateSession::BackSide = QStringLiteral("Arka Yüz");
 
@@ -34,9 +36,10 @@ bool TemplateSession::recordDrop(const QString &ownBox)
     if (!m_defining || m_pending.isEmpty() || m_chosen.isEmpty() || ownBox.isEmpty())
         return false;
     m_store.record(m_chosen, ownBox, m_pending);
-    m_status.showStatus(m_chosen + QStringLiteral(" formunda ") + ownBox +
-                        QStringLiteral(" alanı koordinatları ") + m_pending +
-                        QStringLiteral(" olarak ayarlandı."));
+    m_status.showStatus(
+        m_chosen + QCoreApplication::translate("TemplateSession", " formunda ") + ownBox +
+        QCoreApplication::translate("TemplateSession", " alanı koordinatları ") + m_pending +
+        QCoreApplication::translate("TemplateSession", " olarak ayarlandı."));
     m_pending.clear();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "acquire/sane/SaneSession.h"
 
+#include <QCoreApplication>
+
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
@@ -186,7 +188,8 @@ void *SaneSession::open(const QString &device)
     m_outcome = Scanner::Outcome::Done;
     m_error.clear();
     if (!ensureInit()) {
-        fail(Scanner::Outcome::Failed, QStringLiteral("Tarayıcı sistemi (SANE) başlatılamadı."));
+        fail(Scanner::Outcome::Failed,
+             QCoreApplication::translate("SaneSession", "Tarayıcı sistemi (SANE) başlatılamadı."));
         return nullptr;
     }
     SANE_Handle handle = nullptr;
@@ -259,8 +262,10 @@ QImage SaneSession::scan(void *handle)
         return {};
     }
     if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB) {
-        fail(Scanner::Outcome::Failed,
-             QStringLiteral("Tarayıcı renkleri ayrı geçişlerde gönderiyor; bu desteklenmiyor."));
+        fail(
+            Scanner::Outcome::Failed,
+            QCoreApplication::translate(
+                "SaneSession", "Tarayıcı renkleri ayrı geçişlerde gönderiyor; bu desteklenmiyor."));
         sane_cancel(handle);
         return {};
     }
@@ -292,7 +297,8 @@ QImage SaneSession::scan(void *handle)
     sane_cancel(handle); // ends the scan cycle
     const int lines = p.bytes_per_line > 0 ? int(data.size() / p.bytes_per_line) : 0;
     if (lines == 0) {
-        fail(Scanner::Outcome::Failed, QStringLiteral("Tarayıcı görüntü göndermedi."));
+        fail(Scanner::Outcome::Failed,
+             QCoreApplication::translate("SaneSession", "Tarayıcı görüntü göndermedi."));
         return {};
     }
     return toImage(p, data, lines);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QToolButton>
@@ -18,8 +19,9 @@ namespace {
 QString chooseImage(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Resim Seç"), QString(),
-        QStringLiteral("Resimler (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;Tüm Dosyalar (*)"));
+        parent, QCoreApplication::translate("AcquireUi", "Resim Seç"), QString(),
+        QCoreApplication::translate(
+            "AcquireUi", "Resimler (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;Tüm Dosyalar (*)"));
 }
 
 } // namespace
@@ -35,8 +37,9 @@ void AcquireUi::openSettings(TFKimlikTara2 &window, Scanner &scanner, UserPrompt
 
 ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts)
 {
-    auto *progress = new QProgressDialog(QStringLiteral("Kimlik Taranıyor..."),
-                                         QStringLiteral("Vazgeç"), 0, 100, &window);
+    auto *progress =
+        new QProgressDialog(QCoreApplication::translate("AcquireUi", "Kimlik Taranıyor..."),
+                            QCoreApplication::translate("AcquireUi", "Vazgeç"), 0, 100, &window);
     progress->setWindowTitle(window.windowTitle());
     progress->setMinimumDuration(0);
     progress->setAutoReset(true);
@@ -73,8 +76,9 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
                      [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); });
     QObject::connect(window.saveOnlyCheck(), &QCheckBox::toggled, &window, [w](bool on) {
         if (on)
-            w->showStatus(QStringLiteral("Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "
-                                         "tuşuyla gerçekleştirebilirsiniz."));
+            w->showStatus(QCoreApplication::translate(
+                "AcquireUi", "Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "
+                             "tuşuyla gerçekleştirebilirsiniz."));
     });
     return driver;
 }

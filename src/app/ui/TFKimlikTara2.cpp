@@ -697,8 +697,8 @@ void TFKimlikTara2::BilgileriTemizle1Click()
 void TFKimlikTara2::Temizle()
 {
     // Typing not yet saved is asked about as closing asks, "Hayır" the default.
-    if (m_unsaved && !m_prompts.askYesNoDefaultNo(QStringLiteral(
-                         "Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?")))
+    if (m_unsaved && !m_prompts.askYesNoDefaultNo(
+                         tr("Formdaki değişiklikler kaydedilmedi ! Form temizlensin mi ?")))
         return;
     m_session.startNewGuest();
 }

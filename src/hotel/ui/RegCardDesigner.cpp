@@ -18,9 +18,29 @@ constexpr double kPreviewDotsPerMm = 2.0;
 
 enum Col { Name, Kind, Text, X, Y, Width, Height, FontPixels, Bold, Centred, Underline, Count };
 
-const char *const kTitles[] = {"Ad",     "Tür (Metin/Alan)", "Metin / Alan", "X (mm)",
-                               "Y (mm)", "Genişlik",         "Yükseklik",    "Yazı (px)",
-                               "Kalın",  "Ortalı",           "Alt Çizgi"};
+const char *const kTitles[] = {QT_TRANSLATE_NOOP("RegCardDesigner", "Ad"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Tür (Metin/Alan)"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Metin / Alan"),
+                               "X (mm)",
+                               "Y (mm)",
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Genişlik"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Yükseklik"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Yazı (px)"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Kalın"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Ortalı"),
+                               QT_TRANSLATE_NOOP("RegCardDesigner", "Alt Çizgi")};
+
+// A box's kind as the table shows it; what the clerk types is read in either language.
+QString kindText(bool isField)
+{
+    return isField ? RegCardDesigner::tr("Alan") : RegCardDesigner::tr("Metin");
+}
+
+bool isFieldText(const QString &kind)
+{
+    return kind.compare(QLatin1String("Alan"), Qt::CaseInsensitive) == 0 ||
+           kind.compare(kindText(true), Qt::CaseInsensitive) == 0;
+}
 
 QTableWidgetItem *checkItem(bool on)
 {
@@ -56,26 +76,25 @@ RegCardDesigner::RegCardDesigner(RegCardTemplate card, QString path, RegCardRend
       m_preview(new QLabel(this))
 {
     setObjectName(QStringLiteral("RegCardDesigner"));
-    setWindowTitle(QStringLiteral("Registration Card - Dizayn"));
+    setWindowTitle(tr("Registration Card - Dizayn"));
     resize(1180, 720);
     m_table->setObjectName(QStringLiteral("boxes"));
     m_table->setColumnCount(Count);
     QStringList titles;
     for (const char *t : kTitles)
-        titles.append(QString::fromUtf8(t));
+        titles.append(tr(t));
     m_table->setHorizontalHeaderLabels(titles);
     m_table->verticalHeader()->hide();
     m_preview->setObjectName(QStringLiteral("designPreview"));
     m_preview->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_preview->setMinimumWidth(430);
-    m_preview->setToolTip(
-        QStringLiteral("Kutuyu sürükleyerek taşıyın; Shift ile sürükleyerek boyutlandırın"));
+    m_preview->setToolTip(tr("Kutuyu sürükleyerek taşıyın; Shift ile sürükleyerek boyutlandırın"));
     m_preview->installEventFilter(this);
 
-    auto *add = new QPushButton(QStringLiteral("Kutu &Ekle"), this);
-    auto *remove = new QPushButton(QStringLiteral("Kutu &Sil"), this);
-    auto *saveButton = new QPushButton(QStringLiteral("&Kaydet"), this);
-    auto *close = new QPushButton(QStringLiteral("Ka&pat"), this);
+    auto *add = new QPushButton(tr("Kutu &Ekle"), this);
+    auto *remove = new QPushButton(tr("Kutu &Sil"), this);
+    auto *saveButton = new QPushButton(tr("&Kaydet"), this);
+    auto *close = new QPushButton(tr("Ka&pat"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     // Enter finishes a cell's edit; it must not add a box or close the designer.
     for (QPushButton *b : {add, remove, saveButton, close})
@@ -118,7 +137,7 @@ void RegCardDesigner::fillTable()
             m_table->setItem(row, column, new QTableWidgetItem(value));
         };
         text(Name, box.name);
-        text(Kind, box.isField ? QStringLiteral("Alan") : QStringLiteral("Metin"));
+        text(Kind, kindText(box.isField));
         text(Text, box.text);
         text(X, QString::number(box.x));
         text(Y, QString::number(box.y));
@@ -140,8 +159,7 @@ RegCardTemplate RegCardDesigner::currentTemplate() const
     for (int row = 0; row < m_table->rowCount(); ++row) {
         RegCardTemplate::Box box;
         box.name = cell(m_table, row, Name);
-        box.isField =
-            cell(m_table, row, Kind).compare(QLatin1String("Alan"), Qt::CaseInsensitive) == 0;
+        box.isField = isFieldText(cell(m_table, row, Kind));
         box.text = cell(m_table, row, Text);
         box.x = number(m_table, row, X);
         box.y = number(m_table, row, Y);
@@ -160,8 +178,8 @@ void RegCardDesigner::addBox()
 {
     m_card = currentTemplate();
     RegCardTemplate::Box box;
-    box.name = QStringLiteral("Kutu%1").arg(m_card.boxes.size() + 1);
-    box.text = QStringLiteral("Yeni");
+    box.name = tr("Kutu%1").arg(m_card.boxes.size() + 1);
+    box.text = tr("Yeni");
     box.x = 1;
     box.y = m_card.boxes.isEmpty() ? 0 : m_card.boxes.last().y + 8;
     box.width = 40;

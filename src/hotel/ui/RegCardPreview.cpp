@@ -21,7 +21,7 @@ RegCardPreview::RegCardPreview(RegCardTemplate card, RegCardRenderer::Values val
       m_printer(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("RegCardPreview"));
-    setWindowTitle(QStringLiteral("Registration Card"));
+    setWindowTitle(tr("Registration Card"));
     resize(760, 820);
     // The template places everything from the paper's edge, margins included.
     m_printer->setFullPage(true);
@@ -31,12 +31,12 @@ RegCardPreview::RegCardPreview(RegCardTemplate card, RegCardRenderer::Values val
     m_view->setObjectName(QStringLiteral("preview"));
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &RegCardPreview::paintPages);
 
-    auto *print = new QPushButton(QStringLiteral("&Yazdır"), this);
-    auto *pdf = new QPushButton(QStringLiteral("&PDF Olarak Kaydet"), this);
-    auto *zoomIn = new QPushButton(QStringLiteral("Büyüt"), this);
-    auto *zoomOut = new QPushButton(QStringLiteral("Küçült"), this);
-    auto *fit = new QPushButton(QStringLiteral("Sayfaya Sığdır"), this);
-    auto *close = new QPushButton(QStringLiteral("&Kapat"), this);
+    auto *print = new QPushButton(tr("&Yazdır"), this);
+    auto *pdf = new QPushButton(tr("&PDF Olarak Kaydet"), this);
+    auto *zoomIn = new QPushButton(tr("Büyüt"), this);
+    auto *zoomOut = new QPushButton(tr("Küçült"), this);
+    auto *fit = new QPushButton(tr("Sayfaya Sığdır"), this);
+    auto *close = new QPushButton(tr("&Kapat"), this);
     print->setObjectName(QStringLiteral("printButton"));
     pdf->setObjectName(QStringLiteral("pdfButton"));
     connect(print, &QPushButton::clicked, this, &RegCardPreview::printCard);
@@ -81,8 +81,8 @@ void RegCardPreview::printCard()
 void RegCardPreview::exportPdf()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("PDF Olarak Kaydet"),
-        QDir::home().filePath(QStringLiteral("RegCard.pdf")), QStringLiteral("PDF (*.pdf)"));
+        this, tr("PDF Olarak Kaydet"), QDir::home().filePath(QStringLiteral("RegCard.pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     try {

@@ -4,6 +4,8 @@
 #include "sendform/atspi/AtspiKeys.h"
 #include "sendform/FramePainter.h"
 
+#include <QCoreApplication>
+
 #include <atspi/atspi.h>
 
 #include <unistd.h>
@@ -46,8 +48,9 @@ bool AtspiWindowSystem::connect()
     atspi_init();
     atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs);
     if (!atspi_get_a11y_bus()) {
-        m_unavailable = QStringLiteral("Erişilebilirlik veri yoluna (AT-SPI) bağlanılamadı ; "
-                                       "diğer programların alanlarına ulaşılamıyor.");
+        m_unavailable = QCoreApplication::translate(
+            "AtspiWindowSystem", "Erişilebilirlik veri yoluna (AT-SPI) bağlanılamadı ; "
+                                 "diğer programların alanlarına ulaşılamıyor.");
         if (!switchProblem.isEmpty())
             m_unavailable += QStringLiteral(" (") + switchProblem + QLatin1Char(')');
     }

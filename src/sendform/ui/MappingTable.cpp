@@ -2,13 +2,15 @@
 
 #include "sendform/MappingList.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
 void MappingTable::prepare(QTableWidget *table)
 {
     table->setHorizontalHeaderLabels(
-        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
+        {QCoreApplication::translate("MappingTable", "Aktarılacak  Bilgi"),
+         QCoreApplication::translate("MappingTable", "Aktarılacak  Yer")});
     table->setColumnWidth(0, 180);
     table->setColumnWidth(1, 240);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

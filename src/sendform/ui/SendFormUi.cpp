@@ -6,6 +6,7 @@
 #include "app/ui/TFKimlikTara2.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace {
@@ -30,7 +31,7 @@ void SendFormUi::install(TFKimlikTara2 &window, SendFormService &sending)
                      [&window, service] { openMappingDialog(window, *service); });
     QToolButton *button = window.sendButton();
     button->setEnabled(true);
-    button->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
+    button->setToolTip(QCoreApplication::translate("SendFormUi", "İstenilen Programa Aktarır"));
     QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
 }
 

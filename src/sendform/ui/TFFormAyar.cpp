@@ -55,7 +55,7 @@ TFFormAyar::TFFormAyar(WindowSystem &windows, UserPrompts &prompts, const Identi
       m_mapper(windows, prompts, form, mappingFile), m_cursor(dragCursor())
 {
     setObjectName(QStringLiteral("TFFormAyar"));
-    setWindowTitle(QStringLiteral("Form Ayarla"));
+    setWindowTitle(tr("Form Ayarla"));
     buildLayout();
     m_mapper.initialize();
     showTarget();
@@ -67,8 +67,7 @@ void TFFormAyar::buildLayout()
     auto *column = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     m_message = new QLabel(
-        QStringLiteral("Listeden Alanı Seçip Eşleştirmek İstediğiniz Alana Hedefi Sürükleyiniz"),
-        this);
+        tr("Listeden Alanı Seçip Eşleştirmek İstediğiniz Alana Hedefi Sürükleyiniz"), this);
     m_message->setObjectName(QStringLiteral("LMesaj"));
     m_message->setWordWrap(true);
     top->addWidget(m_message, 1);
@@ -97,9 +96,9 @@ void TFFormAyar::buildLayout()
     column->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
-    auto *clear = new QPushButton(QStringLiteral("Temizle"), this);
-    auto *save = new QPushButton(QStringLiteral("Kaydet"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    auto *clear = new QPushButton(tr("Temizle"), this);
+    auto *save = new QPushButton(tr("Kaydet"), this);
+    auto *cancel = new QPushButton(tr("Vazgeç"), this);
     clear->setObjectName(QStringLiteral("Button1"));
     save->setObjectName(QStringLiteral("btnKaydet"));
     cancel->setObjectName(QStringLiteral("btnKapat"));

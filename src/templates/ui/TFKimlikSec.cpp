@@ -14,10 +14,9 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
     : QDialog(parent), m_session(session), m_activePage(std::move(activePageCaption))
 {
     setObjectName(QStringLiteral("TFKimlikSec"));
-    setWindowTitle(QStringLiteral("Kimlik Seçimi"));
+    setWindowTitle(tr("Kimlik Seçimi"));
     auto *column = new QVBoxLayout(this);
-    column->addWidget(
-        new QLabel(QStringLiteral("Lütfen okunacak kimliği seçiniz veya yazınız"), this));
+    column->addWidget(new QLabel(tr("Lütfen okunacak kimliği seçiniz veya yazınız"), this));
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("cbKimlik"));
     m_combo->setEditable(use == Use::Define);
@@ -28,10 +27,9 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
     column->addWidget(m_combo);
     if (use == Use::Read && m_combo->count() == 0) {
         // Otherwise the clerk faces an empty list with no way on.
-        auto *hint =
-            new QLabel(QStringLiteral("Tanımlı kimlik yok. Yeni bir kimliği \"Tanıtma Aktif\" "
-                                      "ile tanımlayabilirsiniz."),
-                       this);
+        auto *hint = new QLabel(tr("Tanımlı kimlik yok. Yeni bir kimliği \"Tanıtma Aktif\" "
+                                   "ile tanımlayabilirsiniz."),
+                                this);
         hint->setObjectName(QStringLiteral("LBosListe"));
         hint->setWordWrap(true);
         column->addWidget(hint);
@@ -39,10 +37,10 @@ TFKimlikSec::TFKimlikSec(Use use, const TemplateStore &store, TemplateSession &s
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("Devam"), this);
+    auto *ok = new QPushButton(tr("Devam"), this);
     ok->setObjectName(QStringLiteral("SBOk"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    auto *cancel = new QPushButton(tr("Vazgeç"), this);
     cancel->setObjectName(QStringLiteral("SBVazgec"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

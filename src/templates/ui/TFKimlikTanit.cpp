@@ -29,7 +29,7 @@ QPushButton *button(QWidget *parent, QHBoxLayout *row, const QString &text)
 void saveSample(const QImage &image, const QString &path)
 {
     if (!image.isNull() && !image.save(path, "JPEG"))
-        RaiseError(QStringLiteral("Örnek resim kaydedilemedi: ") + path);
+        RaiseError(TFKimlikTanit::tr("Örnek resim kaydedilemedi: ") + path);
 }
 
 } // namespace
@@ -40,27 +40,26 @@ TFKimlikTanit::TFKimlikTanit(QString configFolder, QStringList boxNames, UserPro
       m_prompts(prompts), m_scan(std::move(scan))
 {
     setObjectName(QStringLiteral("TFKimlikTanit"));
-    setWindowTitle(QStringLiteral("FKimlikTanit"));
+    setWindowTitle(tr("FKimlikTanit"));
     resize(980, 620);
     auto *column = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Form Adı"), this));
+    top->addWidget(new QLabel(tr("Form Adı"), this));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("EFormAdi"));
     top->addWidget(m_name, 1);
     auto *open = new QToolButton(this);
     open->setObjectName(QStringLiteral("SBLoad"));
-    open->setText(QStringLiteral("Aç..."));
-    open->setToolTip(QStringLiteral("Kayıtlı bir form tanımını açar"));
+    open->setText(tr("Aç..."));
+    open->setToolTip(tr("Kayıtlı bir form tanımını açar"));
     top->addWidget(open);
     column->addLayout(top);
 
     auto *middle = new QHBoxLayout;
     m_list = new QTableWidget(0, 2, this);
     m_list->setObjectName(QStringLiteral("VLE"));
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Aktarılacak  Bilgi"), QStringLiteral("Aktarılacak  Yer")});
+    m_list->setHorizontalHeaderLabels({tr("Aktarılacak  Bilgi"), tr("Aktarılacak  Yer")});
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->verticalHeader()->hide();
@@ -73,18 +72,18 @@ TFKimlikTanit::TFKimlikTanit(QString configFolder, QStringList boxNames, UserPro
     m_front->setObjectName(QStringLiteral("IMAGE_ON"));
     m_back = new ImageView(m_pages);
     m_back->setObjectName(QStringLiteral("IMAGE_ARKA"));
-    m_pages->addTab(m_front, QStringLiteral("Ön Yüz"));
-    m_pages->addTab(m_back, QStringLiteral("Arka Yüz"));
+    m_pages->addTab(m_front, tr("Ön Yüz"));
+    m_pages->addTab(m_back, tr("Arka Yüz"));
     middle->addWidget(m_pages, 2);
     column->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
-    QPushButton *clear = button(this, bottom, QStringLiteral("Temizle"));
-    QPushButton *save = button(this, bottom, QStringLiteral("Kaydet"));
-    QPushButton *scanButton = button(this, bottom, QStringLiteral("Tara"));
-    QPushButton *fromFile = button(this, bottom, QStringLiteral("Dosyadan Yükle"));
+    QPushButton *clear = button(this, bottom, tr("Temizle"));
+    QPushButton *save = button(this, bottom, tr("Kaydet"));
+    QPushButton *scanButton = button(this, bottom, tr("Tara"));
+    QPushButton *fromFile = button(this, bottom, tr("Dosyadan Yükle"));
     bottom->addStretch();
-    QPushButton *close = button(this, bottom, QStringLiteral("Kapat"));
+    QPushButton *close = button(this, bottom, tr("Kapat"));
     column->addLayout(bottom);
     scanButton->setEnabled(static_cast<bool>(m_scan));
 
@@ -114,10 +113,10 @@ void TFKimlikTanit::KaydetClick()
 {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty())
-        RaiseError(QStringLiteral("Önce Form Adını Giriniz !"));
+        RaiseError(tr("Önce Form Adını Giriniz !"));
     const QString base =
         FormSheet::basePath(m_configFolder, name); // raises for a name that leaves Config/
-    if (!m_prompts.askYesNo(QStringLiteral("Ayarları Kaydetmek İstiyor musunuz ?")))
+    if (!m_prompts.askYesNo(tr("Ayarları Kaydetmek İstiyor musunuz ?")))
         return;
     m_sheet.save(base);
     saveSample(m_front->image(), base + QStringLiteral("_ON.jpg"));
@@ -128,7 +127,7 @@ void TFKimlikTanit::loadImage(ImageView *view, const QString &path)
 {
     QImage image(path);
     if (image.isNull())
-        RaiseError(QStringLiteral("Resim yüklenemedi: ") + path);
+        RaiseError(tr("Resim yüklenemedi: ") + path);
     view->setImage(image);
 }
 
@@ -153,7 +152,7 @@ void TFKimlikTanit::SBLoadClick()
 
 void TFKimlikTanit::TemizleClick()
 {
-    if (!m_prompts.askYesNo(QStringLiteral(" Form Tanımlarınız Silinecektir ; Emin misiniz ?")))
+    if (!m_prompts.askYesNo(tr(" Form Tanımlarınız Silinecektir ; Emin misiniz ?")))
         return;
     m_sheet.clear();
     m_sheet.addKeysOf(m_boxNames);
@@ -183,8 +182,7 @@ void TFKimlikTanit::loadIntoActivePage(const QString &imagePath)
 void TFKimlikTanit::DosyadanYukleClick()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("Resimler (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)"));
+        this, QString(), QString(), tr("Resimler (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)"));
     if (!path.isEmpty() && QFileInfo::exists(path))
         loadIntoActivePage(path);
 }

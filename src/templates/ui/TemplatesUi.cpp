@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace {
@@ -34,8 +35,14 @@ public:
 
     bool chooseTemplate(TFKimlikTara2 &window, TFKimlikSec::Use use)
     {
-        QTabWidget *pages = window.pages();
-        TFKimlikSec dialog(use, store, session, pages->tabText(pages->currentIndex()), &window);
+        // The side goes into the template's name, so the two sides are named
+        // in the program's own words whatever language the tabs show.
+        const QTabWidget *pages = window.pages();
+        const int page = pages->currentIndex();
+        const QString side = page == 0   ? TemplateSession::FrontSide
+                             : page == 1 ? TemplateSession::BackSide
+                                         : pages->tabText(page);
+        TFKimlikSec dialog(use, store, session, side, &window);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -109,8 +116,9 @@ void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
         // Says what to do next, which the check box alone does not.
         if (define->isChecked() && state.chooseTemplate(window, TFKimlikSec::Use::Define))
             window.showStatus(state.session.SeciliTanim() +
-                              QStringLiteral(" tanımlanıyor: alanı ön yüz resminde seçip "
-                                             "kutusuna sürükleyiniz."));
+                              QCoreApplication::translate(
+                                  "TemplatesUi", " tanımlanıyor: alanı ön yüz resminde seçip "
+                                                 "kutusuna sürükleyiniz."));
     };
     QObject::connect(define, &QCheckBox::clicked, &window, click);
     QObject::connect(window.accurateCheck(), &QCheckBox::clicked, &window, click);
