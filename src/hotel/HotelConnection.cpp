@@ -2,11 +2,7 @@
 
 #include "store/ConnectionSettings.h"
 #include "core/EException.h"
-
-namespace {
-const QString kSection = QStringLiteral("Pelinta Otel");
-const QString kKey = QStringLiteral("ConnectionStr");
-} // namespace
+#include "core/Settings.h"
 
 HotelConnection::HotelConnection(SecretStore *secrets) : m_secrets(secrets) {}
 
@@ -14,14 +10,14 @@ HotelConnection::~HotelConnection() = default;
 
 QString HotelConnection::connectionString() const
 {
-    return ConnectionSettings::read(kSection, kKey, QString(), m_secrets);
+    return ConnectionSettings::read(Setting::HotelConnectionString, QString(), m_secrets);
 }
 
 void HotelConnection::setConnectionString(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    ConnectionSettings::write(kSection, kKey, text, m_secrets);
+    ConnectionSettings::write(Setting::HotelConnectionString, text, m_secrets);
 }
 
 void HotelConnection::open()

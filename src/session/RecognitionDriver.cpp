@@ -13,7 +13,7 @@
 #include "core/ImageOps.h"
 #include "core/PrivateFolder.h"
 #include "core/RecordContent.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
@@ -344,9 +344,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
     const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    const bool jpeg = ReadSetting(kSettingsBase, QStringLiteral("Tarama"),
-                                  QStringLiteral("Tararken JPEG olarak kaydet"),
-                                  QStringLiteral("0")) == QLatin1String("1");
+    const bool jpeg = Settings::flag(Setting::WorkingFileAsJpeg);
     PrivateFolder::make(m_ctx.values.tempFolder);
     // A file of this run's own: two reads at once (the window and the
     // command line, or two commands) must never read each other's image.
@@ -421,10 +419,8 @@ void RecognitionDriver::nationalityToBirthplace()
     const QString code = m_ctx.form.text(Box::Nationality);
     // An empty code would add a nameless key to the settings file.
     const QString place =
-        code.isEmpty()
-            ? code
-            : ReadSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
-                          code, code);
+        code.isEmpty() ? code
+                       : Settings::familyText(Setting::ValueReplacement, {Box::Nationality, code});
     m_ctx.form.setText(Box::BirthPlace, place);
 }
 
