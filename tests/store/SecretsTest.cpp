@@ -78,7 +78,7 @@ TEST(SecretsTest, WithoutKeyringTheFileIsOwnerOnly)
                   (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     // Later writes of other keys keep the file private.
-    WriteSetting(kSettingsBase, s("Common"), s("X"), s("1"));
+    Settings::write(Setting::DateSeparator, s("."));
     EXPECT_FALSE(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 
