@@ -157,18 +157,30 @@ bool ReadingSession::obtainImage(const QString &path)
     return m_scan->scanIntoView(ImageSet::Slot::Working);
 }
 
-bool ReadingSession::loadGivenImage(const QString &path)
+std::optional<QImage> ReadingSession::givenImage(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return false;
+        return std::nullopt;
     const ImageFile::Result file = ImageFile::read(path);
-    if (!file.problem.isEmpty()) {
+    if (!file.problem.isEmpty())
+        RaiseError(file.problem);
+    return file.image;
+}
+
+bool ReadingSession::loadGivenImage(const QString &path)
+{
+    std::optional<QImage> image;
+    try {
+        image = givenImage(path);
+    } catch (const EException &) {
         // The path came for a new guest: the previous one must not stay in
         // the form for "&Kaydet" to write again.
         startNewGuest();
-        RaiseError(file.problem);
+        throw;
     }
-    m_images.setImage(ImageSet::Slot::Working, file.image);
+    if (!image)
+        return false;
+    m_images.setImage(ImageSet::Slot::Working, *image);
     return true;
 }
 
