@@ -102,24 +102,17 @@ OcrOutcome ReadingSession::extractWords(const EngineLoader &engine, const QStrin
 void ReadingSession::useWordSource(WordSource words, const FieldTables &tables)
 {
     m_reader = std::make_unique<RecognitionDriver>(context(), m_images, m_resolution, tables,
-                                                   readerHooks(std::move(words)));
+                                                   readerHooks(std::move(words)), m_view);
 }
 
 RecognitionHooks ReadingSession::readerHooks(WordSource words)
 {
     RecognitionHooks h;
     h.extractWords = std::move(words);
-    h.showOutcome = [this](const OcrOutcome &outcome) {
-        if (m_view.showOutcome)
-            m_view.showOutcome(outcome);
-    };
     h.clearForm = [this] { clear(); };
     h.frontPageActive = [this] { return m_page == Page::Front; };
     h.showPage = [this](bool front) { showPage(front); };
-    h.busyCursor = [this] { call(m_view.busyCursor); };
-    h.defaultCursor = [this] { call(m_view.defaultCursor); };
     h.saveRecord = [this] { save(); };
-    h.finished = [this] { call(m_view.readFinished); };
     h.readUnknownLayout = [this](const SWords &) {
         return m_templateReading && m_templateReading->readUnknownDocument();
     };

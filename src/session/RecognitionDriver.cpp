@@ -42,10 +42,22 @@ QString plain(double value)
 
 RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images,
                                      const double &scanResolution, const FieldTables &tables,
-                                     RecognitionHooks hooks)
+                                     RecognitionHooks hooks, const ReadingView &view)
     : m_ctx(context), m_images(images), m_scanResolution(scanResolution), m_tables(tables),
-      m_hooks(std::move(hooks))
+      m_hooks(std::move(hooks)), m_view(view)
 {
+}
+
+const ReadingView &RecognitionDriver::noView()
+{
+    static const ReadingView none;
+    return none;
+}
+
+void RecognitionDriver::notify(const std::function<void()> &notice)
+{
+    if (notice)
+        notice();
 }
 
 QString RecognitionDriver::workingFilePath() const
@@ -103,16 +115,14 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     result.expired = markExpiry();
     fillHotelDates();
     const QString saved = saveIfComplete();
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     result.doubtful = m_ctx.form.anyDoubtful();
     QString text =
         finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful);
     if (result.expired)
         text += QStringLiteral("  Belgenin süresi dolmuş.");
     status(text + markedPages(m_ctx.form) + saved);
-    if (m_hooks.finished)
-        m_hooks.finished();
+    notify(m_view.readFinished);
     result.totalMs = total.elapsed();
     return result;
 }
@@ -143,8 +153,8 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     result.pageRead = outcome.pageRead;
     t1 = m_ctx.clock.now();
     status(QStringLiteral("Okuma Tamamlandı ..."));
-    if (m_hooks.showOutcome)
-        m_hooks.showOutcome(outcome);
+    if (m_view.showOutcome)
+        m_view.showOutcome(outcome);
 
     // The word rectangles stay as the engine reported them (upright page).
     m_images.setImage(
@@ -219,11 +229,9 @@ RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
     dropArchiveCopy(result.archivePath);
     result.archivePath.clear();
     result.declined = true;
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     status(QStringLiteral("Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
-    if (m_hooks.finished)
-        m_hooks.finished(); // the clerk goes on from the form, as after any read
+    notify(m_view.readFinished); // the clerk goes on from the form, as after any read
     return result;
 }
 
@@ -238,8 +246,7 @@ void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 {
     // Nothing to keep: no record, no archive copy, and the form as it was.
     dropArchiveCopy(result.archivePath);
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     const QString text = noDocumentMessage(result.decision.best, result.minimum);
     status(text);
     RaiseError(text);
@@ -447,6 +454,5 @@ void RecognitionDriver::status(const QString &text)
 
 void RecognitionDriver::busy()
 {
-    if (m_hooks.busyCursor)
-        m_hooks.busyCursor();
+    notify(m_view.busyCursor);
 }
