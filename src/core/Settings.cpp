@@ -79,7 +79,7 @@ void Settings::write(const SettingKey &key, const QString &value)
 
 QString Settings::filled(const char *name, const QStringList &parts)
 {
-    QString text = QString::fromUtf8(name);
+    const QString text = QString::fromUtf8(name);
     // One pass, so that a part holding "%2" is not filled again.
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
