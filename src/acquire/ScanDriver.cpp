@@ -7,7 +7,7 @@
 #include "acquire/ResolutionRule.h"
 #include "acquire/Scanner.h"
 #include "acquire/ScannerChoice.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
@@ -24,8 +24,7 @@ ScanDriver::ScanDriver(AppContext context, Scanner &scanner, ImageSet &images, d
 bool ScanDriver::scanIntoView(ImageSet::Slot slot)
 {
     m_ctx.status.showStatus(QCoreApplication::translate("ScanDriver", "Kimlik Taranıyor..."));
-    m_ctx.values.scannerName = ReadSetting(kSettingsBase, QStringLiteral("Common"),
-                                           QStringLiteral("Default Scanner"), QString());
+    m_ctx.values.scannerName = Settings::text(Setting::ScannerName);
     const QString name = m_ctx.values.scannerName;
     if (name.isEmpty()) {
         const QString text =
@@ -36,9 +35,7 @@ bool ScanDriver::scanIntoView(ImageSet::Slot slot)
             m_hooks.openScannerSettings();
         return false;
     }
-    const int configured = SettingsStore::readInt(QStringLiteral("Scanner"),
-                                                  QStringLiteral("Default Resolution"), 300);
-    return scanConfigured(name, configured, slot);
+    return scanConfigured(name, AppValues::configuredResolution(), slot);
 }
 
 bool ScanDriver::scanConfigured(const QString &name, int configuredDpi, ImageSet::Slot slot)
@@ -67,10 +64,8 @@ std::optional<QString> ScanDriver::standIn(const QString &name)
     const QList<ScannerSource> sources = m_scanner.sources();
     if (sources.isEmpty())
         RaiseError(QCoreApplication::translate("ScanDriver", "Bağlı Tarayıcı Bulunamadı!"));
-    const QString vendor = ReadSetting(kSettingsBase, QStringLiteral("Common"),
-                                       QStringLiteral("Default Scanner Vendor"), QString());
-    const QString model = ReadSetting(kSettingsBase, QStringLiteral("Common"),
-                                      QStringLiteral("Default Scanner Model"), QString());
+    const QString vendor = Settings::text(Setting::ScannerVendor);
+    const QString model = Settings::text(Setting::ScannerModel);
     const ScannerChoice::Result choice = ScannerChoice::replacement(sources, name, vendor, model);
     const QString chosen = choice.source.name;
     switch (choice.reason) {
@@ -85,8 +80,7 @@ std::optional<QString> ScanDriver::standIn(const QString &name)
     case ScannerChoice::Reason::SameModel:
         // The same scanner under a new USB number: remembered, so that the
         // next scan opens it directly again.
-        WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
-                     chosen);
+        Settings::write(Setting::ScannerName, chosen);
         m_note = QCoreApplication::translate("ScanDriver", "Tarayıcı yeni adıyla kullanılıyor : ") +
                  chosen;
         break;

@@ -4,7 +4,7 @@
 #include "core/EException.h"
 #include "core/IniFile.h"
 #include "acquire/Scanner.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@ namespace {
 
 QString settingsPath()
 {
-    return SettingsStore::pathFor(kSettingsBase);
+    return Settings::filePath();
 }
 
 QByteArray readAll(const QString &path)
@@ -57,8 +57,7 @@ QList<ScannerSource> ScannerSettings::refreshList()
 
 int ScannerSettings::indexOfConfigured(const QList<ScannerSource> &sources)
 {
-    const QString configured = ReadSetting(kSettingsBase, QStringLiteral("Common"),
-                                           QStringLiteral("Default Scanner"), QString());
+    const QString configured = Settings::text(Setting::ScannerName);
     for (int i = 0; i < sources.size(); ++i)
         if (sources[i].name == configured)
             return i;
@@ -93,8 +92,7 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         RaiseError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
-    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner"),
-                 chosenDevice);
+    Settings::write(Setting::ScannerName, chosenDevice);
     // Vendor and model find the scanner again when its USB name changes;
     // without a scanner they mean nothing (a scan asks for one first).
     if (chosenDevice.isEmpty())
@@ -103,10 +101,8 @@ void ScannerSettings::save(const QString &text, const QString &chosenDevice) con
     for (const ScannerSource &source : m_listed)
         if (source.name == chosenDevice)
             chosen = source;
-    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner Vendor"),
-                 chosen.vendor);
-    WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Default Scanner Model"),
-                 chosen.model);
+    Settings::write(Setting::ScannerVendor, chosen.vendor);
+    Settings::write(Setting::ScannerModel, chosen.model);
 }
 
 QString ScannerSettings::displayName(const ScannerSource &source)

@@ -7,12 +7,10 @@
 #include "core/EException.h"
 #include "ocr/EngineStartup.h"
 #include "store/IdentityStore.h"
-#include "acquire/ImageFile.h"
 #include "session/ReadingSession.h"
 #include "templates/TemplateSession.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -113,16 +111,18 @@ QString DocumentReading::startEngine()
 
 int DocumentReading::readFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    std::optional<QImage> image;
+    try {
+        image = ReadingSession::givenImage(path);
+    } catch (const EException &e) {
+        CliIo::err(e.message());
+        return 1;
+    }
+    if (!image) {
         CliIo::err(QCoreApplication::translate("Cli", "Resim Bulunamadı: ") + path);
         return 1;
     }
-    const ImageFile::Result file = ImageFile::read(path);
-    if (!file.problem.isEmpty()) {
-        CliIo::err(file.problem);
-        return 1;
-    }
-    return readImage(file.image, path);
+    return readImage(*image, path);
 }
 
 int DocumentReading::readImage(const QImage &image, const QString &label)

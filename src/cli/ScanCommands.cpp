@@ -11,7 +11,6 @@
 #include "cli/ReadCommand.h"
 #include "session/ReadingSession.h"
 #include "acquire/ScanDriver.h"
-#include "core/SettingsStore.h"
 #include "acquire/Scanner.h"
 
 #include <QCoreApplication>
@@ -90,8 +89,7 @@ int scanOnce(CliBackends &backends, const QStringList &args)
     const QString device = a.value(QStringLiteral("--device")).value_or(cli.values().scannerName);
     bool numeric = true;
     const int dpi = a.value(QStringLiteral("--resolution"))
-                        .value_or(QString::number(SettingsStore::readInt(
-                            QStringLiteral("Scanner"), QStringLiteral("Default Resolution"), 300)))
+                        .value_or(QString::number(cli.values().defaultResolution))
                         .toInt(&numeric);
     if (device.isEmpty() || !numeric) {
         CliIo::err(device.isEmpty() ? QCoreApplication::translate(

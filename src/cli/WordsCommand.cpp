@@ -6,7 +6,8 @@
 #include "ocr/EngineLoader.h"
 #include "ocr/EngineStartup.h"
 #include "core/HomeFolder.h"
-#include "core/SettingsStore.h"
+#include "core/AppValues.h"
+#include "core/Settings.h"
 #include "ocr/WordExtraction.h"
 
 #include <QDir>
@@ -66,16 +67,10 @@ int run(CliBackends &backends, const QStringList &arguments)
         CliIo::err(problem);
         return CliExit::Unreadable;
     }
-    double resolution = options.resolution >= 0
-                            ? options.resolution
-                            : SettingsStore::readInt(QStringLiteral("Scanner"),
-                                                     QStringLiteral("Default Resolution"), 300);
-    const QString profile = ProfileFor(
-        options.accurate,
-        ReadSetting(kSettingsBase, QStringLiteral("OCR"), QStringLiteral("Hassas Profile"),
-                    QStringLiteral("DocumentArchiving_Accuracy")),
-        ReadSetting(kSettingsBase, QStringLiteral("OCR"), QStringLiteral("Hizli Profile"),
-                    QStringLiteral("DocumentArchiving_Speed")));
+    double resolution =
+        options.resolution >= 0 ? options.resolution : AppValues::configuredResolution();
+    const QString profile = ProfileFor(options.accurate, Settings::text(Setting::AccurateProfile),
+                                       Settings::text(Setting::FastProfile));
     try {
         SWords words;
         const OcrOutcome outcome =

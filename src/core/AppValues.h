@@ -32,6 +32,8 @@ struct AppValues {
     void rereadAfterSettings();
 
     static QString readDateSeparator();
+    /// [Scanner] "Default Resolution", read anew: what a scan asks for.
+    static int configuredResolution();
     static QString archiveFolderFor(const Clock &clock);
     /// [Common] "ArchivePath": the archive without the dated sub-folders, ending with '/'.
     static QString archiveRoot();

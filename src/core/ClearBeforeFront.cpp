@@ -2,12 +2,11 @@
 
 #include "core/Box.h"
 #include "core/IdentityForm.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 bool ClearBeforeFront::wanted(const IdentityForm &form)
 {
     if (form.text(Box::DocumentType) == QStringLiteral("Sadece Kaydet !"))
         return false;
-    return SettingsStore::readFlag(QStringLiteral("Otomatik"),
-                                   QStringLiteral("Onyuz ise Once Temizle"), true);
+    return Settings::flag(Setting::ClearFormBeforeFront);
 }

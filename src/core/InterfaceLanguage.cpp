@@ -1,6 +1,7 @@
 #include "core/InterfaceLanguage.h"
 
 #include "core/HomeFolder.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QTranslator>
 
 namespace {
-
-const QString kLanguageKey = QStringLiteral("Dil");
 
 bool load(QCoreApplication &app, const QString &name, const QString &folder)
 {
@@ -58,9 +57,7 @@ QString InterfaceLanguage::install(QCoreApplication &app, const QString &folder)
     const QString settings = HomeFolder::homeFor(HomeFolder::executableDir()) + QLatin1Char('/') +
                              kSettingsBase + QStringLiteral(".Ini");
     const QString setting =
-        QFileInfo::exists(settings)
-            ? ReadSetting(kSettingsBase, QStringLiteral("Common"), kLanguageKey, QString())
-            : QString();
+        QFileInfo::exists(settings) ? Settings::text(Setting::Language) : QString();
     const QLocale locale(wanted(setting, QLocale::system()));
     const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
     // Turkish is the language the texts are written in; any language without

@@ -3,14 +3,19 @@
 #include "core/EException.h"
 #include "core/HomeFolder.h"
 #include "core/IniFile.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QLoggingCategory>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcSettings, "vesikon.settings")
+
 UserPrompts *g_prompts = nullptr;
+int g_unknownKeyUses = 0;
 QString g_lastProblem; // the file's last error shown, until it reads again
 
 // Two copies of the program may touch the file at once (a second start reads
@@ -37,6 +42,16 @@ void sayOnce(const QString &problem)
     g_lastProblem = problem;
 }
 
+// A name the catalogue lacks is a key no administrator can look up.
+void checkKnown(const QString &path, const QString &section, const QString &key)
+{
+    if (path != Settings::filePath() || Settings::find(section, key))
+        return;
+    ++g_unknownKeyUses;
+    qCWarning(lcSettings).noquote()
+        << QStringLiteral("settings key missing from the catalogue: [%1] %2").arg(section, key);
+}
+
 } // namespace
 
 void SettingsStore::setPrompts(UserPrompts *prompts)
@@ -55,6 +70,7 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
                             const QString &defaultValue)
 {
     const QString path = pathFor(base);
+    checkKnown(path, section, key);
     try {
         // Writes replace the file whole (rename), so a key that is there can
         // be read without the lock; only writing the default back needs it.
@@ -87,6 +103,7 @@ void SettingsStore::write(const QString &file, const QString &section, const QSt
                           const QString &value)
 {
     const QString path = pathFor(file);
+    checkKnown(path, section, key);
     try {
         FileLock lock(path);
         IniFile ini = IniFile::load(path);
@@ -97,16 +114,7 @@ void SettingsStore::write(const QString &file, const QString &section, const QSt
     }
 }
 
-int SettingsStore::readInt(const QString &section, const QString &key, int defaultValue)
+int SettingsStore::unknownKeyUses()
 {
-    bool ok = false;
-    const int value =
-        read(kSettingsBase, section, key, QString::number(defaultValue)).trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
-}
-
-bool SettingsStore::readFlag(const QString &section, const QString &key, bool defaultOn)
-{
-    return read(kSettingsBase, section, key,
-                defaultOn ? QStringLiteral("1") : QStringLiteral("0")) == QLatin1String("1");
+    return g_unknownKeyUses;
 }

@@ -28,16 +28,17 @@ public:
     static void write(const QString &file, const QString &section, const QString &key,
                       const QString &value);
 
-    /// Reads an integer setting; text that is no integer gives `fallback`.
-    static int readInt(const QString &section, const QString &key, int defaultValue);
-    /// Reads a flag: "1" is on, anything else off.
-    static bool readFlag(const QString &section, const QString &key, bool defaultOn);
+    /// Reads and writes of the settings file under a name the catalogue
+    /// (Settings) lacks, since the start; each is also logged under
+    /// "vesikon.settings". Tests fail on any.
+    static int unknownKeyUses();
 };
 
 /// The settings file's base name.
 inline const QString kSettingsBase = QStringLiteral("Vesikon");
 
-/// Shorthands with the names the rest of the program uses.
+/// Shorthands by name, for files and tests; the program's own settings go
+/// through Settings.
 inline QString ReadSetting(const QString &base, const QString &section, const QString &key,
                            const QString &defaultValue)
 {

@@ -5,18 +5,13 @@
 #include "hotel/GuestCardMapping.h"
 #include "hotel/HotelStatements.h"
 #include "store/IdentityStore.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
 
 namespace {
-
-const QString kOptions = QStringLiteral("Rezervasyon");
-const QString kRebuildNameLine =
-    QStringLiteral("Profilleri açtıktan sonra rezervasyondaki MADI alanını değiştir");
-const QString kSurnameFirst = QStringLiteral("MADI Soyad Ad Seklinde Olussun");
 
 // The hotel's keys are integers; an empty text addresses row 0, as the hotel
 // system's own screens do.
@@ -57,7 +52,7 @@ qint64 GuestCardTransfer::transfer(const Reservation &person, qint64 recordId)
     offerWidening(*record);
     writeCard(cardNumber, isNew, *record);
     updatePerson(person, cardNumber, *record);
-    if (SettingsStore::readFlag(kOptions, kRebuildNameLine, true))
+    if (Settings::flag(Setting::RebuildNameLine))
         rebuildNameLine(person);
     if (m_written)
         m_written();
@@ -165,7 +160,7 @@ void GuestCardTransfer::rebuildNameLine(const Reservation &person)
     QList<QPair<QString, QString>> names;
     while (query.next())
         names.append({query.value(0).toString(), query.value(1).toString()});
-    const QString line = nameLine(names, SettingsStore::readFlag(kOptions, kSurnameFirst, true));
+    const QString line = nameLine(names, Settings::flag(Setting::SurnameFirst));
     if (!line.isEmpty())
         run(QStringLiteral("UPDATE RES SET MADI1=? WHERE KNO=?"), {line, kno});
 }

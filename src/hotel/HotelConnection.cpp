@@ -2,13 +2,9 @@
 
 #include "store/ConnectionSettings.h"
 #include "core/EException.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
-
-namespace {
-const QString kSection = QStringLiteral("Pelinta Otel");
-const QString kKey = QStringLiteral("ConnectionStr");
-} // namespace
 
 HotelConnection::HotelConnection(SecretStore *secrets) : m_secrets(secrets) {}
 
@@ -16,14 +12,14 @@ HotelConnection::~HotelConnection() = default;
 
 QString HotelConnection::connectionString() const
 {
-    return ConnectionSettings::read(kSection, kKey, QString(), m_secrets);
+    return ConnectionSettings::read(Setting::HotelConnectionString, QString(), m_secrets);
 }
 
 void HotelConnection::setConnectionString(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    ConnectionSettings::write(kSection, kKey, text, m_secrets);
+    ConnectionSettings::write(Setting::HotelConnectionString, text, m_secrets);
 }
 
 void HotelConnection::open()

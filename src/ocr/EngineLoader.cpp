@@ -3,7 +3,7 @@
 #include "core/EException.h"
 #include "core/HomeFolder.h"
 #include "ocr/OcrEngine.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,9 +107,7 @@ void EngineLoader::unloadEngine()
 
 QString EngineLoader::configuredLibraryPath()
 {
-    return ReadSetting(kSettingsBase, QStringLiteral("Sistem"), QStringLiteral("FREngine.DLL Path"),
-                       QString())
-        .trimmed();
+    return Settings::text(Setting::EnginePath).trimmed();
 }
 
 EngineLoader::LibraryChoice EngineLoader::chooseLibrary()

@@ -3,7 +3,7 @@
 #include "core/EException.h"
 #include "ocr/EngineLoader.h"
 #include "ocr/OcrEngine.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,8 +44,7 @@ QString StartEngine(EngineLoader &loader, std::uint64_t windowId, const QString 
     if (warning)
         *warning = choice.warning;
     // Read even without an engine, so that a fresh settings file shows the key.
-    const bool keepLog = SettingsStore::readFlag(QStringLiteral("Engine"),
-                                                 QStringLiteral("OCR Loglarini Tut"), false);
+    const bool keepLog = Settings::flag(Setting::EngineLog);
     if (!QFileInfo(path).isFile())
         return MissingEngineMessage(path);
     try {

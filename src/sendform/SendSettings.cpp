@@ -1,65 +1,45 @@
 #include "sendform/SendSettings.h"
 
-#include "core/SettingsStore.h"
-
-namespace {
-
-const QString kSection = QStringLiteral("Aktarim");
-
-QString read(const QString &section, const QString &key, const QString &defaultValue)
-{
-    return ReadSetting(kSettingsBase, section, key, defaultValue);
-}
-
-bool flag(const char *key, bool defaultOn)
-{
-    return SettingsStore::readFlag(kSection, QString::fromUtf8(key), defaultOn);
-}
-
-} // namespace
+#include "core/Settings.h"
 
 QString SendSettings::targetCaption()
 {
-    return read(kSection, QStringLiteral("Aktarilacak Form Adi"), QString());
+    return Settings::text(Setting::TargetCaption);
 }
 
 QString SendSettings::targetClass()
 {
-    return read(kSection, QStringLiteral("Aktarilacak Form Class"), QString());
+    return Settings::text(Setting::TargetClass);
 }
 
 void SendSettings::writeTarget(const QString &caption, const QString &className)
 {
-    WriteSetting(kSettingsBase, kSection, QStringLiteral("Aktarilacak Form Adi"), caption);
-    WriteSetting(kSettingsBase, kSection, QStringLiteral("Aktarilacak Form Class"), className);
+    Settings::write(Setting::TargetCaption, caption);
+    Settings::write(Setting::TargetClass, className);
 }
 
 QString SendSettings::hotelConnectionString()
 {
-    return read(QStringLiteral("Pelinta Otel"), QStringLiteral("ConnectionStr"), QString());
+    return Settings::text(Setting::HotelConnectionString);
 }
 
 SendSettings::Options SendSettings::readOptions()
 {
     Options o;
-    o.positionMode = flag("Comboboxlara SiraNo Gonder", false);
-    o.tabAfterPosition = flag("SiraNodan Sonra Tab Gonder", false);
-    o.enterAfterPosition = flag("SiraNodan Sonra Enter Gonder", false);
-    o.foldCapitals = flag("ÜÇÖİŞĞ ile UCOSIG ile degistir", false);
-    o.plainBirthDate = flag("Dogum Tarihinde . veya / gönderme", true);
+    o.positionMode = Settings::flag(Setting::SendPosition);
+    o.tabAfterPosition = Settings::flag(Setting::TabAfterPosition);
+    o.enterAfterPosition = Settings::flag(Setting::EnterAfterPosition);
+    o.foldCapitals = Settings::flag(Setting::FoldCapitals);
+    o.plainBirthDate = Settings::flag(Setting::PlainBirthDate);
     return o;
 }
 
 QString SendSettings::translated(const QString &boxName, const QString &value)
 {
-    return read(boxName + QStringLiteral(" Aktariminda Degistir"), value, value);
+    return Settings::familyText(Setting::ValueReplacement, {boxName, value});
 }
 
 int SendSettings::listPosition(const QString &boxName, const QString &value)
 {
-    bool ok = false;
-    const int n = read(boxName, value + QStringLiteral(" SiraNosu"), QStringLiteral("-1"))
-                      .trimmed()
-                      .toInt(&ok);
-    return ok ? n : -1;
+    return Settings::familyNumber(Setting::ListPosition, {boxName, value});
 }

@@ -103,24 +103,17 @@ OcrOutcome ReadingSession::extractWords(const EngineLoader &engine, const QStrin
 void ReadingSession::useWordSource(WordSource words, const FieldTables &tables)
 {
     m_reader = std::make_unique<RecognitionDriver>(context(), m_images, m_resolution, tables,
-                                                   readerHooks(std::move(words)));
+                                                   readerHooks(std::move(words)), m_view);
 }
 
 RecognitionHooks ReadingSession::readerHooks(WordSource words)
 {
     RecognitionHooks h;
     h.extractWords = std::move(words);
-    h.showOutcome = [this](const OcrOutcome &outcome) {
-        if (m_view.showOutcome)
-            m_view.showOutcome(outcome);
-    };
     h.clearForm = [this] { clear(); };
     h.frontPageActive = [this] { return m_page == Page::Front; };
     h.showPage = [this](bool front) { showPage(front); };
-    h.busyCursor = [this] { call(m_view.busyCursor); };
-    h.defaultCursor = [this] { call(m_view.defaultCursor); };
     h.saveRecord = [this] { save(); };
-    h.finished = [this] { call(m_view.readFinished); };
     h.readUnknownLayout = [this](const SWords &) {
         return m_templateReading && m_templateReading->readUnknownDocument();
     };
@@ -158,18 +151,30 @@ bool ReadingSession::obtainImage(const QString &path)
     return m_scan->scanIntoView(ImageSet::Slot::Working);
 }
 
-bool ReadingSession::loadGivenImage(const QString &path)
+std::optional<QImage> ReadingSession::givenImage(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return false;
+        return std::nullopt;
     const ImageFile::Result file = ImageFile::read(path);
-    if (!file.problem.isEmpty()) {
+    if (!file.problem.isEmpty())
+        RaiseError(file.problem);
+    return file.image;
+}
+
+bool ReadingSession::loadGivenImage(const QString &path)
+{
+    std::optional<QImage> image;
+    try {
+        image = givenImage(path);
+    } catch (const EException &) {
         // The path came for a new guest: the previous one must not stay in
         // the form for "&Kaydet" to write again.
         startNewGuest();
-        RaiseError(file.problem);
+        throw;
     }
-    m_images.setImage(ImageSet::Slot::Working, file.image);
+    if (!image)
+        return false;
+    m_images.setImage(ImageSet::Slot::Working, *image);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "acquire/ScanDriverHooks.h"
 
 #include <memory>
+#include <optional>
 
 class EngineLoader;
 class FieldTables;
@@ -79,6 +80,10 @@ public:
     void scanAndRead(const QString &path);
     /// Reads `image` as a scan of it is read, shown on the front first.
     RecognitionResult readImage(const QImage &image);
+    /// The image of a file given by path (a hand-off, the command line):
+    /// nothing when there is no such file; an EException saying why when it
+    /// cannot be read whole.
+    static std::optional<QImage> givenImage(const QString &path);
     /// "Tekrar Oku": the side on the page shown read again into the same record.
     void reread();
     /// Scans one image into the working slot: empty when there is none.

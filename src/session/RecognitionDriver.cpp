@@ -13,7 +13,7 @@
 #include "core/ImageOps.h"
 #include "core/PrivateFolder.h"
 #include "core/RecordContent.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
@@ -42,10 +42,22 @@ QString plain(double value)
 
 RecognitionDriver::RecognitionDriver(AppContext context, ImageSet &images,
                                      const double &scanResolution, const FieldTables &tables,
-                                     RecognitionHooks hooks)
+                                     RecognitionHooks hooks, const ReadingView &view)
     : m_ctx(context), m_images(images), m_scanResolution(scanResolution), m_tables(tables),
-      m_hooks(std::move(hooks))
+      m_hooks(std::move(hooks)), m_view(view)
 {
+}
+
+const ReadingView &RecognitionDriver::noView()
+{
+    static const ReadingView none;
+    return none;
+}
+
+void RecognitionDriver::notify(const std::function<void()> &notice)
+{
+    if (notice)
+        notice();
 }
 
 QString RecognitionDriver::workingFilePath() const
@@ -104,16 +116,14 @@ RecognitionResult RecognitionDriver::readWorkingImage()
     result.expired = markExpiry();
     fillHotelDates();
     const QString saved = saveIfComplete();
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     result.doubtful = m_ctx.form.anyDoubtful();
     QString text =
         finalStatus(t0.msecsTo(t1), result.decision.best, result.minimum, result.doubtful);
     if (result.expired)
         text += QCoreApplication::translate("RecognitionDriver", "  Belgenin süresi dolmuş.");
     status(text + markedPages(m_ctx.form) + saved);
-    if (m_hooks.finished)
-        m_hooks.finished();
+    notify(m_view.readFinished);
     result.totalMs = total.elapsed();
     return result;
 }
@@ -144,8 +154,8 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     result.pageRead = outcome.pageRead;
     t1 = m_ctx.clock.now();
     status(QCoreApplication::translate("RecognitionDriver", "Okuma Tamamlandı ..."));
-    if (m_hooks.showOutcome)
-        m_hooks.showOutcome(outcome);
+    if (m_view.showOutcome)
+        m_view.showOutcome(outcome);
 
     // The word rectangles stay as the engine reported them (upright page).
     m_images.setImage(
@@ -224,12 +234,10 @@ RecognitionResult RecognitionDriver::declineUnknown(RecognitionResult &result)
     dropArchiveCopy(result.archivePath);
     result.archivePath.clear();
     result.declined = true;
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     status(QCoreApplication::translate("RecognitionDriver",
                                        "Belge tanınmadı ; şablon seçilmedi, kayıt yapılmadı."));
-    if (m_hooks.finished)
-        m_hooks.finished(); // the clerk goes on from the form, as after any read
+    notify(m_view.readFinished); // the clerk goes on from the form, as after any read
     return result;
 }
 
@@ -244,8 +252,7 @@ void RecognitionDriver::refuseEmptyPage(const RecognitionResult &result)
 {
     // Nothing to keep: no record, no archive copy, and the form as it was.
     dropArchiveCopy(result.archivePath);
-    if (m_hooks.defaultCursor)
-        m_hooks.defaultCursor();
+    notify(m_view.defaultCursor);
     const QString text = noDocumentMessage(result.decision.best, result.minimum);
     status(text);
     RaiseError(text);
@@ -357,9 +364,7 @@ std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resol
     const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    const bool jpeg = ReadSetting(kSettingsBase, QStringLiteral("Tarama"),
-                                  QStringLiteral("Tararken JPEG olarak kaydet"),
-                                  QStringLiteral("0")) == QLatin1String("1");
+    const bool jpeg = Settings::flag(Setting::WorkingFileAsJpeg);
     PrivateFolder::make(m_ctx.values.tempFolder);
     // A file of this run's own: two reads at once (the window and the
     // command line, or two commands) must never read each other's image.
@@ -440,10 +445,8 @@ void RecognitionDriver::nationalityToBirthplace()
     const QString code = m_ctx.form.text(Box::Nationality);
     // An empty code would add a nameless key to the settings file.
     const QString place =
-        code.isEmpty()
-            ? code
-            : ReadSetting(kSettingsBase, QStringLiteral("EDIT_PASS_UYRUK Aktariminda Degistir"),
-                          code, code);
+        code.isEmpty() ? code
+                       : Settings::familyText(Setting::ValueReplacement, {Box::Nationality, code});
     m_ctx.form.setText(Box::BirthPlace, place);
 }
 
@@ -470,6 +473,5 @@ void RecognitionDriver::status(const QString &text)
 
 void RecognitionDriver::busy()
 {
-    if (m_hooks.busyCursor)
-        m_hooks.busyCursor();
+    notify(m_view.busyCursor);
 }

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "recognize/DocumentRecognizer.h"
 #include "core/ImageSet.h"
+#include "session/ReadingView.h"
 #include "session/RecognitionHooks.h"
 #include "recognize/RecognitionResult.h"
 
@@ -31,9 +32,12 @@ class IdentityForm;
 class RecognitionDriver
 {
 public:
-    /// `scanResolution` is the document's: the resolution its image was scanned at.
+    /// `scanResolution` is the document's: the resolution its image was
+    /// scanned at. `view` is the session's screen (cursor, Debug page, the
+    /// box to check); none without one.
     RecognitionDriver(AppContext context, ImageSet &images, const double &scanResolution,
-                      const FieldTables &tables, RecognitionHooks hooks);
+                      const FieldTables &tables, RecognitionHooks hooks,
+                      const ReadingView &view = noView());
     /// Removes the archive copy at `path` when this run of the session wrote
     /// it: the guest it shows is cleared away unsaved, so no record names it.
     void dropUnsavedCopy(const QString &path);
@@ -85,12 +89,15 @@ private:
     void clearIfWanted();
     void status(const QString &text);
     void busy();
+    static void notify(const std::function<void()> &notice);
+    static const ReadingView &noView();
 
     AppContext m_ctx;
     ImageSet &m_images;
     const double &m_scanResolution;
     const FieldTables &m_tables;
     RecognitionHooks m_hooks;
+    const ReadingView &m_view;
     bool m_rereading = false;      ///< inside "Tekrar Oku": nothing is cleared
     bool m_rereadFront = true;     ///< the side "Tekrar Oku" reads
     QString m_keptArchive;         ///< its archive file, kept instead of a new copy

@@ -2,33 +2,32 @@
 
 #include "store/ConnectionString.h"
 #include "store/SecretStore.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QFile>
 
-QString ConnectionSettings::secretKey(const QString &section, const QString &key)
+QString ConnectionSettings::secretKey(const SettingKey &key)
 {
     // One user may run several home folders (a portable copy, tests); each
     // settings file has its own secrets.
-    return SettingsStore::pathFor(kSettingsBase) + QLatin1Char('#') + section + QLatin1Char('/') +
-           key;
+    return Settings::filePath() + QLatin1Char('#') + key.sectionName() + QLatin1Char('/') +
+           key.keyName();
 }
 
 void ConnectionSettings::restrictSettingsFile()
 {
-    QFile::setPermissions(SettingsStore::pathFor(kSettingsBase),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(Settings::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QString ConnectionSettings::read(const QString &section, const QString &key,
-                                 const QString &defaultValue, SecretStore *secrets)
+QString ConnectionSettings::read(const SettingKey &key, const QString &defaultValue,
+                                 SecretStore *secrets)
 {
-    const QString text = ReadSetting(kSettingsBase, section, key, defaultValue);
+    const QString text = Settings::text(key, defaultValue);
     ConnectionString connection = ConnectionString::parse(text);
     const QString password = connection.password();
     if (!password.isEmpty()) {
-        if (secrets && secrets->store(secretKey(section, key), password))
-            WriteSetting(kSettingsBase, section, key, connection.withoutPassword().toString());
+        if (secrets && secrets->store(secretKey(key), password))
+            Settings::write(key, connection.withoutPassword().toString());
         else
             restrictSettingsFile();
         return text;
@@ -37,7 +36,7 @@ QString ConnectionSettings::read(const QString &section, const QString &key,
     if (!secrets || connection.value(QStringLiteral("Provider"))
                             .compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
         return text;
-    const std::optional<QString> stored = secrets->load(secretKey(section, key));
+    const std::optional<QString> stored = secrets->load(secretKey(key));
     if (!stored || stored->isEmpty())
         return text;
     const bool odbc = !connection.contains(QStringLiteral("Provider")) &&
@@ -46,16 +45,15 @@ QString ConnectionSettings::read(const QString &section, const QString &key,
     return connection.toString();
 }
 
-void ConnectionSettings::write(const QString &section, const QString &key, const QString &value,
-                               SecretStore *secrets)
+void ConnectionSettings::write(const SettingKey &key, const QString &value, SecretStore *secrets)
 {
     const ConnectionString connection = ConnectionString::parse(value);
     const QString password = connection.password();
-    if (!password.isEmpty() && secrets && secrets->store(secretKey(section, key), password)) {
-        WriteSetting(kSettingsBase, section, key, connection.withoutPassword().toString());
+    if (!password.isEmpty() && secrets && secrets->store(secretKey(key), password)) {
+        Settings::write(key, connection.withoutPassword().toString());
         return;
     }
-    WriteSetting(kSettingsBase, section, key, value);
+    Settings::write(key, value);
     if (!password.isEmpty())
         restrictSettingsFile();
 }

@@ -3,8 +3,9 @@
 #include <QString>
 
 class SecretStore;
+struct SettingKey;
 
-/// A connection string kept in the settings file under [section] key, with
+/// A connection string kept in the settings file under its key, with
 /// its password kept apart: in the keyring when there is one (the file then
 /// holds the string without it), else in the file, which is then made
 /// readable by its owner only. The identity store and the hotel connection
@@ -14,13 +15,11 @@ class ConnectionSettings
 public:
     /// The full string, password included. A missing key is written with
     /// `defaultValue`. A password found in the file moves into the keyring.
-    static QString read(const QString &section, const QString &key, const QString &defaultValue,
-                        SecretStore *secrets);
+    static QString read(const SettingKey &key, const QString &defaultValue, SecretStore *secrets);
     /// Stores a string under the same rule.
-    static void write(const QString &section, const QString &key, const QString &value,
-                      SecretStore *secrets);
+    static void write(const SettingKey &key, const QString &value, SecretStore *secrets);
 
 private:
-    static QString secretKey(const QString &section, const QString &key);
+    static QString secretKey(const SettingKey &key);
     static void restrictSettingsFile();
 };

@@ -7,7 +7,7 @@
 #include "core/HomeFolder.h"
 #include "store/IdentityDatabase.h"
 #include "core/PrivateFolder.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
@@ -20,12 +20,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-const QString kSection = QStringLiteral("Yedekleme");
-
-} // namespace
-
 DailyBackup::DailyBackup(IdentityDatabase &database, UserPrompts &prompts, StatusSink &status,
                          const Clock &clock)
     : m_database(database), m_prompts(prompts), m_status(status), m_clock(clock)
@@ -34,8 +28,7 @@ DailyBackup::DailyBackup(IdentityDatabase &database, UserPrompts &prompts, Statu
 
 bool DailyBackup::enabledAtStart()
 {
-    return SettingsStore::readFlag(kSection, QStringLiteral("Acılısta Otomatik Yedekleme Atif"),
-                                   true);
+    return Settings::flag(Setting::BackupAtStart);
 }
 
 QString DailyBackup::weekdayFolder(int dayOfWeek)
@@ -63,9 +56,7 @@ QStringList DailyBackup::removeLeftovers()
 
 QString DailyBackup::backupRoot()
 {
-    const QString root =
-        ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
-                    QStringLiteral("Yedek/"));
+    const QString root = Settings::text(Setting::BackupFolder);
     return QDir::isRelativePath(root) ? HomeFolder::file(root) : root;
 }
 
@@ -73,9 +64,7 @@ QString DailyBackup::targetFor(const QString &databasePath) const
 {
     // Nothing goes between the root and the weekday: a root without a
     // trailing slash gives "…/BackupCars", as the setting's users know it.
-    const QString root =
-        ReadSetting(kSettingsBase, kSection, QStringLiteral("Otomatik Yedekleme Dizini"),
-                    QStringLiteral("Yedek/"));
+    const QString root = Settings::text(Setting::BackupFolder);
     QString folder = root + weekdayFolder(m_clock.today().dayOfWeek()) + QLatin1Char('/');
     if (QDir::isRelativePath(folder))
         folder = HomeFolder::file(folder);

@@ -4,7 +4,7 @@
 #include "core/EException.h"
 #include "core/HomeFolder.h"
 #include "store/KimlikSchema.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
 
 #include <QCoreApplication>
@@ -12,13 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-const QString kSection = QStringLiteral("Kimlik Veritabani");
-const QString kKey = QStringLiteral("Connection String");
-
-} // namespace
 
 IdentityDatabase::IdentityDatabase(SecretStore *secrets) : m_secrets(secrets) {}
 
@@ -32,7 +25,8 @@ QString IdentityDatabase::defaultConnectionString()
 
 QString IdentityDatabase::connectionStringFromSettings() const
 {
-    return ConnectionSettings::read(kSection, kKey, defaultConnectionString(), m_secrets);
+    return ConnectionSettings::read(Setting::IdentityConnectionString, defaultConnectionString(),
+                                    m_secrets);
 }
 
 SqlDialect IdentityDatabase::dialect() const
@@ -42,7 +36,7 @@ SqlDialect IdentityDatabase::dialect() const
 
 DatabaseConnection &IdentityDatabase::connection()
 {
-    const QString path = SettingsStore::pathFor(kSettingsBase);
+    const QString path = Settings::filePath();
     const QFileInfo settings(path);
     const bool unchanged = m_connection && path == m_settingsPath && settings.exists() &&
                            settings.lastModified() == m_settingsStamp &&
@@ -113,13 +107,11 @@ void IdentityDatabase::widenTextColumns(DatabaseConnection &connection)
 
 void IdentityDatabase::runOneTimeColumnFix()
 {
-    const QString section = QStringLiteral("Reserved");
-    const QString key = QStringLiteral("Veritabani Guncellemeleri Yapildi 2");
-    if (ReadSetting(kSettingsBase, section, key, QStringLiteral("0")) != QLatin1String("0"))
+    if (Settings::text(Setting::ColumnFixDone) != QLatin1String("0"))
         return;
     DatabaseConnection &db = connection();
     db.execute(db.dialect().columnFixStatement());
-    WriteSetting(kSettingsBase, section, key, QStringLiteral("1"));
+    Settings::write(Setting::ColumnFixDone, QStringLiteral("1"));
 }
 
 QStringList IdentityDatabase::missingColumns()

@@ -10,7 +10,7 @@
 #include "core/IdentityForm.h"
 #include "store/KimlikSchema.h"
 #include "core/RecordContent.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
 
@@ -132,9 +132,7 @@ QString IdentityStore::labelOf(const QString &box) const
 
 std::optional<qint64> IdentityStore::chooseRowToEdit()
 {
-    const bool duplicateCheck = ReadSetting(kSettingsBase, QStringLiteral("Kimlik Kaydet"),
-                                            QStringLiteral("Aynı KimlikNosu Varsa Uyar"),
-                                            QStringLiteral("0")) == QLatin1String("1");
+    const bool duplicateCheck = Settings::flag(Setting::DuplicateCheck);
     if (duplicateCheck)
         return findDuplicate();
     if (!m_list.isOpen())

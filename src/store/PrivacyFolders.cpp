@@ -7,7 +7,7 @@
 #include "core/HomeFolder.h"
 #include "store/IdentityDatabase.h"
 #include "core/PrivateFolder.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,9 +25,7 @@ QStringList PrivacyFolders::inUse(IdentityDatabase &database, const AppValues &v
     }
     // A root without a trailing slash is a prefix of the weekday folders'
     // names, not a folder of its own.
-    const QString backupRoot =
-        ReadSetting(kSettingsBase, QStringLiteral("Yedekleme"),
-                    QStringLiteral("Otomatik Yedekleme Dizini"), QStringLiteral("Yedek/"));
+    const QString backupRoot = Settings::text(Setting::BackupFolder);
     if (backupRoot.endsWith(QLatin1Char('/')))
         folders.append(QDir::isRelativePath(backupRoot) ? HomeFolder::file(backupRoot)
                                                         : backupRoot);

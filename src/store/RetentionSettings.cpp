@@ -1,7 +1,7 @@
 #include "store/RetentionSettings.h"
 
 #include "core/Clock.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 
@@ -9,19 +9,11 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Gizlilik");
-const QString kImageDays = QStringLiteral("Resim Saklama Gunu");
-const QString kDeletedDays = QStringLiteral("Silinen Kayit Saklama Gunu");
-const QString kRecordYears = QStringLiteral("Kayit Saklama Yili");
-// The day of the last purge at start, as yyyy-MM-dd.
-const QString kLastRunSection = QStringLiteral("Reserved");
-const QString kLastRunKey = QStringLiteral("Son Saklama Temizligi");
-
 // A negative number keeps the data, as 0 does; beyond `most` the limit
 // would fall before any date a database holds.
-int readCount(const QString &key, int most)
+int readCount(const SettingKey &key, int most)
 {
-    return std::clamp(SettingsStore::readInt(kSection, key, 0), 0, most);
+    return std::clamp(Settings::number(key), 0, most);
 }
 
 } // namespace
@@ -29,9 +21,9 @@ int readCount(const QString &key, int most)
 RetentionSettings RetentionSettings::read()
 {
     RetentionSettings settings;
-    settings.imageDays = readCount(kImageDays, 365000);
-    settings.deletedDays = readCount(kDeletedDays, 365000);
-    settings.recordYears = readCount(kRecordYears, 1000);
+    settings.imageDays = readCount(Setting::ImageDays, 365000);
+    settings.deletedDays = readCount(Setting::DeletedDays, 365000);
+    settings.recordYears = readCount(Setting::RecordYears, 1000);
     return settings;
 }
 
@@ -51,11 +43,11 @@ QString RetentionSettings::explanation()
 
 bool RetentionSettings::dueAtStart(const Clock &clock)
 {
-    const QString last = ReadSetting(kSettingsBase, kLastRunSection, kLastRunKey, QString());
+    const QString last = Settings::text(Setting::LastRetentionPurge);
     return last != clock.today().toString(Qt::ISODate);
 }
 
 void RetentionSettings::markRun(const Clock &clock)
 {
-    WriteSetting(kSettingsBase, kLastRunSection, kLastRunKey, clock.today().toString(Qt::ISODate));
+    Settings::write(Setting::LastRetentionPurge, clock.today().toString(Qt::ISODate));
 }

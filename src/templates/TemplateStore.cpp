@@ -31,5 +31,5 @@ void TemplateStore::record(const QString &name, const QString &box,
     // Start-up makes the Config folder; a folder removed since is made again
     // rather than losing the clerk's recording.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    WriteSetting(m_path, name, box, coordinates);
+    SettingsStore::write(m_path, name, box, coordinates);
 }

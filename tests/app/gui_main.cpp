@@ -3,6 +3,7 @@
 #include "app/ui/VesikonApplication.h"
 
 #include "FormNameCheck.h"
+#include "SettingsKeyCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     VesikonApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     installFormNameCheck();
+    installSettingsKeyCheck();
     return RUN_ALL_TESTS();
 }

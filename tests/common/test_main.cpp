@@ -8,6 +8,7 @@ using TestApplication = QGuiApplication;
 #endif
 
 #include "FormNameCheck.h"
+#include "SettingsKeyCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     installFormNameCheck();
+    installSettingsKeyCheck();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "core/Cp1254.h"
 #include "core/IniFile.h"
 #include "ScriptedPrompts.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "TempHome.h"
 
@@ -83,10 +84,7 @@ TEST(SettingsStore, NumbersThatDoNotParseFallBack)
         TempHome home;
         home.writeFile(QStringLiteral("Vesikon.Ini"),
                        QByteArray("[OCR]\nKimlik Tipi Secimi İçin Min Skor %=") + c.stored + "\n");
-        EXPECT_EQ(SettingsStore::readInt(QStringLiteral("OCR"),
-                                         QStringLiteral("Kimlik Tipi Secimi İçin Min Skor %"), 65),
-                  c.expected)
-            << c.stored;
+        EXPECT_EQ(Settings::number(Setting::MinimumTypeScore), c.expected) << c.stored;
     }
 }
 
@@ -170,15 +168,16 @@ TEST(SettingsStore, MixedFileKeepsItsUtf8Lines)
 {
     TempHome home;
     const QByteArray utf8 =
-        QStringLiteral("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n[Database]\n"
-                       "ConnectionString=Provider=SQLite;Data Source=db/Müşteri.db\n")
+        QStringLiteral("[Tarama Sonrası]\nOtomatik Forma Gonder=1\n[Kimlik Veritabani]\n"
+                       "Connection String=Provider=SQLite;Data Source=db/Müşteri.db\n")
             .toUtf8();
     const QByteArray comment = Cp1254::encode(QStringLiteral("; Ayşe\n"));
     home.writeFile(QStringLiteral("Vesikon.Ini"), utf8 + comment);
     ASSERT_FALSE(Cp1254::isValidUtf8(utf8 + comment));
 
-    EXPECT_EQ(read(QStringLiteral("Database"), QStringLiteral("ConnectionString"), QString()),
-              QStringLiteral("Provider=SQLite;Data Source=db/Müşteri.db"));
+    EXPECT_EQ(
+        read(QStringLiteral("Kimlik Veritabani"), QStringLiteral("Connection String"), QString()),
+        QStringLiteral("Provider=SQLite;Data Source=db/Müşteri.db"));
     EXPECT_EQ(read(QStringLiteral("Tarama Sonrası"), QStringLiteral("Otomatik Forma Gonder"),
                    QStringLiteral("0")),
               QStringLiteral("1"));

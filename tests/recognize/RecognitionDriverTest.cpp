@@ -632,3 +632,30 @@ TEST_F(RecognitionDriverTest, AReadUnderTheMinimumIsNeverCompleted)
     EXPECT_TRUE(RecognitionDriver::finalStatus(1000, 0.65, 0.65)
                     .startsWith(QStringLiteral("Okuma tamamlandı.")));
 }
+
+// The driver tells the session's screen itself: the cursor, the Debug page
+// and the box to check; a failed read leaves the cursor to the caller and
+// puts the clerk nowhere.
+TEST_F(RecognitionDriverTest, TheScreenHearsOfAReadThroughTheSessionsView)
+{
+    QStringList heard;
+    ReadingView view;
+    view.busyCursor = [&heard] { heard.append(QStringLiteral("busy")); };
+    view.showOutcome = [&heard](const OcrOutcome &) { heard.append(QStringLiteral("outcome")); };
+    view.defaultCursor = [&heard] { heard.append(QStringLiteral("default")); };
+    view.readFinished = [&heard] { heard.append(QStringLiteral("finished")); };
+    RecognitionDriver reader({form, values, prompts, status, clock}, images, resolution, tables,
+                             hooks(), view);
+
+    pages.append(passportPage());
+    images.setImage(ImageSet::Slot::Working, colourPage());
+    reader.readWorkingImage();
+    heard.removeDuplicates(); // the cursor is set again before the long steps
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("busy"), QStringLiteral("outcome"),
+                                  QStringLiteral("default"), QStringLiteral("finished")}));
+
+    heard.clear();
+    images.setImage(ImageSet::Slot::Working, colourPage()); // no page left: the engine fails
+    EXPECT_THROW(reader.readWorkingImage(), EException);
+    EXPECT_EQ(heard, QStringList{QStringLiteral("busy")});
+}

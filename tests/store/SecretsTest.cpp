@@ -5,6 +5,7 @@
 #include "core/EException.h"
 #include "store/IdentityDatabase.h"
 #include "store/SecretStore.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "TempHome.h"
 #include "TestText.h"
@@ -38,8 +39,7 @@ public:
     QHash<QString, QString> secrets;
 };
 
-const QString kSection = QStringLiteral("Otel");
-const QString kKey = QStringLiteral("ConnectionStr");
+const SettingKey &kKey = Setting::HotelConnectionString;
 
 } // namespace
 
@@ -48,18 +48,18 @@ TEST(SecretsTest, PasswordMovesIntoTheKeyring)
     TempHome home;
     MemoryKeyring keyring;
     const QString full = s("Provider=SQLOLEDB.1;Data Source=h;User ID=sa;Password=Gizli123");
-    WriteSetting(kSettingsBase, kSection, kKey, full);
-    EXPECT_EQ(ConnectionSettings::read(kSection, kKey, QString(), &keyring), full);
+    Settings::write(kKey, full);
+    EXPECT_EQ(ConnectionSettings::read(kKey, QString(), &keyring), full);
     EXPECT_FALSE(home.settingsText().contains(s("Gizli123")));
     EXPECT_TRUE(home.settingsText().contains(
         s("ConnectionStr=Provider=SQLOLEDB.1;Data Source=h;User ID=sa")));
     // Read again, the password comes back from the keyring.
-    EXPECT_EQ(ConnectionString::parse(ConnectionSettings::read(kSection, kKey, QString(), &keyring))
-                  .password(),
-              s("Gizli123"));
-    ConnectionSettings::write(kSection, kKey, s("Driver={FreeTDS};Server=h;PWD=yeni"), &keyring);
+    EXPECT_EQ(
+        ConnectionString::parse(ConnectionSettings::read(kKey, QString(), &keyring)).password(),
+        s("Gizli123"));
+    ConnectionSettings::write(kKey, s("Driver={FreeTDS};Server=h;PWD=yeni"), &keyring);
     EXPECT_FALSE(home.settingsText().contains(s("yeni")));
-    EXPECT_EQ(ConnectionSettings::read(kSection, kKey, QString(), &keyring),
+    EXPECT_EQ(ConnectionSettings::read(kKey, QString(), &keyring),
               s("Driver={FreeTDS};Server=h;PWD=yeni"));
 }
 
@@ -68,17 +68,17 @@ TEST(SecretsTest, WithoutKeyringTheFileIsOwnerOnly)
     TempHome home;
     MemoryKeyring keyring;
     keyring.available = false;
-    WriteSetting(kSettingsBase, kSection, kKey, s("Provider=PostgreSQL;Server=h;Password=p1"));
+    Settings::write(kKey, s("Provider=PostgreSQL;Server=h;Password=p1"));
     const QString path = SettingsStore::pathFor(kSettingsBase);
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther |
                                     QFileDevice::ReadGroup);
-    ConnectionSettings::read(kSection, kKey, QString(), &keyring);
+    ConnectionSettings::read(kKey, QString(), &keyring);
     EXPECT_TRUE(home.settingsText().contains(s("Password=p1")));
     EXPECT_EQ(QFile::permissions(path) &
                   (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     // Later writes of other keys keep the file private.
-    WriteSetting(kSettingsBase, s("Common"), s("X"), s("1"));
+    Settings::write(Setting::DateSeparator, s("."));
     EXPECT_FALSE(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 

@@ -1,11 +1,8 @@
 #include "app/ui/PanelDivider.h"
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 namespace {
-
-const QString kSection = QStringLiteral("Gorunum");
-const QString kKey = QStringLiteral("Tarama Paneli Yuksekligi");
 
 } // namespace
 
@@ -18,7 +15,7 @@ PanelDivider::PanelDivider(QWidget *parent) : QSplitter(Qt::Vertical, parent)
 
 bool PanelDivider::restore()
 {
-    const int panel = SettingsStore::readInt(kSection, kKey, 0);
+    const int panel = Settings::number(Setting::ScanPanelHeight);
     const QList<int> current = sizes();
     const int total = current.value(0) + current.value(1);
     if (panel <= 0 || total <= panel)
@@ -29,5 +26,5 @@ bool PanelDivider::restore()
 
 void PanelDivider::keep()
 {
-    WriteSetting(kSettingsBase, kSection, kKey, QString::number(sizes().value(0)));
+    Settings::write(Setting::ScanPanelHeight, QString::number(sizes().value(0)));
 }

@@ -7,7 +7,7 @@
 #include "app/ui/ImageView.h"
 #include "app/ui/PanelDivider.h"
 #include "app/ui/ReadBusyBar.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "app/ui/VesikonApplication.h"
 
@@ -526,25 +526,21 @@ void TFKimlikTara2::applyWindowSize()
 {
     // The defaults are the current outer size; a value that is no integer keeps it.
     const QSize outer = frameGeometry().size();
-    const int width =
-        SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Width"), outer.width());
-    const int height =
-        SettingsStore::readInt(QStringLiteral("Gorunum"), QStringLiteral("Height"), outer.height());
+    const int width = Settings::number(Setting::WindowWidth, outer.width());
+    const int height = Settings::number(Setting::WindowHeight, outer.height());
     const QSize frame = outer - size();
     resize(width - frame.width(), height - frame.height());
 }
 
 void TFKimlikTara2::applyPageVisibility(bool includingOriginal)
 {
-    const bool debug =
-        SettingsStore::readFlag(QStringLiteral("Gorunum"), QStringLiteral("Debug Aktif"), false);
+    const bool debug = Settings::flag(Setting::DebugPage);
     // A hidden page is also disabled: Ctrl+Tab passes over disabled pages only.
     m_pages->setTabVisible(m_pages->indexOf(m_debugTab), debug);
     m_pages->setTabEnabled(m_pages->indexOf(m_debugTab), debug);
     if (!includingOriginal)
         return; // shown or hidden only at start
-    const bool original = SettingsStore::readFlag(QStringLiteral("Gorunum"),
-                                                  QStringLiteral("Orjinal Resim Aktif"), false);
+    const bool original = Settings::flag(Setting::OriginalPage);
     m_pages->setTabVisible(m_pages->indexOf(m_originalTab), original);
     m_pages->setTabEnabled(m_pages->indexOf(m_originalTab), original);
 }
