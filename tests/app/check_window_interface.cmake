@@ -3,7 +3,7 @@
 # header, so none can reach its buttons, menus, check boxes or tabs.
 # Run with -DSRC_DIR=<the repository's src>.
 file(GLOB feature_files "${SRC_DIR}/*/ui/*.h" "${SRC_DIR}/*/ui/*.cpp")
-list(FILTER feature_files EXCLUDE REGEX "/src/app/ui/")
+list(FILTER feature_files EXCLUDE REGEX "^${SRC_DIR}/app/ui/")
 if(NOT feature_files)
   message(FATAL_ERROR "no feature ui files found under ${SRC_DIR}")
 endif()
