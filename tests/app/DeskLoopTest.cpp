@@ -304,7 +304,8 @@ void watchRead(Desk &desk, DuringRead &during, bool abandon)
         during.seen = true;
         during.formReadOnly =
             desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly();
-        during.scanDisabled = !desk.window->scanButton()->isEnabled();
+        during.scanDisabled =
+            !desk.window->findChild<QToolButton *>(QStringLiteral("SBTara"))->isEnabled();
         during.listDisabled =
             !desk.window->findChild<QWidget *>(QStringLiteral("PListe"))->isEnabled();
         during.barShown = desk.window->busyBar()->isVisible();
@@ -343,7 +344,7 @@ TEST(DeskLoop, TheWindowAnswersDuringARead)
     EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     EXPECT_EQ(desk.stored(1, "EDIT_TCNO"), QStringLiteral("10000000146"));
     EXPECT_FALSE(desk.window->findChild<QLineEdit *>(QStringLiteral("EDIT_SOYADI"))->isReadOnly());
-    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+    EXPECT_TRUE(desk.window->findChild<QToolButton *>(QStringLiteral("SBTara"))->isEnabled());
     EXPECT_FALSE(desk.window->busyBar()->isVisible());
     EXPECT_EQ(desk.focused(), QStringLiteral("EDIT_SOYADI"));
 }
@@ -385,7 +386,7 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
                     .isEmpty());
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
-    EXPECT_TRUE(desk.window->scanButton()->isEnabled());
+    EXPECT_TRUE(desk.window->findChild<QToolButton *>(QStringLiteral("SBTara"))->isEnabled());
 
     // The keys work at once; the abandoned page ends in the background and
     // the next read waits for it.
@@ -631,12 +632,12 @@ TEST(DeskLoop, ImageCommandsAfterShowingARecordWorkOnThatRecord)
 
     // A cut that keeps the whole card but its edges.
     const QRect cut = firstBefore.rect().adjusted(8, 8, -8, -8);
-    desk.window->frontView()->select(cut);
-    desk.window->imageButtons().cropFront->click();
+    desk.window->view(ImageSet::Slot::Front).select(cut);
+    desk.window->findChild<QPushButton *>(QStringLiteral("SBKes"))->click();
     EXPECT_EQ(QImage(firstFile).size(), cut.size());
     EXPECT_EQ(bytes(secondFile), secondBefore);
 
-    desk.window->rereadButton()->click();
+    desk.window->findChild<QPushButton *>(QStringLiteral("SBSadeceOCR"))->click();
     EXPECT_TRUE(desk.prompts.errors.isEmpty())
         << qPrintable(desk.prompts.errors.join(QLatin1Char('\n')));
     EXPECT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));

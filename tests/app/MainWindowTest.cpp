@@ -55,9 +55,15 @@ struct Fixture {
     }
 };
 
+// The window's pages, by their control name.
+QTabWidget *pagesOf(TFKimlikTara2 &w)
+{
+    return w.findChild<QTabWidget *>(QStringLiteral("PC_Tarananlar"));
+}
+
 bool tabVisible(TFKimlikTara2 &w, const char *objectName)
 {
-    QTabWidget *pages = w.pages();
+    QTabWidget *pages = pagesOf(w);
     return pages->isTabVisible(
         pages->indexOf(w.findChild<QWidget *>(QString::fromLatin1(objectName))));
 }
@@ -201,8 +207,8 @@ TEST(MainWindow, ClearingEmptiesEveryBoxAndTemizleShowsScannerStatus)
     w->show();
     for (const auto &box : w->form().boxes())
         w->form().setText(box.name, QStringLiteral("x"));
-    w->frontView()->setImage(QImage(10, 10, QImage::Format_RGB32));
-    w->pages()->setCurrentIndex(1);
+    w->view(ImageSet::Slot::Front).setImage(QImage(10, 10, QImage::Format_RGB32));
+    pagesOf(*w)->setCurrentIndex(1);
 
     // Typing not yet saved: asked first, "Hayır" the default.
     f.prompts.pressEnter();
@@ -217,8 +223,8 @@ TEST(MainWindow, ClearingEmptiesEveryBoxAndTemizleShowsScannerStatus)
         EXPECT_TRUE(box.text.isEmpty()) << box.name.toStdString();
         EXPECT_TRUE(w->findChild<QLineEdit *>(box.name)->text().isEmpty());
     }
-    EXPECT_TRUE(w->frontView()->isBlank());
-    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
+    EXPECT_TRUE(w->view(ImageSet::Slot::Front).isBlank());
+    EXPECT_EQ(pagesOf(*w)->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
     EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("LStatu"))->text(),
               QStringLiteral("Seçili Tarayıcı : test:0 Çözünürlük : 600"));
 
@@ -246,7 +252,7 @@ TEST(MainWindow, ThePageShownDecidesTheSideAndTheFirstBoxToCheck)
     for (const Case &c : {Case{"TAB_ARKAYUZ", false, true, "EDIT_SOYADI"},
                           Case{"TAB_ONYUZ", true, false, "EDIT_SOYADI"},
                           Case{"TabKontrol", false, false, "EDIT_SOYADI"}}) {
-        w->pages()->setCurrentWidget(w->findChild<QWidget *>(QString::fromLatin1(c.tab)));
+        pagesOf(*w)->setCurrentWidget(w->findChild<QWidget *>(QString::fromLatin1(c.tab)));
         EXPECT_EQ(w->isFrontPageActive(), c.front) << c.tab;
         EXPECT_EQ(w->isBackPageActive(), c.back) << c.tab;
         w->focusFirstBox();
@@ -263,9 +269,9 @@ TEST(MainWindow, ThePageShownDecidesTheSideAndTheFirstBoxToCheck)
     EXPECT_EQ(QApplication::focusWidget()->toolTip(), QStringLiteral("neden"));
     w->form().setText(QStringLiteral("EDIT_NKO_CILTNO"), QString());
     w->showPage(false);
-    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ARKAYUZ"));
+    EXPECT_EQ(pagesOf(*w)->currentWidget()->objectName(), QStringLiteral("TAB_ARKAYUZ"));
     w->showPage(true);
-    EXPECT_EQ(w->pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
+    EXPECT_EQ(pagesOf(*w)->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
 }
 
 TEST(MainWindow, EditBoxesMirrorTheFormBothWays)
@@ -478,15 +484,16 @@ TEST(MainWindow, PageKeysAndHiddenDeveloperPages)
     w->frontPageAction()->trigger();
     EXPECT_TRUE(w->isFrontPageActive());
     for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(w->pages(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(pagesOf(*w), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_TRUE(w->isFrontPageActive() || w->isBackPageActive())
-            << qPrintable(w->pages()->currentWidget()->objectName());
+            << qPrintable(pagesOf(*w)->currentWidget()->objectName());
     }
     EXPECT_TRUE(w->sendAction()->text().endsWith(QStringLiteral("\tCtrl+Enter")))
         << qPrintable(w->sendAction()->text());
     // The tooltip keeps its key when the sending part sets its own later.
-    w->sendButton()->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
-    EXPECT_EQ(w->sendButton()->toolTip(),
+    w->findChild<QToolButton *>(QStringLiteral("BUTTON_FORMGONDER"))
+        ->setToolTip(QStringLiteral("İstenilen Programa Aktarır"));
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("BUTTON_FORMGONDER"))->toolTip(),
               QStringLiteral("İstenilen Programa Aktarır (Ctrl+Enter)"));
     // Ctrl+Q shows beside "Programı Kapat" in the menu.
     EXPECT_TRUE(

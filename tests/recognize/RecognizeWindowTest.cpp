@@ -80,7 +80,10 @@ TEST_F(RecognizeWindow, RereadFillsTheFormShowsTheSidesAndSaves)
     EXPECT_FALSE(form.text(QStringLiteral("EDIT_ONYUZ")).isEmpty());
     EXPECT_FALSE(window.images().isEmpty(ImageSet::Slot::Front));
     EXPECT_TRUE(window.images().image(ImageSet::Slot::Front).isGrayscale());
-    EXPECT_EQ(window.pages()->currentWidget()->objectName(), QStringLiteral("TAB_ONYUZ"));
+    EXPECT_EQ(window.findChild<QTabWidget *>(QStringLiteral("PC_Tarananlar"))
+                  ->currentWidget()
+                  ->objectName(),
+              QStringLiteral("TAB_ONYUZ"));
     EXPECT_EQ(saves.count, 1);
     const auto labels = window.findChildren<QLabel *>();
     bool summary = false;

@@ -121,8 +121,9 @@ TEST(RecordListPanelTest, SaveButtonAndShowingARecordWithItsImages)
     QTest::mouseClick(desk.find<QPushButton>("SBEdit"), Qt::LeftButton);
     EXPECT_EQ(desk.window->form().text(s("EDIT_SOYADI")), s("KAYA"));
     EXPECT_EQ(desk.window->form().text(s("EDIT_KIMLIKID")), id);
-    EXPECT_FALSE(desk.window->frontView()->isBlank());
-    EXPECT_TRUE(desk.window->backView()->isBlank()) << "a moved file leaves its view empty";
+    EXPECT_FALSE(desk.window->view(ImageSet::Slot::Front).isBlank());
+    EXPECT_TRUE(desk.window->view(ImageSet::Slot::Back).isBlank())
+        << "a moved file leaves its view empty";
     EXPECT_TRUE(desk.prompts.errors.isEmpty());
     // The line no longer confirms the save: it names the record opened.
     EXPECT_EQ(desk.find<QLabel>("LStatu")->text(), s("Kayıt açıldı (No %1)").arg(id));

@@ -126,7 +126,7 @@ TEST_F(TemplatesWindow, DefineByDrawingAndDraggingOntoABox)
     EXPECT_TRUE(session->defineMode());
 
     // Draw the surname's rectangle, then drag it onto the surname box.
-    ImageView *front = window->frontView();
+    ImageView *front = &window->view(ImageSet::Slot::Front);
     const QPoint from = widgetPointOf(front, fields[0].rect.topLeft() + QPoint(4, 4));
     const QPoint to = widgetPointOf(front, fields[0].rect.bottomRight() - QPoint(4, 4));
     QTest::mousePress(front, Qt::LeftButton, {}, from);
@@ -184,8 +184,8 @@ TEST_F(TemplatesWindow, OneSelectionAtATimeAndTheRightButtonClears)
     const QImage card = UnknownCard::render(UnknownCard::sample(0));
     window->images().setImage(ImageSet::Slot::Front, card);
     window->images().setImage(ImageSet::Slot::Back, card);
-    ImageView *front = window->frontView();
-    ImageView *back = window->backView();
+    ImageView *front = &window->view(ImageSet::Slot::Front);
+    ImageView *back = &window->view(ImageSet::Slot::Back);
 
     back->select(QRect(QPoint(10, 10), QPoint(99, 49)));
     EXPECT_EQ(session->SonSecimKoordinat(), QStringLiteral("10,10,99,49"));
@@ -214,14 +214,14 @@ TEST_F(TemplatesWindow, ImageToolsCutTurnAndFit)
 
     button("SBKes")->click(); // no selection: nothing
     EXPECT_EQ(window->images().image(ImageSet::Slot::Front).size(), card.size());
-    window->frontView()->select(QRect(QPoint(0, 0), QPoint(599, 399)));
+    window->view(ImageSet::Slot::Front).select(QRect(QPoint(0, 0), QPoint(599, 399)));
     button("SBKes")->click();
-    EXPECT_EQ(window->frontView()->image().size(), QSize(600, 400));
-    EXPECT_FALSE(window->frontView()->hasSelection());
+    EXPECT_EQ(window->view(ImageSet::Slot::Front).image().size(), QSize(600, 400));
+    EXPECT_FALSE(window->view(ImageSet::Slot::Front).hasSelection());
     EXPECT_EQ(QImage(archive).size(), QSize(600, 400));
 
     button("SBRotateOn")->click();
-    EXPECT_EQ(window->frontView()->image().size(), QSize(400, 600));
+    EXPECT_EQ(window->view(ImageSet::Slot::Front).image().size(), QSize(400, 600));
     EXPECT_EQ(QImage(archive).size(), QSize(600, 400));
     button("SBZoom")->click();
 }

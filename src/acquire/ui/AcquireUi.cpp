@@ -5,14 +5,11 @@
 #include "acquire/ScanDriver.h"
 #include "acquire/ScannerSettings.h"
 #include "acquire/ui/TFImageAyar.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QProgressDialog>
-#include <QToolButton>
 
 namespace {
 
@@ -26,28 +23,28 @@ QString chooseImage(QWidget *parent)
 
 } // namespace
 
-void AcquireUi::openSettings(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts)
+void AcquireUi::openSettings(DeskWindow &window, Scanner &scanner, UserPrompts &prompts)
 {
     ScannerSettings settings(scanner);
-    TFImageAyar dialog(settings, prompts, &window);
+    TFImageAyar dialog(settings, prompts, &window.widget());
     dialog.prepare(); // an error here keeps the dialog closed and ends the command
     dialog.exec();
     window.rereadSettings();
 }
 
-ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts)
+ScanDriver &AcquireUi::install(DeskWindow &window, Scanner &scanner, UserPrompts &prompts)
 {
-    auto *progress =
-        new QProgressDialog(QCoreApplication::translate("AcquireUi", "Kimlik Taranıyor..."),
-                            QCoreApplication::translate("AcquireUi", "Vazgeç"), 0, 100, &window);
-    progress->setWindowTitle(window.windowTitle());
+    auto *progress = new QProgressDialog(
+        QCoreApplication::translate("AcquireUi", "Kimlik Taranıyor..."),
+        QCoreApplication::translate("AcquireUi", "Vazgeç"), 0, 100, &window.widget());
+    progress->setWindowTitle(window.widget().windowTitle());
     progress->setMinimumDuration(0);
     progress->setAutoReset(true);
     progress->reset();
 
     ScanDriverHooks hooks;
-    TFKimlikTara2 *w = &window;
-    hooks.chooseImageFile = [w] { return chooseImage(w); };
+    DeskWindow *w = &window;
+    hooks.chooseImageFile = [w] { return chooseImage(&w->widget()); };
     hooks.openScannerSettings = [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); };
     hooks.scanProgress = [progress](int percent) { progress->setValue(percent); };
     ReadingSession &session = window.session();
@@ -57,24 +54,20 @@ ScanDriver &AcquireUi::install(TFKimlikTara2 &window, Scanner &scanner, UserProm
     };
 
     ScanDriver &driver = session.useScanner(scanner, std::move(hooks));
-    QObject::connect(progress, &QProgressDialog::canceled, &window,
+    QObject::connect(progress, &QProgressDialog::canceled, &window.widget(),
                      [&driver] { driver.cancelScan(); });
 
     window.setScanDriver([&session](const QString &path) {
         BusyCursor::show();
         session.scanAndRead(path);
     });
-    QToolButton *scan = window.scanButton();
-    scan->setEnabled(true);
-    QObject::connect(scan, &QToolButton::clicked, &window, [&session] {
+    window.onCommand(DeskWindow::Command::Scan, [&session] {
         BusyCursor::show();
         session.scanAndRead(QString());
     });
-    QAction *settings = window.menuItems().scannerSettings;
-    settings->setEnabled(true);
-    QObject::connect(settings, &QAction::triggered, &window,
+    window.onCommand(DeskWindow::Command::ScannerSettings,
                      [w, &scanner, &prompts] { openSettings(*w, scanner, prompts); });
-    QObject::connect(window.saveOnlyCheck(), &QCheckBox::toggled, &window, [w](bool on) {
+    window.onSwitchToggled(DeskWindow::Switch::SaveOnly, [w](bool on) {
         if (on)
             w->showStatus(QCoreApplication::translate(
                 "AcquireUi", "Sadece Kaydet İşaretliyse Okuma işlemini Tekrar Oku "

@@ -2,7 +2,7 @@
 
 class ScanDriver;
 class Scanner;
-class TFKimlikTara2;
+class DeskWindow;
 class UserPrompts;
 
 /// Wires scanning into the main window: "&Tara", the hand-off and the
@@ -12,7 +12,7 @@ class AcquireUi
 {
 public:
     /// The driver belongs to the window's reading session.
-    static ScanDriver &install(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);
+    static ScanDriver &install(DeskWindow &window, Scanner &scanner, UserPrompts &prompts);
     /// The menu command: the dialog, then the window re-reads its settings.
-    static void openSettings(TFKimlikTara2 &window, Scanner &scanner, UserPrompts &prompts);
+    static void openSettings(DeskWindow &window, Scanner &scanner, UserPrompts &prompts);
 };

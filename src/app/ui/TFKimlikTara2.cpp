@@ -744,6 +744,141 @@ bool TFKimlikTara2::isBackPageActive() const
     return m_pages->currentWidget() == m_backTab;
 }
 
+QString TFKimlikTara2::currentPageTitle() const
+{
+    return m_pages->tabText(m_pages->currentIndex());
+}
+
+ImageView &TFKimlikTara2::view(ImageSet::Slot side)
+{
+    return side == ImageSet::Slot::Back ? *m_backView : *m_frontView;
+}
+
+void TFKimlikTara2::showPlainText(const QString &text)
+{
+    m_plainText->setPlainText(text);
+}
+
+void TFKimlikTara2::showWordListing(const QString &text)
+{
+    m_wordListing->setPlainText(text);
+}
+
+void TFKimlikTara2::placeRecordList(QWidget *list)
+{
+    m_listArea->addWidget(list);
+}
+
+QAbstractButton *TFKimlikTara2::commandButton(Command command) const
+{
+    switch (command) {
+    case Command::Scan:
+        return m_scanButton;
+    case Command::Save:
+        return m_saveButton;
+    case Command::Send:
+        return m_sendButton;
+    case Command::Reread:
+        return m_rereadButton;
+    case Command::CropFront:
+        return m_imageButtons.cropFront;
+    case Command::CropBack:
+        return m_imageButtons.cropBack;
+    case Command::FitImages:
+        return m_imageButtons.fit;
+    case Command::TurnFront:
+        return m_imageButtons.turnFront;
+    case Command::TurnBack:
+        return m_imageButtons.turnBack;
+    default:
+        return nullptr; // an item of the menu "Tanımlamalar"
+    }
+}
+
+QAction *TFKimlikTara2::menuItem(Command command) const
+{
+    switch (command) {
+    case Command::DefineSendForm:
+        return m_menuItems.defineSendForm;
+    case Command::ScannerSettings:
+        return m_menuItems.scannerSettings;
+    case Command::HotelConnection:
+        return m_menuItems.hotelConnection;
+    case Command::FormSheets:
+        return m_menuItems.formSheets;
+    case Command::PdfGuide:
+        return m_menuItems.pdfGuide;
+    case Command::OnlineGuide:
+        return m_menuItems.onlineGuide;
+    case Command::TrainingFilm:
+        return m_menuItems.trainingFilm;
+    case Command::UpdateNotes:
+        return m_menuItems.updateNotes;
+    case Command::RepairDeleted:
+        return m_menuItems.repairDeleted;
+    case Command::ContactUs:
+        return m_menuItems.contactUs;
+    case Command::OnlineSupport:
+        return m_menuItems.onlineSupport;
+    case Command::Feedback:
+        return m_menuItems.feedback;
+    default:
+        return nullptr; // a button
+    }
+}
+
+void TFKimlikTara2::onCommand(Command command, std::function<void()> work)
+{
+    // The keys of the menu "Belge" click the button, so wiring the button
+    // wires its keys too.
+    if (QAbstractButton *button = commandButton(command)) {
+        button->setEnabled(true);
+        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { work(); });
+        return;
+    }
+    QAction *item = menuItem(command);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [work = std::move(work)] { work(); });
+}
+
+void TFKimlikTara2::setCommandHint(Command command, const QString &hint)
+{
+    if (QAbstractButton *button = commandButton(command))
+        button->setToolTip(hint);
+    else
+        menuItem(command)->setToolTip(hint);
+}
+
+QCheckBox *TFKimlikTara2::switchBox(Switch which) const
+{
+    switch (which) {
+    case Switch::SaveOnly:
+        return m_saveOnlyCheck;
+    case Switch::DefineMode:
+        return m_defineModeCheck;
+    case Switch::AccurateReading:
+        return m_accurateCheck;
+    case Switch::ColouredRows:
+        return m_colouredRows;
+    }
+    return nullptr;
+}
+
+bool TFKimlikTara2::isOn(Switch which) const
+{
+    return switchBox(which)->isChecked();
+}
+
+void TFKimlikTara2::onSwitchClicked(Switch which, std::function<void(bool)> changed)
+{
+    connect(switchBox(which), &QCheckBox::clicked, this, std::move(changed));
+}
+
+void TFKimlikTara2::onSwitchToggled(Switch which, std::function<void(bool)> changed)
+{
+    connect(switchBox(which), &QCheckBox::toggled, this, std::move(changed));
+}
+
 void TFKimlikTara2::showPage(bool front)
 {
     m_session.showPage(front);

@@ -4,10 +4,10 @@
 #include "core/AppValues.h"
 #include "core/IdentityForm.h"
 #include "core/ImageSet.h"
+#include "app/ui/DeskWindow.h"
 #include "app/ui/ReadLock.h"
 #include "session/ReadRunner.h"
 #include "session/ReadingSession.h"
-#include "core/StatusSink.h"
 
 #include <QMainWindow>
 
@@ -33,7 +33,8 @@ class UserPrompts;
 /// The main window: the identity form with the scanned images beside it, the
 /// status line and, below, the record list. It owns everything that lives as
 /// long as the program; its handlers stay thin over the subsystems' logic.
-class TFKimlikTara2 : public QMainWindow, public StatusSink
+/// The subsystems wire themselves through `DeskWindow`, never its widgets.
+class TFKimlikTara2 : public QMainWindow, public DeskWindow
 {
     Q_OBJECT
 
@@ -45,13 +46,35 @@ public:
     // StatusSink
     void showStatus(const QString &text) override;
 
+    // DeskWindow
+    QWidget &widget() override { return *this; }
     /// The guest's document at the desk and the way it is read.
-    ReadingSession &session() { return m_session; }
-    IdentityForm &form() { return m_session.form(); }
+    ReadingSession &session() override { return m_session; }
+    IdentityForm &form() override { return m_session.form(); }
     /// The document's images; the views show them.
-    ImageSet &images() { return m_session.images(); }
-    AppValues &values() { return m_values; }
-    AppContext context();
+    ImageSet &images() override { return m_session.images(); }
+    AppValues &values() override { return m_values; }
+    AppContext context() override;
+    void onCommand(Command command, std::function<void()> work) override;
+    void setCommandHint(Command command, const QString &hint) override;
+    bool isOn(Switch which) const override;
+    void onSwitchClicked(Switch which, std::function<void(bool)> changed) override;
+    void onSwitchToggled(Switch which, std::function<void(bool)> changed) override;
+    void setScanDriver(std::function<void(const QString &)> driver) override;
+    void addClosingStep(std::function<void()> step) override;
+    void addFirstShowingStep(std::function<void()> step) override;
+    void rereadSettings() override;
+    void clearForm() override { BilgileriTemizle1Click(); }
+    void setFormSaved() override;
+    void focusFirstBox() override;
+    bool isFrontPageActive() const override;
+    bool isBackPageActive() const override;
+    QString currentPageTitle() const override;
+    ImageView &view(ImageSet::Slot side) override;
+    QTableWidget &mappingList() override { return *m_mappingList; }
+    void showPlainText(const QString &text) override;
+    void showWordListing(const QString &text) override;
+    void placeRecordList(QWidget *list) override;
 
     /// Why a hand-off's path cannot be read, shown on the status line; an
     /// empty text when it can (or when it is empty: a scan).
@@ -67,20 +90,6 @@ public:
     ReadRunner &readRunner() { return m_readRunner; }
     ReadBusyBar *busyBar() const { return m_busyBar; }
 
-    /// Runs the scan driver with a path (empty: scan or choose a file).
-    /// Subsystems that scan and read register themselves here.
-    void setScanDriver(std::function<void(const QString &)> driver);
-
-    /// Work to do once the closing is confirmed (unloading the engine, ...).
-    void addClosingStep(std::function<void()> step);
-    /// Work to do when the window first shows, in the order added, before the
-    /// scanner status text (the daily backup, opening the record list, ...).
-    void addFirstShowingStep(std::function<void()> step);
-
-    /// Reads again what the settings dialog may have changed and shows the
-    /// scanner status (other values take effect at the next start).
-    void rereadSettings();
-
     /// Clearing the form: empties the form, the two views and the status line.
     void BilgileriTemizle1Click();
     /// The "&Temizle" button: clear, front page, scanner status.
@@ -89,11 +98,6 @@ public:
     /// that the record list can take the window.
     void SBAcKapaClick();
 
-    /// After a read: the page of the first marked box and the keyboard focus
-    /// on it; with no mark, the front page's "Soyadı".
-    void focusFirstBox();
-    /// The form now matches a stored record (saved or loaded).
-    void setFormSaved();
     /// The keyboard commands of the toolbar and the image bar, in the menu
     /// "Belge" with their keys: F2, Ctrl+S, Ctrl+Enter, Ctrl+N, F5.
     QAction *scanAction() const { return m_scanAction; }
@@ -108,6 +112,20 @@ public:
     /// The divider between the scan panel and the record list.
     PanelDivider *divider() const { return m_divider; }
 
+    /// "Dosyadan Seç": "&Tara" opens an image file instead of scanning.
+    bool fromFile() const;
+    /// "Sadece Kaydet": a scan is archived and saved without reading it.
+    bool saveOnly() const;
+    /// "Hassas Oku": the accurate reading profile is used.
+    bool accurateReading() const;
+    /// Shows the front page or the back page.
+    void showPage(bool front);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
     /// The items of the menu "Tanımlamalar"; each stays disabled until the
     /// subsystem that owns it wires it.
     struct MenuItems {
@@ -124,7 +142,6 @@ public:
         QAction *onlineSupport = nullptr;   // "Online Destek Alın"
         QAction *feedback = nullptr;        // "Bize düşüncelerinizi iletin ..."
     };
-    const MenuItems &menuItems() const { return m_menuItems; }
     /// The buttons over the images, disabled until the image tools wire them.
     struct ImageButtons {
         QAbstractButton *cropFront = nullptr; // "Kes" on the front page
@@ -133,48 +150,7 @@ public:
         QAbstractButton *turnFront = nullptr; // "Döndür" on the front page
         QAbstractButton *turnBack = nullptr;  // "Döndür" on the back page
     };
-    const ImageButtons &imageButtons() const { return m_imageButtons; }
-    /// The toolbar's commands the subsystems wire ("&Tara", "&Kaydet",
-    /// "&Aktar") and "Tekrar Oku" over the front image.
-    QToolButton *scanButton() const { return m_scanButton; }
-    QToolButton *saveButton() const { return m_saveButton; }
-    QToolButton *sendButton() const { return m_sendButton; }
-    QAbstractButton *rereadButton() const { return m_rereadButton; }
-    /// The toolbar's switches: "Sadece Kaydet", "Tanıtma Aktif", "Hassas Oku".
-    QCheckBox *saveOnlyCheck() const { return m_saveOnlyCheck; }
-    QCheckBox *defineModeCheck() const { return m_defineModeCheck; }
-    QCheckBox *accurateCheck() const { return m_accurateCheck; }
-    /// "Aktarılacaklar Renkli" on the record list's bar.
-    QCheckBox *colouredRowsCheck() const { return m_colouredRows; }
-    /// The mapping list on the page "Orjinal".
-    QTableWidget *mappingList() const { return m_mappingList; }
 
-    /// "Dosyadan Seç": "&Tara" opens an image file instead of scanning.
-    bool fromFile() const;
-    /// "Sadece Kaydet": a scan is archived and saved without reading it.
-    bool saveOnly() const;
-    /// "Hassas Oku": the accurate reading profile is used.
-    bool accurateReading() const;
-    /// The page shown is the front page, where a new document's first side goes.
-    bool isFrontPageActive() const;
-    bool isBackPageActive() const;
-    /// Shows the front page or the back page.
-    void showPage(bool front);
-
-    /// The container below the "Kimlik Listesi" bar where the record list lives.
-    QVBoxLayout *recordListArea() { return m_listArea; }
-    QTabWidget *pages() { return m_pages; }
-    ImageView *frontView() { return m_frontView; }
-    ImageView *backView() { return m_backView; }
-    /// The Debug page: the word listing "Memo1" and the plain text "MPtext".
-    QPlainTextEdit *wordListing() { return m_wordListing; }
-    QPlainTextEdit *plainTextView() { return m_plainText; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
     void buildMenus();
     void buildToolBar();
     void buildCommandMenu();
@@ -197,6 +173,9 @@ private:
     void lockForRead(bool locked);
     void showReadProgress(ReadRunner::Phase phase);
     void runPendingReads();
+    QAbstractButton *commandButton(Command command) const;
+    QAction *menuItem(Command command) const;
+    QCheckBox *switchBox(Switch which) const;
 
     UserPrompts &m_prompts;
     const Clock &m_clock;

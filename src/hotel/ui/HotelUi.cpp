@@ -4,18 +4,16 @@
 #include "hotel/HotelConnection.h"
 #include "store/IdentityStore.h"
 #include "hotel/ui/TFAktar.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 #include "hotel/ui/TFOtelBaglanti.h"
 #include "core/UserPrompts.h"
 
-#include <QAction>
+#include <QWidget>
 
-void HotelUi::install(TFKimlikTara2 &window, HotelConnection &hotel)
+void HotelUi::install(DeskWindow &window, HotelConnection &hotel)
 {
-    QAction *action = window.menuItems().hotelConnection;
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, &window, [&window, &hotel] {
-        editConnection(&window, hotel, window.context().prompts);
+    window.onCommand(DeskWindow::Command::HotelConnection, [&window, &hotel] {
+        editConnection(&window.widget(), hotel, window.context().prompts);
     });
 }
 

@@ -5,14 +5,14 @@
 class HotelConnection;
 class IdentityStore;
 class QWidget;
-class TFKimlikTara2;
+class DeskWindow;
 
 /// Wires the hotel system into the main window: the menu item
 /// "Otel Veritabanı Bağlantı Ayarı" and the transfer dialog.
 class HotelUi
 {
 public:
-    static void install(TFKimlikTara2 &window, HotelConnection &hotel);
+    static void install(DeskWindow &window, HotelConnection &hotel);
 
     /// The connection-settings dialog; a non-empty result is stored (the
     /// password by the secrets rule), anything else leaves the setting as it is.

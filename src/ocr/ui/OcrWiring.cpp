@@ -3,27 +3,29 @@
 #include "core/EException.h"
 #include "ocr/EngineLoader.h"
 #include "ocr/EngineStartup.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 #include "core/UserPrompts.h"
 #include "ocr/WordExtraction.h"
 
-#include <QPlainTextEdit>
+#include <QWidget>
 #include <QTimer>
 
 namespace OcrWiring {
 
-void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts)
+void install(DeskWindow &window, EngineLoader &loader, UserPrompts &prompts)
 {
     // No native window exists yet at creation; the engine shows no window of its own.
     QString warning;
-    const QString message = StartEngine(loader, window.internalWinId(), window.windowTitle(),
-                                        window.values().engineLogFile, &warning);
+    const QString message =
+        StartEngine(loader, window.widget().internalWinId(), window.widget().windowTitle(),
+                    window.values().engineLogFile, &warning);
     if (!message.isEmpty())
         prompts.showMessage(message);
     // After the first showing's scanner status, which would cover it.
     if (!warning.isEmpty())
         window.addFirstShowingStep([&window, warning] {
-            QTimer::singleShot(0, &window, [&window, warning] { window.showStatus(warning); });
+            QTimer::singleShot(0, &window.widget(),
+                               [&window, warning] { window.showStatus(warning); });
         });
     window.addClosingStep([&loader, &prompts] {
         try {
@@ -34,11 +36,11 @@ void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts)
     });
 }
 
-void showOutcome(TFKimlikTara2 &window, const OcrOutcome &outcome)
+void showOutcome(DeskWindow &window, const OcrOutcome &outcome)
 {
-    window.plainTextView()->setPlainText(outcome.plainText);
+    window.showPlainText(outcome.plainText);
     if (outcome.listing)
-        window.wordListing()->setPlainText(*outcome.listing);
+        window.showWordListing(*outcome.listing);
 }
 
 } // namespace OcrWiring

@@ -1,7 +1,7 @@
 #pragma once
 
 class EngineLoader;
-class TFKimlikTara2;
+class DeskWindow;
 class UserPrompts;
 struct OcrOutcome;
 
@@ -9,8 +9,8 @@ struct OcrOutcome;
 namespace OcrWiring {
 /// Starts the engine as creation does (a message when it cannot start) and
 /// unloads it once the closing is confirmed.
-void install(TFKimlikTara2 &window, EngineLoader &loader, UserPrompts &prompts);
+void install(DeskWindow &window, EngineLoader &loader, UserPrompts &prompts);
 /// Shows a recognition on the Debug page: the plain text in "MPtext" and,
 /// when there is one, the word listing in "Memo1".
-void showOutcome(TFKimlikTara2 &window, const OcrOutcome &outcome);
+void showOutcome(DeskWindow &window, const OcrOutcome &outcome);
 } // namespace OcrWiring

@@ -3,26 +3,24 @@
 #include "app/ui/BusyCursor.h"
 #include "ocr/ui/OcrWiring.h"
 #include "session/ReadingSession.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 
 namespace RecognizeUi {
 
-void install(TFKimlikTara2 &window, const EngineLoader &loader, const FieldTables &tables)
+void install(DeskWindow &window, const EngineLoader &loader, const FieldTables &tables)
 {
     ReadingSession &session = window.session();
     ReadingView &view = session.view();
-    TFKimlikTara2 *w = &window;
+    DeskWindow *w = &window;
     view.showOutcome = [w](const OcrOutcome &outcome) { OcrWiring::showOutcome(*w, outcome); };
     view.busyCursor = BusyCursor::show;
     view.defaultCursor = BusyCursor::clear;
     view.readFinished = [w] { w->focusFirstBox(); };
     session.useEngine(loader, tables);
 
-    QAbstractButton *reread = window.rereadButton();
-    reread->setEnabled(true);
-    QObject::connect(reread, &QAbstractButton::clicked, &window, [&session] {
+    window.onCommand(DeskWindow::Command::Reread, [&session] {
         // The cursor comes back also when a run fails; the main loop
         // shows the failure's message.
         const BusyCursor busy;

@@ -2,7 +2,7 @@
 
 class EngineLoader;
 class FieldTables;
-class TFKimlikTara2;
+class DeskWindow;
 
 /// Reading in the main window: the engine reads with the profile "Hassas
 /// Oku" chooses, the Debug page shows the listing, the views show the images,
@@ -10,5 +10,5 @@ class TFKimlikTara2;
 namespace RecognizeUi {
 /// Gives the window's reading session the engine and `tables` (both outlive
 /// the window) and wires "Tekrar Oku".
-void install(TFKimlikTara2 &window, const EngineLoader &loader, const FieldTables &tables);
+void install(DeskWindow &window, const EngineLoader &loader, const FieldTables &tables);
 } // namespace RecognizeUi

@@ -3,45 +3,41 @@
 #include "sendform/ui/MappingTable.h"
 #include "sendform/SendFormService.h"
 #include "sendform/ui/TFFormAyar.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QToolButton>
+#include <QWidget>
 
 namespace {
 
-void reloadWindowList(TFKimlikTara2 &window, SendFormService &service)
+void reloadWindowList(DeskWindow &window, SendFormService &service)
 {
     service.reloadMapping();
-    MappingTable::show(window.mappingList(), service.mapping());
+    MappingTable::show(&window.mappingList(), service.mapping());
 }
 
 } // namespace
 
-void SendFormUi::install(TFKimlikTara2 &window, SendFormService &sending)
+void SendFormUi::install(DeskWindow &window, SendFormService &sending)
 {
     SendFormService *service = &sending;
-    MappingTable::prepare(window.mappingList());
+    MappingTable::prepare(&window.mappingList());
     reloadWindowList(window, *service);
 
-    QAction *action = window.menuItems().defineSendForm;
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, &window,
+    window.onCommand(DeskWindow::Command::DefineSendForm,
                      [&window, service] { openMappingDialog(window, *service); });
-    QToolButton *button = window.sendButton();
-    button->setEnabled(true);
-    button->setToolTip(QCoreApplication::translate("SendFormUi", "İstenilen Programa Aktarır"));
-    QObject::connect(button, &QToolButton::clicked, &window, [service] { service->send(); });
+    window.onCommand(DeskWindow::Command::Send, [service] { service->send(); });
+    window.setCommandHint(DeskWindow::Command::Send,
+                          QCoreApplication::translate("SendFormUi", "İstenilen Programa Aktarır"));
 }
 
-void SendFormUi::openMappingDialog(TFKimlikTara2 &window, SendFormService &service)
+void SendFormUi::openMappingDialog(DeskWindow &window, SendFormService &service)
 {
     TFFormAyar dialog(service.windows(), window.context().prompts, window.form(),
                       window.values().mappingFile);
-    window.hide();
+    window.widget().hide();
     dialog.kur();
     dialog.exec();
     reloadWindowList(window, service);
-    window.show();
+    window.widget().show();
 }

@@ -11,17 +11,15 @@
 #include "store/ui/RecordGrid.h"
 #include "store/ui/RecordSearchPanel.h"
 #include "store/RetentionPurge.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
+#include "session/ReadingSession.h"
 #include "core/UserPrompts.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
-    : QWidget(&window), m_window(window), m_store(store)
+RecordListPanel::RecordListPanel(DeskWindow &window, IdentityStore &store)
+    : QWidget(&window.widget()), m_window(window), m_store(store)
 {
     setObjectName(QStringLiteral("PKimlikListesiAlani"));
     auto *column = new QVBoxLayout(this);
@@ -62,10 +60,10 @@ RecordListPanel::RecordListPanel(TFKimlikTara2 &window, IdentityStore &store)
     });
 }
 
-RecordListPanel *RecordListPanel::install(TFKimlikTara2 &window, IdentityStore &store)
+RecordListPanel *RecordListPanel::install(DeskWindow &window, IdentityStore &store)
 {
     auto *panel = new RecordListPanel(window, store);
-    window.recordListArea()->addWidget(panel);
+    window.placeRecordList(panel);
     panel->wireWindow();
     window.addFirstShowingStep([panel] { panel->firstShowing(); });
     return panel;
@@ -74,20 +72,17 @@ RecordListPanel *RecordListPanel::install(TFKimlikTara2 &window, IdentityStore &
 void RecordListPanel::wireWindow()
 {
     // What the store holds is no longer at risk when the program closes.
-    TFKimlikTara2 *window = &m_window;
+    DeskWindow *window = &m_window;
     connect(&m_store, &IdentityStore::saved, this, [window] { window->setFormSaved(); });
     connect(&m_store, &IdentityStore::recordLoaded, this, [window] { window->setFormSaved(); });
-    QToolButton *save = m_window.saveButton();
-    save->setEnabled(true);
-    connect(save, &QToolButton::clicked, this, &RecordListPanel::SBKaydetClick);
-    QAction *repair = m_window.menuItems().repairDeleted;
-    repair->setEnabled(true);
-    connect(repair, &QAction::triggered, this, [this] {
+    m_window.onCommand(DeskWindow::Command::Save, [this] { SBKaydetClick(); });
+    m_window.onCommand(DeskWindow::Command::RepairDeleted, [this] {
         RunShowingError(m_window.context().prompts, [this] { m_store.list().repairDeleted(); });
     });
-    QCheckBox *coloured = m_window.colouredRowsCheck();
-    m_store.list().setColourPending(coloured->isChecked());
-    connect(coloured, &QCheckBox::toggled, &m_store.list(), &RecordList::setColourPending);
+    using Switch = DeskWindow::Switch;
+    RecordList *list = &m_store.list();
+    list->setColourPending(m_window.isOn(Switch::ColouredRows));
+    m_window.onSwitchToggled(Switch::ColouredRows, [list](bool on) { list->setColourPending(on); });
 }
 
 void RecordListPanel::firstShowing()
@@ -137,7 +132,7 @@ void RecordListPanel::forgetCurrent()
         const ForgetReport report = guests.forget(*id);
         // The form must not save the erased guest again.
         if (m_window.form().text(Box::RecordId) == QString::number(*id))
-            m_window.BilgileriTemizle1Click();
+            m_window.clearForm();
         m_store.list().open();
         m_window.showStatus(report.statusText());
     });

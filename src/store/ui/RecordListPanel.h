@@ -7,7 +7,7 @@
 class IdentityStore;
 class RecordGrid;
 class RecordSearchPanel;
-class TFKimlikTara2;
+class DeskWindow;
 
 /// The record list in the main window: search bar and grid below the "Kimlik
 /// Listesi" bar, the "&Kaydet" button, the "Silinenleri Düzelt" menu item,
@@ -18,9 +18,9 @@ class RecordListPanel : public QWidget
     Q_OBJECT
 
 public:
-    RecordListPanel(TFKimlikTara2 &window, IdentityStore &store);
+    RecordListPanel(DeskWindow &window, IdentityStore &store);
     /// Builds the panel into the window and wires the window's controls.
-    static RecordListPanel *install(TFKimlikTara2 &window, IdentityStore &store);
+    static RecordListPanel *install(DeskWindow &window, IdentityStore &store);
 
     /// "Kaydı Seç": the current row into the form, with its images.
     void SBGosterClick();
@@ -34,7 +34,7 @@ private:
     void wireWindow();
     void firstShowing();
 
-    TFKimlikTara2 &m_window;
+    DeskWindow &m_window;
     IdentityStore &m_store;
     RecordSearchPanel *m_search = nullptr;
     RecordGrid *m_grid = nullptr;

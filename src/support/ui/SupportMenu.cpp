@@ -3,32 +3,22 @@
 #include "support/SupportLinks.h"
 #include "support/ui/TFDestek.h"
 
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 
-#include <QAction>
+#include <QWidget>
 
-namespace {
-
-void wire(QWidget &window, QAction *action, std::function<void()> handler)
-{
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, &window, std::move(handler));
-}
-
-} // namespace
-
-void SupportMenu::install(TFKimlikTara2 &window, SupportLinks &supportLinks)
+void SupportMenu::install(DeskWindow &window, SupportLinks &supportLinks)
 {
     SupportLinks *links = &supportLinks;
-    const TFKimlikTara2::MenuItems &items = window.menuItems();
-    wire(window, items.pdfGuide, [links] { links->openPdfManual(); });
-    wire(window, items.onlineGuide, [links] { links->openOnlineManual(); });
-    wire(window, items.trainingFilm, [links] { links->openTrainingVideo(); });
-    wire(window, items.updateNotes, [links] { links->openUpdateNotes(); });
-    wire(window, items.onlineSupport, [links] { links->openOnlineSupport(); });
-    wire(window, items.feedback, [links] { links->openFeedbackMail(); });
-    wire(window, items.contactUs, [links, &window] {
-        TFDestek dialog(*links, &window);
+    using Command = DeskWindow::Command;
+    window.onCommand(Command::PdfGuide, [links] { links->openPdfManual(); });
+    window.onCommand(Command::OnlineGuide, [links] { links->openOnlineManual(); });
+    window.onCommand(Command::TrainingFilm, [links] { links->openTrainingVideo(); });
+    window.onCommand(Command::UpdateNotes, [links] { links->openUpdateNotes(); });
+    window.onCommand(Command::OnlineSupport, [links] { links->openOnlineSupport(); });
+    window.onCommand(Command::Feedback, [links] { links->openFeedbackMail(); });
+    window.onCommand(Command::ContactUs, [links, &window] {
+        TFDestek dialog(*links, &window.widget());
         dialog.exec();
     });
 }

@@ -9,15 +9,12 @@
 #include "templates/RegionReader.h"
 #include "templates/ui/TFKimlikSec.h"
 #include "templates/ui/TFKimlikTanit.h"
-#include "app/ui/TFKimlikTara2.h"
+#include "app/ui/DeskWindow.h"
 #include "templates/TemplateSession.h"
 #include "templates/TemplateStore.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QTabWidget>
+#include <QWidget>
 
 namespace {
 
@@ -26,23 +23,21 @@ namespace {
 class TemplatesState : public QObject
 {
 public:
-    TemplatesState(TFKimlikTara2 &window, WindowSystem &windows)
-        : QObject(&window), store(*window.session().templates()),
+    TemplatesState(DeskWindow &window, WindowSystem &windows)
+        : QObject(&window.widget()), store(*window.session().templates()),
           session(*window.session().templateSession()), reader(*window.session().regions()),
           drop(window.form(), windows, reader, session)
     {
     }
 
-    bool chooseTemplate(TFKimlikTara2 &window, TFKimlikSec::Use use)
+    bool chooseTemplate(DeskWindow &window, TFKimlikSec::Use use)
     {
         // The side goes into the template's name, so the two sides are named
         // in the program's own words whatever language the tabs show.
-        const QTabWidget *pages = window.pages();
-        const int page = pages->currentIndex();
-        const QString side = page == 0   ? TemplateSession::FrontSide
-                             : page == 1 ? TemplateSession::BackSide
-                                         : pages->tabText(page);
-        TFKimlikSec dialog(use, store, session, side, &window);
+        const QString side = window.isFrontPageActive()  ? TemplateSession::FrontSide
+                             : window.isBackPageActive() ? TemplateSession::BackSide
+                                                         : window.currentPageTitle();
+        TFKimlikSec dialog(use, store, session, side, &window.widget());
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -52,27 +47,21 @@ public:
     RegionDrop drop;
 };
 
-void onButton(TFKimlikTara2 &window, QAbstractButton *button, std::function<void()> action)
+void wireSelections(DeskWindow &window, TemplatesState &state)
 {
-    button->setEnabled(true);
-    QObject::connect(button, &QAbstractButton::clicked, &window, std::move(action));
-}
-
-void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
-{
-    ImageView *front = window.frontView();
-    ImageView *back = window.backView();
+    ImageView *front = &window.view(ImageSet::Slot::Front);
+    ImageView *back = &window.view(ImageSet::Slot::Back);
     front->setSelectable(true);
     back->setSelectable(true);
     // At most one of the two views shows a selection, and its coordinates
     // are the ones a drop in define mode records.
-    QObject::connect(front, &ImageView::selectionChanged, &window,
+    QObject::connect(front, &ImageView::selectionChanged, &window.widget(),
                      [&state, front, back](const QRect &rect) {
                          state.reader.saveSelection(front->image(), rect);
                          state.session.selected(rect);
                          back->clearSelection();
                      });
-    QObject::connect(back, &ImageView::selectionChanged, &window,
+    QObject::connect(back, &ImageView::selectionChanged, &window.widget(),
                      [&state, front, back](const QRect &rect) {
                          state.reader.saveSelection(back->image(), rect);
                          state.session.selected(rect);
@@ -81,54 +70,53 @@ void wireSelections(TFKimlikTara2 &window, TemplatesState &state)
     new RegionDragger(state.drop, window.form(), front, back, &state);
 }
 
-void wireImageTools(TFKimlikTara2 &window)
+void wireImageTools(DeskWindow &window)
 {
     ImageSet &images = window.images();
-    ImageView *front = window.frontView();
-    ImageView *back = window.backView();
+    ImageView *front = &window.view(ImageSet::Slot::Front);
+    ImageView *back = &window.view(ImageSet::Slot::Back);
     IdentityForm &form = window.form();
-    const TFKimlikTara2::ImageButtons &buttons = window.imageButtons();
-    onButton(window, buttons.cropFront, [&images, &form, front] {
+    using Command = DeskWindow::Command;
+    window.onCommand(Command::CropFront, [&images, &form, front] {
         if (front->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Front, front->selection(),
                              form.text(Box::FrontImage));
     });
-    onButton(window, buttons.cropBack, [&images, &form, back] {
+    window.onCommand(Command::CropBack, [&images, &form, back] {
         if (back->hasSelection())
             ImageTools::crop(images, ImageSet::Slot::Back, back->selection(),
                              form.text(Box::BackImage));
     });
-    onButton(window, buttons.fit, [front, back] {
+    window.onCommand(Command::FitImages, [front, back] {
         front->fit();
         back->fit();
     });
-    onButton(window, buttons.turnFront,
-             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
-    onButton(window, buttons.turnBack,
-             [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
+    window.onCommand(Command::TurnFront,
+                     [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Front); });
+    window.onCommand(Command::TurnBack,
+                     [&images] { ImageTools::quarterTurn(images, ImageSet::Slot::Back); });
 }
 
-void wireDefineMode(TFKimlikTara2 &window, TemplatesState &state)
+void wireDefineMode(DeskWindow &window, TemplatesState &state)
 {
-    QCheckBox *define = window.defineModeCheck();
-    auto click = [&window, &state, define] {
-        state.session.setDefineMode(define->isChecked());
+    using Switch = DeskWindow::Switch;
+    auto click = [&window, &state](bool) {
+        const bool defining = window.isOn(Switch::DefineMode);
+        state.session.setDefineMode(defining);
         // Says what to do next, which the check box alone does not.
-        if (define->isChecked() && state.chooseTemplate(window, TFKimlikSec::Use::Define))
+        if (defining && state.chooseTemplate(window, TFKimlikSec::Use::Define))
             window.showStatus(state.session.SeciliTanim() +
                               QCoreApplication::translate(
                                   "TemplatesUi", " tanımlanıyor: alanı ön yüz resminde seçip "
                                                  "kutusuna sürükleyiniz."));
     };
-    QObject::connect(define, &QCheckBox::clicked, &window, click);
-    QObject::connect(window.accurateCheck(), &QCheckBox::clicked, &window, click);
+    window.onSwitchClicked(Switch::DefineMode, click);
+    window.onSwitchClicked(Switch::AccurateReading, click);
 }
 
-void wireFormSheets(TFKimlikTara2 &window)
+void wireFormSheets(DeskWindow &window)
 {
-    QAction *item = window.menuItems().formSheets;
-    item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, &window, [&window] {
+    window.onCommand(DeskWindow::Command::FormSheets, [&window] {
         // The dialog's "Tara" is off while the session has no scanner.
         std::function<QImage()> scan;
         if (window.session().scanDriver())
@@ -138,7 +126,7 @@ void wireFormSheets(TFKimlikTara2 &window)
             if (box.shown && !box.label.isEmpty())
                 boxes.append(box.name);
         TFKimlikTanit dialog(window.values().configFolder, boxes, window.context().prompts, scan,
-                             &window);
+                             &window.widget());
         dialog.exec();
     });
 }
@@ -147,7 +135,7 @@ void wireFormSheets(TFKimlikTara2 &window)
 
 namespace TemplatesUi {
 
-TemplateSession &install(TFKimlikTara2 &window, WindowSystem &windows)
+TemplateSession &install(DeskWindow &window, WindowSystem &windows)
 {
     auto *state = new TemplatesState(window, windows);
     wireSelections(window, *state);

@@ -1,7 +1,7 @@
 #pragma once
 
 class TemplateSession;
-class TFKimlikTara2;
+class DeskWindow;
 class WindowSystem;
 
 /// Templates and region recognition in the main window: rectangle selection
@@ -14,6 +14,6 @@ namespace TemplatesUi {
 /// Wires everything over the template parts of the window's reading
 /// session, which must read with an engine (RecognizeUi) already; the
 /// form-sheet dialog scans through the session's scanner when it has one.
-TemplateSession &install(TFKimlikTara2 &window, WindowSystem &windows);
+TemplateSession &install(DeskWindow &window, WindowSystem &windows);
 
 } // namespace TemplatesUi
