@@ -183,6 +183,7 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
     for (const QString &line : lines)
         lengths.append(MrzParser::removeSpaces(line).size());
     outcome.verdict = ZoneChecks::verify(kind.format, kind.isVisa(), aligned, lengths);
+    outcome.followsFormat = ZoneChecks::followsFormat(kind.format, kind.isVisa(), aligned);
     // The old German card's zone has no sex or expiry the desk takes from it;
     // only what a parser wrote is answered for.
     outcome.verdict.keepOnly(written);
