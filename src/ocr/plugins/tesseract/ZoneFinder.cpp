@@ -85,7 +85,11 @@ std::vector<Bar> barsAt(Pix *grey, double longSide)
     std::vector<Bar> bars;
     const int w = pixGetWidth(grey), h = pixGetHeight(grey);
     const double scale = std::min(4.0, longSide / std::max(w, h));
-    Pix *small = pixScale(grey, static_cast<float>(scale), static_cast<float>(scale));
+    // Unsharpened: the top-hat below finds the strokes, and sharpening the
+    // whole page took more time than finding the bars.
+    Pix *small = std::abs(scale - 1.0) < 0.02 ? pixClone(grey)
+                                              : pixScaleGeneral(grey, static_cast<float>(scale),
+                                                                static_cast<float>(scale), 0.0f, 0);
     if (!small)
         return bars;
     // Dark strokes narrower than the kernel, whatever lies under them.
@@ -226,6 +230,16 @@ std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
     // Several reductions: small print on a large page and large print on a
     // small one both come out as bars at one of them.
     return candidatesAt(grey, {1600.0, 1000.0, 640.0, 400.0});
+}
+
+std::vector<ZoneCandidate> FindZoneCandidatesAt(Pix *grey, double longSide)
+{
+    return candidatesAt(grey, {longSide});
+}
+
+bool SameZoneCandidate(const ZoneCandidate &a, const ZoneCandidate &b)
+{
+    return sameCandidate(a, b);
 }
 
 bool ShowsZoneLines(Pix *grey)
