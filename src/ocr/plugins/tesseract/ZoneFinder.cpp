@@ -85,11 +85,12 @@ std::vector<Bar> barsAt(Pix *grey, double longSide)
     std::vector<Bar> bars;
     const int w = pixGetWidth(grey), h = pixGetHeight(grey);
     const double scale = std::min(4.0, longSide / std::max(w, h));
-    // Unsharpened: the top-hat below finds the strokes, and sharpening the
-    // whole page took more time than finding the bars.
-    Pix *small = std::abs(scale - 1.0) < 0.02 ? pixClone(grey)
-                                              : pixScaleGeneral(grey, static_cast<float>(scale),
-                                                                static_cast<float>(scale), 0.0f, 0);
+    // A reduction by more than a third unsharpened: the top-hat below finds
+    // the strokes, and sharpening a whole page took more time than finding
+    // the bars. A small image (a blurred capture) is sharpened as before.
+    Pix *small = scale < 0.7 ? pixScaleGeneral(grey, static_cast<float>(scale),
+                                               static_cast<float>(scale), 0.0f, 0)
+                             : pixScale(grey, static_cast<float>(scale), static_cast<float>(scale));
     if (!small)
         return bars;
     // Dark strokes narrower than the kernel, whatever lies under them.
