@@ -268,9 +268,22 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
     const QStringList numbers = kind.kind == ZoneKind::Kind::TurkishCard
                                     ? QStringList()
                                     : QStringList{Box::PassportNumber, Box::PersonalNumber};
-    for (const QString &box : numbers)
-        for (auto it = amongDigits.globalMatch(m_form.text(box)); it.hasNext();) {
-            const QString letters = it.next().captured(1);
+    // A number holding many look-alikes beside its digits ("ODAZDD697",
+    // "S94416SDZ") is a worn print's digits read as letters more often than
+    // a state's numbering: their check digit can hold by chance.
+    static const QRegularExpression lookAlike(QStringLiteral("[OQDIZSBG]"));
+    static const QRegularExpression digits(QStringLiteral("\\d"));
+    constexpr qsizetype kManyLookAlikes = 3;
+    for (const QString &box : numbers) {
+        const QString number = m_form.text(box);
+        QStringList runs;
+        for (auto it = amongDigits.globalMatch(number); it.hasNext();)
+            runs.append(it.next().captured(1));
+        if (number.count(lookAlike) >= kManyLookAlikes && number.count(digits) >= kManyLookAlikes)
+            for (const QChar c : number)
+                if (lookAlike.match(QString(c)).hasMatch())
+                    runs.append(QString(c));
+        for (const QString &letters : runs)
             for (const QChar letter : letters) {
                 const QChar digit =
                     letter == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(letter);
@@ -278,7 +291,7 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
                 if (!doubts[box].contains(pair))
                     doubts[box].append(pair);
             }
-        }
+    }
     for (auto it = doubts.cbegin(); it != doubts.cend(); ++it)
         if (!m_form.doubtful(it.key()))
             m_form.setDoubtful(it.key(), true,

@@ -299,6 +299,10 @@ TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
         {QStringLiteral("979DO9362"), QStringLiteral("D / 0, O / 0")},
         {QStringLiteral("L898902C3"), QString()},
         {QStringLiteral("ZE1842268"), QString()},
+        {QStringLiteral("ZO0096839"), QString()},
+        // Look-alikes at the ends, three or more of them.
+        {QStringLiteral("ODAZDD697"), QStringLiteral("O / 0, Z / 2")},
+        {QStringLiteral("S94416SDZ"), QStringLiteral("S / 5, D / 0, Z / 2")},
     };
     const ManualClock clock;
     const FieldTables tables;
