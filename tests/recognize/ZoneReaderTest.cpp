@@ -295,13 +295,13 @@ TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
         QString reason; // empty: not marked
     };
     const Case cases[] = {
-        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0")},
+        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0, Z / 2")},
         {QStringLiteral("979DO9362"), QStringLiteral("D / 0, O / 0")},
         {QStringLiteral("L898902C3"), QString()},
         {QStringLiteral("ZE1842268"), QString()},
         {QStringLiteral("ZO0096839"), QString()},
         // Look-alikes at the ends, three or more of them.
-        {QStringLiteral("ODAZDD697"), QStringLiteral("O / 0, Z / 2")},
+        {QStringLiteral("ODAZDD697"), QStringLiteral("O / 0, D / 0, Z / 2")},
         {QStringLiteral("S94416SDZ"), QStringLiteral("S / 5, D / 0, Z / 2")},
     };
     const ManualClock clock;
