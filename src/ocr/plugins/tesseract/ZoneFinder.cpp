@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -80,17 +81,14 @@ std::vector<Glyphs> joinAlongRows(std::vector<Glyphs> pieces)
 
 // The long bars that lines of characters make once the gaps between the
 // characters are closed, at one reduction of the page.
-std::vector<Bar> barsAt(Pix *grey, double longSide)
+std::vector<Bar> barsAt(Pix *grey, double longSide, bool sharpened)
 {
     std::vector<Bar> bars;
     const int w = pixGetWidth(grey), h = pixGetHeight(grey);
     const double scale = std::min(4.0, longSide / std::max(w, h));
-    // A reduction by more than a third unsharpened: the top-hat below finds
-    // the strokes, and sharpening a whole page took more time than finding
-    // the bars. A small image (a blurred capture) is sharpened as before.
-    Pix *small = scale < 0.7 ? pixScaleGeneral(grey, static_cast<float>(scale),
-                                               static_cast<float>(scale), 0.0f, 0)
-                             : pixScale(grey, static_cast<float>(scale), static_cast<float>(scale));
+    Pix *small = sharpened ? pixScale(grey, static_cast<float>(scale), static_cast<float>(scale))
+                           : pixScaleGeneral(grey, static_cast<float>(scale),
+                                             static_cast<float>(scale), 0.0f, 0);
     if (!small)
         return bars;
     // Dark strokes narrower than the kernel, whatever lies under them.
@@ -195,8 +193,19 @@ namespace {
 std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides)
 {
     std::vector<ZoneCandidate> threes, twos;
+    // A reduction by more than a third is looked at unsharpened: the top-hat
+    // finds the strokes, and sharpening a whole page took more time than
+    // finding the bars. A small image (a blurred capture) shows its lines
+    // now sharpened, now not, and is cheap to look at both ways.
+    const double longest = std::max(pixGetWidth(grey), pixGetHeight(grey));
+    std::vector<std::pair<double, bool>> looks;
     for (const double longSide : longSides) {
-        std::vector<Bar> bars = barsAt(grey, longSide);
+        looks.emplace_back(longSide, false);
+        if (longSide / longest >= 0.7)
+            looks.emplace_back(longSide, true);
+    }
+    for (const auto &[longSide, sharpened] : looks) {
+        std::vector<Bar> bars = barsAt(grey, longSide, sharpened);
         std::sort(bars.begin(), bars.end(),
                   [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
         for (std::size_t i = 0; i < bars.size(); ++i)
