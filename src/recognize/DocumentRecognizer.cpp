@@ -19,11 +19,26 @@ DocumentDecision DocumentRecognizer::decide(const SWords &words, const QString &
 {
     progress(QString());
     DocumentDecision d = DocumentDecision::decide(m_tables, words, listing, minimum);
-    if (d.branch == DocumentDecision::Branch::German && !twoLineZoneFollowsFormat(words)) {
+    // A page the tables left unknown may still show such a zone's two lines,
+    // and little else read (a faint print): a card all the same.
+    const bool twoLines = d.branch == DocumentDecision::Branch::German ||
+                          (d.branch == DocumentDecision::Branch::Unknown && twoZoneLines(words));
+    if (twoLines && !twoLineZoneFollowsFormat(words)) {
         d.branch = DocumentDecision::Branch::Unknown;
         d.zoneOfItsOwn = true;
     }
     return d;
+}
+
+bool DocumentRecognizer::twoZoneLines(const SWords &words)
+{
+    // Lines of about 36 characters with fillers in them.
+    int lines = 0;
+    for (const SWord &w : words) {
+        const QString text = MrzParser::removeSpaces(w.text);
+        lines += text.size() >= 33 && text.size() <= 39 && text.contains(QStringLiteral("<<"));
+    }
+    return lines == 2;
 }
 
 bool DocumentRecognizer::twoLineZoneFollowsFormat(const SWords &words) const

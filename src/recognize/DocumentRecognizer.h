@@ -40,6 +40,7 @@ public:
 private:
     void progress(const QString &text) const;
     bool twoLineZoneFollowsFormat(const SWords &words) const;
+    static bool twoZoneLines(const SWords &words);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;

@@ -374,8 +374,15 @@ TEST(ZoneReader, ATwoLineZoneOfItsOwnLayoutIsNoZoneDocument)
         const DocumentDecision d = recognizer.decide(page, QString(), 0);
         EXPECT_EQ(d.branch, c.followsFormat ? DocumentDecision::Branch::German
                                             : DocumentDecision::Branch::Unknown);
-        // A card is there all the same: for a template, not refused as an empty page.
+        // A card is there all the same: for a template, not refused as an empty page,
+        // also when its zone's lines are all that was read and the tables scored low.
         EXPECT_FALSE(d.foundNoDocument(0.65));
+        if (!c.followsFormat) {
+            const SWords linesAlone = {page[3], page[4]};
+            const DocumentDecision faint = recognizer.decide(linesAlone, QString(), 1.0);
+            EXPECT_EQ(faint.branch, DocumentDecision::Branch::Unknown);
+            EXPECT_FALSE(faint.foundNoDocument(1.0));
+        }
         EXPECT_FALSE(form.anyDoubtful());
         EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QString());
     }
