@@ -32,6 +32,9 @@ VARIANTS = ("clean", "degraded", "turned", "captured", "photographed", "rough")
 # "rough" (100 dpi, heavy blur, JPEG 40, lighter or bolder prints) only when asked for.
 DEFAULT_VARIANTS = VARIANTS[:-1]
 ALL_KINDS = ("PASS", "GER", "BEL", "TC", "ID1", "ID2", "VISA", "TCK", "OTH")
+# Only when asked for: an older card whose two lines of 36 follow no ICAO
+# layout, to be read as an unknown card.
+KNOWN_KINDS = ALL_KINDS + ("OLDZ",)
 TURKISH_TYPES = ("NÜFUS CUZDANI", "T.C. Kimlik Kartı")
 UNKNOWN_TYPE = "KIMLIK"
 
@@ -45,6 +48,7 @@ KIND_NAMES = OrderedDict([
     ("VISA", "visa"),
     ("TCK", "new Turkish card (front and back)"),
     ("OTH", "card without a zone (unknown)"),
+    ("OLDZ", "older card, a zone not ICAO's (unknown)"),
 ])
 
 TURKISH_SIDES = OrderedDict([
@@ -404,10 +408,10 @@ def measure_samples(args, cli, env, misses):
 
 def parse_kinds(text):
     kinds = [k.strip().upper() for k in text.split(",") if k.strip()]
-    unknown = [k for k in kinds if k not in ALL_KINDS]
+    unknown = [k for k in kinds if k not in KNOWN_KINDS]
     if unknown or not kinds:
-        raise argparse.ArgumentTypeError("kinds are among %s, separated by commas" % ",".join(ALL_KINDS))
-    return [k for k in ALL_KINDS if k in kinds]
+        raise argparse.ArgumentTypeError("kinds are among %s, separated by commas" % ",".join(KNOWN_KINDS))
+    return [k for k in KNOWN_KINDS if k in kinds]
 
 
 def turned_of(variants):
@@ -637,7 +641,7 @@ def main():
     p.add_argument("--skip-specimens", action="store_true")
     p.add_argument("--skip-samples", action="store_true")
     p.add_argument("--kinds", type=parse_kinds, default=list(ALL_KINDS),
-                   help="kinds of the synthetic set, among %s (default: all)" % ",".join(ALL_KINDS))
+                   help="kinds of the synthetic set, among %s (default: all but OLDZ)" % ",".join(KNOWN_KINDS))
     p.add_argument("--plain-cards", action="store_true",
                    help="draw every Turkish card on the readers' field tables, as sets were "
                         "drawn before the cards had styles")

@@ -4,6 +4,8 @@
 # runs, each a fresh process, so both pay their start-up and model loading)
 # and peak memory. Target: read ≤ 1.25 × tesseract, peak < 400 MB.
 # Usage: bench/recognize/read_vs_tesseract.sh BUILD_DIR [N]
+# SEED=N draws another holder (seed 4 an Italian passport, whose zone alone
+# gives the fields); VARIANT=captured times a desk capture instead of a scan.
 set -euo pipefail
 build=${1:-build}
 n=${2:-7}
@@ -14,9 +16,10 @@ mkdir -p "$VESIKON_HOME"
 # A clean passport page of the fixture set: the same layout the accuracy
 # measurement reads, so that the time is that of a read that finds the
 # passport, not of one that gives up.
-"$build/bin/vesikon-fixtures" --out "$work/set" --kinds PASS --variants clean \
+variant=${VARIANT:-clean}
+"$build/bin/vesikon-fixtures" --out "$work/set" --kinds PASS --variants "$variant" \
   --count 1 --no-turns --seed "${SEED:-1}" >/dev/null 2>&1
-page=$(ls "$work"/set/pass-*-clean.png | head -1)
+page=$(ls "$work"/set/pass-*-"$variant".* | head -1)
 "$build/bin/vesikon-cli" read --json --no-save "$page" 2>/dev/null | grep -q '"type":"PASAPORT"' ||
   { echo "read_vs_tesseract: $page is not read as a passport" >&2; exit 1; }
 

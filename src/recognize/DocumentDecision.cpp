@@ -218,7 +218,7 @@ bool DocumentDecision::isZone(Branch branch)
 bool DocumentDecision::foundNoDocument(double minimum) const
 {
     // Turkish keywords name a card even when its fields were not placed.
-    if (nufus || backWords || chipFront)
+    if (nufus || backWords || chipFront || zoneOfItsOwn)
         return false;
     // A zone read whole stands for its page: the engine may give its lines
     // alone. Otherwise the scores say which layout, not whether a card is there.

@@ -39,6 +39,10 @@ struct DocumentDecision {
     /// How many words (merged phrases) the page gave.
     qsizetype wordCount = 0;
 
+    /// The page holds two lines of a zone's size in a layout of their own (an
+    /// older national card): a document, of unknown layout.
+    bool zoneOfItsOwn = false;
+
     /// How many readable words (three letters or digits or more) the page gave.
     qsizetype readableWords = 0;
 

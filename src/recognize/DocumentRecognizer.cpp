@@ -1,5 +1,6 @@
 #include "recognize/DocumentRecognizer.h"
 
+#include "core/IdentityForm.h"
 #include "recognize/MrzParser.h"
 #include "recognize/TurkishCardReader.h"
 #include "recognize/TurkishChipFrontReader.h"
@@ -19,7 +20,40 @@ DocumentDecision DocumentRecognizer::decide(const SWords &words, const QString &
                                             double minimum) const
 {
     progress(QString());
-    return DocumentDecision::decide(m_tables, words, listing, minimum);
+    DocumentDecision d = DocumentDecision::decide(m_tables, words, listing, minimum);
+    // A page the tables left unknown may still show such a zone's two lines,
+    // and little else read (a faint print): a card all the same.
+    const bool twoLines = d.branch == DocumentDecision::Branch::German ||
+                          (d.branch == DocumentDecision::Branch::Unknown && twoZoneLines(words));
+    if (twoLines && !twoLineZoneFollowsFormat(words)) {
+        d.branch = DocumentDecision::Branch::Unknown;
+        d.zoneOfItsOwn = true;
+    }
+    return d;
+}
+
+bool DocumentRecognizer::twoZoneLines(const SWords &words)
+{
+    // Lines of about 36 characters with fillers in them.
+    int lines = 0;
+    for (const SWord &w : words) {
+        const QString text = MrzParser::removeSpaces(w.text);
+        lines += text.size() >= 33 && text.size() <= 39 && text.contains(QStringLiteral("<<"));
+    }
+    return lines == 2;
+}
+
+bool DocumentRecognizer::twoLineZoneFollowsFormat(const SWords &words) const
+{
+    // Older national cards print two lines of 36 in layouts of their own
+    // (the French card's number runs twelve places, its birth date follows
+    // the given names). Read by the ICAO positions such a zone gives a wrong
+    // number whose check digit may hold by chance; a layout no reader knows
+    // goes to the templates instead. The zone is read on a form of its own,
+    // so the guest's form is not touched before the branch is settled.
+    IdentityForm scratch;
+    MrzParser parser(scratch, m_dateSeparator, m_clock);
+    return ZoneReader(scratch, m_tables, parser, {}).read(MrzKind::German, words).followsFormat;
 }
 
 void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,

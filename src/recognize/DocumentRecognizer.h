@@ -28,7 +28,8 @@ public:
     DocumentRecognizer(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
                        const Clock &clock, NewFront newFront, Progress progress);
 
-    /// The kind of document the words show; `listing` is this run's text.
+    /// The kind of document the words show; `listing` is this run's text. A
+    /// two-line zone in a layout of its own is no zone document: unknown.
     DocumentDecision decide(const SWords &words, const QString &listing, double minimum) const;
     /// Runs the reader of `result.decision`'s branch (none for an unknown
     /// layout) and notes its type text and what it saw in `result`.
@@ -38,6 +39,8 @@ public:
 
 private:
     void progress(const QString &text) const;
+    bool twoLineZoneFollowsFormat(const SWords &words) const;
+    static bool twoZoneLines(const SWords &words);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;

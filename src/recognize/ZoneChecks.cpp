@@ -1,6 +1,7 @@
 #include "recognize/ZoneChecks.h"
 
 #include "core/Box.h"
+#include "recognize/FieldRepair.h"
 #include "ocr/plugins/tesseract/IcaoStateCodes.h"
 
 #include <QDate>
@@ -193,6 +194,40 @@ ZoneVerdict ZoneChecks::verify(ZoneFormat format, bool visa, const QStringList &
                 v.fail(QString::fromLatin1(f.box));
     }
     return v;
+}
+
+bool ZoneChecks::followsFormat(ZoneFormat format, bool visa, const QStringList &aligned)
+{
+    const Layout l = layoutOf(format, visa);
+    int checks = 0, failed = 0, misshapen = 0;
+    for (const Field &f : l.fields) {
+        if (f.check >= 0) {
+            ++checks;
+            failed += fieldHolds(f, format, aligned) ? 0 : 1;
+        }
+        const QString value = aligned.value(f.line).mid(f.start, f.length);
+        if (f.shape == Shape::Date) {
+            // A worn print turns a date's digits into look-alike letters or
+            // into another day: a misread, not another layout. Letters of a
+            // name or fillers are another layout.
+            for (const QChar c : value) {
+                const QChar digit = c == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(c);
+                if (digit < u'0' || digit > u'9') {
+                    ++misshapen;
+                    break;
+                }
+            }
+        } else if (f.shape == Shape::State || f.shape == Shape::Sex) {
+            misshapen += shapeHolds(f.shape, value) ? 0 : 1;
+        }
+    }
+    if (!l.composite.isEmpty()) {
+        ++checks;
+        failed += compositeHolds(l, aligned) ? 0 : 1;
+    }
+    // A garbled line passes a check digit in ten by chance: half failing is
+    // as much as such a zone shows.
+    return 2 * failed < checks || misshapen < 2;
 }
 
 int ZoneChecks::checkDigit(const QString &field)

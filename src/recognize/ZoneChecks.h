@@ -20,6 +20,14 @@ public:
     static ZoneVerdict verify(ZoneFormat format, bool visa, const QStringList &aligned,
                               const QList<qsizetype> &rawLengths);
 
+    /// False when `aligned` cannot be a zone of `format` at all: at least half
+    /// of its check digits fail and at least two of the places where the
+    /// format puts a date, the nationality or the sex hold none (a date's
+    /// place holding letters other than digits' look-alikes, or fillers). Older national cards
+    /// print zones of the same size in layouts of their own; a misread zone of the format keeps the
+    /// most of its shape even where its digits fail.
+    static bool followsFormat(ZoneFormat format, bool visa, const QStringList &aligned);
+
     /// The 7-3-1 weighted digit of `field` ("<" 0, A 10 ... Z 35); -1 when
     /// the field holds anything else.
     static int checkDigit(const QString &field);

@@ -184,6 +184,7 @@ ZoneOutcome ZoneReader::parse(const ZoneKind &kind, const QStringList &lines)
     for (const QString &line : lines)
         lengths.append(MrzParser::removeSpaces(line).size());
     outcome.verdict = ZoneChecks::verify(kind.format, kind.isVisa(), aligned, lengths);
+    outcome.followsFormat = ZoneChecks::followsFormat(kind.format, kind.isVisa(), aligned);
     // The old German card's zone has no sex or expiry the desk takes from it;
     // only what a parser wrote is answered for.
     outcome.verdict.keepOnly(written);
@@ -269,9 +270,22 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
     const QStringList numbers = kind.kind == ZoneKind::Kind::TurkishCard
                                     ? QStringList()
                                     : QStringList{Box::PassportNumber, Box::PersonalNumber};
-    for (const QString &box : numbers)
-        for (auto it = amongDigits.globalMatch(m_form.text(box)); it.hasNext();) {
-            const QString letters = it.next().captured(1);
+    // A number holding many look-alikes beside its digits ("ODAZDD697",
+    // "S94416SDZ") is a worn print's digits read as letters more often than
+    // a state's numbering: their check digit can hold by chance.
+    static const QRegularExpression lookAlike(QStringLiteral("[OQDIZSBG]"));
+    static const QRegularExpression digits(QStringLiteral("\\d"));
+    constexpr qsizetype kManyLookAlikes = 3;
+    for (const QString &box : numbers) {
+        const QString number = m_form.text(box);
+        QStringList runs;
+        for (auto it = amongDigits.globalMatch(number); it.hasNext();)
+            runs.append(it.next().captured(1));
+        if (number.count(lookAlike) >= kManyLookAlikes && number.count(digits) >= kManyLookAlikes)
+            for (const QChar c : number)
+                if (lookAlike.match(QString(c)).hasMatch())
+                    runs.append(QString(c));
+        for (const QString &letters : runs)
             for (const QChar letter : letters) {
                 const QChar digit =
                     letter == u'D' ? QChar(u'0') : FieldRepair::LookAlikeDigit(letter);
@@ -279,7 +293,7 @@ void ZoneReader::markDoubts(const ZoneKind &kind, const QStringList &lines)
                 if (!doubts[box].contains(pair))
                     doubts[box].append(pair);
             }
-        }
+    }
     for (auto it = doubts.cbegin(); it != doubts.cend(); ++it)
         if (!m_form.doubtful(it.key()))
             m_form.setDoubtful(it.key(), true,

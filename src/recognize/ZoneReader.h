@@ -16,6 +16,9 @@ struct ZoneOutcome {
     ZoneKind kind;
     ZoneVerdict verdict;
     bool joinedFront = false; ///< the new Turkish card's back, read into its front's record
+    /// The lines have the shape of their format (ZoneChecks::followsFormat);
+    /// false for a zone of that size in a layout of its own.
+    bool followsFormat = true;
 };
 
 /// The reading steps of the zone branches: the zone's field table writes the

@@ -1,4 +1,5 @@
 #include "recognize/ZoneReader.h"
+#include "recognize/DocumentRecognizer.h"
 #include "recognize/FieldTables.h"
 #include "core/IdentityForm.h"
 #include "ManualClock.h"
@@ -294,10 +295,14 @@ TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
         QString reason; // empty: not marked
     };
     const Case cases[] = {
-        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0")},
+        {QStringLiteral("UZ7O9391Z"), QStringLiteral("O / 0, Z / 2")},
         {QStringLiteral("979DO9362"), QStringLiteral("D / 0, O / 0")},
         {QStringLiteral("L898902C3"), QString()},
         {QStringLiteral("ZE1842268"), QString()},
+        {QStringLiteral("ZO0096839"), QString()},
+        // Look-alikes at the ends, three or more of them.
+        {QStringLiteral("ODAZDD697"), QStringLiteral("O / 0, D / 0, Z / 2")},
+        {QStringLiteral("S94416SDZ"), QStringLiteral("S / 5, D / 0, Z / 2")},
     };
     const ManualClock clock;
     const FieldTables tables;
@@ -315,5 +320,70 @@ TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
             EXPECT_TRUE(form.doubtReason(QStringLiteral("EDIT_PASS_NO")).endsWith(c.reason))
                 << form.doubtReason(QStringLiteral("EDIT_PASS_NO")).toStdString();
         }
+    }
+}
+
+// Two lines of 36 are not always the ICAO zone: the older French card prints
+// a number of twelve, the given names where the dates would stand and a
+// digit over both lines. Such a page is a card of unknown layout, not a
+// two-line card read by positions it does not follow; an ICAO zone of the
+// size keeps its kind with check digits misread, or with a date's digits
+// read as their look-alike letters or as another day.
+TEST(ZoneReader, ATwoLineZoneOfItsOwnLayoutIsNoZoneDocument)
+{
+    const ManualClock clock;
+    const FieldTables tables;
+    const QString rou1 = QStringLiteral("I<ROUPOPESCU<<MARIA<<<<<<<<<<<<<<<<<");
+    const struct {
+        const char *what;
+        QString line1, line2;
+        bool followsFormat;
+    } cases[] = {
+        {"old French card", QStringLiteral("IDFRARICHARD<<<<<<<<<<<<<<<<<<487735"),
+         QStringLiteral("0905487666214ADAM<<<<<<<<<<9609200M8"), false},
+        {"old French card, long given names",
+         QStringLiteral("IDFRATHOMAS<<<<<<<<<<<<<<<<<<<897928"),
+         QStringLiteral("0805897886267JEAN<<PIERRE<<9705010M8"), false},
+        {"ICAO card", rou1, QStringLiteral("AB12345671ROU7504127F290101912345674"), true},
+        {"ICAO card, number's digit misread", rou1,
+         QStringLiteral("AB12345691ROU7504127F290101912345674"), true},
+        {"ICAO card, birth and expiry misread", rou1,
+         QStringLiteral("AB12345671ROU75O4127F2901O1912345674"), true},
+        {"ICAO card, three digits misread", rou1,
+         QStringLiteral("AB12345631ROU7504137F290101912345674"), true},
+        {"ICAO card, a worn print's dates misread", rou1,
+         QStringLiteral("AB12345671ROU75O4667F2SO1O1912345674"), true},
+        {"old card, two digits holding by chance",
+         QStringLiteral("IDFRAMARTIN<<<<<<<<<<<<<<<<<<<DOSDAB"),
+         QStringLiteral("1Z046OS617SGS44PH46L<<<<<<<9AT2301M1"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = {c.line1, c.line2};
+        EXPECT_EQ(ZoneChecks::followsFormat(ZoneFormat::TD2, false, lines), c.followsFormat);
+
+        const SWords page = {wordAt(QStringLiteral("IDENTITY CARD"), 310, 40, 120),
+                             wordAt(QStringLiteral("SURNAME"), 260, 98, 60),
+                             wordAt(QStringLiteral("GIVEN NAMES"), 260, 141, 60),
+                             line(c.line1, 372), line(c.line2, 394)};
+        IdentityForm form;
+        const DocumentRecognizer recognizer(form, tables, QStringLiteral("."), clock, {}, {});
+        // The tables alone take any such page for the two-line layout.
+        ASSERT_EQ(DocumentDecision::decide(tables, page, QString(), 0).branch,
+                  DocumentDecision::Branch::German);
+        const DocumentDecision d = recognizer.decide(page, QString(), 0);
+        EXPECT_EQ(d.branch, c.followsFormat ? DocumentDecision::Branch::German
+                                            : DocumentDecision::Branch::Unknown);
+        // A card is there all the same: for a template, not refused as an empty page,
+        // also when its zone's lines are all that was read and the tables scored low.
+        EXPECT_FALSE(d.foundNoDocument(0.65));
+        if (!c.followsFormat) {
+            const SWords linesAlone = {page[3], page[4]};
+            const DocumentDecision faint = recognizer.decide(linesAlone, QString(), 1.0);
+            EXPECT_EQ(faint.branch, DocumentDecision::Branch::Unknown);
+            EXPECT_FALSE(faint.foundNoDocument(1.0));
+        }
+        EXPECT_FALSE(form.anyDoubtful());
+        EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QString());
     }
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -247,6 +248,11 @@ bool TesseractEngine::loadProfile(const char *name) noexcept
     if (!fileExists(path))
         return fail("Profile \"" + profile + "\" not found in " + m_pluginFolder + "/ocr-profiles");
     m_profilePath = path;
+    // A model still loading is waited for when a page is read: the page is
+    // opened, levelled and its zone read meanwhile, and a zone that stands
+    // for its page needs no model at all.
+    if (m_warming.valid() && m_warmingLanguage == m_language)
+        return loadZoneModel();
     return ensureStarted();
 }
 
@@ -384,12 +390,14 @@ bool TesseractEngine::recognise(Pix *pix, PageReading &reading, const ZoneSource
         zone = zoneSource ? zoneSource() : std::vector<ZoneLine>();
         // The zone lines as the zone reader read them replace whatever the
         // page's reading made of them: pieces of lines, runs of "<<<" as
-        // words of their own.
+        // words of their own. A zone keeps a clear margin, so a mark within
+        // two characters of a line's ends ("|" of a sticker's edge) is no
+        // word of the page either.
         ReadLayout(*iterator, reading.layout, [&zone](const OcrCharParams &word) {
             return std::any_of(zone.begin(), zone.end(), [&word](const ZoneLine &line) {
                 const int slack = (line.box.bottom - line.box.top) / 2;
-                const PixelRect around{line.box.left - 2 * slack, line.box.top - slack,
-                                       line.box.right + 2 * slack, line.box.bottom + slack};
+                const PixelRect around{line.box.left - 4 * slack, line.box.top - slack,
+                                       line.box.right + 4 * slack, line.box.bottom + slack};
                 return around.contains((word.left + word.right) / 2, (word.top + word.bottom) / 2);
             });
         });
@@ -447,7 +455,8 @@ void TesseractEngine::restoreTurkishMarks(PageReading &reading)
 bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &reading,
                                  ZoneReading &zone, const ZoneReading *known)
 {
-    if (!ensureStarted())
+    // Tesseract's model is waited for only where the page is read.
+    if (!loadZoneModel())
         return false;
     Pix *level = LevelledAt(pix, rotationCode);
     if (!level)
@@ -463,14 +472,18 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
                     return z;
                 });
     bool zoneTaken = false;
-    bool read = recognise(
-        level, reading,
-        [&] {
-            zone = early.get();
-            zoneTaken = true;
-            return zone.upsideDown ? std::vector<ZoneLine>() : zone.lines;
-        },
-        &zoneOnly);
+    // While Tesseract's model still loads, the zone may come first; one that
+    // stands for the page spares the page reading, layout analysis and all.
+    if (!known)
+        waitForModelOrZone(early);
+    bool read = zoneOnly || recognise(
+                                level, reading,
+                                [&] {
+                                    zone = early.get();
+                                    zoneTaken = true;
+                                    return zone.upsideDown ? std::vector<ZoneLine>() : zone.lines;
+                                },
+                                &zoneOnly);
     if (!zoneTaken)
         zone = early.get();
     // Tesseract may have finished first; the zone stands for the page all
@@ -586,6 +599,14 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
         rotationCode = secondZone.found() && secondZone.upsideDown ? likely : other;
     }
     return true;
+}
+
+void TesseractEngine::waitForModelOrZone(const std::future<ZoneReading> &zone) const
+{
+    using namespace std::chrono_literals;
+    while (m_warming.valid() && m_warming.wait_for(0s) != std::future_status::ready)
+        if (zone.wait_for(2ms) == std::future_status::ready)
+            return;
 }
 
 bool TesseractEngine::zoneSuffices(const ZoneReading &zone, Pix *page)

@@ -66,6 +66,8 @@ private:
     /// unless this very page was read from its zone alone last time: the
     /// clerk asked to read it again ("Tekrar Oku"), whole.
     bool zoneSuffices(const ZoneReading &zone, Pix *page);
+    /// Returns once Tesseract's model has loaded or `zone` has been read.
+    void waitForModelOrZone(const std::future<ZoneReading> &zone) const;
     /// Names in capitals read again alone, for the marks the page lost.
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.

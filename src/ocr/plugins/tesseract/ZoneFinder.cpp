@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -80,12 +81,14 @@ std::vector<Glyphs> joinAlongRows(std::vector<Glyphs> pieces)
 
 // The long bars that lines of characters make once the gaps between the
 // characters are closed, at one reduction of the page.
-std::vector<Bar> barsAt(Pix *grey, double longSide)
+std::vector<Bar> barsAt(Pix *grey, double longSide, bool sharpened)
 {
     std::vector<Bar> bars;
     const int w = pixGetWidth(grey), h = pixGetHeight(grey);
     const double scale = std::min(4.0, longSide / std::max(w, h));
-    Pix *small = pixScale(grey, static_cast<float>(scale), static_cast<float>(scale));
+    Pix *small = sharpened ? pixScale(grey, static_cast<float>(scale), static_cast<float>(scale))
+                           : pixScaleGeneral(grey, static_cast<float>(scale),
+                                             static_cast<float>(scale), 0.0f, 0);
     if (!small)
         return bars;
     // Dark strokes narrower than the kernel, whatever lies under them.
@@ -190,8 +193,19 @@ namespace {
 std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides)
 {
     std::vector<ZoneCandidate> threes, twos;
+    // A reduction by more than a third is looked at unsharpened: the top-hat
+    // finds the strokes, and sharpening a whole page took more time than
+    // finding the bars. A small image (a blurred capture) shows its lines
+    // now sharpened, now not, and is cheap to look at both ways.
+    const double longest = std::max(pixGetWidth(grey), pixGetHeight(grey));
+    std::vector<std::pair<double, bool>> looks;
     for (const double longSide : longSides) {
-        std::vector<Bar> bars = barsAt(grey, longSide);
+        looks.emplace_back(longSide, false);
+        if (longSide / longest >= 0.7)
+            looks.emplace_back(longSide, true);
+    }
+    for (const auto &[longSide, sharpened] : looks) {
+        std::vector<Bar> bars = barsAt(grey, longSide, sharpened);
         std::sort(bars.begin(), bars.end(),
                   [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
         for (std::size_t i = 0; i < bars.size(); ++i)
@@ -226,6 +240,16 @@ std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey)
     // Several reductions: small print on a large page and large print on a
     // small one both come out as bars at one of them.
     return candidatesAt(grey, {1600.0, 1000.0, 640.0, 400.0});
+}
+
+std::vector<ZoneCandidate> FindZoneCandidatesAt(Pix *grey, double longSide)
+{
+    return candidatesAt(grey, {longSide});
+}
+
+bool SameZoneCandidate(const ZoneCandidate &a, const ZoneCandidate &b)
+{
+    return sameCandidate(a, b);
 }
 
 bool ShowsZoneLines(Pix *grey)

@@ -29,6 +29,17 @@ struct ZoneCandidate {
 /// candidate, since a cut-off zone cannot be read whole.
 std::vector<ZoneCandidate> FindZoneCandidates(Pix *grey);
 
+/// The reductions FindZoneCandidates looks at (the page's long side in
+/// pixels), the quickest and likeliest first.
+inline constexpr double kZoneFinderReductions[] = {640.0, 1000.0, 400.0, 1600.0};
+
+/// The candidates of one reduction alone, likelier first: a reader can stop
+/// at the first reduction that shows a zone it reads surely.
+std::vector<ZoneCandidate> FindZoneCandidatesAt(Pix *grey, double longSide);
+
+/// True when `a` and `b` are the same lines, as two reductions find them.
+bool SameZoneCandidate(const ZoneCandidate &a, const ZoneCandidate &b);
+
 /// Whether the page shows zone-like lines at all, judged quickly on a small
 /// copy: to find out at which tilt a page that was not levelled (a desk's
 /// grain can mislead the levelling) holds its zone.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -230,29 +231,56 @@ ZoneReading ZoneTextReader::readTilted(Pix *grey, double tilt) const
     return zone;
 }
 
-ZoneReading ZoneTextReader::readLevel(Pix *grey) const
+namespace {
+
+// Reads the candidates not read yet (their lengths then emptied), keeping the
+// best attempt; stops at a conclusive one.
+void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCandidate> &candidates,
+                    std::optional<Attempt> &best)
 {
-    std::vector<ZoneCandidate> candidates = FindZoneCandidates(grey);
-    if (candidates.size() > kMostCandidates)
-        candidates.resize(kMostCandidates);
-    std::optional<Attempt> best;
-    for (const ZoneCandidate &candidate : candidates) {
-        std::vector<NormalisedLine> lines(candidate.lines.size());
+    for (ZoneCandidate &candidate : candidates) {
+        if (candidate.lengths.empty())
+            continue; // read at an earlier reduction
+        const ZoneCandidate taken = std::exchange(candidate, {candidate.lines, {}});
+        std::vector<NormalisedLine> lines(taken.lines.size());
         bool cut = true;
         for (std::size_t i = 0; i < lines.size() && cut; ++i)
-            cut = CutOutLine(grey, candidate.lines[i].box, candidate.lines[i].capHeight, lines[i]);
+            cut = CutOutLine(grey, taken.lines[i].box, taken.lines[i].capHeight, lines[i]);
         if (!cut)
             continue;
-        for (const int length : candidate.lengths)
+        for (const int length : taken.lengths)
             for (const bool upsideDown : {false, true}) {
                 if (best && best->conclusive())
                     break;
-                Attempt a = readAs(m_model, lines, length, upsideDown);
+                Attempt a = readAs(model, lines, length, upsideDown);
                 if (!best || a.betterThan(*best))
                     best = std::move(a);
             }
         if (best && best->conclusive())
+            return;
+    }
+}
+
+} // namespace
+
+ZoneReading ZoneTextReader::readLevel(Pix *grey) const
+{
+    // Reduction by reduction, so that a zone read surely at the first one
+    // spares the others (the largest costs most of the finding).
+    std::vector<ZoneCandidate> candidates;
+    std::optional<Attempt> best;
+    for (const double longSide : kZoneFinderReductions) {
+        if (best && best->conclusive())
             break;
+        for (const ZoneCandidate &found : FindZoneCandidatesAt(grey, longSide)) {
+            if (candidates.size() >= kMostCandidates)
+                break;
+            if (std::none_of(
+                    candidates.begin(), candidates.end(),
+                    [&found](const ZoneCandidate &c) { return SameZoneCandidate(c, found); }))
+                candidates.push_back(found);
+        }
+        readCandidates(m_model, grey, candidates, best);
     }
     if (!best || !best->acceptable())
         return {};
