@@ -9,10 +9,9 @@
 #include <QCoreApplication>
 
 DocumentRecognizer::DocumentRecognizer(IdentityForm &form, const FieldTables &tables,
-                                       QString dateSeparator, const Clock &clock, NewFront newFront,
-                                       Progress progress)
+                                       QString dateSeparator, const Clock &clock, Progress progress)
     : m_form(form), m_tables(tables), m_dateSeparator(std::move(dateSeparator)), m_clock(clock),
-      m_newFront(std::move(newFront)), m_progress(std::move(progress))
+      m_progress(std::move(progress))
 {
 }
 
@@ -53,40 +52,63 @@ bool DocumentRecognizer::twoLineZoneFollowsFormat(const SWords &words) const
     // so the guest's form is not touched before the branch is settled.
     IdentityForm scratch;
     MrzParser parser(scratch, m_dateSeparator, m_clock);
-    return ZoneReader(scratch, m_tables, parser, {}).read(MrzKind::German, words).followsFormat;
+    return ZoneReader(scratch, m_tables, parser).read(MrzKind::German, words).followsFormat;
+}
+
+bool DocumentRecognizer::startsNewGuest(const DocumentDecision &decision, const SWords &words) const
+{
+    using Branch = DocumentDecision::Branch;
+    switch (decision.branch) {
+    case Branch::TurkishBack:
+        return false; // the old card's back adds to its front
+    case Branch::TurkishChipFront:
+        return !TurkishChipFrontReader(m_form, m_dateSeparator).joinsFormsCard(words);
+    case Branch::Passport:
+    case Branch::German:
+    case Branch::Belgian: {
+        IdentityForm unused;
+        MrzParser parser(unused, m_dateSeparator, m_clock);
+        return !ZoneReader(m_form, m_tables, parser)
+                    .joinsFormsCard(zoneLayout(decision.branch), words);
+    }
+    case Branch::TurkishFront:
+    case Branch::Unknown:
+        return true;
+    }
+    return true;
+}
+
+MrzKind DocumentRecognizer::zoneLayout(DocumentDecision::Branch branch)
+{
+    using Branch = DocumentDecision::Branch;
+    return branch == Branch::Passport ? MrzKind::Passport
+           : branch == Branch::German ? MrzKind::German
+                                      : MrzKind::Belgian;
 }
 
 void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,
                               const QStringList &zoneDoubts) const
 {
     using Branch = DocumentDecision::Branch;
-    const auto clear = [this] {
-        if (m_newFront)
-            m_newFront();
-    };
     const Branch branch = result.decision.branch;
     result.typeText = DocumentDecision::typeText(branch);
     switch (branch) {
     case Branch::TurkishFront:
-        TurkishCardReader(m_form, m_tables, m_dateSeparator, clear).readFront(words);
+        TurkishCardReader(m_form, m_tables, m_dateSeparator).readFront(words);
         return;
     case Branch::TurkishBack:
-        TurkishCardReader(m_form, m_tables, m_dateSeparator, clear).readBack(words);
+        TurkishCardReader(m_form, m_tables, m_dateSeparator).readBack(words);
         return;
     case Branch::Passport:
     case Branch::German:
     case Branch::Belgian: {
         MrzParser parser(m_form, m_dateSeparator, m_clock);
         const bool passport = branch == Branch::Passport;
-        ZoneReader reader(m_form, m_tables, parser, [this, passport, clear] {
-            clear();
-            progress(passport ? QCoreApplication::translate(
-                                    "DocumentRecognizer", "Pasaport Formatında Yerleştiriliyor...")
-                              : QString());
-        });
-        const MrzKind layout = passport                   ? MrzKind::Passport
-                               : branch == Branch::German ? MrzKind::German
-                                                          : MrzKind::Belgian;
+        progress(passport ? QCoreApplication::translate("DocumentRecognizer",
+                                                        "Pasaport Formatında Yerleştiriliyor...")
+                          : QString());
+        ZoneReader reader(m_form, m_tables, parser);
+        const MrzKind layout = zoneLayout(branch);
         reader.setZoneDoubts(zoneDoubts);
         const ZoneOutcome zone = reader.read(layout, words);
         // The zone names its own kind: a three-line card of any state
@@ -98,7 +120,7 @@ void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,
         return;
     }
     case Branch::TurkishChipFront: {
-        TurkishChipFrontReader reader(m_form, m_dateSeparator, clear);
+        TurkishChipFrontReader reader(m_form, m_dateSeparator);
         reader.read(words);
         result.joinedOtherSide = reader.joinedBack();
         return;

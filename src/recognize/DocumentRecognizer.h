@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class MrzKind;
+
 #include <functional>
 
 class Clock;
@@ -14,23 +16,26 @@ class IdentityForm;
 
 /// Recognition alone: a page's words in, the document's kind decided and
 /// its reader run over the identity form, a RecognitionResult out. It knows
-/// no file, record, settings file or screen; its only seam is progress.
+/// no file, record, settings file or screen; its only seam is progress. It
+/// never empties the form: startsNewGuest() tells the caller whether the
+/// page begins a new record, and the caller clears before read() if its
+/// rule says so.
 class DocumentRecognizer
 {
 public:
     /// A step's text for the status line; an empty text only says the
     /// work goes on (a long scoring step follows).
     using Progress = std::function<void(const QString &text)>;
-    /// Called by a reader once it knows the page is a new front side, before
-    /// it writes: the caller empties the form when its rule says so.
-    using NewFront = std::function<void()>;
-
     DocumentRecognizer(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
-                       const Clock &clock, NewFront newFront, Progress progress);
+                       const Clock &clock, Progress progress);
 
     /// The kind of document the words show; `listing` is this run's text. A
     /// two-line zone in a layout of its own is no zone document: unknown.
     DocumentDecision decide(const SWords &words, const QString &listing, double minimum) const;
+    /// False when the page is the other side of the card already in the
+    /// form (the new card's back or front joining its record), or an old
+    /// card's back, which adds to the form; true for every other document.
+    bool startsNewGuest(const DocumentDecision &decision, const SWords &words) const;
     /// Runs the reader of `result.decision`'s branch (none for an unknown
     /// layout) and notes its type text and what it saw in `result`.
     /// `zoneDoubts` are the engine's unsure zone characters, marked on their boxes.
@@ -38,6 +43,7 @@ public:
               const QStringList &zoneDoubts = {}) const;
 
 private:
+    static MrzKind zoneLayout(DocumentDecision::Branch branch);
     void progress(const QString &text) const;
     bool twoLineZoneFollowsFormat(const SWords &words) const;
     static bool twoZoneLines(const SWords &words);
@@ -46,6 +52,5 @@ private:
     const FieldTables &m_tables;
     QString m_dateSeparator;
     const Clock &m_clock;
-    NewFront m_newFront;
     Progress m_progress;
 };

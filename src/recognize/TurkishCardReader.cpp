@@ -221,16 +221,13 @@ bool containsAny(const QString &text, const QStringList &entries)
 } // namespace
 
 TurkishCardReader::TurkishCardReader(IdentityForm &form, const FieldTables &tables,
-                                     QString dateSeparator, std::function<void()> clearFront)
-    : m_form(form), m_tables(tables), m_separator(std::move(dateSeparator)),
-      m_clearFront(std::move(clearFront))
+                                     QString dateSeparator)
+    : m_form(form), m_tables(tables), m_separator(std::move(dateSeparator))
 {
 }
 
 void TurkishCardReader::readFront(const SWords &words)
 {
-    if (m_clearFront)
-        m_clearFront();
     const AnchorResult placed = ScanAndPlace(m_tables.front(), words, m_form);
     takeByLabels(words, true);
     if (placed.score < kTableFits)

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class FieldTables;
 class IdentityForm;
 
@@ -16,11 +14,10 @@ class IdentityForm;
 class TurkishCardReader
 {
 public:
-    /// `clearFront` runs before a front side is read; the driver passes the
-    /// window's clear command guarded by ClearBeforeFront::wanted.
-    TurkishCardReader(IdentityForm &form, const FieldTables &tables, QString dateSeparator,
-                      std::function<void()> clearFront);
+    TurkishCardReader(IdentityForm &form, const FieldTables &tables, QString dateSeparator);
 
+    /// A front starts a new guest: the caller empties the form first when
+    /// its rule says so.
     void readFront(const SWords &words);
     /// Adds to what the form holds; never clears.
     void readBack(const SWords &words);
@@ -40,5 +37,4 @@ private:
     IdentityForm &m_form;
     const FieldTables &m_tables;
     QString m_separator;
-    std::function<void()> m_clearFront;
 };

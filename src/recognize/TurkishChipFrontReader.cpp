@@ -72,12 +72,32 @@ bool isIdentityNumber(const QString &text)
     return CardValueShapes::identityNumberShape(text);
 }
 
+TcIdentityNumber::Settled settledNumber(const LabelledValue &labels, const ChipFrontColumn &column)
+{
+    return TcIdentityNumber::settle(
+        either(labels.find(QStringList{label("T.C. KİMLİK NO"), QStringLiteral("IDENTITY NO")}),
+               column.identityNumber(), isIdentityNumber));
+}
+
 } // namespace
 
-TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
-                                               std::function<void()> clearFirst)
-    : m_form(form), m_separator(std::move(dateSeparator)), m_clearFirst(std::move(clearFirst))
+TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateSeparator)
+    : m_form(form), m_separator(std::move(dateSeparator))
 {
+}
+
+bool TurkishChipFrontReader::joinsFormsCard(const SWords &words) const
+{
+    const LabelledValue labels(words);
+    return holdsBackOf(settledNumber(labels, ChipFrontColumn(labels.words())).number);
+}
+
+bool TurkishChipFrontReader::holdsBackOf(const QString &number) const
+{
+    // The back of this same card already in the form stays: both sides
+    // make one record.
+    return !number.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
+           m_form.text(Box::TcNumber) == number;
 }
 
 bool TurkishChipFrontReader::recognises(const SWords &words)
@@ -89,17 +109,10 @@ void TurkishChipFrontReader::read(const SWords &words)
 {
     const LabelledValue labels(words);
     const ChipFrontColumn column(labels.words());
-    const TcIdentityNumber::Settled tcno = TcIdentityNumber::settle(
-        either(labels.find(QStringList{label("T.C. KİMLİK NO"), QStringLiteral("IDENTITY NO")}),
-               column.identityNumber(), isIdentityNumber));
-    // The back of this same card already in the form stays: both sides
-    // make one record.
-    m_joined = !tcno.number.isEmpty() && m_form.text(Box::DocumentType) == typeText() &&
-               m_form.text(Box::TcNumber) == tcno.number;
+    const TcIdentityNumber::Settled tcno = settledNumber(labels, column);
+    m_joined = holdsBackOf(tcno.number);
     const QString zoneSurname = m_joined ? m_form.text(Box::Surname) : QString();
     const QString zoneGiven = m_joined ? m_form.text(Box::GivenName) : QString();
-    if (!m_joined && m_clearFirst)
-        m_clearFirst();
 
     m_form.setText(Box::TcNumber, tcno.number);
     m_form.setDoubtful(

@@ -3,7 +3,6 @@
 #include "ocr/SWord.h"
 
 #include <QString>
-#include <functional>
 
 class IdentityForm;
 
@@ -13,11 +12,13 @@ class IdentityForm;
 class TurkishChipFrontReader
 {
 public:
-    TurkishChipFrontReader(IdentityForm &form, QString dateSeparator,
-                           std::function<void()> clearFirst);
+    TurkishChipFrontReader(IdentityForm &form, QString dateSeparator);
 
     /// The page shows this side (see ChipFrontEvidence).
     static bool recognises(const SWords &words);
+    /// True when the form holds this same card's back: the front joins its
+    /// record, so the form is not emptied before the front is read.
+    bool joinsFormsCard(const SWords &words) const;
     void read(const SWords &words);
     /// True when the last read joined the card's back already in the form.
     bool joinedBack() const { return m_joined; }
@@ -25,12 +26,12 @@ public:
     static QString typeText() { return QStringLiteral("T.C. Kimlik Kartı"); }
 
 private:
+    bool holdsBackOf(const QString &number) const;
     void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt);
     /// `doubt`: why the value stays marked; empty for none.
     void takeUnlessZoneHasIt(const QString &box, const QString &value, const QString &doubt);
 
     IdentityForm &m_form;
     QString m_separator;
-    std::function<void()> m_clearFirst;
     bool m_joined = false;
 };

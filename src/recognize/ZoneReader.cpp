@@ -69,16 +69,13 @@ QSet<int> printedCenturies(const SWords &words, int day, int yy)
 
 } // namespace
 
-ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
-                       std::function<void()> clearFirst)
-    : m_form(form), m_tables(tables), m_parser(parser), m_clearFirst(std::move(clearFirst))
+ZoneReader::ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser)
+    : m_form(form), m_tables(tables), m_parser(parser)
 {
 }
 
-ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
+QStringList ZoneReader::placedLines(MrzKind layout, const SWords &words) const
 {
-    // The lines are found first: the new Turkish card's back joins the
-    // record of its front instead of clearing it.
     QStringList placed = wholeLinesTopDown(layout, words);
     if (placed.isEmpty()) {
         IdentityForm found;
@@ -86,12 +83,24 @@ ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
         for (int i = 1; i <= MrzParser::lineCount(layout); ++i)
             placed.append(found.text(QStringLiteral("EDIT_PASS_LINE") + QString::number(i)));
     }
+    return placed;
+}
+
+bool ZoneReader::joinsFormsCard(MrzKind layout, const SWords &words) const
+{
+    const QStringList placed = placedLines(layout, words);
+    return sameTurkishCard(ZoneKind::classify(layout, placed), placed);
+}
+
+ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
+{
+    // The new Turkish card's back joins the record of its front: the names
+    // the front printed whole are kept over the zone's plain letters.
+    const QStringList placed = placedLines(layout, words);
     const ZoneKind kind = ZoneKind::classify(layout, placed);
     const bool joined = sameTurkishCard(kind, placed);
     const QString frontSurname = joined ? m_form.text(Box::Surname) : QString();
     const QString frontGiven = joined ? m_form.text(Box::GivenName) : QString();
-    if (!joined && m_clearFirst)
-        m_clearFirst();
     // A line the search did not place keeps the box's text, as a box does.
     QStringList lines;
     for (int i = 0; i < placed.size(); ++i) {

@@ -6,8 +6,6 @@
 #include "recognize/ZoneKind.h"
 #include "recognize/ZoneVerdict.h"
 
-#include <functional>
-
 class FieldTables;
 class IdentityForm;
 
@@ -29,10 +27,12 @@ struct ZoneOutcome {
 class ZoneReader
 {
 public:
-    /// `clearFirst` runs before the zone is read (the driver's clear command
-    /// guarded by ClearBeforeFront::wanted).
-    ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser,
-               std::function<void()> clearFirst);
+    ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser);
+
+    /// True when the zone is the back of the Turkish card whose front is in
+    /// the form: both sides make one record, so the form is not emptied
+    /// before the zone is read.
+    bool joinsFormsCard(MrzKind layout, const SWords &words) const;
 
     /// The engine's doubts about the zone's characters (OcrPage::zoneDoubts):
     /// a box holding a character its rival could stand for, with no check
@@ -47,6 +47,7 @@ public:
 
 private:
     const SScanInfos &tableFor(MrzKind layout, const SWords &words) const;
+    QStringList placedLines(MrzKind layout, const SWords &words) const;
     void takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict);
     bool sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const;
     void readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,
@@ -58,6 +59,5 @@ private:
     IdentityForm &m_form;
     const FieldTables &m_tables;
     MrzParser &m_parser;
-    std::function<void()> m_clearFirst;
     QStringList m_doubts;
 };

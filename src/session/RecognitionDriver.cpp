@@ -94,6 +94,8 @@ RecognitionResult RecognitionDriver::readWorkingImage()
         if (!readUnknown(words, result.archivePath))
             return declineUnknown(result);
     } else {
+        if (recognition.startsNewGuest(result.decision, words))
+            clearIfWanted();
         recognition.read(result, words, outcome.zoneDoubts);
         // In a re-read the front image is this very page, not its back.
         if (branch == Branch::TurkishChipFront && result.joinedOtherSide && !m_rereading)
@@ -406,14 +408,13 @@ void RecognitionDriver::dropUnsavedCopy(const QString &path)
 
 DocumentRecognizer RecognitionDriver::recognizer()
 {
-    return DocumentRecognizer(
-        m_ctx.form, m_tables, m_ctx.values.dateSeparator, m_ctx.clock, [this] { clearIfWanted(); },
-        [this](const QString &text) {
-            if (text.isEmpty())
-                busy();
-            else
-                status(text);
-        });
+    return DocumentRecognizer(m_ctx.form, m_tables, m_ctx.values.dateSeparator, m_ctx.clock,
+                              [this](const QString &text) {
+                                  if (text.isEmpty())
+                                      busy();
+                                  else
+                                      status(text);
+                              });
 }
 
 void RecognitionDriver::frameBranch(Branch branch, bool front, const QString &archivePath,

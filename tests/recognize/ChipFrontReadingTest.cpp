@@ -138,7 +138,7 @@ struct Read {
     IdentityForm form;
     explicit Read(const SWords &words)
     {
-        TurkishChipFrontReader(form, QStringLiteral("."), [this] { form.clear(); }).read(words);
+        TurkishChipFrontReader(form, QStringLiteral(".")).read(words);
     }
     QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
     bool marked(const char *box) const { return form.doubtful(QString::fromLatin1(box)); }

@@ -53,10 +53,16 @@ protected:
     IdentityForm form;
     FieldChecker checker{form};
     FieldTables tables;
-    TurkishCardReader reader{form, tables, QStringLiteral("."), [this] {
-                                 if (ClearBeforeFront::wanted(form))
-                                     form.clear();
-                             }};
+    TurkishCardReader reader{form, tables, QStringLiteral(".")};
+
+    // As a read does it: a front starts a new guest, the form emptied first
+    // when the rule wants it.
+    void readFront(const SWords &words)
+    {
+        if (ClearBeforeFront::wanted(form))
+            form.clear();
+        reader.readFront(words);
+    }
 
     QString text(const char *box) const { return form.text(QString::fromLatin1(box)); }
     void set(const char *box, const QString &t) { form.setText(QString::fromLatin1(box), t); }
@@ -66,7 +72,7 @@ protected:
 
 TEST_F(TurkishCardReaderTest, FrontFieldsAreRepairedAndTheSexGuessed)
 {
-    reader.readFront(frontSide(420, 310));
+    readFront(frontSide(420, 310));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
     EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
     EXPECT_EQ(text("EDIT_ADI"), QStringLiteral("MEHMET ALİ"));
@@ -86,7 +92,7 @@ TEST_F(TurkishCardReaderTest, FrontFieldsAreRepairedAndTheSexGuessed)
 
 TEST_F(TurkishCardReaderTest, DateSeparatorOtherThanDotIsWrittenButWarned)
 {
-    TurkishCardReader slashes(form, tables, QStringLiteral("/"), {});
+    TurkishCardReader slashes(form, tables, QStringLiteral("/"));
     slashes.readFront(frontSide(420, 310));
     EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("01/02/1990"));
     EXPECT_TRUE(form.warning(QStringLiteral("EDIT_DOGUMTARIHI")));
@@ -121,13 +127,13 @@ TEST_F(TurkishCardReaderTest, UnmatchedNameLeavesTheSexBox)
     SettingsStore::write(QStringLiteral("Vesikon"), QStringLiteral("Otomatik"),
                          QStringLiteral("Onyuz ise Once Temizle"), QStringLiteral("0"));
     set("EDIT_PASS_CINSIYET", QStringLiteral("F"));
-    reader.readFront(frontSide(420, 310, QStringLiteral("MÜGE")));
+    readFront(frontSide(420, 310, QStringLiteral("MÜGE")));
     EXPECT_EQ(text("EDIT_PASS_CINSIYET"), QStringLiteral("F"));
 }
 
 TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
 {
-    reader.readFront(frontSide(420, 310));
+    readFront(frontSide(420, 310));
     reader.readBack(backSide(300, 400));
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
     EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
@@ -141,7 +147,7 @@ TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
     EXPECT_EQ(text("EDIT_NULL"), QStringLiteral("12345"));
 
     // A new front with the default settings starts from an empty form.
-    reader.readFront(frontSide(100, 100));
+    readFront(frontSide(100, 100));
     EXPECT_EQ(text("EDIT_NKO_IL"), QString());
     EXPECT_EQ(text("EDIT_KANGRUBU"), QString());
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("12345678901"));
@@ -165,7 +171,7 @@ TEST_F(TurkishCardReaderTest, FrontKeepsTheFormAfterSaveOnlyOrWhenTurnedOff)
                              QStringLiteral("Onyuz ise Once Temizle"), c.setting);
         set("EDIT_BELGETIPI", c.typeBox);
         set("EDIT_NKO_IL", QStringLiteral("İZMİR"));
-        reader.readFront(frontSide(420, 310));
+        readFront(frontSide(420, 310));
         EXPECT_EQ(text("EDIT_NKO_IL"), c.cleared ? QString() : QStringLiteral("İZMİR")) << c.what;
     }
 }
@@ -186,7 +192,7 @@ TEST_F(TurkishCardReaderTest, SeriesWithoutAWordStaysEmptyAndUnwarned)
 {
     SWords front = frontSide(420, 310);
     front.removeAt(7); // nothing recognised where the series is printed
-    reader.readFront(front);
+    readFront(front);
     EXPECT_EQ(text("EDIT_SERI"), QString());
     EXPECT_FALSE(form.warning(QStringLiteral("EDIT_SERI")));
     EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("12345"));
@@ -209,7 +215,7 @@ TEST_F(TurkishCardReaderTest, LabelsAnchorValuesWhenPositionsDoNotFit)
     front += labelled("Baba Adı", "HASAN", ox + 6, oy + 164);
     front += labelled("Doğum Yeri", "ANKARA", ox - 90, oy + 203);
     front += labelled("Doğum Tarihi", "01.02.1990", ox + 102, oy + 203);
-    reader.readFront(front);
+    readFront(front);
     EXPECT_EQ(text("EDIT_SOYADI"), QStringLiteral("YILMAZ"));
     EXPECT_EQ(text("EDIT_ADI"), QString::fromUtf8("MEHMET ALİ"));
     EXPECT_EQ(text("EDIT_BABAADI"), QStringLiteral("HASAN"));
@@ -230,7 +236,7 @@ TEST_F(TurkishCardReaderTest, SeriesLetterPlaceIsALetterAndADigitThereIsMarked)
     for (const auto &c : cases) {
         SWords front = frontSide(420, 310);
         front[7].text = QString::fromLatin1(c.read);
-        reader.readFront(front);
+        readFront(front);
         EXPECT_EQ(text("EDIT_SERI"), QString::fromLatin1(c.series)) << c.read;
         EXPECT_EQ(form.doubtful(QStringLiteral("EDIT_SERI")), c.marked) << c.read;
     }
@@ -279,7 +285,7 @@ TEST_F(TurkishCardReaderTest, FrontCaptionTakenForAValueIsMarked)
 {
     SWords front = frontSide(420, 310);
     front[5].text = QStringLiteral("DOĞUM YERİ");
-    reader.readFront(front);
+    readFront(front);
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMYERI")));
     EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_SOYADI")));
     EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_ADI")));
@@ -289,7 +295,7 @@ TEST_F(TurkishCardReaderTest, FrontCaptionTakenForAValueIsMarked)
     form.clear();
     front = frontSide(420, 310);
     front[6].text = QStringLiteral("2002");
-    reader.readFront(front);
+    readFront(front);
     EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
 
@@ -312,7 +318,7 @@ TEST_F(TurkishCardReaderTest, CaptureWithoutCaptionsIsReadByItsRows)
         wordAt(QStringLiteral("KONYA"), ox - 60, oy + 5 * pitch, 14, 4),
         wordAt(QStringLiteral("29.03.1995"), ox + 50, oy + 5 * pitch - 1, 22, 5),
     };
-    reader.readFront(front);
+    readFront(front);
     EXPECT_EQ(text("EDIT_TCNO"), QStringLiteral("58543092006"));
     EXPECT_EQ(text("EDIT_SOYADI"), QString::fromUtf8("ÇELİK"));
     EXPECT_EQ(text("EDIT_ADI"), QString::fromUtf8("GÖKHAN"));

@@ -71,21 +71,26 @@ struct Card {
     MrzParser parser{form, QStringLiteral("."), clock};
     int clears = 0;
 
+    // The driver's rule: a side that does not join the card in the form
+    // starts a new guest.
+    void clear()
+    {
+        ++clears;
+        form.clear();
+    }
     void readFront(const SWords &words)
     {
-        TurkishChipFrontReader reader(form, QStringLiteral("."), [this] {
-            ++clears;
-            form.clear();
-        });
+        TurkishChipFrontReader reader(form, QStringLiteral("."));
+        if (!reader.joinsFormsCard(words))
+            clear();
         reader.read(words);
         form.setText(QStringLiteral("EDIT_BELGETIPI"), TurkishChipFrontReader::typeText());
     }
     ZoneOutcome readBack(const SWords &words)
     {
-        ZoneReader reader(form, tables, parser, [this] {
-            ++clears;
-            form.clear();
-        });
+        ZoneReader reader(form, tables, parser);
+        if (!reader.joinsFormsCard(MrzKind::Belgian, words))
+            clear();
         const ZoneOutcome o = reader.read(MrzKind::Belgian, words);
         form.setText(QStringLiteral("EDIT_BELGETIPI"), ZoneKind::typeText(o.kind.kind));
         return o;

@@ -138,7 +138,7 @@ TEST(ZoneChecks, EachFailedCheckMarksItsBoxes)
         const ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 0))};
         const FieldTables tables;
         MrzParser parser(form, QStringLiteral("."), clock);
-        ZoneReader reader(form, tables, parser, {});
+        ZoneReader reader(form, tables, parser);
         const ZoneOutcome outcome = reader.parse(ZoneKind::classify(c.layout, c.lines), c.lines);
         EXPECT_EQ(doubtfulBoxes(form), c.marked);
         EXPECT_EQ(outcome.verdict.valid(), c.marked.isEmpty());
@@ -154,7 +154,7 @@ TEST(ZoneChecks, TheClerksCorrectionDropsTheMarkAndAClearDropsAll)
     const ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 0))};
     const FieldTables tables;
     MrzParser parser(form, QStringLiteral("."), clock);
-    ZoneReader reader(form, tables, parser, {});
+    ZoneReader reader(form, tables, parser);
     const QStringList lines = changed(changed(passport, 1, 2, u'7'), 1, 14, u'8');
     reader.parse(ZoneKind::classify(MrzKind::Passport, lines), lines);
     ASSERT_TRUE(form.doubtful(QStringLiteral("EDIT_PASS_NO")));

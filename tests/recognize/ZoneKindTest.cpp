@@ -48,7 +48,7 @@ struct Reading {
     ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 0))};
     FieldTables tables;
     MrzParser parser{form, QStringLiteral("."), clock};
-    ZoneReader reader{form, tables, parser, {}};
+    ZoneReader reader{form, tables, parser};
 
     ZoneOutcome read(MrzKind layout, const QStringList &lines)
     {

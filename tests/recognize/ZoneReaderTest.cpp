@@ -24,12 +24,7 @@ TEST(ZoneReader, FindsTheZoneLinesAmongThePageWordsAndParsesThem)
     const ManualClock clock;
     const FieldTables tables;
     MrzParser parser(form, QStringLiteral("."), clock);
-    int clears = 0;
-    ZoneReader reader(form, tables, parser, [&] {
-        ++clears;
-        form.clear();
-    });
-    form.setText(QStringLiteral("EDIT_NKO_IL"), QStringLiteral("ANKARA"));
+    ZoneReader reader(form, tables, parser);
 
     const SWords page = {
         wordAt(QStringLiteral("REPUBLIKA HRVATSKA"), 300, 80, 120),
@@ -39,10 +34,11 @@ TEST(ZoneReader, FindsTheZoneLinesAmongThePageWordsAndParsesThem)
         line(QStringLiteral("0070070071HRV 8212258F1407019<<<<<<<<<<<<<<06"), 722),
         wordAt(QStringLiteral("12.07.2004"), 500, 500, 40),
     };
+    // A passport is a guest of its own: the caller empties the form first.
+    EXPECT_FALSE(reader.joinsFormsCard(MrzKind::Passport, page));
+    form.clear();
     reader.read(MrzKind::Passport, page);
 
-    EXPECT_EQ(clears, 1);
-    EXPECT_EQ(form.text(QStringLiteral("EDIT_NKO_IL")), QString());
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE1")), page[2].text);
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_LINE2")), page[3].text);
     EXPECT_EQ(form.text(QStringLiteral("EDIT_SOYADI")), QStringLiteral("SPECIMEN"));
@@ -78,7 +74,7 @@ TEST(ZoneReader, ATurkishPassportTakesTheNamesLettersFromThePage)
         const ManualClock clock;
         const FieldTables tables;
         MrzParser parser(form, QStringLiteral("."), clock);
-        ZoneReader reader(form, tables, parser, [&] { form.clear(); });
+        ZoneReader reader(form, tables, parser);
         const SWords page = {
             wordAt(QStringLiteral("TÜRKİYE CUMHURİYETİ"), 300, 80, 120),
             wordAt(QString::fromUtf8(c.printedSurname), 300, 300, 120),
@@ -100,7 +96,7 @@ TEST(ZoneReader, NoWordsGiveUnderscoreFields)
     const ManualClock clock;
     const FieldTables tables;
     MrzParser parser(form, QStringLiteral("."), clock);
-    ZoneReader reader(form, tables, parser, {});
+    ZoneReader reader(form, tables, parser);
     reader.read(MrzKind::German, SWords());
     EXPECT_EQ(form.text(QStringLiteral("EDIT_PASS_NO")), QStringLiteral("_________"));
     EXPECT_EQ(form.text(QStringLiteral("EDIT_DOGUMTARIHI")), QStringLiteral("__.__.20__"));
@@ -117,7 +113,7 @@ TEST(ZoneReader, WholeLinesOfASmallPrintKeepTheirOrder)
     const ManualClock clock;
     const FieldTables tables;
     MrzParser parser(form, QStringLiteral("."), clock);
-    ZoneReader reader(form, tables, parser, {});
+    ZoneReader reader(form, tables, parser);
     const SWords page = {{QStringLiteral("MUSTERMANN<<ERIKA<<<<<<<<<<<<<"), 16, 137, 242, 146},
                          {QStringLiteral("6408125<2010315D<<<<<<<<<<<<<4"), 16, 124, 242, 133},
                          {QStringLiteral("IDD<<T220001293<<<<<<<<<<<<<<<"), 16, 112, 242, 120}};
@@ -139,7 +135,7 @@ TEST(ZoneReader, AnIssuingStateThatIsNoCodeMarksTheKind)
     const ManualClock clock;
     const FieldTables tables;
     MrzParser parser(form, QStringLiteral("."), clock);
-    ZoneReader reader(form, tables, parser, {});
+    ZoneReader reader(form, tables, parser);
     const QStringList misread = {QStringLiteral("IDULL5YU44Z4413<<<<<<<<<<<<<<<"),
                                  QStringLiteral("6102021M2803124BEL61G202093755"),
                                  QStringLiteral("WOUTERS<<ARTHUR<<<<<<<<<<<<<<<")};
@@ -153,7 +149,7 @@ TEST(ZoneReader, AnIssuingStateThatIsNoCodeMarksTheKind)
 
     IdentityForm other;
     MrzParser otherParser(other, QStringLiteral("."), clock);
-    ZoneReader right(other, tables, otherParser, {});
+    ZoneReader right(other, tables, otherParser);
     QStringList read = misread;
     read[0] = QStringLiteral("IDBEL5904424415<<<<<<<<<<<<<<<");
     read[1] = QStringLiteral("6102021M2803124BEL610202093755");
@@ -217,7 +213,7 @@ TEST(ZoneReader, ABirthCenturyTheZoneCannotGiveComesFromThePage)
     for (const Case &c : cases) {
         IdentityForm form;
         MrzParser parser(form, QStringLiteral("."), clock);
-        ZoneReader reader(form, tables, parser, {});
+        ZoneReader reader(form, tables, parser);
         SWords page = c.page;
         page.append(line(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 700));
         page.append(line(
@@ -274,7 +270,7 @@ TEST(ZoneReader, UnsureCharactersNoCheckDigitSettlesAreMarked)
     for (const Case &c : cases) {
         IdentityForm form;
         MrzParser parser(form, QStringLiteral("."), clock);
-        ZoneReader reader(form, tables, parser, {});
+        ZoneReader reader(form, tables, parser);
         reader.setZoneDoubts(c.doubts);
         const ZoneOutcome outcome =
             reader.read(MrzKind::Passport, {line(names, 700), line(second, 722)});
@@ -309,7 +305,7 @@ TEST(ZoneReader, LookAlikeLettersAmongANumbersDigitsAreMarked)
     for (const Case &c : cases) {
         IdentityForm form;
         MrzParser parser(form, QStringLiteral("."), clock);
-        ZoneReader reader(form, tables, parser, {});
+        ZoneReader reader(form, tables, parser);
         const SWords page = {
             line(QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), 700),
             line(passportLine2(c.number, QStringLiteral("740812"), QStringLiteral("300415")), 722)};
@@ -367,7 +363,7 @@ TEST(ZoneReader, ATwoLineZoneOfItsOwnLayoutIsNoZoneDocument)
                              wordAt(QStringLiteral("GIVEN NAMES"), 260, 141, 60),
                              line(c.line1, 372), line(c.line2, 394)};
         IdentityForm form;
-        const DocumentRecognizer recognizer(form, tables, QStringLiteral("."), clock, {}, {});
+        const DocumentRecognizer recognizer(form, tables, QStringLiteral("."), clock, {});
         // The tables alone take any such page for the two-line layout.
         ASSERT_EQ(DocumentDecision::decide(tables, page, QString(), 0).branch,
                   DocumentDecision::Branch::German);
