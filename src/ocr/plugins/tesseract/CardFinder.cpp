@@ -23,6 +23,9 @@ constexpr double kMostPageAspect = 1.7;
 // (the photo, printed dark, eats into it).
 constexpr double kLeastShare = 0.04;
 constexpr double kLeastFill = 0.6;
+// How much a larger rectangle counts in its favour (by the root of its share
+// of the page).
+constexpr double kSizeWeight = 0.5;
 // A card within this share of its size needs no scaling.
 constexpr double kScaleTolerance = 0.15;
 constexpr double kLeastScale = 0.4;
@@ -47,11 +50,24 @@ constexpr double kSureSkew = 3.0;
 constexpr double kLeastSkewConfidence = 1.9;
 constexpr double kClearTurn = 3.0;
 constexpr int kInkThreshold = 130;
+// The card's own outline tells how it lies: its turn is looked for within
+// this sweep, in steps of this size, and taken from this angle on.
+constexpr double kOutlineSweep = 20;
+constexpr double kOutlineStep = 0.5;
+constexpr double kLeastOutlineTurn = 1.0;
+// Papers printed with dark lines or type, lying under the card, are as
+// light as the card between their lines and join it; opened by a square of
+// this side (pixels of the shrunk page) they fall apart, while the card's
+// wide light ground stays whole. What the closing joins again of them, thin
+// spurs reaching to the page's edge, a wider opening cuts off.
+constexpr int kPaperOpening = 13;
+constexpr int kSpurOpening = 25;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
     PixelRect box;
     double quality = 0;
+    double turn = 0;
 };
 
 struct Shape {
@@ -72,14 +88,69 @@ std::vector<double> histogramOf(Pix *grey)
     return values;
 }
 
+// The turn (degrees, clockwise) at which the component's outline fits the
+// smallest upright rectangle: the card's own edges, which neither the photo
+// printed on it nor papers under it can tilt as they tilt the lines of text.
+// Within ±45 degrees: a card lying along the page is turned by quarters later.
+double outlineTurn(Pix *part)
+{
+    std::vector<std::pair<int, int>> edge;
+    const int w = pixGetWidth(part), h = pixGetHeight(part);
+    for (int y = 0; y < h; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x) {
+            l_uint32 v = 0;
+            pixGetPixel(part, x, y, &v);
+            if (v) {
+                last = x;
+                if (first < 0)
+                    first = x;
+            }
+        }
+        if (first >= 0) {
+            edge.emplace_back(first, y);
+            edge.emplace_back(last, y);
+        }
+    }
+    double bestTurn = 0, bestArea = -1;
+    for (double turn = -kOutlineSweep; turn <= kOutlineSweep + 1e-9; turn += kOutlineStep) {
+        const double c = std::cos(turn * kRadiansPerDegree), s = std::sin(turn * kRadiansPerDegree);
+        double minU = 1e9, maxU = -1e9, minV = 1e9, maxV = -1e9;
+        for (const auto &[x, y] : edge) {
+            const double u = x * c + y * s, v = -x * s + y * c;
+            minU = std::min(minU, u);
+            maxU = std::max(maxU, u);
+            minV = std::min(minV, v);
+            maxV = std::max(maxV, v);
+        }
+        const double area = (maxU - minU) * (maxV - minV);
+        if (bestArea < 0 || area < bestArea - 1e-6 ||
+            (std::abs(area - bestArea) <= 1e-6 && std::abs(turn) < std::abs(bestTurn))) {
+            bestArea = area;
+            bestTurn = turn;
+        }
+    }
+    return bestTurn;
+}
+
 // The best card-shaped light component at `threshold`: light pixels, the
 // print inside closed up, not touching the page's edge.
-Candidate bestAt(Pix *small, int threshold, const Shape &shape)
+Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
 {
     Candidate best;
     Pix *dark = pixThresholdToBinary(small, threshold);
     Pix *light = dark ? pixInvert(nullptr, dark) : nullptr;
+    if (light && opening > 1) {
+        Pix *open = pixOpenBrick(nullptr, light, opening, opening);
+        pixDestroy(&light);
+        light = open;
+    }
     Pix *closed = light ? pixCloseSafeBrick(nullptr, light, 9, 9) : nullptr;
+    if (closed && opening > 1) {
+        Pix *open = pixOpenBrick(nullptr, closed, kSpurOpening, kSpurOpening);
+        pixDestroy(&closed);
+        closed = open;
+    }
     PIXA *parts = nullptr;
     BOXA *boxes = closed ? pixConnComp(closed, &parts, 8) : nullptr;
     const int w = pixGetWidth(small), h = pixGetHeight(small);
@@ -100,10 +171,15 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape)
         const double fill = double(count) / (double(bw) * bh);
         if (fill < shape.leastFill)
             continue;
-        // Fuller and nearer the card's shape is likelier; larger breaks ties.
-        const double quality = fill - std::abs(aspect - kCardAspect) + 1e-7 * bw * bh;
-        if (quality > best.quality)
-            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality};
+        // Fuller and nearer the card's shape is likelier, and larger: the
+        // blank ground of one part of a card is as full and as card-shaped.
+        const double quality = fill - std::abs(aspect - kCardAspect) +
+                               kSizeWeight * std::sqrt(double(bw) * bh / (double(w) * h));
+        if (quality > best.quality) {
+            Pix *shape = pixaGetPix(parts, i, L_CLONE);
+            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outlineTurn(shape)};
+            pixDestroy(&shape);
+        }
     }
     boxaDestroy(&boxes);
     pixaDestroy(&parts);
@@ -135,7 +211,7 @@ Pix *CardFinder::levelled(Pix *page, bool darkCorners)
     return level ? level : pixCopy(nullptr, page);
 }
 
-PixelRect CardFinder::find(Pix *page, bool loose)
+PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
 {
     const Shape shape = loose ? Shape{kLeastLooseAspect, kMostLooseAspect, kLeastLooseFill, true}
                               : Shape{kLeastAspect, kMostAspect, kLeastFill, false};
@@ -154,12 +230,16 @@ PixelRect CardFinder::find(Pix *page, bool loose)
     // from Otsu's up towards white.
     const int otsu = OtsuThreshold(histogramOf(small));
     Candidate best;
-    for (const double towardsWhite : {0.0, 0.3, 0.55}) {
-        const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
-        const Candidate c = bestAt(small, threshold, shape);
-        if (c.quality > best.quality)
-            best = c;
+    for (const int opening : {0, kPaperOpening}) {
+        for (const double towardsWhite : {0.0, 0.3, 0.55}) {
+            const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
+            const Candidate c = bestAt(small, threshold, shape, opening);
+            if (c.quality > best.quality)
+                best = c;
+        }
     }
+    if (turn)
+        *turn = best.turn;
     pixDestroy(&small);
     if (!best.box.isEmpty()) {
         const double up = 1.0 / shrink;
@@ -194,20 +274,29 @@ Pix *CardFinder::cutOut(Pix *page)
 {
     // A page that is the card needs no cutting; a card turned a little is
     // found as it lies, one turned further by the looser search.
-    PixelRect card = find(page, false);
+    double turn = 0;
+    PixelRect card = find(page, false, &turn);
     if (!card.isEmpty() && card.left == 0 && card.top == 0 && card.right == pixGetWidth(page) - 1 &&
         card.bottom == pixGetHeight(page) - 1)
         return nullptr;
     if (card.isEmpty())
-        card = find(page, true);
+        card = find(page, true, &turn);
     if (card.isEmpty())
         return nullptr;
     Pix *part = cut(page, card, kLooseMargin);
     // Levelled here with the desk's dark brought in at the corners: the
     // white a plain levelling brings in would join the card and hide its edges.
-    if (Pix *level = part ? levelled(part, true) : nullptr) {
+    // The card's outline gives its turn; its lines only where the outline
+    // shows none (papers or a pattern under the card mislead the lines).
+    Pix *upright = nullptr;
+    if (part && std::abs(turn) >= kLeastOutlineTurn)
+        upright = pixRotate(part, float(-turn * kRadiansPerDegree), L_ROTATE_AREA_MAP,
+                            L_BRING_IN_BLACK, 0, 0);
+    else if (part)
+        upright = levelled(part, true);
+    if (upright) {
         pixDestroy(&part);
-        part = level;
+        part = upright;
     }
     const PixelRect level = part ? find(part, false) : PixelRect{};
     if (level.isEmpty() || (level.left == 0 && level.top == 0))

@@ -18,8 +18,9 @@ public:
 
     /// The card's rectangle on `page`; empty when no card stands out. A
     /// `loose` search takes the card lying along the page or askew too, and
-    /// never the whole page.
-    static PixelRect find(Pix *page, bool loose = false);
+    /// never the whole page. `turn`, when given, receives the angle (degrees,
+    /// clockwise, within ±20) its outline lies at.
+    static PixelRect find(Pix *page, bool loose = false, double *turn = nullptr);
 
     /// `page` cut to the card and the desk close around it, the card as it
     /// lies (before the page is turned and levelled); null when no card
