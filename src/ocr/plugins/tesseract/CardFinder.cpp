@@ -55,13 +55,15 @@ constexpr int kInkThreshold = 130;
 constexpr double kOutlineSweep = 20;
 constexpr double kOutlineStep = 0.5;
 constexpr double kLeastOutlineTurn = 1.0;
+// The lines of print are trusted within this many degrees of the outline.
+constexpr double kOutlineTolerance = 2.0;
 // Papers printed with dark lines or type, lying under the card, are as
 // light as the card between their lines and join it; opened by a square of
-// this side (pixels of the shrunk page) they fall apart, while the card's
+// one of these sides (pixels of the shrunk page; a card filling less of the
+// picture keeps less of its ground whole) they fall apart, while the card's
 // wide light ground stays whole. What the closing joins again of them, thin
-// spurs reaching to the page's edge, a wider opening cuts off.
-constexpr int kPaperOpening = 13;
-constexpr int kSpurOpening = 25;
+// spurs reaching to the page's edge, an opening twice as wide cuts off.
+constexpr int kPaperOpenings[] = {7, 13};
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
@@ -92,7 +94,11 @@ std::vector<double> histogramOf(Pix *grey)
 // smallest upright rectangle: the card's own edges, which neither the photo
 // printed on it nor papers under it can tilt as they tilt the lines of text.
 // Within ±45 degrees: a card lying along the page is turned by quarters later.
-double outlineTurn(Pix *part)
+struct Outline {
+    double turn = 0, longSide = 0, shortSide = 0;
+};
+
+Outline outlineOf(Pix *part)
 {
     std::vector<std::pair<int, int>> edge;
     const int w = pixGetWidth(part), h = pixGetHeight(part);
@@ -112,7 +118,8 @@ double outlineTurn(Pix *part)
             edge.emplace_back(last, y);
         }
     }
-    double bestTurn = 0, bestArea = -1;
+    Outline best;
+    double bestArea = -1;
     for (double turn = -kOutlineSweep; turn <= kOutlineSweep + 1e-9; turn += kOutlineStep) {
         const double c = std::cos(turn * kRadiansPerDegree), s = std::sin(turn * kRadiansPerDegree);
         double minU = 1e9, maxU = -1e9, minV = 1e9, maxV = -1e9;
@@ -123,14 +130,15 @@ double outlineTurn(Pix *part)
             minV = std::min(minV, v);
             maxV = std::max(maxV, v);
         }
-        const double area = (maxU - minU) * (maxV - minV);
+        const double across = maxU - minU + 1, down = maxV - minV + 1;
+        const double area = across * down;
         if (bestArea < 0 || area < bestArea - 1e-6 ||
-            (std::abs(area - bestArea) <= 1e-6 && std::abs(turn) < std::abs(bestTurn))) {
+            (std::abs(area - bestArea) <= 1e-6 && std::abs(turn) < std::abs(best.turn))) {
             bestArea = area;
-            bestTurn = turn;
+            best = {turn, std::max(across, down), std::min(across, down)};
         }
     }
-    return bestTurn;
+    return best;
 }
 
 // The best card-shaped light component at `threshold`: light pixels, the
@@ -147,7 +155,8 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
     }
     Pix *closed = light ? pixCloseSafeBrick(nullptr, light, 9, 9) : nullptr;
     if (closed && opening > 1) {
-        Pix *open = pixOpenBrick(nullptr, closed, kSpurOpening, kSpurOpening);
+        const int spur = 2 * opening - 1;
+        Pix *open = pixOpenBrick(nullptr, closed, spur, spur);
         pixDestroy(&closed);
         closed = open;
     }
@@ -164,22 +173,30 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
         if (atEdge || aspect < shape.leastAspect || aspect > shape.mostAspect ||
             double(bw) * bh < kLeastShare * w * h)
             continue;
+        // The photo printed dark inside the card is card all the same.
         Pix *part = pixaGetPix(parts, i, L_CLONE);
+        Pix *holes = part ? pixHolesByFilling(part, 4) : nullptr;
+        Pix *whole = holes ? pixOr(nullptr, part, holes) : nullptr;
+        pixDestroy(&holes);
         l_int32 count = 0;
-        pixCountPixels(part, &count, nullptr);
-        pixDestroy(&part);
+        if (whole)
+            pixCountPixels(whole, &count, nullptr);
         const double fill = double(count) / (double(bw) * bh);
-        if (fill < shape.leastFill)
+        const Outline outline = fill >= shape.leastFill && whole ? outlineOf(whole) : Outline{};
+        pixDestroy(&whole);
+        pixDestroy(&part);
+        if (fill < shape.leastFill || outline.shortSide <= 0)
             continue;
-        // Fuller and nearer the card's shape is likelier, and larger: the
-        // blank ground of one part of a card is as full and as card-shaped.
-        const double quality = fill - std::abs(aspect - kCardAspect) +
-                               kSizeWeight * std::sqrt(double(bw) * bh / (double(w) * h));
-        if (quality > best.quality) {
-            Pix *shape = pixaGetPix(parts, i, L_CLONE);
-            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outlineTurn(shape)};
-            pixDestroy(&shape);
-        }
+        // Fuller within its own (turned) rectangle and nearer the card's
+        // shape is likelier, and larger: the blank ground of one part of a
+        // card is as full and as card-shaped; a card joined to a paper
+        // under it is no rectangle.
+        const double rectangle = outline.longSide * outline.shortSide;
+        const double quality = std::min(1.0, count / rectangle) -
+                               std::abs(outline.longSide / outline.shortSide - kCardAspect) +
+                               kSizeWeight * std::sqrt(rectangle / (double(w) * h));
+        if (quality > best.quality)
+            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outline.turn};
     }
     boxaDestroy(&boxes);
     pixaDestroy(&parts);
@@ -191,7 +208,11 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
 
 } // namespace
 
-Pix *CardFinder::levelled(Pix *page, bool darkCorners)
+namespace {
+
+// The turn (degrees, as pixRotate takes it) that levels the lines of print
+// on `page`; 0 when they show none surely.
+double lineSkew(Pix *page)
 {
     Pix *grey = pixConvertTo8(page, 0);
     Pix *binary = grey ? pixConvertTo1(grey, kInkThreshold) : nullptr;
@@ -204,11 +225,23 @@ Pix *CardFinder::levelled(Pix *page, bool darkCorners)
     // far: a clear turn is taken on less of it than a slight one.
     const bool sure = confidence >= kSureSkew ||
                       (confidence >= kLeastSkewConfidence && std::abs(angle) >= kClearTurn);
-    if (!sure || std::abs(angle) < kLeastTurn)
+    return sure && std::abs(angle) >= kLeastTurn ? angle : 0.0;
+}
+
+Pix *turnedBy(Pix *page, double degrees, bool darkCorners)
+{
+    if (degrees == 0)
         return pixCopy(nullptr, page);
-    Pix *level = pixRotate(page, float(angle * kRadiansPerDegree), L_ROTATE_AREA_MAP,
+    Pix *level = pixRotate(page, float(degrees * kRadiansPerDegree), L_ROTATE_AREA_MAP,
                            darkCorners ? L_BRING_IN_BLACK : L_BRING_IN_WHITE, 0, 0);
     return level ? level : pixCopy(nullptr, page);
+}
+
+} // namespace
+
+Pix *CardFinder::levelled(Pix *page, bool darkCorners)
+{
+    return turnedBy(page, lineSkew(page), darkCorners);
 }
 
 PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
@@ -230,7 +263,7 @@ PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
     // from Otsu's up towards white.
     const int otsu = OtsuThreshold(histogramOf(small));
     Candidate best;
-    for (const int opening : {0, kPaperOpening}) {
+    for (const int opening : {0, kPaperOpenings[0], kPaperOpenings[1]}) {
         for (const double towardsWhite : {0.0, 0.3, 0.55}) {
             const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
             const Candidate c = bestAt(small, threshold, shape, opening);
@@ -286,15 +319,14 @@ Pix *CardFinder::cutOut(Pix *page)
     Pix *part = cut(page, card, kLooseMargin);
     // Levelled here with the desk's dark brought in at the corners: the
     // white a plain levelling brings in would join the card and hide its edges.
-    // The card's outline gives its turn; its lines only where the outline
-    // shows none (papers or a pattern under the card mislead the lines).
-    Pix *upright = nullptr;
-    if (part && std::abs(turn) >= kLeastOutlineTurn)
-        upright = pixRotate(part, float(-turn * kRadiansPerDegree), L_ROTATE_AREA_MAP,
-                            L_BRING_IN_BLACK, 0, 0);
-    else if (part)
-        upright = levelled(part, true);
-    if (upright) {
+    // The lines of print level the card finest; where papers or a pattern
+    // under it mislead them (they disagree with the card's outline), the
+    // outline does.
+    if (part) {
+        const double lines = lineSkew(part);
+        const double outline = std::abs(turn) >= kLeastOutlineTurn ? -turn : 0.0;
+        const bool linesAgree = std::abs(lines - outline) <= kOutlineTolerance;
+        Pix *upright = turnedBy(part, linesAgree || outline == 0 ? lines : outline, true);
         pixDestroy(&part);
         part = upright;
     }
