@@ -64,12 +64,17 @@ constexpr double kOutlineTolerance = 2.0;
 // wide light ground stays whole. What the closing joins again of them, thin
 // spurs reaching to the page's edge, an opening twice as wide cuts off.
 constexpr int kPaperOpenings[] = {7, 13};
+// A light shape filling this share of its rectangle is a card (or a page)
+// alone, joined to nothing.
+constexpr double kCleanRectangle = 0.9;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
     PixelRect box;
     double quality = 0;
     double turn = 0;
+    // The share of its own (turned) rectangle it fills.
+    double rectangleFill = 0;
 };
 
 struct Shape {
@@ -192,11 +197,12 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
         // card is as full and as card-shaped; a card joined to a paper
         // under it is no rectangle.
         const double rectangle = outline.longSide * outline.shortSide;
-        const double quality = std::min(1.0, count / rectangle) -
+        const double rectangleFill = std::min(1.0, count / rectangle);
+        const double quality = rectangleFill -
                                std::abs(outline.longSide / outline.shortSide - kCardAspect) +
                                kSizeWeight * std::sqrt(rectangle / (double(w) * h));
         if (quality > best.quality)
-            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outline.turn};
+            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outline.turn, rectangleFill};
     }
     boxaDestroy(&boxes);
     pixaDestroy(&parts);
@@ -264,6 +270,10 @@ PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
     const int otsu = OtsuThreshold(histogramOf(small));
     Candidate best;
     for (const int opening : {0, kPaperOpenings[0], kPaperOpenings[1]}) {
+        // The openings eat into print near the card's edges (a zone's
+        // lines): only a card that shows no clean rectangle is looked for so.
+        if (opening > 0 && best.rectangleFill >= kCleanRectangle)
+            break;
         for (const double towardsWhite : {0.0, 0.3, 0.55}) {
             const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
             const Candidate c = bestAt(small, threshold, shape, opening);
