@@ -125,12 +125,13 @@ TEST_P(CardOnADesk, CutOutUprightAndBroughtToItsSize)
     EXPECT_NEAR(pixGetWidth(scaled.get()), CardFinder::kCardWidthInches * 300, 1011 * 0.08);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Photos, CardOnADesk,
-    ::testing::Values(Photo{"PlainDeskLevel", 0.5, 0.0, false},
-                      Photo{"PlainDeskTurned", 0.45, -11.0, false},
-                      Photo{"OnPapersTurned", 0.5, 8.0, true},
-                      Photo{"OnPapersNearlyLevel", 0.55, 2.5, true}),
-    [](const ::testing::TestParamInfo<Photo> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Photos, CardOnADesk,
+                         ::testing::Values(Photo{"PlainDeskLevel", 0.5, 0.0, false},
+                                           Photo{"PlainDeskTurned", 0.45, -11.0, false},
+                                           Photo{"OnPapersTurned", 0.5, 8.0, true},
+                                           Photo{"OnPapersNearlyLevel", 0.55, 2.5, true}),
+                         [](const ::testing::TestParamInfo<Photo> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
