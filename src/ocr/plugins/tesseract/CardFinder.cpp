@@ -67,6 +67,10 @@ constexpr int kPaperOpenings[] = {7, 13};
 // A light shape filling this share of its rectangle is a card (or a page)
 // alone, joined to nothing.
 constexpr double kCleanRectangle = 0.9;
+// A page whose border is at least this light on average is a scan (the
+// scanner's white lid around the card), never a desk: on a scan the blank
+// ground of one part of a card must not pass for a card among papers.
+constexpr double kScanBorder = 225;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
@@ -144,6 +148,31 @@ Outline outlineOf(Pix *part)
         }
     }
     return best;
+}
+
+// The mean grey of the page's outer border, a thirtieth of its size deep.
+double borderMean(Pix *grey)
+{
+    const int w = pixGetWidth(grey), h = pixGetHeight(grey);
+    const int depth = std::max(2, std::min(w, h) / 30);
+    double sum = 0;
+    long count = 0;
+    auto add = [&](int x, int y) {
+        l_uint32 v = 0;
+        pixGetPixel(grey, x, y, &v);
+        sum += v;
+        ++count;
+    };
+    for (int y = 0; y < h; ++y) {
+        const bool band = y < depth || y >= h - depth;
+        for (int x = 0; x < w; ++x) {
+            if (band || x < depth || x >= w - depth)
+                add(x, y);
+            else
+                x = w - depth - 1;
+        }
+    }
+    return count > 0 ? sum / count : 0;
 }
 
 // The best card-shaped light component at `threshold`: light pixels, the
@@ -250,7 +279,7 @@ Pix *CardFinder::levelled(Pix *page, bool darkCorners)
     return turnedBy(page, lineSkew(page), darkCorners);
 }
 
-PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
+PixelRect CardFinder::find(Pix *page, bool loose, double *turn, bool onPapers)
 {
     const Shape shape = loose ? Shape{kLeastLooseAspect, kMostLooseAspect, kLeastLooseFill, true}
                               : Shape{kLeastAspect, kMostAspect, kLeastFill, false};
@@ -268,11 +297,12 @@ PixelRect CardFinder::find(Pix *page, bool loose, double *turn)
     // things on the desk move the line between them: tried at a few levels
     // from Otsu's up towards white.
     const int otsu = OtsuThreshold(histogramOf(small));
+    const bool amongPapers = onPapers && borderMean(small) < kScanBorder;
     Candidate best;
     for (const int opening : {0, kPaperOpenings[0], kPaperOpenings[1]}) {
         // The openings eat into print near the card's edges (a zone's
         // lines): only a card that shows no clean rectangle is looked for so.
-        if (opening > 0 && best.rectangleFill >= kCleanRectangle)
+        if (opening > 0 && (!amongPapers || best.rectangleFill >= kCleanRectangle))
             break;
         for (const double towardsWhite : {0.0, 0.3, 0.55}) {
             const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
@@ -318,12 +348,12 @@ Pix *CardFinder::cutOut(Pix *page)
     // A page that is the card needs no cutting; a card turned a little is
     // found as it lies, one turned further by the looser search.
     double turn = 0;
-    PixelRect card = find(page, false, &turn);
+    PixelRect card = find(page, false, &turn, true);
     if (!card.isEmpty() && card.left == 0 && card.top == 0 && card.right == pixGetWidth(page) - 1 &&
         card.bottom == pixGetHeight(page) - 1)
         return nullptr;
     if (card.isEmpty())
-        card = find(page, true, &turn);
+        card = find(page, true, &turn, true);
     if (card.isEmpty())
         return nullptr;
     Pix *part = cut(page, card, kLooseMargin);
@@ -340,7 +370,7 @@ Pix *CardFinder::cutOut(Pix *page)
         pixDestroy(&part);
         part = upright;
     }
-    const PixelRect level = part ? find(part, false) : PixelRect{};
+    const PixelRect level = part ? find(part, false, nullptr, true) : PixelRect{};
     if (level.isEmpty() || (level.left == 0 && level.top == 0))
         return part;
     Pix *tight = cut(part, level, kMargin);
@@ -350,7 +380,7 @@ Pix *CardFinder::cutOut(Pix *page)
 
 Pix *CardFinder::normalised(Pix *page, int resolution)
 {
-    const PixelRect card = find(page, false);
+    const PixelRect card = find(page, false, nullptr, true);
     if (card.isEmpty() || resolution <= 0)
         return nullptr;
     const int w = pixGetWidth(page), h = pixGetHeight(page);
