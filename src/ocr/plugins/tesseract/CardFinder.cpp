@@ -17,7 +17,7 @@ constexpr double kCardAspect = 85.6 / 54.0;
 constexpr double kLeastAspect = 1.45;
 constexpr double kMostAspect = 1.8;
 // A whole page taken for the card: only a card cut out has its shape.
-constexpr double kLeastPageAspect = 1.5;
+constexpr double kLeastPageAspect = 1.45;
 constexpr double kMostPageAspect = 1.7;
 // Share of the page a card covers at least, and of its rectangle it fills
 // (the photo, printed dark, eats into it).
@@ -64,21 +64,19 @@ constexpr double kOutlineTolerance = 2.0;
 // wide light ground stays whole. What the closing joins again of them, thin
 // spurs reaching to the page's edge, an opening twice as wide cuts off.
 constexpr int kPaperOpenings[] = {7, 13};
-// A light shape filling this share of its rectangle is a card (or a page)
-// alone, joined to nothing.
-constexpr double kCleanRectangle = 0.9;
 // A page whose border is at least this light on average is a scan (the
 // scanner's white lid around the card), never a desk: on a scan the blank
 // ground of one part of a card must not pass for a card among papers.
 constexpr double kScanBorder = 225;
+// A card found again after levelling spans at least this share of the
+// sides it was found with.
+constexpr double kCoveredShare = 0.93;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 struct Candidate {
     PixelRect box;
     double quality = 0;
     double turn = 0;
-    // The share of its own (turned) rectangle it fills.
-    double rectangleFill = 0;
 };
 
 struct Shape {
@@ -226,12 +224,11 @@ Candidate bestAt(Pix *small, int threshold, const Shape &shape, int opening)
         // card is as full and as card-shaped; a card joined to a paper
         // under it is no rectangle.
         const double rectangle = outline.longSide * outline.shortSide;
-        const double rectangleFill = std::min(1.0, count / rectangle);
-        const double quality = rectangleFill -
+        const double quality = std::min(1.0, count / rectangle) -
                                std::abs(outline.longSide / outline.shortSide - kCardAspect) +
                                kSizeWeight * std::sqrt(rectangle / (double(w) * h));
         if (quality > best.quality)
-            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outline.turn, rectangleFill};
+            best = {PixelRect{x, y, x + bw - 1, y + bh - 1}, quality, outline.turn};
     }
     boxaDestroy(&boxes);
     pixaDestroy(&parts);
@@ -301,8 +298,8 @@ PixelRect CardFinder::find(Pix *page, bool loose, double *turn, bool onPapers)
     Candidate best;
     for (const int opening : {0, kPaperOpenings[0], kPaperOpenings[1]}) {
         // The openings eat into print near the card's edges (a zone's
-        // lines): only a card that shows no clean rectangle is looked for so.
-        if (opening > 0 && (!amongPapers || best.rectangleFill >= kCleanRectangle))
+        // lines): only a card found no other way is looked for so.
+        if (opening > 0 && (!amongPapers || !best.box.isEmpty()))
             break;
         for (const double towardsWhite : {0.0, 0.3, 0.55}) {
             const int threshold = otsu + 1 + int((255 - otsu) * towardsWhite);
@@ -341,6 +338,24 @@ Pix *cut(Pix *page, const PixelRect &card, double margin)
     return part;
 }
 
+// Whether `level`, found on the levelled cut-out, is as large as the card
+// found on the picture: `found` lying at `turn` degrees, whose sides the
+// turn widened into its upright rectangle.
+bool coversCard(const PixelRect &level, const PixelRect &found, double turn)
+{
+    if (level.isEmpty())
+        return false;
+    const double c = std::cos(turn * kRadiansPerDegree),
+                 s = std::abs(std::sin(turn * kRadiansPerDegree));
+    const double w = found.right - found.left + 1, h = found.bottom - found.top + 1;
+    const double twice = c * c - s * s;
+    if (twice <= 0.5)
+        return false;
+    const double across = (w * c - h * s) / twice, down = (h * c - w * s) / twice;
+    return level.right - level.left + 1 >= kCoveredShare * across &&
+           level.bottom - level.top + 1 >= kCoveredShare * down;
+}
+
 } // namespace
 
 Pix *CardFinder::cutOut(Pix *page)
@@ -370,7 +385,15 @@ Pix *CardFinder::cutOut(Pix *page)
         pixDestroy(&part);
         part = upright;
     }
-    const PixelRect level = part ? find(part, false, nullptr, true) : PixelRect{};
+    PixelRect level = part ? find(part, false) : PixelRect{};
+    if (part && level.isEmpty()) {
+        // Among papers the card's ground is looked for as on the whole
+        // picture, but taken only as large as the card found there: the
+        // search eats into print near an edge (a passport's zone).
+        const PixelRect amongPapers = find(part, false, nullptr, true);
+        if (coversCard(amongPapers, card, turn))
+            level = amongPapers;
+    }
     if (level.isEmpty() || (level.left == 0 && level.top == 0))
         return part;
     Pix *tight = cut(part, level, kMargin);
@@ -380,7 +403,7 @@ Pix *CardFinder::cutOut(Pix *page)
 
 Pix *CardFinder::normalised(Pix *page, int resolution)
 {
-    const PixelRect card = find(page, false, nullptr, true);
+    const PixelRect card = find(page, false);
     if (card.isEmpty() || resolution <= 0)
         return nullptr;
     const int w = pixGetWidth(page), h = pixGetHeight(page);
