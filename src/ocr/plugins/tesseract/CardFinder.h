@@ -18,8 +18,13 @@ public:
 
     /// The card's rectangle on `page`; empty when no card stands out. A
     /// `loose` search takes the card lying along the page or askew too, and
-    /// never the whole page.
-    static PixelRect find(Pix *page, bool loose = false);
+    /// never the whole page. `turn`, when given, receives the angle (degrees,
+    /// clockwise, within ±20) its outline lies at. `onPapers` looks for the
+    /// card among papers or a pattern on a desk photograph too; a page with
+    /// a scanner's white border is never taken for a desk (the blank ground
+    /// of one part of a card would pass for a card).
+    static PixelRect find(Pix *page, bool loose = false, double *turn = nullptr,
+                          bool onPapers = false);
 
     /// `page` cut to the card and the desk close around it, the card as it
     /// lies (before the page is turned and levelled); null when no card

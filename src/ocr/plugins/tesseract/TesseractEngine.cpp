@@ -135,6 +135,22 @@ Pix *LevelledAt(Pix *pix, int rotationCode)
     return level;
 }
 
+// Whether the text of a card cut out of a picture runs across it. An
+// identity card prints its lines along its long side, which its cut-out
+// shows plainly; the shapes of its print (TextRunsAcross) are misled by the
+// lines of papers or a pattern on the desk left in the cut-out's corners.
+// Only a cut-out near a square, a card lying diagonally, is judged by them.
+bool CardTextRunsAcross(Pix *card)
+{
+    constexpr double kClearlyLong = 1.2;
+    const double w = pixGetWidth(card), h = pixGetHeight(card);
+    if (w >= kClearlyLong * h)
+        return true;
+    if (h >= kClearlyLong * w)
+        return false;
+    return TextRunsAcross(card, resolutionOf(card));
+}
+
 // The rotation code of the same page turned half round more.
 int HalfRoundFrom(int rotationCode)
 {
@@ -537,7 +553,7 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
     if (!card)
         return readUprightPage(pix, rotationCode, reading);
     bool zoneRead = false;
-    const bool read = readUprightPage(card, rotationCode, reading, &zoneRead);
+    const bool read = readUprightPage(card, rotationCode, reading, &zoneRead, true);
     pixDestroy(&card);
     if (!read || zoneRead)
         return read;
@@ -553,7 +569,7 @@ bool TesseractEngine::readUpright(Pix *pix, int &rotationCode, PageReading &read
 }
 
 bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &reading,
-                                      bool *zoneRead)
+                                      bool *zoneRead, bool cardCut)
 {
     // A zone settles which way up the page is: it reads with its check
     // digits holding only the right way up. Without one, the page is read
@@ -561,7 +577,7 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
     // own orientation detector takes rows of "<<<" for another script and
     // upright cards for upside down ones); only a reading Tesseract is unsure
     // of is tried again the other way round, and the surer reading is kept.
-    const bool across = TextRunsAcross(pix, resolutionOf(pix));
+    const bool across = cardCut ? CardTextRunsAcross(pix) : TextRunsAcross(pix, resolutionOf(pix));
     const int likely = across ? 0 : 1;
     ZoneReading zone;
     if (!readTurned(pix, likely, reading, zone))

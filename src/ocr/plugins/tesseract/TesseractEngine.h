@@ -72,8 +72,9 @@ private:
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.
     ZoneReading zoneAt(Pix *pix, int rotationCode) const;
+    /// `cardCut`: `pix` is a card cut out of a larger picture.
     bool readUprightPage(Pix *pix, int &rotationCode, PageReading &reading,
-                         bool *zoneRead = nullptr);
+                         bool *zoneRead = nullptr, bool cardCut = false);
     /// The page read at `rotationCode` and levelled; the zone read beside it,
     /// unless `known` gives it already.
     bool readTurned(Pix *pix, int rotationCode, PageReading &reading, ZoneReading &zone,
