@@ -30,17 +30,38 @@ bool documentNumberShape(const QString &text)
     return shape.match(CardValueShapes::documentNumberByPosition(plain)).hasMatch();
 }
 
+// A word as the engine gives it and, when it merged a phrase, each of its
+// parts: the identity number and the surname beside it on one line come as
+// "46786728974 İNCE". The whole word stays first, for a value read with a
+// blank in it ("08. 07.2004").
+QStringList valueCandidates(const QString &word)
+{
+    const QString text = word.trimmed();
+    QStringList candidates{text};
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() > 1)
+        candidates += parts;
+    return candidates;
+}
+
 // The values' shapes: they are on every front, whatever became of its labels.
 int valueShapesOf(const SWords &words)
 {
     bool sexSeen = false, numberSeen = false, documentSeen = false;
     int dates = 0;
     for (const SWord &w : words) {
-        const QString text = w.text.trimmed();
-        sexSeen = sexSeen || CardValueShapes::sexShape(text);
-        numberSeen = numberSeen || CardValueShapes::identityNumberShape(text);
-        documentSeen = documentSeen || documentNumberShape(text);
-        dates += CardValueShapes::dateOf(text).isValid() ? 1 : 0;
+        const QStringList candidates = valueCandidates(w.text);
+        for (const QString &text : candidates) {
+            sexSeen = sexSeen || CardValueShapes::sexShape(text);
+            numberSeen = numberSeen || CardValueShapes::identityNumberShape(text);
+            documentSeen = documentSeen || documentNumberShape(text);
+        }
+        // A date read whole is one; two merged into a phrase are two.
+        if (CardValueShapes::dateOf(candidates.front()).isValid())
+            ++dates;
+        else
+            for (const QString &part : candidates.mid(1))
+                dates += CardValueShapes::dateOf(part).isValid() ? 1 : 0;
     }
     return (sexSeen ? 1 : 0) + (numberSeen ? 1 : 0) + (dates >= 2 ? 1 : 0) + (documentSeen ? 1 : 0);
 }
@@ -50,10 +71,13 @@ int valueShapesOf(const SWords &words)
 bool turkishNationality(const SWords &words)
 {
     for (const SWord &w : words) {
-        QString plain = LooseLabel::folded(w.text);
-        plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-        if (plain.size() <= 7 && LooseLabel::find(plain, QStringLiteral("TCTUR"), nullptr, 1) == 0)
-            return true;
+        for (const QString &text : valueCandidates(w.text)) {
+            QString plain = LooseLabel::folded(text);
+            plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+            if (plain.size() <= 7 &&
+                LooseLabel::find(plain, QStringLiteral("TCTUR"), nullptr, 1) == 0)
+                return true;
+        }
     }
     return false;
 }

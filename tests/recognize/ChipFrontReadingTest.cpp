@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Branch = DocumentDecision::Branch;
@@ -264,6 +266,50 @@ TEST(ChipFrontReading, ValuesAndTheirNationalityNameTheFrontWhenTitlesAreLost)
     EXPECT_FALSE(ChipFrontEvidence::of(words).recognised());
     EXPECT_NE(decide(words), Branch::TurkishChipFront);
 }
+
+struct MergedValues {
+    const char *name;
+    std::vector<const char *> words; // down the card, titles and labels lost
+    int valueShapes;
+    bool recognised;
+};
+
+// The engine merges what stands on one line into one phrase: the identity
+// number with the surname beside it, two dates of one row. The values'
+// shapes count inside such a phrase; without the card's nationality they
+// still name no card.
+const MergedValues kMergedValues[] = {
+    {"numberWithSurname",
+     {"46786728974 İNCE", "08.07.2004", "11.04.2032.", "P97J32233", "T.CJTUR"},
+     3,
+     true},
+    {"datesOfOneRow", {"46786728974", "ÇİĞDEM 08.07.2004 11.04.2032", "T.C./TUR"}, 2, false},
+    {"dateReadWithABlank", {"08. 07.2004", "11.04.2032", "P97J32233", "T.C./TUR"}, 2, false},
+    {"sexBesideTheDate", {"08.07.2004 K/F", "11.04.2032", "P97J32233 T.C./TUR"}, 3, true},
+    {"otherNationality",
+     {"46786728974 İNCE", "08.07.2004", "11.04.2032", "P97J32233", "UTO"},
+     3,
+     false},
+    {"numberInAnotherWord", {"ID4678672897412", "08.07.2004", "T.C./TUR"}, 0, false},
+};
+
+class MergedValuesTest : public ::testing::TestWithParam<MergedValues>
+{
+};
+
+TEST_P(MergedValuesTest, ShapesCountInsideAPhrase)
+{
+    SWords words;
+    int y = 40;
+    for (const char *text : GetParam().words)
+        words.append(wordAt(u8(text), 220, y += 40, 60));
+    const ChipFrontEvidence e = ChipFrontEvidence::of(words);
+    EXPECT_EQ(e.valueShapes, GetParam().valueShapes);
+    EXPECT_EQ(e.recognised(), GetParam().recognised);
+    EXPECT_EQ(decide(words) == Branch::TurkishChipFront, GetParam().recognised);
+}
+INSTANTIATE_TEST_SUITE_P(ChipFront, MergedValuesTest, ::testing::ValuesIn(kMergedValues),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ChipFrontReading, DatesMustBeDates)
 {
