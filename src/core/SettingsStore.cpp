@@ -43,9 +43,12 @@ void sayOnce(const QString &problem)
 }
 
 // A name the catalogue lacks is a key no administrator can look up.
-void checkKnown(const QString &path, const QString &section, const QString &key)
+void checkKnown(const QString &base, const QString &path, const QString &section,
+                const QString &key)
 {
-    if (path != Settings::filePath() || Settings::find(section, key))
+    // The settings file's own name needs no second look at the home folder.
+    const bool settingsFile = base == kSettingsBase || path == Settings::filePath();
+    if (!settingsFile || Settings::find(section, key))
         return;
     ++g_unknownKeyUses;
     qCWarning(lcSettings).noquote()
@@ -70,7 +73,7 @@ QString SettingsStore::read(const QString &base, const QString &section, const Q
                             const QString &defaultValue)
 {
     const QString path = pathFor(base);
-    checkKnown(path, section, key);
+    checkKnown(base, path, section, key);
     try {
         // Writes replace the file whole (rename), so a key that is there can
         // be read without the lock; only writing the default back needs it.
@@ -103,7 +106,7 @@ void SettingsStore::write(const QString &file, const QString &section, const QSt
                           const QString &value)
 {
     const QString path = pathFor(file);
-    checkKnown(path, section, key);
+    checkKnown(file, path, section, key);
     try {
         FileLock lock(path);
         IniFile ini = IniFile::load(path);

@@ -17,14 +17,6 @@ QStringList guestCardColumns()
     return columns;
 }
 
-bool hasColumn(const QSqlRecord &record, const QString &column)
-{
-    for (int i = 0; i < record.count(); ++i)
-        if (record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // The guest-card counter's row; without it no card number can be taken.
 bool hasCardCounter(DatabaseConnection &hotel)
 {
@@ -74,7 +66,7 @@ QList<HotelSchema::Finding> HotelSchema::check(DatabaseConnection &hotel)
         const QSqlRecord record = probe.record();
         if (!finding.tableMissing) {
             for (const QString &column : table.columns)
-                if (!hasColumn(record, column))
+                if (!record.contains(column)) // field names compare without case
                     finding.missingColumns.append(column);
         }
         if (table.name == QStringLiteral("SAYACLAR") && finding.complete() &&

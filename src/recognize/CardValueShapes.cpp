@@ -79,6 +79,12 @@ QString CardValueShapes::capitals(const QString &text)
     return out;
 }
 
+bool CardValueShapes::documentNumberShape(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Z][0-9]{2}[A-Z][0-9]{5}$"));
+    return shape.match(text).hasMatch();
+}
+
 QString CardValueShapes::documentNumberByPosition(const QString &text)
 {
     QString s = text;

@@ -31,6 +31,8 @@ QString capitals(const QString &text);
 /// places settled ("YOGH85668" → "Y06H85668"). Its letters' places are left
 /// as read: a digit there has no one letter it must be ("1" may be I or T).
 QString documentNumberByPosition(const QString &text);
+/// The new card's document number as it must stand: "Y06H85668".
+bool documentNumberShape(const QString &text);
 
 /// The new card's sex as printed, "E/M" or "K/F", also with the stroke read
 /// as another mark or lost ("EM").

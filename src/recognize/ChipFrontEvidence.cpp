@@ -24,10 +24,9 @@ bool anyWordHas(const SWords &words, const char *phrase, int edits = -1)
 // digits, a stray mark read into it ("P97J)32233") or not.
 bool documentNumberShape(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Z][0-9]{2}[A-Z][0-9]{5}$"));
     QString plain = text;
     plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-    return shape.match(CardValueShapes::documentNumberByPosition(plain)).hasMatch();
+    return CardValueShapes::documentNumberShape(CardValueShapes::documentNumberByPosition(plain));
 }
 
 // A word as the engine gives it and, when it merged a phrase, each of its

@@ -12,7 +12,10 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -146,15 +149,17 @@ DocumentDecision DocumentDecision::decide(const FieldTables &tables, const SWord
 
     // The new card's front has no zone and none of the old card's fields; a
     // Turkish passport shares its title and labels, but not its lack of a zone.
-    const ChipFrontEvidence chip = ChipFrontEvidence::of(words);
-    d.chipFront = !d.nufus && !zoneLine && chip.recognised();
+    // The evidence is only gathered where such a front can be.
+    const std::optional<ChipFrontEvidence> chip =
+        !d.nufus && !zoneLine ? std::optional(ChipFrontEvidence::of(words)) : std::nullopt;
+    d.chipFront = chip && chip->recognised();
     if (d.chipFront) {
         d.branch = Branch::TurkishChipFront;
         // The new front is read by its labels, not by a field table: its
         // score is how much of the card spoke for it, twice the least that
         // recognises it counting as full. The zone tables' score said
         // nothing about this card, and the status called a sound read low.
-        d.best = std::min(1.0, chip.points() / (2.0 * ChipFrontEvidence::kEnough));
+        d.best = std::min(1.0, chip->points() / (2.0 * ChipFrontEvidence::kEnough));
         return d;
     }
     if (!(d.nufus || d.backWords || minimum >= d.best)) {

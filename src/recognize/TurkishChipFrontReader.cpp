@@ -38,8 +38,7 @@ QString sexOf(const QString &text)
 // The card's document number: a letter, two digits, a letter, five digits.
 bool isDocumentNumber(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Z][0-9]{2}[A-Z][0-9]{5}$"));
-    return shape.match(text).hasMatch();
+    return CardValueShapes::documentNumberShape(text);
 }
 
 // The label's value, or the column's where the label was lost or its value

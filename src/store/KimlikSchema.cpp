@@ -189,7 +189,9 @@ QString KimlikSchema::caption(const QString &column)
     const KimlikColumn *c = find(column);
     if (!c)
         return column;
-    return c->title.isEmpty() ? c->name : c->title;
+    if (c->title.isEmpty())
+        return c->name;
+    return QCoreApplication::translate("KimlikSchema", c->title.toUtf8().constData());
 }
 
 QString KimlikSchema::columnForBox(const QString &boxName)

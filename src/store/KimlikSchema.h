@@ -23,7 +23,7 @@ struct KimlikColumn {
     QString name;
     ColumnKind kind;
     int size = 0;     ///< characters, text columns only
-    QString title;    ///< caption in the record list; empty: the name is shown
+    QString title;    ///< caption in the record list, as the translation's source
     int displayWidth; ///< in characters; 0 for none declared
 };
 
@@ -39,7 +39,7 @@ public:
     static const QStringList &gridOrder();
     /// Pixel widths the grid sets; columns not listed size by their display width.
     static int gridPixelWidth(const QString &column);
-    /// The caption of a column: its title, else its name.
+    /// The caption of a column in the interface's language: its title, else its name.
     static QString caption(const QString &column);
     /// Column of a form box by the name rule: drop through the first
     /// underscore; if that is no column, drop through the next one too. The

@@ -250,9 +250,7 @@ QVariant RecordList::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section >= columnCount())
         return QVariant();
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate(
-            "KimlikSchema",
-            KimlikSchema::caption(KimlikSchema::gridOrder()[section]).toUtf8().constData());
+        return KimlikSchema::caption(KimlikSchema::gridOrder()[section]);
     if (role == Qt::ForegroundRole)
         return QColor(128, 0, 0); // maroon titles
     if (role == Qt::FontRole) {

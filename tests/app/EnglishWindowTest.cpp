@@ -38,6 +38,7 @@
 #include "TempHome.h"
 #include "support/UrlOpener.h"
 #include "app/ui/VesikonApplication.h"
+#include "core/Settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -367,8 +368,7 @@ protected:
         HotelFixture::SetUp();
         if (IsSkipped())
             return;
-        WriteSetting(kSettingsBase, QStringLiteral("Common"), QStringLiteral("Dil"),
-                     QStringLiteral("English"));
+        Settings::write(Setting::Language, QStringLiteral("English"));
         qobject_cast<VesikonApplication *>(QCoreApplication::instance())
             ->chooseLanguage(QStringLiteral(VESIKON_TRANSLATIONS));
     }
