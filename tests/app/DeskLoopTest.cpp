@@ -221,10 +221,7 @@ TEST(DeskLoop, ScanCheckSaveAndNextGuestByKeysAlone)
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
-    desk.window->show();
-    QApplication::setActiveWindow(desk.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
-    QTest::qWait(50); // the first showing's steps
+    ASSERT_NO_FATAL_FAILURE(desk.start());
 
     // F2 scans and reads; the record is saved and the clerk lands on "Soyadı".
     desk.key(Qt::Key_F2);
@@ -326,10 +323,7 @@ TEST(DeskLoop, TheWindowAnswersDuringARead)
     ASSERT_TRUE(desk.loader.isLoaded());
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
-    desk.window->show();
-    QApplication::setActiveWindow(desk.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     DuringRead during;
     watchRead(desk, during, false);
     desk.key(Qt::Key_F2);
@@ -359,10 +353,7 @@ TEST(DeskLoop, VazgecAbandonsTheReadAndKeepsNothing)
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
-    desk.window->show();
-    QApplication::setActiveWindow(desk.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     // The engine is busy (as with an earlier page still being read) until
     // "Vazgeç" has been pressed: the abandon always comes first.
     std::atomic<bool> released{false};
@@ -422,10 +413,7 @@ TEST(DeskLoop, AnImpossibleDateTypedIsWarnedAndRefusedBySaving)
     ASSERT_TRUE(desk.loader.isLoaded());
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
-    desk.window->show();
-    QApplication::setActiveWindow(desk.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desk.window));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     desk.key(Qt::Key_F2);
     ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     const QString readDate = desk.stored(1, "EDIT_DOGUMTARIHI");
@@ -456,7 +444,7 @@ TEST(DeskLoop, DatesInTheConfiguredSeparatorAreNotMarked)
     ASSERT_TRUE(desk.loader.isLoaded());
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
-    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     desk.key(Qt::Key_F2);
     ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
     EXPECT_EQ(desk.text("EDIT_DOGUMTARIHI"), QStringLiteral("21/06/1979"));
@@ -509,7 +497,7 @@ TEST(DeskLoop, RereadOnTheBackPageKeepsBothSides)
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.scanner.cards.enqueue(RenderedDocuments::turkishBack(registry()));
-    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     desk.key(Qt::Key_F2);
     desk.key(Qt::Key_F2);
     ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
@@ -551,7 +539,7 @@ TEST(DeskLoop, NoDefaultKeyChangesAStoredRecordOrSavesAnEmptyOne)
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.scanner.cards.enqueue(RenderedDocuments::turkishBack(registry()));
     desk.scanner.cards.enqueue(clubCard());
-    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     desk.key(Qt::Key_F2);
     desk.key(Qt::Key_F2);
     ASSERT_EQ(desk.text("EDIT_KIMLIKID"), QStringLiteral("1"));
@@ -607,7 +595,7 @@ TEST(DeskLoop, ImageCommandsAfterShowingARecordWorkOnThatRecord)
         RenderedDocuments::turkishFront(guest("10000000146", "YILMAZ", "KEMAL")));
     desk.scanner.cards.enqueue(
         RenderedDocuments::turkishFront(guest("20000000282", "DEMIR", "AHMET")));
-    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.start());
     desk.key(Qt::Key_F2);
     desk.key(Qt::Key_N, Qt::ControlModifier);
     desk.key(Qt::Key_F2);
