@@ -18,6 +18,24 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Whether `name` is `pieces` in order with at least one character between
+// each two: the family's parts filled in. The earliest place of each middle
+// piece leaves the most room for the rest.
+bool filledBetween(const QStringList &pieces, const QString &name)
+{
+    if (!name.startsWith(pieces.first(), Qt::CaseInsensitive))
+        return false;
+    qsizetype at = pieces.first().size();
+    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
+        at = name.indexOf(pieces[i], at + 1, Qt::CaseInsensitive);
+        if (at < 0)
+            return false;
+        at += pieces[i].size();
+    }
+    const QString &last = pieces.last();
+    return name.size() - last.size() > at && name.endsWith(last, Qt::CaseInsensitive);
+}
+
 // A family's name with its parts free: "%1 Tel" matches "Ofis 2 Tel".
 bool matchesFamilyName(const char *pattern, const QString &name)
 {
@@ -27,14 +45,7 @@ bool matchesFamilyName(const char *pattern, const QString &name)
     // The family's name left unfilled is no key of the file.
     if (sameName(text, name))
         return false;
-    QStringList pieces = text.split(placeholder());
-    for (QString &piece : pieces)
-        piece = QRegularExpression::escape(piece);
-    const QString expression = pieces.join(QStringLiteral(".+"));
-    const QRegularExpression re(QRegularExpression::anchoredPattern(expression),
-                                QRegularExpression::CaseInsensitiveOption |
-                                    QRegularExpression::DotMatchesEverythingOption);
-    return re.match(name).hasMatch();
+    return filledBetween(text.split(placeholder()), name);
 }
 
 } // namespace
