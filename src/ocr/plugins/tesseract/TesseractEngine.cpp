@@ -286,6 +286,12 @@ void TesseractEngine::setLanguageCode(std::string code)
     });
 }
 
+bool TesseractEngine::preparing() const noexcept
+{
+    using namespace std::chrono_literals;
+    return m_warming.valid() && m_warming.wait_for(0s) != std::future_status::ready;
+}
+
 bool TesseractEngine::loadZoneModel()
 {
     if (m_zoneModel.isLoaded())
