@@ -2,7 +2,8 @@
 # End-to-end `vesikon-cli read` of one 300 dpi passport page against the plain
 # `tesseract` command on the same image: wall seconds per run (median of N
 # runs, each a fresh process, so both pay their start-up and model loading)
-# and peak memory. Target: read ≤ 1.25 × tesseract, peak < 400 MB.
+# and peak memory. Targets for a passport read from its zone alone: read
+# ≤ 0.4 × tesseract (a desk capture ≤ 0.5 ×), peak < 150 MB.
 # Usage: bench/recognize/read_vs_tesseract.sh BUILD_DIR [N]
 # SEED=N draws another holder (seed 4 an Italian passport, whose zone alone
 # gives the fields); VARIANT=captured times a desk capture instead of a scan.

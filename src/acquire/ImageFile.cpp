@@ -128,8 +128,13 @@ QImage ImageFile::decode(const QString &path)
 // refusal would only say it cannot read the file.
 QString ImageFile::sizeProblem(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
+    // By the suffix first, as decode() reads: asking every plugin costs more
+    // than the question.
+    QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    QSize size = bySuffix.size();
+    if (!size.isValid())
+        size = QImageReader(path).size();
     if (!size.isValid() || qint64(size.width()) * size.height() * kBytesPerPixel <= kLimitBytes)
         return QString();
     return QCoreApplication::translate(

@@ -2,6 +2,7 @@
 
 #include "sendform/atspi/AtspiWindowSystem.h"
 #include "ocr/EngineLoader.h"
+#include "ocr/OcrEngine.h"
 #include "recognize/FieldTables.h"
 #include "hotel/HotelConnection.h"
 #include "store/IdentityDatabase.h"
@@ -26,6 +27,21 @@ CliBackends::~CliBackends()
 {
     m_hotel.reset();
     m_identityDatabase.reset();
+}
+
+bool CliBackends::engineStillPreparing() const
+{
+    return m_engine && m_engine->isLoaded() && m_engine->engine()->preparing();
+}
+
+void CliBackends::closeAllButEngine()
+{
+    m_hotel.reset();
+    m_identityDatabase.reset();
+    m_windows.reset();
+    m_tables.reset();
+    m_scanner.reset();
+    m_secrets.reset();
 }
 
 KeychainSecretStore &CliBackends::secrets()

@@ -33,6 +33,12 @@ public:
     /// Other programs' windows; the bus is reached on first use only.
     WindowSystem &desktopWindows();
 
+    /// True when a command loaded the engine and it still prepares work no
+    /// read has needed (OcrEngine::preparing).
+    bool engineStillPreparing() const;
+    /// Closes every backend but the engine, in the destructor's order.
+    void closeAllButEngine();
+
 private:
     KeychainSecretStore &secrets();
 

@@ -109,11 +109,20 @@ QString DocumentReading::startEngine()
     return problem;
 }
 
+void DocumentReading::decodeAhead(const QString &path)
+{
+    m_aheadPath = path;
+    m_ahead = std::async(std::launch::async, [path] { return ReadingSession::givenImage(path); });
+}
+
 int DocumentReading::readFile(const QString &path)
 {
     std::optional<QImage> image;
     try {
-        image = ReadingSession::givenImage(path);
+        if (m_ahead.valid() && path == m_aheadPath)
+            image = m_ahead.get();
+        else
+            image = ReadingSession::givenImage(path);
     } catch (const EException &e) {
         CliIo::err(e.message());
         return 1;

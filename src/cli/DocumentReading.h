@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 class CliBackends;
@@ -26,6 +27,9 @@ class DocumentReading
 public:
     DocumentReading(ReadOptions options, CliBackends &backends);
 
+    /// Starts decoding the file `path` on a thread of its own, so that it
+    /// decodes while the engine loads; readFile() of the same path takes it.
+    void decodeAhead(const QString &path);
     /// Loads the engine; the message to show, or empty when it started.
     QString startEngine();
     /// Reads a file: 0 done, 1 when it cannot be read (message on stderr).
@@ -36,4 +40,6 @@ public:
 private:
     ReadOptions m_options;
     CliBackends &m_backends;
+    QString m_aheadPath;
+    std::future<std::optional<QImage>> m_ahead;
 };

@@ -65,6 +65,8 @@ int run(CliBackends &backends, const QStringList &arguments)
     }
 
     DocumentReading reading(*options, backends);
+    // The first image decodes while the engine's libraries load.
+    reading.decodeAhead(args.positional().first());
     const QString problem = reading.startEngine();
     if (!problem.isEmpty()) {
         CliIo::err(problem);

@@ -22,7 +22,23 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <malloc.h>
+
+#include <cstdlib>
+
 namespace {
+
+// A read allocates and frees page-sized images one after another (decoded,
+// grey, levelled, scaled for the zone finder); given back to the system at
+// once, each new one is paid again in page faults, which on a virtual
+// machine cost a third of a read's processor time. Freed memory stays in
+// the heap for the next image instead (peak memory of a read: 72 -> 79 MB).
+void keepFreedMemory()
+{
+    constexpr int kLargestHeapBlock = 256 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
+}
 
 QList<CliCommand> commands(CliBackends &backends)
 {
@@ -84,6 +100,7 @@ void printCommandHelp(const CliCommand &command)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemory();
     // Images are drawn and scaled without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -118,7 +135,17 @@ int main(int argc, char **argv)
             // The command's messages in the clerk's language; the help is
             // English and never touches the home folder.
             InterfaceLanguage::install(app);
-            return c.run(args.mid(1));
+            const int code = c.run(args.mid(1));
+            if (backends.engineStillPreparing()) {
+                // A read from a zone alone never needed the page model the
+                // engine still loads: unloading would wait for it. The
+                // other backends close as usual, the output is out (every
+                // line is flushed), and the process leaves without Qt's
+                // teardown, which would start fontconfig only to close it.
+                backends.closeAllButEngine();
+                std::_Exit(code);
+            }
+            return code;
         }
     CliIo::err(QStringLiteral("Unknown command \"%1\". Try vesikon-cli --help.").arg(args.first()));
     return CliExit::BadUsage;

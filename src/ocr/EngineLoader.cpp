@@ -51,7 +51,11 @@ void EngineLoader::loadEngine(const QString &libraryPath)
         return;
     // RTLD_LOCAL keeps the plugin's symbols (Tesseract's) out of the program;
     // the plugin finds its own dependencies through its $ORIGIN run path.
-    void *library = ::dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
+    // The plugin binds its own references as it loads (it is linked so), so
+    // a Tesseract it does not fit is still refused here; the references
+    // inside its libraries (network, TLS and archive libraries a page read
+    // never calls) bind lazily, which spares a read a tenth of its start.
+    void *library = ::dlopen(QFile::encodeName(libraryPath).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         const QString reason = loaderError();
         RaiseError(QStringLiteral("Can't load ") + libraryPath +

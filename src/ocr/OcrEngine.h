@@ -165,6 +165,11 @@ public:
     virtual OcrDocument *openImageDocument(const char *path) noexcept = 0;
     /// A character object with the engine's initial values.
     virtual OcrCharParams createCharParams() const noexcept = 0;
+    /// True while the engine still prepares, in the background, something
+    /// no reading has needed yet (a model loading ahead of the first page
+    /// that needs it). Unloading the engine waits for that work; a process
+    /// that ends anyway may leave without unloading it.
+    virtual bool preparing() const noexcept { return false; }
 
 protected:
     ~OcrEngine() = default;

@@ -52,7 +52,21 @@ bool DocumentRecognizer::twoLineZoneFollowsFormat(const SWords &words) const
     // so the guest's form is not touched before the branch is settled.
     IdentityForm scratch;
     MrzParser parser(scratch, m_dateSeparator, m_clock);
-    return ZoneReader(scratch, m_tables, parser).read(MrzKind::German, words).followsFormat;
+    return ZoneReader(scratch, m_tables, parser)
+        .read(MrzKind::German, placedZone(MrzKind::German, words), words)
+        .followsFormat;
+}
+
+const QStringList &DocumentRecognizer::placedZone(MrzKind layout, const SWords &words) const
+{
+    // The same list compares equal at once (it shares its data).
+    if (!m_placed || m_placed->layout != layout || m_placed->words != words) {
+        IdentityForm unused;
+        MrzParser parser(unused, m_dateSeparator, m_clock);
+        m_placed = PlacedZone{layout, words,
+                              ZoneReader(unused, m_tables, parser).placedLines(layout, words)};
+    }
+    return m_placed->lines;
 }
 
 bool DocumentRecognizer::startsNewGuest(const DocumentDecision &decision, const SWords &words) const
@@ -68,8 +82,9 @@ bool DocumentRecognizer::startsNewGuest(const DocumentDecision &decision, const 
     case Branch::Belgian: {
         IdentityForm unused;
         MrzParser parser(unused, m_dateSeparator, m_clock);
+        const MrzKind layout = zoneLayout(decision.branch);
         return !ZoneReader(m_form, m_tables, parser)
-                    .joinsFormsCard(zoneLayout(decision.branch), words);
+                    .joinsFormsCard(layout, placedZone(layout, words));
     }
     case Branch::TurkishFront:
     case Branch::Unknown:
@@ -110,7 +125,7 @@ void DocumentRecognizer::read(RecognitionResult &result, const SWords &words,
         ZoneReader reader(m_form, m_tables, parser);
         const MrzKind layout = zoneLayout(branch);
         reader.setZoneDoubts(zoneDoubts);
-        const ZoneOutcome zone = reader.read(layout, words);
+        const ZoneOutcome zone = reader.read(layout, placedZone(layout, words), words);
         // The zone names its own kind: a three-line card of any state
         // scores as the Belgian layout, a two-line one as the German.
         result.typeText = ZoneKind::typeText(zone.kind.kind);

@@ -9,6 +9,7 @@
 enum class MrzKind;
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class FieldTables;
@@ -19,7 +20,8 @@ class IdentityForm;
 /// no file, record, settings file or screen; its only seam is progress. It
 /// never empties the form: startsNewGuest() tells the caller whether the
 /// page begins a new record, and the caller clears before read() if its
-/// rule says so.
+/// rule says so. The zone's lines are placed among a page's words once and
+/// kept for the later steps of the same words.
 class DocumentRecognizer
 {
 public:
@@ -47,10 +49,19 @@ private:
     void progress(const QString &text) const;
     bool twoLineZoneFollowsFormat(const SWords &words) const;
     static bool twoZoneLines(const SWords &words);
+    /// ZoneReader::placedLines, placed once per word list and layout.
+    const QStringList &placedZone(MrzKind layout, const SWords &words) const;
+
+    struct PlacedZone {
+        MrzKind layout;
+        SWords words;
+        QStringList lines;
+    };
 
     IdentityForm &m_form;
     const FieldTables &m_tables;
     QString m_dateSeparator;
     const Clock &m_clock;
     Progress m_progress;
+    mutable std::optional<PlacedZone> m_placed;
 };

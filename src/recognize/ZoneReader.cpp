@@ -88,15 +88,23 @@ QStringList ZoneReader::placedLines(MrzKind layout, const SWords &words) const
 
 bool ZoneReader::joinsFormsCard(MrzKind layout, const SWords &words) const
 {
-    const QStringList placed = placedLines(layout, words);
+    return joinsFormsCard(layout, placedLines(layout, words));
+}
+
+bool ZoneReader::joinsFormsCard(MrzKind layout, const QStringList &placed) const
+{
     return sameTurkishCard(ZoneKind::classify(layout, placed), placed);
 }
 
 ZoneOutcome ZoneReader::read(MrzKind layout, const SWords &words)
 {
+    return read(layout, placedLines(layout, words), words);
+}
+
+ZoneOutcome ZoneReader::read(MrzKind layout, const QStringList &placed, const SWords &words)
+{
     // The new Turkish card's back joins the record of its front: the names
     // the front printed whole are kept over the zone's plain letters.
-    const QStringList placed = placedLines(layout, words);
     const ZoneKind kind = ZoneKind::classify(layout, placed);
     const bool joined = sameTurkishCard(kind, placed);
     const QString frontSurname = joined ? m_form.text(Box::Surname) : QString();

@@ -29,10 +29,18 @@ class ZoneReader
 public:
     ZoneReader(IdentityForm &form, const FieldTables &tables, MrzParser &parser);
 
+    /// The layout's zone lines among the words: the whole lines the engine
+    /// gave, else where the layout's field table places them (an empty text
+    /// for a line not found). Placing takes table searches: a caller that
+    /// needs the lines more than once places them once and passes them on.
+    QStringList placedLines(MrzKind layout, const SWords &words) const;
+
     /// True when the zone is the back of the Turkish card whose front is in
     /// the form: both sides make one record, so the form is not emptied
     /// before the zone is read.
     bool joinsFormsCard(MrzKind layout, const SWords &words) const;
+    /// The same for lines placed already (placedLines).
+    bool joinsFormsCard(MrzKind layout, const QStringList &placed) const;
 
     /// The engine's doubts about the zone's characters (OcrPage::zoneDoubts):
     /// a box holding a character its rival could stand for, with no check
@@ -41,13 +49,14 @@ public:
 
     /// `layout`: the zone layout the field tables chose.
     ZoneOutcome read(MrzKind layout, const SWords &words);
+    /// The same for lines placed already (placedLines) among `words`.
+    ZoneOutcome read(MrzKind layout, const QStringList &placed, const SWords &words);
     /// Parses `lines` as `kind` says and marks the boxes; the words-free half
     /// of read().
     ZoneOutcome parse(const ZoneKind &kind, const QStringList &lines);
 
 private:
     const SScanInfos &tableFor(MrzKind layout, const SWords &words) const;
-    QStringList placedLines(MrzKind layout, const SWords &words) const;
     void takeTurkishNumber(const QStringList &aligned, ZoneVerdict &verdict);
     bool sameTurkishCard(const ZoneKind &kind, const QStringList &lines) const;
     void readTurkishBack(const SWords &words, bool joined, const QString &frontSurname,

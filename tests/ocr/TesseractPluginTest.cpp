@@ -306,8 +306,23 @@ TEST_F(TesseractPlugin, AZoneThatHoldsStandsForItsPage)
     }
 }
 
+// The page model loads in the background from the moment the language is
+// set; once a page has been read with it, nothing is left being prepared,
+// so unloading the engine has nothing to wait for.
+TEST_F(TesseractPlugin, NothingIsPreparedOnceAPageWasReadWithTheModel)
+{
+    const QString path =
+        save(ZonePages::page({QStringLiteral("P<TURYILMAZ<<AYSE<<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+                              QStringLiteral("U123456783TUR8501019F3001019<<<<<<<<<<<<<<04")}),
+             QStringLiteral("page.png"));
+    SWords words;
+    ASSERT_TRUE(read(path, words).pageRead);
+    EXPECT_FALSE(m_loader.engine()->preparing());
+}
+
 // Read by `vesikon-cli read`, the passport read from its zone alone has every
-// field right and says which path read it.
+// field right and says which path read it. The process may leave while the
+// page model it never needed still loads; it leaves cleanly all the same.
 TEST(TesseractPluginZone, APassportReadFromItsZoneAloneHasEveryField)
 {
     TempHome home;
@@ -320,6 +335,8 @@ TEST(TesseractPluginZone, APassportReadFromItsZoneAloneHasEveryField)
         qEnvironmentVariable("VESIKON_BIN_DIR") + QStringLiteral("/vesikon-cli"),
         {QStringLiteral("read"), QStringLiteral("--json"), QStringLiteral("--no-save"), path});
     ASSERT_TRUE(read.waitForFinished(120000));
+    EXPECT_EQ(read.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(read.exitCode(), 0) << read.readAllStandardError().constData();
     const QByteArray out = read.readAllStandardOutput();
     for (const char *expected :
          {"\"path\":\"zone\"", "\"type\":\"PASAPORT\"", "\"SOYADI\":\"ERIKSSON\"",

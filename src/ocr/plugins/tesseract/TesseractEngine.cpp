@@ -151,6 +151,29 @@ bool CardTextRunsAcross(Pix *card)
     return TextRunsAcross(card, resolutionOf(card));
 }
 
+// The levelled page turned by the zone's tilt, half round when the zone
+// reads upside down, and scaled by `factor` (keeping the page's stated
+// resolution). A new image the caller destroys; null on failure.
+Pix *PageAsZoneShows(Pix *level, double tilt, bool turnRound, double factor)
+{
+    Pix *better = tilt != 0 ? pixRotate(level, static_cast<float>(tilt * kRadiansPerDegree),
+                                        L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0)
+                            : pixClone(level);
+    if (better && turnRound) {
+        Pix *round = pixRotate180(nullptr, better);
+        pixDestroy(&better);
+        better = round;
+    }
+    if (better && factor != 1.0) {
+        Pix *scaled = pixScale(better, static_cast<float>(factor), static_cast<float>(factor));
+        pixDestroy(&better);
+        better = scaled;
+        if (better)
+            pixSetResolution(better, resolutionOf(level), resolutionOf(level));
+    }
+    return better;
+}
+
 // The rotation code of the same page turned half round more.
 int HalfRoundFrom(int rotationCode)
 {
@@ -284,6 +307,12 @@ void TesseractEngine::setLanguageCode(std::string code)
             api.reset();
         return api;
     });
+}
+
+bool TesseractEngine::preparing() const noexcept
+{
+    using namespace std::chrono_literals;
+    return m_warming.valid() && m_warming.wait_for(0s) != std::future_status::ready;
 }
 
 bool TesseractEngine::loadZoneModel()
@@ -508,38 +537,25 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         m_zoneOnlyPage = FingerprintOf(level);
     if (read && zone.found()) {
         // The zone tells how the page should lie and how large its print
-        // is: read again the right way up and at the stated resolution.
-        Pix *better = zone.tilt != 0
-                          ? pixRotate(level, static_cast<float>(zone.tilt * kRadiansPerDegree),
-                                      L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0)
-                          : pixClone(level);
+        // is: read again the right way up and at the stated resolution. A
+        // zone that stood for its page needs only its own lines moved so.
         const bool turnRound = zone.upsideDown;
-        if (turnRound) {
-            Pix *round = pixRotate180(nullptr, better);
-            pixDestroy(&better);
-            better = round;
+        if (turnRound)
             TurnZoneHalfRound(zone, pixGetWidth(level), pixGetHeight(level));
-        }
-        const double factor = better ? ScaleToStatedResolution(zone, resolutionOf(level)) : 1.0;
-        if (better && factor != 1.0) {
-            Pix *scaled = pixScale(better, static_cast<float>(factor), static_cast<float>(factor));
-            pixDestroy(&better);
-            better = scaled;
-            if (better)
-                pixSetResolution(better, resolutionOf(level), resolutionOf(level));
+        const double factor = ScaleToStatedResolution(zone, resolutionOf(level));
+        if (factor != 1.0)
             ScaleZone(zone, factor);
-        }
-        if (!better)
-            read = fail("Can't turn the page");
-        else if (read && zoneOnly)
+        if (zoneOnly)
             reading = ZoneOnlyReading(zone.lines);
         else if (turnRound || factor != 1.0 || zone.tilt != 0) {
+            Pix *better = PageAsZoneShows(level, zone.tilt, turnRound, factor);
             PageReading again;
-            read = recognise(better, again, [&zone] { return zone.lines; });
+            read = better ? recognise(better, again, [&zone] { return zone.lines; })
+                          : fail("Can't turn the page");
             if (read)
                 reading = std::move(again);
+            pixDestroy(&better);
         }
-        pixDestroy(&better);
     }
     pixDestroy(&level);
     return read;
