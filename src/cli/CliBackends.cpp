@@ -31,7 +31,7 @@ CliBackends::~CliBackends()
 
 bool CliBackends::engineStillPreparing() const
 {
-    return m_engine && m_engine->isLoaded() && m_engine->engine()->preparing();
+    return m_engine && m_engine->enginePreparing();
 }
 
 void CliBackends::closeAllButEngine()

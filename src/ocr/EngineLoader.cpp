@@ -73,6 +73,13 @@ void EngineLoader::loadEngine(const QString &libraryPath)
     }
     m_library = library;
     m_engine = engine;
+    m_isPreparing =
+        reinterpret_cast<EngineIsPreparingFunction>(::dlsym(library, "EngineIsPreparing"));
+}
+
+bool EngineLoader::enginePreparing() const
+{
+    return m_engine && m_isPreparing && m_isPreparing() != 0;
 }
 
 void EngineLoader::setUpLanguage(const QString &language)
@@ -96,6 +103,7 @@ void EngineLoader::unloadEngine()
         m_languageSettings->release();
     m_languageSettings = nullptr;
     m_engine = nullptr;
+    m_isPreparing = nullptr;
 
     void *library = m_library;
     m_library = nullptr;

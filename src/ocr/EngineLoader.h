@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ocr/OcrEngine.h"
 
-class OcrEngine;
-class OcrLanguageSettings;
+#include <QString>
 
 /// Loads the OCR engine plugin at run time and holds the one engine object
 /// (and its language settings) while the main window lives.
@@ -33,6 +32,9 @@ public:
     bool isLoaded() const { return m_engine != nullptr; }
     /// The engine, or null when none is loaded.
     OcrEngine *engine() const { return m_engine; }
+    /// Whether the engine still prepares something in the background that
+    /// no reading has needed yet; false for a plugin that cannot tell.
+    bool enginePreparing() const;
 
     /// Creates the language settings (kept until unloading) and sets the
     /// text language. Raises the engine's error.
@@ -62,5 +64,6 @@ public:
 private:
     void *m_library = nullptr;
     OcrEngine *m_engine = nullptr;
+    EngineIsPreparingFunction m_isPreparing = nullptr;
     OcrLanguageSettings *m_languageSettings = nullptr;
 };

@@ -165,11 +165,6 @@ public:
     virtual OcrDocument *openImageDocument(const char *path) noexcept = 0;
     /// A character object with the engine's initial values.
     virtual OcrCharParams createCharParams() const noexcept = 0;
-    /// True while the engine still prepares, in the background, something
-    /// no reading has needed yet (a model loading ahead of the first page
-    /// that needs it). Unloading the engine waits for that work; a process
-    /// that ends anyway may leave without unloading it.
-    virtual bool preparing() const noexcept { return false; }
 
 protected:
     ~OcrEngine() = default;
@@ -182,6 +177,12 @@ extern "C" {
 using GetEngineObjectFunction = OcrEngine *(*)(const char **errorText);
 /// Frees the engine; 0 on success.
 using DeinitializeEngineFunction = int (*)();
+/// Optional: non-zero while the engine still prepares, in the background,
+/// something no reading has needed yet (a model loading ahead of the first
+/// page that needs it). Unloading waits for that work; a process that ends
+/// anyway may leave without unloading. An export, not a member of the
+/// engine, so that a plugin built before it is still called safely.
+using EngineIsPreparingFunction = int (*)();
 }
 
 /// The plugin's file name, as built and installed.

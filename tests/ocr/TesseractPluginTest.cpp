@@ -317,7 +317,7 @@ TEST_F(TesseractPlugin, NothingIsPreparedOnceAPageWasReadWithTheModel)
              QStringLiteral("page.png"));
     SWords words;
     ASSERT_TRUE(read(path, words).pageRead);
-    EXPECT_FALSE(m_loader.engine()->preparing());
+    EXPECT_FALSE(m_loader.enginePreparing());
 }
 
 // Read by `vesikon-cli read`, the passport read from its zone alone has every

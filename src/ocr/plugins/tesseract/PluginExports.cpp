@@ -51,3 +51,8 @@ extern "C" __attribute__((visibility("default"))) int DeinitializeEngine()
         return 1;
     }
 }
+
+extern "C" __attribute__((visibility("default"))) int EngineIsPreparing()
+{
+    return g_engine && g_engine->preparing() ? 1 : 0;
+}

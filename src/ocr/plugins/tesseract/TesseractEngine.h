@@ -37,7 +37,7 @@ public:
     bool loadProfile(const char *name) noexcept override;
     OcrDocument *openImageDocument(const char *path) noexcept override;
     OcrCharParams createCharParams() const noexcept override { return OcrCharParams{}; }
-    bool preparing() const noexcept override;
+    bool preparing() const noexcept;
 
     /// Used by the language settings: "tur", "eng". The first language set
     /// starts loading its model in the background, so that the first page
