@@ -170,7 +170,7 @@ protected:
     ~OcrEngine() = default;
 };
 
-// The plugin's two exports, with C linkage.
+// The plugin's exports, with C linkage: the first two required.
 extern "C" {
 /// Creates (or returns) the engine; null on failure with *errorText set to a
 /// description owned by the plugin, or left null when there is none.

@@ -1,4 +1,4 @@
-// The plugin's two exports. Nothing may throw out of them: the program
+// The plugin's exports. Nothing may throw out of them: the program
 // learns of failures through the error text.
 
 #include "ocr/OcrEngine.h"
