@@ -32,11 +32,15 @@ bool inColumnOf(const SWord &w, const SWord &anchor)
 
 // A speck between two values ("61720108162 © ARSLAN") joined them into one
 // phrase: the phrase is cut there again, each part placed by its share of
-// the characters.
+// the characters. A label stays whole: its stroke cuts no value off it.
 SWords cutAtSpecks(const SWords &words)
 {
     SWords out;
     for (const SWord &w : words) {
+        if (LabelledValue::isLabel(w)) {
+            out.append(w);
+            continue;
+        }
         const QString text = w.text;
         const double perChar = double(w.x2 - w.x1) / qMax<qsizetype>(1, text.size());
         qsizetype start = 0;

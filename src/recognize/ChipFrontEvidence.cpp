@@ -86,7 +86,7 @@ bool turkishNationality(const SWords &words)
 ChipFrontEvidence ChipFrontEvidence::of(const SWords &words)
 {
     ChipFrontEvidence e;
-    const LabelledValue page(words);
+    const LabelledValue page(words, LabelledValue::Phrases::ShapesApart);
     e.turkishTitle = anyWordHas(page.words(), "TÜRKİYE CUMHURİYETİ");
     e.cardTitle = anyWordHas(page.words(), "KİMLİK KARTI");
     // The state's name decides, not "REPUBLIC": one letter wrong at most.

@@ -87,7 +87,7 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 
 bool TurkishChipFrontReader::joinsFormsCard(const SWords &words) const
 {
-    const LabelledValue labels(words);
+    const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
     return holdsBackOf(settledNumber(labels, ChipFrontColumn(labels.words())).number);
 }
 
@@ -106,7 +106,7 @@ bool TurkishChipFrontReader::recognises(const SWords &words)
 
 void TurkishChipFrontReader::read(const SWords &words)
 {
-    const LabelledValue labels(words);
+    const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
     const ChipFrontColumn column(labels.words());
     const TcIdentityNumber::Settled tcno = settledNumber(labels, column);
     m_joined = holdsBackOf(tcno.number);
@@ -125,9 +125,13 @@ void TurkishChipFrontReader::read(const SWords &words)
     const QString surname =
         either(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}),
                column.surname(), isName);
-    const QString given =
-        either(labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")}),
-               column.givenName(), isName);
+    const QString givenByLabel =
+        labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")});
+    QString given = either(givenByLabel, column.givenName(), isName);
+    // The given name lost, the column takes the surname above the birth
+    // date for it: the column's word is not both names.
+    if (given == surname && !isName(givenByLabel))
+        given.clear();
     TurkishCardNames::merge(m_form, CardValueShapes::capitals(surname),
                             CardValueShapes::capitals(given), zoneSurname, zoneGiven);
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
