@@ -69,13 +69,17 @@ SWords joinedPieces(const SWords &words)
 // columns, no further down than three of its heights. The nearest word may
 // be a later word of that line whose marks reach higher ("GÜL" of "AYŞE
 // GÜL"), so the line's leftmost word in the columns is taken.
-const SWord *below(const SWords &words, const SWord &label)
+// With `roughStarts`, a value's start may lie a letter of its own print
+// left of the label's: a piece cut from a phrase is placed by its share of
+// the characters only.
+const SWord *below(const SWords &words, const SWord &label, bool roughStarts)
 {
     const int height = qMax(1, label.y2 - label.y1);
     auto candidate = [&](const SWord &w) {
         const int gap = w.y1 - label.y2;
+        const int slack = roughStarts ? qMax(height, w.y2 - w.y1) : height;
         // Left-aligned under the label, or centred under it (the old card).
-        const bool inColumns = (w.x1 >= label.x1 - height && w.x1 <= label.x2) ||
+        const bool inColumns = (w.x1 >= label.x1 - slack && w.x1 <= label.x2) ||
                                qAbs((w.x1 + w.x2) - (label.x1 + label.x2)) <= 2 * height;
         return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
     };
@@ -252,11 +256,11 @@ QString LabelledValue::find(const QString &label, bool phraseStart) const
     const SWord *w = locate(label, own, rest, phraseStart);
     if (!w)
         return QString();
-    if (const SWord *value = below(m_words, own))
+    if (const SWord *value = below(m_words, own, m_shapesApart))
         return withItsLine(m_words, *value, m_shapesApart);
     // The label found by its second language ("GIVEN NAME" of "ADI / GIVEN
     // NAME(S)", its first part misread): the value stands under the phrase.
-    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w) : nullptr)
+    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w, m_shapesApart) : nullptr)
         return withItsLine(m_words, *value, m_shapesApart);
     // "T.C. KİMLİK NO 12345678950" read as one phrase; a label's English
     // words after it, its stroke lost ("ADI GIVEN NAME"), are no value.
