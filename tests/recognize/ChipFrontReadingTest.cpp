@@ -235,7 +235,10 @@ TEST(ChipFrontReading, ValuesByShapeAndColumnWhenTheLabelsAreLost)
     EXPECT_EQ(r.text("EDIT_PASS_NO"), QStringLiteral("7505297F"));
     EXPECT_TRUE(r.marked("EDIT_PASS_NO"));
     EXPECT_EQ(r.text("EDIT_PASS_EXPIRE"), QStringLiteral("20.07.2017"));
-    EXPECT_FALSE(r.marked("EDIT_PASS_EXPIRE"));
+    // No label confirmed them and the front has no check digit: the values
+    // taken by their place alone are the clerk's to compare.
+    for (const char *box : {"EDIT_PASS_EXPIRE", "EDIT_DOGUMTARIHI", "EDIT_ADI"})
+        EXPECT_TRUE(r.marked(box)) << box;
     EXPECT_EQ(r.text("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
 }
 
