@@ -67,6 +67,17 @@ SWords cutAtSpecks(const SWords &words)
     return out;
 }
 
+// The remains of a label that lost its stroke ("M TARİHİ" of "DOĞUM
+// TARİHİ / DATE OF BIRTH") hold one of its words.
+bool holdsLabelWord(const SWord &w)
+{
+    const QStringList words = w.text.split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 1 && std::any_of(words.begin(), words.end(), [&](const QString &word) {
+               return word.size() >= 4 &&
+                      LabelledValue::isLabel(SWord{word, w.x1, w.y1, w.x2, w.y2});
+           });
+}
+
 } // namespace
 
 bool ChipFrontColumn::nameShape(const QString &text)
@@ -133,7 +144,7 @@ void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
     std::sort(below.begin(), below.end(), [](auto a, auto b) { return a->y1 < b->y1; });
     QStringList names;
     for (const SWord *w : above)
-        if (names.size() < 2 && nameShape(w->text))
+        if (names.size() < 2 && nameShape(w->text) && !holdsLabelWord(*w))
             names.append(w->text.trimmed());
     m_given = names.value(0);
     m_surname = names.value(1);

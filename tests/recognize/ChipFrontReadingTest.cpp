@@ -482,3 +482,12 @@ TEST(ChipFrontReading, ForeignAndClubCardsStayUnknown)
         EXPECT_NE(decide(words), Branch::TurkishChipFront) << card.front();
     }
 }
+
+// The birth date's label lost its stroke and its first word: what remains
+// ("M TARİHİ") stands in the values' column, and is no given name.
+TEST(ChipFrontReading, RemainsOfALabelAreNoName)
+{
+    SWords words = photographedFront();
+    words.append(wordAt(u8("M TARİHİ"), 270, 170, 30, 5));
+    EXPECT_EQ(Read(words).text("EDIT_ADI"), QStringLiteral("HAKAN"));
+}
