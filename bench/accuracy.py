@@ -209,7 +209,7 @@ def measure_synthetic(args, cli, fixtures, env, misses):
         got_type = obj.get("type", "") if obj else ""
         got = (obj or {}).get("fields", {}) or {}
         checks = (obj or {}).get("checks", {}) or {}
-        zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
+        zone_invalid = zone_was_invalid(t, obj)
         kind_ok = type_right(t, obj)
         hits = 0
         for key, want in t["fields"].items():
@@ -276,12 +276,21 @@ def field_right(t, key, have, want):
     return key in ("SOYADI", "ADI") and bool(have) and have == printed
 
 
+def zone_was_invalid(t, obj):
+    """The document's zone was read and failed its checks. The new Turkish
+    card's front shows no zone (its truth names the card's zone for the back):
+    a wrong value there is told only by its own mark."""
+    if t.get("kind") == "TCK" and t.get("side") == "front":
+        return False
+    return bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
+
+
 def read_outcome(t, obj):
     """(kind right, exact fields, fields, wrong and silent fields, wrong fields) of one read."""
     got_type = obj.get("type", "") if obj else ""
     got = (obj or {}).get("fields", {}) or {}
     checks = (obj or {}).get("checks", {}) or {}
-    zone_invalid = bool(t.get("zone")) and not (obj or {}).get("zone_valid", False)
+    zone_invalid = zone_was_invalid(t, obj)
     hits = silent = wrong = 0
     for key, want in t["fields"].items():
         have = got.get(key, "")

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QChar asLetter(QChar c)
@@ -124,7 +126,8 @@ QDate CardValueShapes::dateOf(const QString &text)
         else
             return {};
     }
-    if (digits.size() != 8 || marks > 3)
+    // Two dots, each with a blank the page reading may add after it.
+    if (digits.size() != 8 || marks > 4)
         return {};
     const int year = digits.mid(4).toInt();
     if (year < 1900 || year > 2099)
@@ -147,4 +150,80 @@ bool CardValueShapes::sexShape(const QString &text)
     static const QRegularExpression sex(QStringLiteral("^(E\\s*[/|1lI]?\\s*M|K\\s*[/|1lI]?\\s*F)$"),
                                         QRegularExpression::CaseInsensitiveOption);
     return sex.match(text.trimmed()).hasMatch();
+}
+
+bool CardValueShapes::valueShape(const QString &text)
+{
+    QString plain = text;
+    plain.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    return identityNumberShape(text) || dateOf(text).isValid() || sexShape(text) ||
+           (plain.size() == 9 && documentNumberShape(documentNumberByPosition(plain)));
+}
+
+namespace {
+
+// A mark beside a value, no word of the card: no letter or digit, or one
+// alone ("67050536652 O ÖZKAN").
+bool speck(const QString &token)
+{
+    return token.size() < 2 ||
+           std::none_of(token.begin(), token.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The phrase's words with where each starts in its text.
+struct Token {
+    QString text;
+    qsizetype at;
+};
+
+QList<Token> tokensOf(const QString &text)
+{
+    QList<Token> tokens;
+    qsizetype at = 0;
+    for (const QString &t : text.split(u' ')) {
+        if (!t.isEmpty())
+            tokens.append({t, at});
+        at += t.size() + 1;
+    }
+    return tokens;
+}
+
+} // namespace
+
+SWords CardValueShapes::shapesApart(const SWords &words)
+{
+    SWords out;
+    for (const SWord &w : words) {
+        const QList<Token> tokens = tokensOf(w.text);
+        const bool anyShape = std::any_of(tokens.begin(), tokens.end(),
+                                          [](const Token &t) { return valueShape(t.text); });
+        if (tokens.size() < 2 || !anyShape || valueShape(w.text)) {
+            out.append(w);
+            continue;
+        }
+        const double perChar = double(w.x2 - w.x1) / qMax<qsizetype>(1, w.text.size());
+        // Tokens [first, last] as one piece, specks at its ends left out.
+        const auto piece = [&](qsizetype first, qsizetype last) {
+            while (first <= last && speck(tokens[first].text))
+                ++first;
+            while (last >= first && speck(tokens[last].text))
+                --last;
+            if (first > last)
+                return;
+            const qsizetype from = tokens[first].at;
+            const qsizetype to = tokens[last].at + tokens[last].text.size();
+            out.append(SWord{w.text.mid(from, to - from), w.x1 + int(from * perChar), w.y1,
+                             w.x1 + int(to * perChar), w.y2});
+        };
+        qsizetype start = 0;
+        for (qsizetype k = 0; k < tokens.size(); ++k) {
+            if (!valueShape(tokens[k].text))
+                continue;
+            piece(start, k - 1);
+            piece(k, k);
+            start = k + 1;
+        }
+        piece(start, tokens.size() - 1);
+    }
+    return out;
 }

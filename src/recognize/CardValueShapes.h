@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ocr/SWord.h"
+
 #include <QDate>
 #include <QString>
 
@@ -46,5 +48,18 @@ QDate dateOf(const QString &text);
 /// The text reads as an identity number: eleven digits once look-alikes
 /// are settled, most of them printed as digits.
 bool identityNumberShape(const QString &text);
+
+/// The text has the shape of one of the new card's own values: an identity
+/// number, a date, a document number or the sex.
+bool valueShape(const QString &text);
+
+/// The page reading merges what stands on one line into one phrase: the
+/// identity number with the surname beside it ("46786728974 İNCE"), a date
+/// with the sex. Each word of a phrase that has a value's shape on its own
+/// becomes a piece of its own, and the words between such pieces another;
+/// each piece takes the columns its share of the phrase's characters gives
+/// it. A phrase that is one value as a whole ("23 05. 2001") stays whole;
+/// marks that are no letter or digit at a piece's ends are dropped.
+SWords shapesApart(const SWords &words);
 
 } // namespace CardValueShapes

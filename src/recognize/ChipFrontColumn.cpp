@@ -32,11 +32,15 @@ bool inColumnOf(const SWord &w, const SWord &anchor)
 
 // A speck between two values ("61720108162 © ARSLAN") joined them into one
 // phrase: the phrase is cut there again, each part placed by its share of
-// the characters.
+// the characters. A label stays whole: its stroke cuts no value off it.
 SWords cutAtSpecks(const SWords &words)
 {
     SWords out;
     for (const SWord &w : words) {
+        if (LabelledValue::isLabel(w)) {
+            out.append(w);
+            continue;
+        }
         const QString text = w.text;
         const double perChar = double(w.x2 - w.x1) / qMax<qsizetype>(1, text.size());
         qsizetype start = 0;
@@ -61,6 +65,17 @@ SWords cutAtSpecks(const SWords &words)
         keep(text.size());
     }
     return out;
+}
+
+// The remains of a label that lost its stroke ("M TARİHİ" of "DOĞUM
+// TARİHİ / DATE OF BIRTH") hold one of its words.
+bool holdsLabelWord(const SWord &w)
+{
+    const QStringList words = w.text.split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 1 && std::any_of(words.begin(), words.end(), [&](const QString &word) {
+               return word.size() >= 4 &&
+                      LabelledValue::isLabel(SWord{word, w.x1, w.y1, w.x2, w.y2});
+           });
 }
 
 } // namespace
@@ -129,7 +144,7 @@ void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
     std::sort(below.begin(), below.end(), [](auto a, auto b) { return a->y1 < b->y1; });
     QStringList names;
     for (const SWord *w : above)
-        if (names.size() < 2 && nameShape(w->text))
+        if (names.size() < 2 && nameShape(w->text) && !holdsLabelWord(*w))
             names.append(w->text.trimmed());
     m_given = names.value(0);
     m_surname = names.value(1);

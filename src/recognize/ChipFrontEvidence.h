@@ -10,12 +10,17 @@
 struct ChipFrontEvidence {
     bool turkishTitle = false; ///< "TÜRKİYE CUMHURİYETİ", loosely
     bool cardTitle = false;    ///< "KİMLİK KARTI"
+    /// The whole title read as other letters, known by its words' initials
+    bool titleInitials = false;
     bool englishTitle = false; ///< "REPUBLIC OF TURKEY/TÜRKİYE"
     bool oldCard = false;      ///< "NÜFUS CÜZDANI": the old card's front
     bool nationality = false;  ///< the value "T.C./TUR", loosely ("T.CJTUR")
     int turkishLabels = 0;     ///< labels found by their Turkish words
     int labels = 0;            ///< fields whose label was found, in the card's order
     int valueShapes = 0;       ///< "E/M", an eleven-digit number, two dates, a document number
+    /// An identity number whose check digits hold: one eleven-digit number
+    /// in a hundred does by chance.
+    bool checkedNumber = false;
 
     static ChipFrontEvidence of(const SWords &words);
 

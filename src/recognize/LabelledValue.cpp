@@ -1,5 +1,6 @@
 #include "recognize/LabelledValue.h"
 
+#include "recognize/CardValueShapes.h"
 #include "recognize/LooseLabel.h"
 
 #include <QMap>
@@ -68,13 +69,17 @@ SWords joinedPieces(const SWords &words)
 // columns, no further down than three of its heights. The nearest word may
 // be a later word of that line whose marks reach higher ("GÜL" of "AYŞE
 // GÜL"), so the line's leftmost word in the columns is taken.
-const SWord *below(const SWords &words, const SWord &label)
+// With `roughStarts`, a value's start may lie a letter of its own print
+// left of the label's: a piece cut from a phrase is placed by its share of
+// the characters only.
+const SWord *below(const SWords &words, const SWord &label, bool roughStarts)
 {
     const int height = qMax(1, label.y2 - label.y1);
     auto candidate = [&](const SWord &w) {
         const int gap = w.y1 - label.y2;
+        const int slack = roughStarts ? qMax(height, w.y2 - w.y1) : height;
         // Left-aligned under the label, or centred under it (the old card).
-        const bool inColumns = (w.x1 >= label.x1 - height && w.x1 <= label.x2) ||
+        const bool inColumns = (w.x1 >= label.x1 - slack && w.x1 <= label.x2) ||
                                qAbs((w.x1 + w.x2) - (label.x1 + label.x2)) <= 2 * height;
         return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
     };
@@ -103,17 +108,25 @@ const SWord *beside(const SWords &words, const SWord &label)
 }
 
 // A value of two words ("AYŞE GÜL") may come as two: the words that go on
-// along its line, close after it, belong to it.
-QString withItsLine(const SWords &words, const SWord &value)
+// along its line, close after it, belong to it. With `shapesApart`, a value
+// of a shape of its own (an identity number, a date) stands alone and no
+// such value is joined to another.
+QString withItsLine(const SWords &words, const SWord &value, bool shapesApart)
 {
     const int height = qMax(1, value.y2 - value.y1);
     QString text = value.text.trimmed();
+    const auto shaped = [&](const SWord &w) {
+        return shapesApart && CardValueShapes::valueShape(w.text);
+    };
+    if (shaped(value))
+        return text;
     int right = value.x2;
     for (bool grew = true; grew;) {
         grew = false;
         for (const SWord &w : words) {
             const bool sameLine = qAbs((w.y1 + w.y2) - (value.y1 + value.y2)) < height;
-            if (sameLine && !isLabel(w) && w.x1 > right && w.x1 - right < 2 * height) {
+            if (sameLine && !isLabel(w) && !shaped(w) && w.x1 > right &&
+                w.x1 - right < 2 * height) {
                 text += u' ' + w.text.trimmed();
                 right = w.x2;
                 grew = true;
@@ -125,7 +138,12 @@ QString withItsLine(const SWords &words, const SWord &value)
 
 } // namespace
 
-LabelledValue::LabelledValue(const SWords &words) : m_words(joinedPieces(words)) {}
+LabelledValue::LabelledValue(const SWords &words, Phrases phrases)
+    : m_words(phrases == Phrases::ShapesApart ? CardValueShapes::shapesApart(joinedPieces(words))
+                                              : joinedPieces(words)),
+      m_shapesApart(phrases == Phrases::ShapesApart)
+{
+}
 
 // The card's bilingual labels: "SOYADI / SURNAME". A value with a stroke
 // ("E/M", "T.C./TUR") is shorter.
@@ -148,6 +166,22 @@ const QStringList &knownLabels()
     return labels;
 }
 
+// The English halves of the Turkish cards' bilingual labels.
+bool opensWithEnglishLabel(const QString &text)
+{
+    static const QStringList english = {
+        QStringLiteral("SURNAME"),       QStringLiteral("GIVEN NAME"),
+        QStringLiteral("DATE OF BIRTH"), QStringLiteral("GENDER"),
+        QStringLiteral("DOCUMENT NO"),   QStringLiteral("NATIONALITY"),
+        QStringLiteral("VALID UNTIL"),   QStringLiteral("SIGNATURE"),
+        QStringLiteral("TR IDENTITY"),   QStringLiteral("IDENTITY NO"),
+        QStringLiteral("MOTHER"),        QStringLiteral("FATHER"),
+        QStringLiteral("ISSUED BY")};
+    const QString folded = LooseLabel::folded(text);
+    return std::any_of(english.begin(), english.end(),
+                       [&](const QString &label) { return LooseLabel::find(folded, label) == 0; });
+}
+
 } // namespace
 
 bool LabelledValue::isLabel(const SWord &word)
@@ -168,10 +202,11 @@ bool LabelledValue::isLabel(const SWord &word)
         if (joined == plain)
             return true;
         // A piece of a label read alone: "KAN" of "KAN GRUBU", "HALI" of
-        // "MEDENI HALI", "LCE" of "ILCE" with its first letter lost.
+        // "MEDENI HALI", "LCE" of "ILCE" with its dotted first letter lost
+        // (only that one: "ALI" is a name, not "HALI" without its "H").
         for (const QString &piece : label.split(u' '))
             if (piece.size() >= 3 && joined.size() >= 3 &&
-                (joined == piece || joined == piece.mid(1)))
+                (joined == piece || (piece.startsWith(u'I') && joined == piece.mid(1))))
                 return true;
     }
     return false;
@@ -221,14 +256,15 @@ QString LabelledValue::find(const QString &label, bool phraseStart) const
     const SWord *w = locate(label, own, rest, phraseStart);
     if (!w)
         return QString();
-    if (const SWord *value = below(m_words, own))
-        return withItsLine(m_words, *value);
+    if (const SWord *value = below(m_words, own, m_shapesApart))
+        return withItsLine(m_words, *value, m_shapesApart);
     // The label found by its second language ("GIVEN NAME" of "ADI / GIVEN
     // NAME(S)", its first part misread): the value stands under the phrase.
-    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w) : nullptr)
-        return withItsLine(m_words, *value);
-    // "T.C. KİMLİK NO 12345678950" read as one phrase.
-    if (!rest.isEmpty() && !rest.contains(u'/'))
+    if (const SWord *value = own.x1 != w->x1 ? below(m_words, *w, m_shapesApart) : nullptr)
+        return withItsLine(m_words, *value, m_shapesApart);
+    // "T.C. KİMLİK NO 12345678950" read as one phrase; a label's English
+    // words after it, its stroke lost ("ADI GIVEN NAME"), are no value.
+    if (!rest.isEmpty() && !rest.contains(u'/') && !opensWithEnglishLabel(rest))
         return rest;
     if (const SWord *value = beside(m_words, *w))
         return value->text.trimmed();

@@ -12,9 +12,16 @@
 class LabelledValue
 {
 public:
+    /// How the page's phrases are taken.
+    enum class Phrases {
+        AsRead,
+        /// The new card's own value shapes cut out of merged phrases and
+        /// never joined to a value (see CardValueShapes::shapesApart).
+        ShapesApart,
+    };
     /// The page's words; a label the page reading cut into pieces on its
     /// line is joined again, once for every label looked up.
-    explicit LabelledValue(const SWords &words);
+    explicit LabelledValue(const SWords &words, Phrases phrases = Phrases::AsRead);
 
     /// The text of the value of the first word with `label` at the start of
     /// one of its words (compared loosely, see LooseLabel; a word with the
@@ -46,4 +53,5 @@ private:
                         bool phraseStart = false) const;
 
     SWords m_words;
+    bool m_shapesApart = false;
 };

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
 QString label(const char *utf8)
@@ -51,6 +53,17 @@ QString either(const QString &byLabel, const QString &byColumn, bool (*fits)(con
     return byColumn.isEmpty() ? byLabel : byColumn;
 }
 
+// The front prints no check digit: a value its label did not confirm, taken
+// by its place in the column alone from print too small to read its label,
+// is the clerk's to compare.
+QString byPlaceAlone(const QString &byLabel, const QString &taken)
+{
+    return !taken.isEmpty() && taken != byLabel
+               ? QCoreApplication::translate("TurkishChipFrontReader",
+                                             "Etiketi okunamadı; kartla karşılaştırın")
+               : QString();
+}
+
 bool isDate(const QString &text)
 {
     return CardValueShapes::dateOf(text).isValid();
@@ -87,7 +100,7 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 
 bool TurkishChipFrontReader::joinsFormsCard(const SWords &words) const
 {
-    const LabelledValue labels(words);
+    const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
     return holdsBackOf(settledNumber(labels, ChipFrontColumn(labels.words())).number);
 }
 
@@ -106,7 +119,7 @@ bool TurkishChipFrontReader::recognises(const SWords &words)
 
 void TurkishChipFrontReader::read(const SWords &words)
 {
-    const LabelledValue labels(words);
+    const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
     const ChipFrontColumn column(labels.words());
     const TcIdentityNumber::Settled tcno = settledNumber(labels, column);
     m_joined = holdsBackOf(tcno.number);
@@ -122,12 +135,16 @@ void TurkishChipFrontReader::read(const SWords &words)
                                           "karşılaştırın")
             : QCoreApplication::translate("TurkishChipFrontReader",
                                           "TC Kimlik No'nun son iki hanesi tutmuyor"));
-    const QString surname =
-        either(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}),
-               column.surname(), isName);
-    const QString given =
-        either(labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")}),
-               column.givenName(), isName);
+    const QString surnameByLabel =
+        labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")});
+    const QString surname = either(surnameByLabel, column.surname(), isName);
+    const QString givenByLabel =
+        labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")});
+    QString given = either(givenByLabel, column.givenName(), isName);
+    // The given name lost, the column takes the surname above the birth
+    // date for it: the column's word is not both names.
+    if (given == surname && !isName(givenByLabel))
+        given.clear();
     TurkishCardNames::merge(m_form, CardValueShapes::capitals(surname),
                             CardValueShapes::capitals(given), zoneSurname, zoneGiven);
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
@@ -136,18 +153,25 @@ void TurkishChipFrontReader::read(const SWords &words)
             m_form.setDoubtful(box, true,
                                QCoreApplication::translate("TurkishChipFrontReader",
                                                            "Ad okunamadı; kartla karşılaştırın"));
-    const QString birth =
-        either(labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")}),
-               column.birthDate(), isDate);
-    takeDate(Box::BirthDate, birth, false);
+    // The back's zone, when joined, settled the names already.
+    for (const auto &[box, byLabel, name] :
+         {std::tuple{Box::Surname, surnameByLabel, surname}, {Box::GivenName, givenByLabel, given}})
+        if (const QString why = byPlaceAlone(byLabel, name);
+            !m_joined && !why.isEmpty() && !m_form.doubtful(box))
+            m_form.setDoubtful(box, true, why);
+    const QString birthByLabel =
+        labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")});
+    const QString birth = either(birthByLabel, column.birthDate(), isDate);
+    takeDate(Box::BirthDate, birth, false, byPlaceAlone(birthByLabel, birth));
     const QString sex =
         sexOf(either(labels.find(QStringList{label("CİNSİYETİ"), QStringLiteral("GENDER")}),
                      column.sex(), [](const QString &t) { return !sexOf(t).isEmpty(); }));
     if (!sex.isEmpty())
         m_form.setText(Box::Sex, sex);
-    QString read = either(labels.find(QStringList{label("SERİ NO"), QStringLiteral("DOCUMENT NO")}),
-                          column.documentNumber(), isNumberLike)
-                       .toUpper();
+    const QString numberByLabel =
+        labels.find(QStringList{label("SERİ NO"), QStringLiteral("DOCUMENT NO")});
+    const QString numberTaken = either(numberByLabel, column.documentNumber(), isNumberLike);
+    QString read = numberTaken.toUpper();
     read.remove(u' ');
     const QString number = CardValueShapes::documentNumberByPosition(read);
     // The front carries no check digit: a number is marked only when its
@@ -162,26 +186,27 @@ void TurkishChipFrontReader::read(const SWords &words)
                 ? QCoreApplication::translate("TurkishChipFrontReader",
                                               "Benzer harf ve rakamlar düzeltildi; kartla "
                                               "karşılaştırın")
-                : QString();
+                : byPlaceAlone(numberByLabel, numberTaken);
         takeUnlessZoneHasIt(Box::PassportNumber, number, why);
     }
-    const QString expiry =
-        either(labels.find(QStringList{label("SON GEÇERLİLİK"), QStringLiteral("VALID UNTIL")}),
-               column.expiry(), isDate);
-    takeDate(Box::PassportExpiry, expiry, true);
+    const QString expiryByLabel =
+        labels.find(QStringList{label("SON GEÇERLİLİK"), QStringLiteral("VALID UNTIL")});
+    const QString expiry = either(expiryByLabel, column.expiry(), isDate);
+    takeDate(Box::PassportExpiry, expiry, true, byPlaceAlone(expiryByLabel, expiry));
     m_form.setText(Box::Nationality, QStringLiteral("TUR"));
 }
 
 // A date is written only as a date; what was read where none could be
 // made of it stays, marked, for the clerk to mend.
-void TurkishChipFrontReader::takeDate(const QString &box, const QString &read, bool zoneMayHaveIt)
+void TurkishChipFrontReader::takeDate(const QString &box, const QString &read, bool zoneMayHaveIt,
+                                      const QString &doubt)
 {
     if (read.isEmpty())
         return;
     const QDate date = CardValueShapes::dateOf(read);
     const QString text = date.isValid() ? dateText(date, m_separator) : read;
     const QString why =
-        date.isValid() ? QString()
+        date.isValid() ? doubt
                        : QCoreApplication::translate("TurkishChipFrontReader", "Tarih okunamadı");
     if (zoneMayHaveIt) {
         takeUnlessZoneHasIt(box, text, why);

@@ -27,7 +27,9 @@ public:
 
 private:
     bool holdsBackOf(const QString &number) const;
-    void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt);
+    /// `doubt`: why a date read stays marked; empty for none.
+    void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt,
+                  const QString &doubt);
     /// `doubt`: why the value stays marked; empty for none.
     void takeUnlessZoneHasIt(const QString &box, const QString &value, const QString &doubt);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(CardValueShapes, SeriesLookAlikesSettledByPosition)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -79,5 +81,45 @@ TEST(CardValueShapes, BloodGroupAsPrinted)
         EXPECT_EQ(CardValueShapes::bloodGroupLostItsSign(settled),
                   QLatin1String(read) == QLatin1String("A RH"))
             << read;
+    }
+}
+
+// What the page reading merges on one line comes apart at the new card's
+// value shapes; each piece keeps its share of the columns.
+TEST(CardValueShapes, MergedPhrasesComeApartAtValueShapes)
+{
+    struct Case {
+        const char *phrase;
+        std::vector<const char *> pieces;
+    };
+    const Case cases[] = {
+        {"46786728974 İNCE", {"46786728974", "İNCE"}},
+        {"67050536652 O ÖZKAN", {"67050536652", "ÖZKAN"}},
+        {"96662173572 — Yunpız.", {"96662173572", "Yunpız."}},
+        {"ÇİĞDEM 08.07.2004 11.04.2032", {"ÇİĞDEM", "08.07.2004", "11.04.2032"}},
+        {"AYŞE GÜL 08.07.2004 K/F", {"AYŞE GÜL", "08.07.2004", "K/F"}},
+        {"P97J32233 T.C./TUR", {"P97J32233", "T.C./TUR"}},
+        // One value as a whole, or no shape in it: as read.
+        {"23 05. 2001", {"23 05. 2001"}},
+        {"21289306652 ©", {"21289306652 ©"}},
+        {"AYŞE GÜL", {"AYŞE GÜL"}},
+        {"ID4678672897412 X", {"ID4678672897412 X"}},
+    };
+    for (const Case &c : cases) {
+        const QString phrase = QString::fromUtf8(c.phrase);
+        const SWord word{phrase, 100, 50, 100 + 10 * int(phrase.size()), 64};
+        const SWords pieces = CardValueShapes::shapesApart({word});
+        QStringList texts;
+        for (const SWord &p : pieces) {
+            texts.append(p.text);
+            // Each piece within the phrase, where its characters stand.
+            const int at = int(phrase.indexOf(p.text));
+            EXPECT_EQ(p.x1, word.x1 + 10 * at) << c.phrase;
+            EXPECT_EQ(p.x2, p.x1 + 10 * int(p.text.size())) << c.phrase;
+        }
+        QStringList want;
+        for (const char *piece : c.pieces)
+            want.append(QString::fromUtf8(piece));
+        EXPECT_EQ(texts, want) << c.phrase;
     }
 }

@@ -235,7 +235,10 @@ TEST(ChipFrontReading, ValuesByShapeAndColumnWhenTheLabelsAreLost)
     EXPECT_EQ(r.text("EDIT_PASS_NO"), QStringLiteral("7505297F"));
     EXPECT_TRUE(r.marked("EDIT_PASS_NO"));
     EXPECT_EQ(r.text("EDIT_PASS_EXPIRE"), QStringLiteral("20.07.2017"));
-    EXPECT_FALSE(r.marked("EDIT_PASS_EXPIRE"));
+    // No label confirmed them and the front has no check digit: the values
+    // taken by their place alone are the clerk's to compare.
+    for (const char *box : {"EDIT_PASS_EXPIRE", "EDIT_DOGUMTARIHI", "EDIT_ADI"})
+        EXPECT_TRUE(r.marked(box)) << box;
     EXPECT_EQ(r.text("EDIT_PASS_UYRUK"), QStringLiteral("TUR"));
 }
 
@@ -260,6 +263,8 @@ TEST(ChipFrontReading, ValuesAndTheirNationalityNameTheFrontWhenTitlesAreLost)
     EXPECT_EQ(decide(words), Branch::TurkishChipFront);
     EXPECT_EQ(Read(words).text("EDIT_ADI"), QStringLiteral("HAKAN"));
 
+    // Another state's card: neither its title nor its nationality are these.
+    words[0].text = QStringLiteral("Tomar Cumnrre");
     for (SWord &w : words)
         if (w.text == QLatin1String("T.CJTUR"))
             w.text = QStringLiteral("D");
@@ -283,7 +288,12 @@ const MergedValues kMergedValues[] = {
      {"46786728974 İNCE", "08.07.2004", "11.04.2032.", "P97J32233", "T.CJTUR"},
      3,
      true},
-    {"datesOfOneRow", {"46786728974", "ÇİĞDEM 08.07.2004 11.04.2032", "T.C./TUR"}, 2, false},
+    // An identity number whose check digits hold speaks for the card too.
+    {"datesOfOneRow", {"46786728974", "ÇİĞDEM 08.07.2004 11.04.2032", "T.C./TUR"}, 2, true},
+    {"datesOfOneRowNumberUnchecked",
+     {"46786728975", "ÇİĞDEM 08.07.2004 11.04.2032", "T.C./TUR"},
+     2,
+     false},
     {"dateReadWithABlank", {"08. 07.2004", "11.04.2032", "P97J32233", "T.C./TUR"}, 2, false},
     {"sexBesideTheDate", {"08.07.2004 K/F", "11.04.2032", "P97J32233 T.C./TUR"}, 3, true},
     {"otherNationality",
@@ -330,7 +340,8 @@ TEST(ChipFrontReading, CaptionsAndTheirPiecesAreLabels)
     for (const char *text : {"SOYADI / SURNAME", "ANAADI", "BABA ADI.", "Mahalle/Köy", "Kan",
                              "HALİ", "LÇE", "“ANA ADI", "DOĞUM YERİ"})
         EXPECT_TRUE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
-    for (const char *text : {"ADİL", "ANKARA", "E/M", "T.C./TUR", "KANAT", "ÇANKAYA", "0 Rh+"})
+    for (const char *text :
+         {"ADİL", "ANKARA", "E/M", "T.C./TUR", "KANAT", "ÇANKAYA", "0 Rh+", "ALİ", "ALI"})
         EXPECT_FALSE(LabelledValue::isLabel(SWord{u8(text), 0, 0, 10, 10})) << text;
 }
 
@@ -363,4 +374,120 @@ TEST(ChipFrontReading, OtherCardsStayWhatTheyAre)
     passport.append(
         wordAt(QStringLiteral("P<TURGUNDOGDU<<ISMAIL<<<<<<<<<<<<<<<<<<<<<<<"), 300, 400, 250));
     EXPECT_NE(decide(passport), Branch::TurkishChipFront);
+}
+
+// The identity number and the surname beside it on one line come as one
+// phrase: each is taken by its shape and place, with labels or without.
+TEST(ChipFrontReading, NumberAndSurnameMergedIntoOnePhrase)
+{
+    for (const bool labelled : {true, false}) {
+        SCOPED_TRACE(labelled ? "labelled" : "labels lost");
+        SWords words = labelledFront(true, 0, 0);
+        // The number at x 60..140, a little higher than "GÜNDOĞDU" at
+        // 230..322 in its larger letters: one phrase of both.
+        words.removeIf([](const SWord &w) {
+            return w.text == QLatin1String("38612548962") || w.text == u8("GÜNDOĞDU");
+        });
+        words.append(SWord{u8("38612548962 GÜNDOĞDU"), 60, 100, 322, 120});
+        if (!labelled)
+            words.removeIf([](const SWord &w) { return LabelledValue::isLabel(w); });
+        EXPECT_EQ(decide(words), Branch::TurkishChipFront);
+        const Read r(words);
+        EXPECT_EQ(r.text("EDIT_TCNO"), QStringLiteral("38612548962"));
+        EXPECT_FALSE(r.marked("EDIT_TCNO"));
+        EXPECT_EQ(r.text("EDIT_SOYADI"), u8("GÜNDOĞDU"));
+        EXPECT_EQ(r.text("EDIT_ADI"), u8("İSMAİL"));
+    }
+}
+
+// A label's English half after its Turkish one, the stroke lost, is no
+// value; a given name that only looks like a piece of a label is one.
+TEST(ChipFrontReading, LabelWordsAreNoValuesButShortNamesAre)
+{
+    SWords words = labelledFront(true, 0, 0);
+    for (SWord &w : words) {
+        if (w.text == u8("Adı / Given Name(s)"))
+            w.text = QStringLiteral("Adı -Given-Namef(s)");
+        if (w.text == u8("İSMAİL"))
+            w.text = u8("ALİ");
+    }
+    EXPECT_EQ(Read(words).text("EDIT_ADI"), u8("ALİ"));
+    words.removeIf([](const SWord &w) { return w.text == u8("ALİ"); });
+    EXPECT_NE(LooseLabel::folded(Read(words).text("EDIT_ADI")).left(5), QStringLiteral("GIVEN"));
+}
+
+struct EvidenceCase {
+    const char *read;
+    bool nationality;
+    bool titleInitials;
+};
+
+// The nationality and the title as a desk capture's small print reads
+// them, and other cards' words that must not pass for them.
+const EvidenceCase kEvidence[] = {
+    {"T.C./TUR", true, false},
+    {"T.CJTUR", true, false},
+    {"T.CIJTUR", true, false},
+    {"TGJTUR", true, false},
+    {"TC/TUR", true, false},
+    {"T.CTUR.", true, false},
+    {"TUR", false, false},
+    {"YEJMUR", false, false},
+    {"FRA", false, false},
+    {"Tünve Cummumver Kımuıx Kanı", false, true},
+    {"Tümeree Cuma Kan m Kam", false, true},
+    {"Tumeva Cuma n Konan se Kam", false, true},
+    {"Tunurre Cumeumrveri Km Kam", false, true},
+    {"TÜRKİYE CUMHURİYETİ PASAPORT", false, false},
+    {"ATLAS SPOR KULÜBÜ", false, false},
+    {"MEMBERSHIP CARD / ÜYELİK KARTI", false, false},
+    {"REPUBLIC OF UTOPIA IDENTITY CARD", false, false},
+    {"T.C. NÜFUS CÜZDANI", false, false},
+};
+
+class EvidenceSpelling : public ::testing::TestWithParam<EvidenceCase>
+{
+};
+
+TEST_P(EvidenceSpelling, IsKnownLooselyButNotInOtherCards)
+{
+    const ChipFrontEvidence e = ChipFrontEvidence::of({wordAt(u8(GetParam().read), 200, 60, 90)});
+    EXPECT_EQ(e.nationality, GetParam().nationality);
+    EXPECT_EQ(e.titleInitials, GetParam().titleInitials);
+}
+INSTANTIATE_TEST_SUITE_P(ChipFront, EvidenceSpelling, ::testing::ValuesIn(kEvidence));
+
+// Cards without a zone as the page reading gave them from the fixtures:
+// Turkish words, Turkish names, dates and numbers, and still no Turkish
+// identity card.
+TEST(ChipFrontReading, ForeignAndClubCardsStayUnknown)
+{
+    const std::vector<std::vector<const char *>> cards = {
+        {"ATLAS SPOR KULÜBÜ", "MEMBERSHIP CARD / ÜYELİK KARTI", "OĞUZ", "Üye / Member.", "KURT",
+         "Üye-No-/Member No.", "29395316", "Doğum Tarihi-/Date of birth", "10.11.1954",
+         "Geçerlilik 7 Valid üntül", "18.03.2032"},
+        {"AZORBAYCAN RESPUBLİKASI", "Ş9XSİYYAT V9SİCASİ / IDENTITY CARD", "HASANOV",
+         "Soyadı Surname", "FARID", "Adı Given / name", "ORKHAN", "Cinsi Sex /", "22.05.1983",
+         "Doğum tarixi / Date of birth.", "21.12.2032", "Etibarlıdır / Valid until", "1C0441872",
+         "Senedin nömresi / Document number"},
+        {"REPUBBLICA ITALIANA", "FERRARI", "ALICE", "NAPOLİ 24.02.1960", "F", "27.06.2029",
+         "RI3132627"},
+    };
+    for (const auto &card : cards) {
+        SWords words;
+        int y = 20;
+        for (const char *text : card)
+            words.append(wordAt(u8(text), 220, y += 24, 80));
+        EXPECT_FALSE(ChipFrontEvidence::of(words).recognised()) << card.front();
+        EXPECT_NE(decide(words), Branch::TurkishChipFront) << card.front();
+    }
+}
+
+// The birth date's label lost its stroke and its first word: what remains
+// ("M TARİHİ") stands in the values' column, and is no given name.
+TEST(ChipFrontReading, RemainsOfALabelAreNoName)
+{
+    SWords words = photographedFront();
+    words.append(wordAt(u8("M TARİHİ"), 270, 170, 30, 5));
+    EXPECT_EQ(Read(words).text("EDIT_ADI"), QStringLiteral("HAKAN"));
 }
