@@ -36,14 +36,15 @@ bool ZoneGlyphModel::load(const std::string &path)
         return false;
     }
     std::string magic, alphabet;
-    int classes = 0, weights = 0, width = 0, height = 0, cap = 0, baseline = 0;
+    int classes = 0, weights = 0, width = 0, height = 0, cap = 0, baseline = 0, drawn = 0;
     std::getline(in, magic);
-    in >> classes >> weights >> width >> height >> cap >> baseline >> alphabet;
+    in >> classes >> weights >> width >> height >> cap >> baseline >> drawn >> alphabet;
     in.get();
-    if (magic != "VESIKON-ZONE-GLYPHS 1" || alphabet != kZoneAlphabet ||
+    if (magic != "VESIKON-ZONE-GLYPHS 2" || alphabet != kZoneAlphabet ||
         height != NormalisedLine::kHeight || baseline != NormalisedLine::kBaseline ||
         cap != NormalisedLine::kCapHeight || width < 8 || width > 64 || weights < 1 ||
-        weights > 8 || classes != static_cast<int>(kZoneAlphabet.size())) {
+        weights > 16 || drawn < 1 || drawn > weights ||
+        classes != static_cast<int>(kZoneAlphabet.size())) {
         m_error = "The zone model " + path + " is not one this version reads.";
         return false;
     }
@@ -73,7 +74,7 @@ bool ZoneGlyphModel::load(const std::string &path)
             norm = std::sqrt(std::max(norm, 1e-6f));
             for (float &v : t)
                 v /= norm;
-            if (w == weights / 2) {
+            if (w == drawn / 2) {
                 int first = width, last = -1;
                 for (int y = 0; y < height; ++y)
                     for (int x = 0; x < width; ++x)
@@ -86,6 +87,7 @@ bool ZoneGlyphModel::load(const std::string &path)
         }
     m_width = width;
     m_weights = weights;
+    m_plain = drawn / 2;
     m_inkWidth = inkColumns / classes;
     return true;
 }
@@ -112,8 +114,8 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     if (spread < 1e-3f)
         return fits; // no ink at all
     const float scale = 1.0f / std::sqrt(spread);
-    const int first = allWeights ? 0 : m_weights / 2;
-    const int last = allWeights ? m_weights - 1 : m_weights / 2;
+    const int first = allWeights ? 0 : m_plain;
+    const int last = allWeights ? m_weights - 1 : m_plain;
     for (std::size_t c = 0; c < m_templates.size(); ++c)
         for (int w = first; w <= last; ++w) {
             const float *t = m_templates[c][w].pixels.data();

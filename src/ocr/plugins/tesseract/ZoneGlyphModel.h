@@ -8,8 +8,10 @@
 struct NormalisedLine;
 
 /// The zone characters as the OCR-B font draws them, in a few stroke
-/// weights, at the scale of a NormalisedLine: a character cell of the
-/// model's width, capitals from row kCapTop to kBaseline. Reads a line by
+/// weights, and as blurred captures at 100-200 dpi show them (each weight's
+/// degraded samples averaged), at the scale of a NormalisedLine: a
+/// character cell of the model's width, capitals from row kCapTop to
+/// kBaseline. Reads a line by
 /// placing the zone's fixed-pitch grid on it and measuring how well each
 /// character fits each position (normalised cross-correlation), so that
 /// characters that touch or break apart are read like any other.
@@ -49,7 +51,8 @@ private:
     std::vector<double> placeGrid(const NormalisedLine &line, int length) const;
 
     int m_width = 0;
-    int m_weights = 0;
+    int m_weights = 0; // templates per character
+    int m_plain = 0;   // the drawn, plain weight: places the grid
     double m_inkWidth = 0; // a character's usual ink width, in columns
     // m_templates[character][weight]
     std::vector<std::vector<Template>> m_templates;
