@@ -87,6 +87,7 @@ bool ZoneGlyphModel::load(const std::string &path)
         }
     m_width = width;
     m_weights = weights;
+    m_drawn = drawn;
     m_plain = drawn / 2;
     m_inkWidth = inkColumns / classes;
     return true;
@@ -97,6 +98,7 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
 {
     Fits fits;
     fits.best.fill(-1.0f);
+    fits.drawn.fill(-1.0f);
     const int left = centre - m_width / 2;
     // Called thousands of times a line: one buffer per thread, kept.
     thread_local std::vector<float> window;
@@ -126,6 +128,8 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
             for (int i = 0; i < n; ++i)
                 dot += t[i] * win[i];
             fits.best[c] = std::max(fits.best[c], dot * scale);
+            if (w < m_drawn)
+                fits.drawn[c] = std::max(fits.drawn[c], dot * scale);
         }
     fits.bestClass =
         static_cast<int>(std::max_element(fits.best.begin(), fits.best.end()) - fits.best.begin());
@@ -221,12 +225,16 @@ std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int 
     const std::vector<double> grid = placeGrid(line, length);
     for (int k = 0; k < length; ++k) {
         cells[k].score.fill(-1.0f);
+        cells[k].drawn.fill(-1.0f);
+        cells[k].drawnMeasured = true;
         const int centre = static_cast<int>(std::lround(grid[k]));
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const Fits f = fitsAt(line, centre + dx, dy, true);
-                for (std::size_t c = 0; c < f.best.size(); ++c)
+                for (std::size_t c = 0; c < f.best.size(); ++c) {
                     cells[k].score[c] = std::max(cells[k].score[c], f.best[c]);
+                    cells[k].drawn[c] = std::max(cells[k].drawn[c], f.drawn[c]);
+                }
             }
     }
     if (centres) {

@@ -45,14 +45,16 @@ private:
     };
     struct Fits {
         std::array<float, 37> best{};
+        std::array<float, 37> drawn{}; // over the drawn templates only
         int bestClass = 0;
     };
     Fits fitsAt(const NormalisedLine &line, int centre, int dy, bool allWeights) const;
     std::vector<double> placeGrid(const NormalisedLine &line, int length) const;
 
     int m_width = 0;
-    int m_weights = 0; // templates per character
-    int m_plain = 0;   // the drawn, plain weight: places the grid
+    int m_weights = 0;     // templates per character
+    int m_drawn = 0;       // the first m_drawn templates are drawn, not captured
+    int m_plain = 0;       // the drawn, plain weight: places the grid
     double m_inkWidth = 0; // a character's usual ink width, in columns
     // m_templates[character][weight]
     std::vector<std::vector<Template>> m_templates;
