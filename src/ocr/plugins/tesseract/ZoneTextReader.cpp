@@ -28,6 +28,10 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr double kMostLean = 0.0087;
 // A reading whose characters fit this poorly on average is no zone.
 constexpr float kLeastMeanFit = 70;
+// A zone whose characters fit their drawn templates this well on average is
+// sharp (a scan, a good capture); soft captures at 100-125 dpi fit them at
+// 0.70-0.84.
+constexpr float kSharpZone = 0.85f;
 // A reading with all check digits holding and fitting this well ends the
 // search.
 constexpr float kConclusiveFit = 75;
@@ -107,6 +111,20 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
         a.centres.emplace_back();
         cells.push_back(model.read(line, length, pagePitch * line.m_scale, &a.centres.back()));
     }
+    // A sharp print is read on the drawing alone, as it always was: the
+    // captured templates, soft as they are, would let a printer's variant of
+    // a character fit a look-alike (a "5" cut narrow fit an "S").
+    double sharpness = 0;
+    int count = 0;
+    for (const std::vector<ZoneCellScores> &line : cells)
+        for (const ZoneCellScores &cell : line) {
+            sharpness += *std::max_element(cell.drawn.begin(), cell.drawn.end());
+            ++count;
+        }
+    if (count > 0 && sharpness / count >= kSharpZone)
+        for (std::vector<ZoneCellScores> &line : cells)
+            for (ZoneCellScores &cell : line)
+                cell.score = cell.drawn;
     a.choice = ChooseZoneReading(cells);
     a.meanFit = meanOf(a.choice.confidence);
     // A grid of the wrong length can fit the first characters of a longer
