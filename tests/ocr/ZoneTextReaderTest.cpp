@@ -166,8 +166,8 @@ TEST_F(ZoneReaderTest, SoftCapturesOfLookAlikesFitTheirOwnCharacter)
             CutOutLine(pix, {box.left(), box.top(), box.right(), box.bottom()}, box.height(), cut);
         pixDestroy(&pix);
         ASSERT_TRUE(cutOut);
-        const std::vector<ZoneCellScores> cells =
-            m_model.read(cut, static_cast<int>(line.size()), dpi / 10.0 * cut.m_scale);
+        const std::vector<ZoneCellScores> cells = m_model.read(
+            cut, static_cast<int>(line.size()), dpi / 10.0 * cut.m_scale, nullptr, true);
         ASSERT_EQ(cells.size(), static_cast<std::size_t>(line.size()));
         std::string read, drawn;
         for (const ZoneCellScores &cell : cells) {

@@ -22,6 +22,15 @@ constexpr double kStepPenalty = 2.0;
 // The first position stands no further (in pitches) past where the line's
 // ink begins, or could begin for its length.
 constexpr double kEndReach = 0.3;
+// A line whose characters fit their drawn templates this well on average is
+// sharp (a scan, a good capture at 150 dpi and more); soft captures at
+// 100-125 dpi fit them at 0.70-0.84, and only they are fitted to the
+// captured templates too.
+constexpr double kSharpLine = 0.85;
+// Characters whose drawn fit falls this far below the best are not fitted
+// to the captured templates (a soft capture lifts a look-alike's fit by a
+// tenth or so, never from far behind).
+constexpr float kReachOfCapturedFit = 0.2f;
 
 } // namespace
 
@@ -94,11 +103,10 @@ bool ZoneGlyphModel::load(const std::string &path)
 }
 
 ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int centre, int dy,
-                                            bool allWeights) const
+                                            int first, int last, const Classes *only) const
 {
     Fits fits;
     fits.best.fill(-1.0f);
-    fits.drawn.fill(-1.0f);
     const int left = centre - m_width / 2;
     // Called thousands of times a line: one buffer per thread, kept.
     thread_local std::vector<float> window;
@@ -116,10 +124,8 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     if (spread < 1e-3f)
         return fits; // no ink at all
     const float scale = 1.0f / std::sqrt(spread);
-    const int first = allWeights ? 0 : m_plain;
-    const int last = allWeights ? m_weights - 1 : m_plain;
     for (std::size_t c = 0; c < m_templates.size(); ++c)
-        for (int w = first; w <= last; ++w) {
+        for (int w = first; w <= last && (!only || (*only)[c]); ++w) {
             const float *t = m_templates[c][w].pixels.data();
             const float *win = window.data();
             const int n = static_cast<int>(window.size());
@@ -128,8 +134,6 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
             for (int i = 0; i < n; ++i)
                 dot += t[i] * win[i];
             fits.best[c] = std::max(fits.best[c], dot * scale);
-            if (w < m_drawn)
-                fits.drawn[c] = std::max(fits.drawn[c], dot * scale);
         }
     fits.bestClass =
         static_cast<int>(std::max_element(fits.best.begin(), fits.best.end()) - fits.best.begin());
@@ -155,7 +159,7 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
     // every second column is measured.
     std::vector<float> fit(to - from + 1, -1.0f);
     for (int x = from; x <= to; x += 2) {
-        const Fits f = fitsAt(line, x, 0, false);
+        const Fits f = fitsAt(line, x, 0, m_plain, m_plain);
         fit[x - from] = f.best[f.bestClass];
     }
     for (int x = from + 1; x < to; x += 2)
@@ -209,8 +213,41 @@ double ZoneGlyphModel::pitchOf(const NormalisedLine &line, int length) const
     return (line.inkRight - line.inkLeft - m_inkWidth) / (length - 1);
 }
 
+// The best fit of every character over templates [first, last], at each
+// grid position give or take a column and a row, into `into` of the cells.
+void ZoneGlyphModel::fitCells(const NormalisedLine &line, const std::vector<double> &grid,
+                              int first, int last, std::vector<ZoneCellScores> &cells,
+                              std::array<float, 37> ZoneCellScores::*into) const
+{
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        std::array<float, 37> &scores = cells[k].*into;
+        if (first == 0)
+            scores.fill(-1.0f);
+        // The captured templates decide between the characters that fit
+        // the cell nearly as well as the best; the others are out of reach.
+        Classes near;
+        near.fill(true);
+        if (first > 0) {
+            const float best = *std::max_element(scores.begin(), scores.end());
+            for (std::size_t c = 0; c < near.size(); ++c)
+                near[c] = scores[c] >= best - kReachOfCapturedFit;
+            // One character alone in reach stays the choice whatever else.
+            if (std::count(near.begin(), near.end(), true) < 2)
+                continue;
+        }
+        const int centre = static_cast<int>(std::lround(grid[k]));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Fits f = fitsAt(line, centre + dx, dy, first, last, &near);
+                for (std::size_t c = 0; c < f.best.size(); ++c)
+                    scores[c] = std::max(scores[c], f.best[c]);
+            }
+    }
+}
+
 std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int length,
-                                                 double pitch, std::vector<double> *centres) const
+                                                 double pitch, std::vector<double> *centres,
+                                                 bool captured) const
 {
     std::vector<ZoneCellScores> cells(length);
     if (!isLoaded() || length < 2)
@@ -223,20 +260,17 @@ std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int 
     const double factor = pitch > 0 ? m_width / pitch : 1.0;
     const NormalisedLine line = std::abs(factor - 1) > 0.02 ? cut.stretched(factor) : cut;
     const std::vector<double> grid = placeGrid(line, length);
-    for (int k = 0; k < length; ++k) {
-        cells[k].score.fill(-1.0f);
-        cells[k].drawn.fill(-1.0f);
-        cells[k].drawnMeasured = true;
-        const int centre = static_cast<int>(std::lround(grid[k]));
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const Fits f = fitsAt(line, centre + dx, dy, true);
-                for (std::size_t c = 0; c < f.best.size(); ++c) {
-                    cells[k].score[c] = std::max(cells[k].score[c], f.best[c]);
-                    cells[k].drawn[c] = std::max(cells[k].drawn[c], f.drawn[c]);
-                }
-            }
+    // The drawn templates first: a sharp line is read on them alone, as a
+    // sharp print always was, and costs no more than it did.
+    fitCells(line, grid, 0, m_drawn - 1, cells, &ZoneCellScores::drawn);
+    double sharpness = 0;
+    for (ZoneCellScores &cell : cells) {
+        cell.drawnMeasured = true;
+        cell.score = cell.drawn;
+        sharpness += *std::max_element(cell.drawn.begin(), cell.drawn.end()) / length;
     }
+    if (captured && sharpness < kSharpLine && m_weights > m_drawn)
+        fitCells(line, grid, m_drawn, m_weights - 1, cells, &ZoneCellScores::score);
     if (centres) {
         *centres = grid;
         for (double &c : *centres)

@@ -30,8 +30,12 @@ public:
     /// the line, and where each position was found (its centre column).
     /// `pitch` is the distance of the characters in the line's columns; 0
     /// takes it from the line's ends.
+    /// With `captured`, a soft line's characters are fitted to the templates
+    /// of degraded captures too (ZoneCellScores::score); `drawn` always
+    /// holds the fits to the drawing alone.
     std::vector<ZoneCellScores> read(const NormalisedLine &line, int length, double pitch = 0,
-                                     std::vector<double> *centres = nullptr) const;
+                                     std::vector<double> *centres = nullptr,
+                                     bool captured = false) const;
     /// The pitch of a line of `length` characters, from its ends.
     double pitchOf(const NormalisedLine &line, int length) const;
 
@@ -45,10 +49,14 @@ private:
     };
     struct Fits {
         std::array<float, 37> best{};
-        std::array<float, 37> drawn{}; // over the drawn templates only
         int bestClass = 0;
     };
-    Fits fitsAt(const NormalisedLine &line, int centre, int dy, bool allWeights) const;
+    using Classes = std::array<bool, 37>;
+    Fits fitsAt(const NormalisedLine &line, int centre, int dy, int first, int last,
+                const Classes *only = nullptr) const;
+    void fitCells(const NormalisedLine &line, const std::vector<double> &grid, int first, int last,
+                  std::vector<ZoneCellScores> &cells,
+                  std::array<float, 37> ZoneCellScores::*into) const;
     std::vector<double> placeGrid(const NormalisedLine &line, int length) const;
 
     int m_width = 0;

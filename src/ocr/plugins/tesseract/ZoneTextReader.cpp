@@ -48,8 +48,11 @@ struct Attempt {
     std::vector<NormalisedLine> lines;
     std::vector<std::vector<double>> centres;
     bool upsideDown = false;
+    int length = 0;
     double meanFit = 0;
     bool spansLine = true;
+    // Its characters fit their drawing as a soft capture's do.
+    bool soft = false;
 
     // How good a reading is: mostly how well the characters fit, since a
     // reading the wrong way up or at the wrong length can be made to pass
@@ -88,28 +91,23 @@ double meanOf(const std::vector<std::vector<float>> &confidence)
     return n ? sum / n : 0;
 }
 
-Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright, int length,
-               bool upsideDown)
+// Fits the attempt's lines, as they lie in it, with the model; with the
+// captured templates too when `captured`.
+void fitAttempt(const ZoneGlyphModel &model, Attempt &a, bool captured)
 {
-    Attempt a;
-    a.upsideDown = upsideDown;
-    a.lines = upright;
-    if (upsideDown) {
-        std::reverse(a.lines.begin(), a.lines.end());
-        for (NormalisedLine &line : a.lines)
-            line = line.turned();
-    }
     // The lines of a zone share one pitch. A line's ends may take in a mark
     // beside it, which only lengthens it: the shortest line's pitch holds.
     double pagePitch = 0;
     for (const NormalisedLine &line : a.lines) {
-        const double p = model.pitchOf(line, length) / line.m_scale;
+        const double p = model.pitchOf(line, a.length) / line.m_scale;
         pagePitch = pagePitch > 0 ? std::min(pagePitch, p) : p;
     }
+    a.centres.clear();
     std::vector<std::vector<ZoneCellScores>> cells;
     for (const NormalisedLine &line : a.lines) {
         a.centres.emplace_back();
-        cells.push_back(model.read(line, length, pagePitch * line.m_scale, &a.centres.back()));
+        cells.push_back(
+            model.read(line, a.length, pagePitch * line.m_scale, &a.centres.back(), captured));
     }
     // A sharp print is read on the drawing alone, as it always was: the
     // captured templates, soft as they are, would let a printer's variant of
@@ -121,7 +119,8 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
             sharpness += *std::max_element(cell.drawn.begin(), cell.drawn.end());
             ++count;
         }
-    if (count > 0 && sharpness / count >= kSharpZone)
+    a.soft = count > 0 && sharpness / count < kSharpZone;
+    if (!a.soft)
         for (std::vector<ZoneCellScores> &line : cells)
             for (ZoneCellScores &cell : line)
                 cell.score = cell.drawn;
@@ -130,6 +129,7 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
     // A grid of the wrong length can fit the first characters of a longer
     // line well (a visa's 36 first characters hold what its 44 do): the
     // grid must span the line's ink.
+    a.spansLine = true;
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
         const NormalisedLine &line = a.lines[i];
         const double ink = line.inkRight - line.inkLeft - model.inkWidth() * line.m_stretch;
@@ -137,6 +137,24 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
         if (ink > 0 && grid < kLeastCoverage * ink)
             a.spansLine = false;
     }
+}
+
+// The zone's reading at `length` either way up, on the drawn templates:
+// which reading is the zone is judged on them, as the captured ones fit
+// garbage and a zone upside down rather well too.
+Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright, int length,
+               bool upsideDown)
+{
+    Attempt a;
+    a.upsideDown = upsideDown;
+    a.length = length;
+    a.lines = upright;
+    if (upsideDown) {
+        std::reverse(a.lines.begin(), a.lines.end());
+        for (NormalisedLine &line : a.lines)
+            line = line.turned();
+    }
+    fitAttempt(model, a, false);
     return a;
 }
 
@@ -302,6 +320,15 @@ ZoneReading ZoneTextReader::readLevel(Pix *grey) const
     }
     if (!best || !best->acceptable())
         return {};
+    // The zone found, a soft one's characters are chosen again with the
+    // templates fitted to degraded captures, which tell its look-alikes
+    // apart where the drawing cannot.
+    if (best->soft) {
+        Attempt refit = *best;
+        fitAttempt(m_model, refit, true);
+        if (refit.acceptable())
+            best = std::move(refit);
+    }
     return resultOf(*best);
 }
 
