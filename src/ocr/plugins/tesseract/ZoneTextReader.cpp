@@ -76,6 +76,13 @@ struct Attempt {
         return spansLine && meanFit >= kLeastMeanFit &&
                choice.checksPassed * 2 >= choice.checkCount && choice.checksPassed > 0;
     }
+    // No character in doubt.
+    bool sure() const
+    {
+        return std::all_of(choice.doubts.begin(), choice.doubts.end(), [](const std::string &d) {
+            return d.find_first_not_of(' ') == std::string::npos;
+        });
+    }
     // Good enough to stop looking.
     bool conclusive() const { return acceptable() && choice.valid() && meanFit >= kConclusiveFit; }
 };
@@ -289,6 +296,16 @@ void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCand
                 if (best && best->conclusive())
                     break;
                 Attempt a = readAs(model, lines, length, upsideDown);
+                // A soft reading that may be the zone, and is not sure of
+                // every character, has them chosen again with the templates
+                // fitted to degraded captures, which tell its look-alikes
+                // apart where the drawing cannot.
+                if (a.soft && a.acceptable() && !(a.conclusive() && a.sure())) {
+                    Attempt refit = a;
+                    fitAttempt(model, refit, true);
+                    if (refit.acceptable())
+                        a = std::move(refit);
+                }
                 if (!best || a.betterThan(*best))
                     best = std::move(a);
             }
@@ -320,15 +337,7 @@ ZoneReading ZoneTextReader::readLevel(Pix *grey) const
     }
     if (!best || !best->acceptable())
         return {};
-    // The zone found, a soft one's characters are chosen again with the
-    // templates fitted to degraded captures, which tell its look-alikes
-    // apart where the drawing cannot.
-    if (best->soft) {
-        Attempt refit = *best;
-        fitAttempt(m_model, refit, true);
-        if (refit.acceptable())
-            best = std::move(refit);
-    }
+
     return resultOf(*best);
 }
 
