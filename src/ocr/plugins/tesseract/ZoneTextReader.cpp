@@ -73,9 +73,11 @@ struct Attempt {
     // changes allowed per field, noise can be made to pass them.
     bool acceptable() const
     {
-        return spansLine && meanFit >= kLeastMeanFit &&
-               choice.checksPassed * 2 >= choice.checkCount && choice.checksPassed > 0;
+        return fitsAsZone() && choice.checksPassed * 2 >= choice.checkCount &&
+               choice.checksPassed > 0;
     }
+    // Its characters fit as a zone's do, whatever its check digits say.
+    bool fitsAsZone() const { return spansLine && meanFit >= kLeastMeanFit; }
     // No character in doubt.
     bool sure() const
     {
@@ -300,7 +302,7 @@ void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCand
                 // every character, has them chosen again with the templates
                 // fitted to degraded captures, which tell its look-alikes
                 // apart where the drawing cannot.
-                if (a.soft && a.acceptable() && !(a.conclusive() && a.sure())) {
+                if (a.soft && a.fitsAsZone() && !(a.conclusive() && a.sure())) {
                     Attempt refit = a;
                     fitAttempt(model, refit, true);
                     if (refit.acceptable())
