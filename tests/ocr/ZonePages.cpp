@@ -1,6 +1,7 @@
 #include "ZonePages.h"
 
 #include <QFont>
+#include <QPainterPath>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,7 +9,9 @@
 #include <QRandomGenerator>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -120,4 +123,71 @@ void ZonePages::capture(const QImage &page, const Capture &how, const QString &p
         canvas.save(path, "JPG", how.jpegQuality);
     else
         canvas.save(path, "PNG");
+}
+
+namespace {
+
+constexpr double kCapPixels = 2.4 / 25.4 * kDpi;
+
+void gaussianBlur(QImage &grey, double sigma)
+{
+    const int r = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<double> k(2 * r + 1);
+    double sum = 0;
+    for (int i = -r; i <= r; ++i)
+        sum += k[i + r] = std::exp(-i * i / (2 * sigma * sigma));
+    const int w = grey.width(), h = grey.height();
+    std::vector<double> a(static_cast<std::size_t>(w) * h), b(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            a[y * w + x] = grey.constScanLine(y)[x];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double v = 0;
+            for (int i = -r; i <= r; ++i)
+                v += k[i + r] * a[y * w + std::clamp(x + i, 0, w - 1)];
+            b[y * w + x] = v / sum;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double v = 0;
+            for (int i = -r; i <= r; ++i)
+                v += k[i + r] * b[std::clamp(y + i, 0, h - 1) * w + x];
+            grey.scanLine(y)[x] = static_cast<uchar>(std::clamp(std::lround(v / sum), 0L, 255L));
+        }
+}
+
+} // namespace
+
+QRect ZonePages::softLineBox(const QString &line, int dpi)
+{
+    const double scale = double(dpi) / kDpi;
+    const double baseline = 3 * kCapPixels * scale;
+    return QRect(
+        static_cast<int>(3 * kPitch * scale), static_cast<int>(baseline - kCapPixels * scale),
+        static_cast<int>(line.size() * kPitch * scale), static_cast<int>(kCapPixels * scale));
+}
+
+QImage ZonePages::softLine(const QString &line, int weight, int dpi, double blur)
+{
+    QImage image(static_cast<int>((line.size() + 6) * kPitch), static_cast<int>(5 * kCapPixels),
+                 QImage::Format_Grayscale8);
+    image.fill(235);
+    QPainterPath path;
+    path.addText(QPointF(3 * kPitch, 3 * kCapPixels), zoneFont(), line);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, QColor(30, 30, 30));
+    if (weight != 0) {
+        p.setPen(QPen(weight > 0 ? QColor(30, 30, 30) : QColor(235, 235, 235), std::abs(weight),
+                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    }
+    p.end();
+    const double scale = double(dpi) / kDpi;
+    QImage seen = image.scaled(static_cast<int>(image.width() * scale),
+                               static_cast<int>(image.height() * scale), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    gaussianBlur(seen, blur);
+    return seen;
 }

@@ -28,4 +28,11 @@ struct Capture {
 /// The page as captured; `path` receives the file (PNG or JPEG).
 void capture(const QImage &page, const Capture &how, const QString &path);
 
+/// One zone line as a poor desk capture shows it: printed `weight` pixels
+/// (at 300 dpi) heavier, or lighter when negative, then seen at `dpi` with a
+/// Gaussian blur of `blur` pixels; grey, with a margin of three pitches.
+QImage softLine(const QString &line, int weight, int dpi, double blur);
+/// Where the line's capitals stand in softLine's image, and how high.
+QRect softLineBox(const QString &line, int dpi);
+
 } // namespace ZonePages

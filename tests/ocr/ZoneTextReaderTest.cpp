@@ -5,6 +5,7 @@
 #include "ocr/plugins/tesseract/ZoneChoice.h"
 #include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 #include "ZonePages.h"
+#include "ocr/plugins/tesseract/ZoneLineImage.h"
 #include "ocr/plugins/tesseract/ZoneTextReader.h"
 
 #include <QFile>
@@ -141,6 +142,46 @@ TEST_F(ZoneReaderTest, NoWholeZoneNoReading)
         ASSERT_TRUE(c.image.save(path));
         EXPECT_FALSE(read(path).found());
     }
+}
+
+// The look-alikes no check digit tells apart, as a 110 dpi desk capture
+// with a soft lens shows them, in a lighter and a heavier print: each fits
+// its own template best. Fitted to the sharp drawing alone, as the model
+// was before it learned from degraded captures, some of them fit a
+// look-alike better.
+TEST_F(ZoneReaderTest, SoftCapturesOfLookAlikesFitTheirOwnCharacter)
+{
+    const QString line = QStringLiteral("S8B8O0D0Q0Z72I1G6S5HMWEFDO8S0Q");
+    const int dpi = 110;
+    int drawnMisses = 0;
+    for (const int weight : {-1, 1}) {
+        SCOPED_TRACE(weight < 0 ? "a lighter print" : "a heavier print");
+        const QString path = m_home.file(QStringLiteral("line.png"));
+        ASSERT_TRUE(ZonePages::softLine(line, weight, dpi, 1.1).save(path));
+        Pix *pix = pixRead(path.toLocal8Bit().constData());
+        ASSERT_NE(pix, nullptr);
+        const QRect box = ZonePages::softLineBox(line, dpi);
+        NormalisedLine cut;
+        const bool cutOut =
+            CutOutLine(pix, {box.left(), box.top(), box.right(), box.bottom()}, box.height(), cut);
+        pixDestroy(&pix);
+        ASSERT_TRUE(cutOut);
+        const std::vector<ZoneCellScores> cells = m_model.read(
+            cut, static_cast<int>(line.size()), dpi / 10.0 * cut.m_scale, nullptr, true);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(line.size()));
+        std::string read, drawn;
+        for (const ZoneCellScores &cell : cells) {
+            const auto best = [](const std::array<float, 37> &s) {
+                return kZoneAlphabet[std::max_element(s.begin(), s.end()) - s.begin()];
+            };
+            read += best(cell.score);
+            drawn += best(cell.drawn);
+        }
+        EXPECT_EQ(read, line.toStdString());
+        for (std::size_t k = 0; k < drawn.size(); ++k)
+            drawnMisses += drawn[k] != line.toStdString()[k];
+    }
+    EXPECT_GT(drawnMisses, 0) << "the capture is no harder than a clean scan";
 }
 
 namespace {

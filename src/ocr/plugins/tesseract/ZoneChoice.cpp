@@ -411,7 +411,8 @@ ZoneChoice Chooser::choose()
     for (std::size_t line = 0; line < m_lines.size(); ++line) {
         choice.confidence.emplace_back();
         for (std::size_t k = 0; k < m_lines[line].size(); ++k) {
-            const float s = scoreOf(static_cast<int>(line), static_cast<int>(k), m_lines[line][k]);
+            const int index = ZoneAlphabetIndex(m_lines[line][k]);
+            const float s = index < 0 ? -1.0f : m_cells[line][k].sureness(index);
             choice.confidence.back().push_back(std::clamp(s, 0.0f, 1.0f) * 100.0f);
         }
     }

@@ -17,6 +17,14 @@ inline constexpr std::string_view kZoneAlphabet = "0123456789ABCDEFGHIJKLMNOPQRS
 /// 0.9 for a clear print, below 0.5 for a poor fit. -1 rules a character out.
 struct ZoneCellScores {
     std::array<float, 37> score{};
+    /// How well each character fits its sharp drawing alone, when measured.
+    /// The captured templates fit anything blurred rather well, garbage and
+    /// a zone upside down too; how sure a reading is, and whether it is a
+    /// zone at all, is judged on the drawing as it always was.
+    std::array<float, 37> drawn{};
+    bool drawnMeasured = false;
+
+    float sureness(int i) const { return drawnMeasured ? drawn[i] : score[i]; }
 };
 
 /// Index of a zone character in kZoneAlphabet; -1 for any other.

@@ -22,6 +22,15 @@ constexpr double kStepPenalty = 2.0;
 // The first position stands no further (in pitches) past where the line's
 // ink begins, or could begin for its length.
 constexpr double kEndReach = 0.3;
+// A line whose characters fit their drawn templates this well on average is
+// sharp (a scan, a good capture at 150 dpi and more); soft captures at
+// 100-125 dpi fit them at 0.70-0.84, and only they are fitted to the
+// captured templates too.
+constexpr double kSharpLine = 0.85;
+// Characters whose drawn fit falls this far below the best are not fitted
+// to the captured templates (a soft capture lifts a look-alike's fit by a
+// tenth or so, never from far behind).
+constexpr float kReachOfCapturedFit = 0.2f;
 
 } // namespace
 
@@ -36,14 +45,15 @@ bool ZoneGlyphModel::load(const std::string &path)
         return false;
     }
     std::string magic, alphabet;
-    int classes = 0, weights = 0, width = 0, height = 0, cap = 0, baseline = 0;
+    int classes = 0, weights = 0, width = 0, height = 0, cap = 0, baseline = 0, drawn = 0;
     std::getline(in, magic);
-    in >> classes >> weights >> width >> height >> cap >> baseline >> alphabet;
+    in >> classes >> weights >> width >> height >> cap >> baseline >> drawn >> alphabet;
     in.get();
-    if (magic != "VESIKON-ZONE-GLYPHS 1" || alphabet != kZoneAlphabet ||
+    if (magic != "VESIKON-ZONE-GLYPHS 2" || alphabet != kZoneAlphabet ||
         height != NormalisedLine::kHeight || baseline != NormalisedLine::kBaseline ||
         cap != NormalisedLine::kCapHeight || width < 8 || width > 64 || weights < 1 ||
-        weights > 8 || classes != static_cast<int>(kZoneAlphabet.size())) {
+        weights > 16 || drawn < 1 || drawn > weights ||
+        classes != static_cast<int>(kZoneAlphabet.size())) {
         m_error = "The zone model " + path + " is not one this version reads.";
         return false;
     }
@@ -73,7 +83,7 @@ bool ZoneGlyphModel::load(const std::string &path)
             norm = std::sqrt(std::max(norm, 1e-6f));
             for (float &v : t)
                 v /= norm;
-            if (w == weights / 2) {
+            if (w == drawn / 2) {
                 int first = width, last = -1;
                 for (int y = 0; y < height; ++y)
                     for (int x = 0; x < width; ++x)
@@ -86,12 +96,14 @@ bool ZoneGlyphModel::load(const std::string &path)
         }
     m_width = width;
     m_weights = weights;
+    m_drawn = drawn;
+    m_plain = drawn / 2;
     m_inkWidth = inkColumns / classes;
     return true;
 }
 
 ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int centre, int dy,
-                                            bool allWeights) const
+                                            int first, int last, const Classes *only) const
 {
     Fits fits;
     fits.best.fill(-1.0f);
@@ -112,10 +124,8 @@ ZoneGlyphModel::Fits ZoneGlyphModel::fitsAt(const NormalisedLine &line, int cent
     if (spread < 1e-3f)
         return fits; // no ink at all
     const float scale = 1.0f / std::sqrt(spread);
-    const int first = allWeights ? 0 : m_weights / 2;
-    const int last = allWeights ? m_weights - 1 : m_weights / 2;
     for (std::size_t c = 0; c < m_templates.size(); ++c)
-        for (int w = first; w <= last; ++w) {
+        for (int w = first; w <= last && (!only || (*only)[c]); ++w) {
             const float *t = m_templates[c][w].pixels.data();
             const float *win = window.data();
             const int n = static_cast<int>(window.size());
@@ -149,7 +159,7 @@ std::vector<double> ZoneGlyphModel::placeGrid(const NormalisedLine &line, int le
     // every second column is measured.
     std::vector<float> fit(to - from + 1, -1.0f);
     for (int x = from; x <= to; x += 2) {
-        const Fits f = fitsAt(line, x, 0, false);
+        const Fits f = fitsAt(line, x, 0, m_plain, m_plain);
         fit[x - from] = f.best[f.bestClass];
     }
     for (int x = from + 1; x < to; x += 2)
@@ -203,8 +213,41 @@ double ZoneGlyphModel::pitchOf(const NormalisedLine &line, int length) const
     return (line.inkRight - line.inkLeft - m_inkWidth) / (length - 1);
 }
 
+// The best fit of every character over templates [first, last], at each
+// grid position give or take a column and a row, into `into` of the cells.
+void ZoneGlyphModel::fitCells(const NormalisedLine &line, const std::vector<double> &grid,
+                              int first, int last, std::vector<ZoneCellScores> &cells,
+                              std::array<float, 37> ZoneCellScores::*into) const
+{
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        std::array<float, 37> &scores = cells[k].*into;
+        if (first == 0)
+            scores.fill(-1.0f);
+        // The captured templates decide between the characters that fit
+        // the cell nearly as well as the best; the others are out of reach.
+        Classes near;
+        near.fill(true);
+        if (first > 0) {
+            const float best = *std::max_element(scores.begin(), scores.end());
+            for (std::size_t c = 0; c < near.size(); ++c)
+                near[c] = scores[c] >= best - kReachOfCapturedFit;
+            // One character alone in reach stays the choice whatever else.
+            if (std::count(near.begin(), near.end(), true) < 2)
+                continue;
+        }
+        const int centre = static_cast<int>(std::lround(grid[k]));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Fits f = fitsAt(line, centre + dx, dy, first, last, &near);
+                for (std::size_t c = 0; c < f.best.size(); ++c)
+                    scores[c] = std::max(scores[c], f.best[c]);
+            }
+    }
+}
+
 std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int length,
-                                                 double pitch, std::vector<double> *centres) const
+                                                 double pitch, std::vector<double> *centres,
+                                                 bool captured) const
 {
     std::vector<ZoneCellScores> cells(length);
     if (!isLoaded() || length < 2)
@@ -217,16 +260,17 @@ std::vector<ZoneCellScores> ZoneGlyphModel::read(const NormalisedLine &cut, int 
     const double factor = pitch > 0 ? m_width / pitch : 1.0;
     const NormalisedLine line = std::abs(factor - 1) > 0.02 ? cut.stretched(factor) : cut;
     const std::vector<double> grid = placeGrid(line, length);
-    for (int k = 0; k < length; ++k) {
-        cells[k].score.fill(-1.0f);
-        const int centre = static_cast<int>(std::lround(grid[k]));
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const Fits f = fitsAt(line, centre + dx, dy, true);
-                for (std::size_t c = 0; c < f.best.size(); ++c)
-                    cells[k].score[c] = std::max(cells[k].score[c], f.best[c]);
-            }
+    // The drawn templates first: a sharp line is read on them alone, as a
+    // sharp print always was, and costs no more than it did.
+    fitCells(line, grid, 0, m_drawn - 1, cells, &ZoneCellScores::drawn);
+    double sharpness = 0;
+    for (ZoneCellScores &cell : cells) {
+        cell.drawnMeasured = true;
+        cell.score = cell.drawn;
+        sharpness += *std::max_element(cell.drawn.begin(), cell.drawn.end()) / length;
     }
+    if (captured && sharpness < kSharpLine && m_weights > m_drawn)
+        fitCells(line, grid, m_drawn, m_weights - 1, cells, &ZoneCellScores::score);
     if (centres) {
         *centres = grid;
         for (double &c : *centres)

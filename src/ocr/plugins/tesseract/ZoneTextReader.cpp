@@ -28,6 +28,10 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr double kMostLean = 0.0087;
 // A reading whose characters fit this poorly on average is no zone.
 constexpr float kLeastMeanFit = 70;
+// A zone whose characters fit their drawn templates this well on average is
+// sharp (a scan, a good capture); soft captures at 100-125 dpi fit them at
+// 0.70-0.84.
+constexpr float kSharpZone = 0.85f;
 // A reading with all check digits holding and fitting this well ends the
 // search.
 constexpr float kConclusiveFit = 75;
@@ -44,8 +48,11 @@ struct Attempt {
     std::vector<NormalisedLine> lines;
     std::vector<std::vector<double>> centres;
     bool upsideDown = false;
+    int length = 0;
     double meanFit = 0;
     bool spansLine = true;
+    // Its characters fit their drawing as a soft capture's do.
+    bool soft = false;
 
     // How good a reading is: mostly how well the characters fit, since a
     // reading the wrong way up or at the wrong length can be made to pass
@@ -66,8 +73,17 @@ struct Attempt {
     // changes allowed per field, noise can be made to pass them.
     bool acceptable() const
     {
-        return spansLine && meanFit >= kLeastMeanFit &&
-               choice.checksPassed * 2 >= choice.checkCount && choice.checksPassed > 0;
+        return fitsAsZone() && choice.checksPassed * 2 >= choice.checkCount &&
+               choice.checksPassed > 0;
+    }
+    // Its characters fit as a zone's do, whatever its check digits say.
+    bool fitsAsZone() const { return spansLine && meanFit >= kLeastMeanFit; }
+    // No character in doubt.
+    bool sure() const
+    {
+        return std::all_of(choice.doubts.begin(), choice.doubts.end(), [](const std::string &d) {
+            return d.find_first_not_of(' ') == std::string::npos;
+        });
     }
     // Good enough to stop looking.
     bool conclusive() const { return acceptable() && choice.valid() && meanFit >= kConclusiveFit; }
@@ -84,34 +100,45 @@ double meanOf(const std::vector<std::vector<float>> &confidence)
     return n ? sum / n : 0;
 }
 
-Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright, int length,
-               bool upsideDown)
+// Fits the attempt's lines, as they lie in it, with the model; with the
+// captured templates too when `captured`.
+void fitAttempt(const ZoneGlyphModel &model, Attempt &a, bool captured)
 {
-    Attempt a;
-    a.upsideDown = upsideDown;
-    a.lines = upright;
-    if (upsideDown) {
-        std::reverse(a.lines.begin(), a.lines.end());
-        for (NormalisedLine &line : a.lines)
-            line = line.turned();
-    }
     // The lines of a zone share one pitch. A line's ends may take in a mark
     // beside it, which only lengthens it: the shortest line's pitch holds.
     double pagePitch = 0;
     for (const NormalisedLine &line : a.lines) {
-        const double p = model.pitchOf(line, length) / line.m_scale;
+        const double p = model.pitchOf(line, a.length) / line.m_scale;
         pagePitch = pagePitch > 0 ? std::min(pagePitch, p) : p;
     }
+    a.centres.clear();
     std::vector<std::vector<ZoneCellScores>> cells;
     for (const NormalisedLine &line : a.lines) {
         a.centres.emplace_back();
-        cells.push_back(model.read(line, length, pagePitch * line.m_scale, &a.centres.back()));
+        cells.push_back(
+            model.read(line, a.length, pagePitch * line.m_scale, &a.centres.back(), captured));
     }
+    // A sharp print is read on the drawing alone, as it always was: the
+    // captured templates, soft as they are, would let a printer's variant of
+    // a character fit a look-alike (a "5" cut narrow fit an "S").
+    double sharpness = 0;
+    int count = 0;
+    for (const std::vector<ZoneCellScores> &line : cells)
+        for (const ZoneCellScores &cell : line) {
+            sharpness += *std::max_element(cell.drawn.begin(), cell.drawn.end());
+            ++count;
+        }
+    a.soft = count > 0 && sharpness / count < kSharpZone;
+    if (!a.soft)
+        for (std::vector<ZoneCellScores> &line : cells)
+            for (ZoneCellScores &cell : line)
+                cell.score = cell.drawn;
     a.choice = ChooseZoneReading(cells);
     a.meanFit = meanOf(a.choice.confidence);
     // A grid of the wrong length can fit the first characters of a longer
     // line well (a visa's 36 first characters hold what its 44 do): the
     // grid must span the line's ink.
+    a.spansLine = true;
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
         const NormalisedLine &line = a.lines[i];
         const double ink = line.inkRight - line.inkLeft - model.inkWidth() * line.m_stretch;
@@ -119,6 +146,24 @@ Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &u
         if (ink > 0 && grid < kLeastCoverage * ink)
             a.spansLine = false;
     }
+}
+
+// The zone's reading at `length` either way up, on the drawn templates:
+// which reading is the zone is judged on them, as the captured ones fit
+// garbage and a zone upside down rather well too.
+Attempt readAs(const ZoneGlyphModel &model, const std::vector<NormalisedLine> &upright, int length,
+               bool upsideDown)
+{
+    Attempt a;
+    a.upsideDown = upsideDown;
+    a.length = length;
+    a.lines = upright;
+    if (upsideDown) {
+        std::reverse(a.lines.begin(), a.lines.end());
+        for (NormalisedLine &line : a.lines)
+            line = line.turned();
+    }
+    fitAttempt(model, a, false);
     return a;
 }
 
@@ -253,6 +298,16 @@ void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCand
                 if (best && best->conclusive())
                     break;
                 Attempt a = readAs(model, lines, length, upsideDown);
+                // A soft reading that may be the zone, and is not sure of
+                // every character, has them chosen again with the templates
+                // fitted to degraded captures, which tell its look-alikes
+                // apart where the drawing cannot.
+                if (a.soft && a.fitsAsZone() && !(a.conclusive() && a.sure())) {
+                    Attempt refit = a;
+                    fitAttempt(model, refit, true);
+                    if (refit.acceptable())
+                        a = std::move(refit);
+                }
                 if (!best || a.betterThan(*best))
                     best = std::move(a);
             }
@@ -284,6 +339,7 @@ ZoneReading ZoneTextReader::readLevel(Pix *grey) const
     }
     if (!best || !best->acceptable())
         return {};
+
     return resultOf(*best);
 }
 
