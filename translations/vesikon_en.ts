@@ -2260,6 +2260,10 @@ The administrator puts the manual there under that name.</translation>
         <translation>The name could not be read; compare it with the card</translation>
     </message>
     <message>
+        <source>Etiketi okunamadı; kartla karşılaştırın</source>
+        <translation>Its label could not be read; compare it with the card</translation>
+    </message>
+    <message>
         <source>Seri no biçimi tutmuyor (harf, 2 rakam, harf, 5 rakam); kartla karşılaştırın</source>
         <translation>The serial number does not fit its format (letter, 2 digits, letter, 5 digits); compare it with the card</translation>
     </message>
