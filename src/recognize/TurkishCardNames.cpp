@@ -20,7 +20,45 @@ void mergeOne(IdentityForm &form, const QString &box, const QString &front, cons
                                                      "Ön yüzdeki yazılış bölgedekiyle uyuşmuyor"));
 }
 
+// The 81 provinces, and the older names an old card may still print
+// (İÇEL for Mersin, AFYON for Afyonkarahisar).
+const QStringList &provinces()
+{
+    static const QStringList names =
+        QString::fromUtf8(
+            "ADANA ADIYAMAN AFYONKARAHİSAR AFYON AĞRI AKSARAY AMASYA ANKARA ANTALYA ARDAHAN ARTVİN "
+            "AYDIN BALIKESİR BARTIN BATMAN BAYBURT BİLECİK BİNGÖL BİTLİS BOLU BURDUR BURSA "
+            "ÇANAKKALE ÇANKIRI ÇORUM DENİZLİ DİYARBAKIR DÜZCE EDİRNE ELAZIĞ ERZİNCAN ERZURUM "
+            "ESKİŞEHİR GAZİANTEP GİRESUN GÜMÜŞHANE HAKKARİ HATAY IĞDIR ISPARTA İSTANBUL İZMİR "
+            "KAHRAMANMARAŞ KARABÜK KARAMAN KARS KASTAMONU KAYSERİ KIRIKKALE KIRKLARELİ KIRŞEHİR "
+            "KİLİS KOCAELİ KONYA KÜTAHYA MALATYA MANİSA MARDİN MERSİN İÇEL MUĞLA MUŞ NEVŞEHİR "
+            "NİĞDE ORDU OSMANİYE RİZE SAKARYA SAMSUN SİİRT SİNOP SİVAS ŞANLIURFA ŞIRNAK "
+            "TEKİRDAĞ TOKAT TRABZON TUNCELİ UŞAK VAN YALOVA YOZGAT ZONGULDAK")
+            .split(u' ');
+    return names;
+}
+
+// Capitals without marks, as a reading that lost them spells the place.
+QString bare(const QString &text)
+{
+    QString upper = text.trimmed();
+    upper.replace(u'i', u'İ');
+    upper.replace(u'ı', u'I');
+    return TurkishCardNames::transliterate(upper.toUpper());
+}
+
 } // namespace
+
+QString TurkishCardNames::province(const QString &place)
+{
+    const QString wanted = bare(place);
+    if (wanted.isEmpty())
+        return QString();
+    for (const QString &name : provinces())
+        if (bare(name) == wanted)
+            return name;
+    return QString();
+}
 
 QString TurkishCardNames::transliterate(const QString &name)
 {

@@ -25,6 +25,11 @@ public:
     /// from it. Empty when the page prints no such name (then the zone's
     /// letters stay, never a guess).
     static QString printedWithTurkishLetters(const SWords &words, const QString &zoneName);
+    /// The province `place` names, spelt as the state prints it ("KOCAELI"
+    /// or "Kocaeli" → "KOCAELİ"): the page reading drops marks, and every
+    /// registry and many birthplaces are one of the 81 provinces. Empty
+    /// when `place`, its marks aside, is no province.
+    static QString province(const QString &place);
     /// Both names of a Turkish passport's zone in `form`, restored from the
     /// page; the marks the zone's checks set stay.
     static void restoreFromPage(IdentityForm &form, const SWords &words);
