@@ -152,8 +152,24 @@ const QStringList &printedLabels()
     return labels;
 }
 
+// The words of the back's captions, each alone a value read from the
+// caption's remains ("KÖY" of "MAHALLE/KÖY").
+const QStringList &captionWords()
+{
+    static const QStringList words = {
+        QStringLiteral("MAHALLE"), QStringLiteral("KOY"),       QStringLiteral("CILT"),
+        QStringLiteral("AILE"),    QStringLiteral("SIRA"),      QStringLiteral("MEDENI"),
+        QStringLiteral("KAN"),     QStringLiteral("GRUBU"),     QStringLiteral("VERILDIGI"),
+        QStringLiteral("VERILIS"), QStringLiteral("NEDENI"),    QStringLiteral("TARIHI"),
+        QStringLiteral("KAYIT"),   QStringLiteral("CINSIYETI"), QStringLiteral("ILCE")};
+    return words;
+}
+
 // The whole value is one of the card's captions, loosely read
-// ("MAHALLEMKÖY.", "Doğum Yeri"): the value itself was not read.
+// ("MAHALLEMKÖY.", "Doğum Yeri"), or one word of a back caption
+// ("MAMALLEMÖ", "KOY"): the value itself was not read. Short words must
+// match in full, "HALİL" is no "HALİ"; a long one may have a letter more
+// wrong and two more read after it.
 bool isPrintedLabel(const QString &text)
 {
     const QString value = LooseLabel::folded(text).trimmed();
@@ -163,6 +179,14 @@ bool isPrintedLabel(const QString &text)
         qsizetype length = 0;
         if (LooseLabel::find(value, LooseLabel::folded(label), &length) == 0 &&
             length >= value.size())
+            return true;
+    }
+    for (const QString &word : captionWords()) {
+        const bool longWord = word.size() >= 7;
+        qsizetype length = 0;
+        const int edits = LooseLabel::allowedEdits(word.size()) + (longWord ? 1 : 0);
+        if (LooseLabel::find(value, word, &length, edits) == 0 &&
+            length + (longWord ? 2 : 0) >= value.size())
             return true;
     }
     return false;
@@ -200,13 +224,15 @@ bool doubtfulValue(const QString &text, OldLabel::Shape shape, const QString &bo
         return !TcIdentityNumber::isValid(t);
     case OldLabel::Any: {
         // Printed in capitals: a value read mostly in small letters
-        // ("marin") is the ground or a caption misread.
+        // ("marin") is the ground or a caption misread. A mark after the
+        // last letter ("ISTIKLAK.") is a speck read with a blurred word.
         int letters = 0, small = 0;
         for (const QChar c : t) {
             letters += c.isLetter() ? 1 : 0;
             small += c.isLower() ? 1 : 0;
         }
-        return letters > 0 && 2 * small >= letters;
+        const bool speckAfter = t.size() > 1 && t.back().isPunct() && t[t.size() - 2].isLetter();
+        return (letters > 0 && 2 * small >= letters) || speckAfter;
     }
     case OldLabel::Blood: {
         static const QRegularExpression group(QStringLiteral("^(0|A|B|AB) Rh[+-]?$"));
