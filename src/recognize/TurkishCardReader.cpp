@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -263,6 +264,18 @@ QStringList nameBoxes(bool front)
     return {Box::RegistryProvince, Box::RegistryDistrict, Box::RegistryVillage};
 }
 
+// The list of frequent names a box's value is told by, if any.
+std::optional<TurkishCardNames::List> listOf(const QString &box)
+{
+    if (box == Box::Surname)
+        return TurkishCardNames::List::Surnames;
+    if (box == Box::GivenName || box == Box::FatherName || box == Box::MotherName)
+        return TurkishCardNames::List::GivenNames;
+    if (box == Box::RegistryVillage)
+        return TurkishCardNames::List::Quarters;
+    return std::nullopt;
+}
+
 int heightOf(const SWord &w)
 {
     return qMax(1, w.y2 - w.y1);
@@ -390,10 +403,13 @@ void TurkishCardReader::repairPlaces(bool front)
         if (province.isEmpty() && text.contains(u' '))
             province = TurkishCardNames::province(QString(text).remove(u' '));
         const bool place = box == Box::BirthPlace || box == Box::RegistryProvince;
+        const std::optional<TurkishCardNames::List> list = listOf(box);
         // A new text drops the box's mark; a doubt about the reading stays.
         const bool doubtful = m_form.doubtful(box);
         const QString reason = m_form.doubtReason(box);
-        m_form.setText(box, place && !province.isEmpty() ? province : text);
+        m_form.setText(box, place && !province.isEmpty() ? province
+                            : list ? TurkishCardNames::withListedMarks(text, *list)
+                                   : text);
         if (doubtful)
             m_form.setDoubtful(box, true, reason);
     }
@@ -416,6 +432,9 @@ void TurkishCardReader::markWeakValues(const SWords &words, bool front)
                 mark(boxes[i], "Aynı değer iki alanda; kartla karşılaştırın");
                 mark(boxes[j], "Aynı değer iki alanda; kartla karşılaştırın");
             }
+        if (const auto list = listOf(boxes[i]);
+            list && TurkishCardNames::nearListedName(value, *list))
+            mark(boxes[i], "Bilinen bir addan bir iki harfle ayrılıyor; kartla karşılaştırın");
         if (pieceOfLongerWord(words, value))
             mark(boxes[i], "Kelimenin bir parçası okunmuş olabilir; kartla karşılaştırın");
         // A place is one word; a quarter's name of two has no short piece.
