@@ -360,6 +360,8 @@ void TurkishCardReader::readFront(const SWords &words)
     const bool tableFits = placed.score >= kTableFits;
     if (!tableFits)
         vouched += takeByColumn(words);
+    else
+        takeSeriesByShape(words);
     repairFront();
     repairPlaces(true);
     markDoubts(true);
@@ -498,15 +500,27 @@ QStringList TurkishCardReader::takeByLabels(const SWords &words, bool front)
     const LabelledValue labels(words);
     const QList<OldLabel> &table = front ? frontLabels() : backLabels();
     QStringList byLabel;
+    // A registry number has its printed width.
+    const auto wide = [](const QString &box, const QString &text) {
+        return registryDigits(box) == 0 ||
+               FieldRepair::DigitsOnly(text).size() == registryDigits(box);
+    };
     for (const OldLabel &l : table) {
-        const QString value = labels.find(QString::fromUtf8(l.label), true).trimmed();
-        byLabel.append(fitsShape(value, l.shape) && !isAnyLabel(value) ? value : QString());
+        const QString label = QString::fromUtf8(l.label);
+        QString value = labels.find(label, true).trimmed();
+        // "CİLT NO" is often read as one word ("GİLTNO").
+        if (value.isEmpty() && label.endsWith(QLatin1String(" NO")))
+            value = labels.find(QString(label).remove(u' '), true).trimmed();
+        byLabel.append(fitsShape(value, l.shape) && !isAnyLabel(value) && wide(*l.box, value)
+                           ? value
+                           : QString());
     }
     for (qsizetype i = 0; i < table.size(); ++i) {
         const QString placed = m_form.text(*table[i].box).trimmed();
         if (byLabel[i].isEmpty() || placed == byLabel[i])
             continue;
-        const bool fits = fitsShape(placed, table[i].shape) && !isAnyLabel(placed);
+        const bool fits = fitsShape(placed, table[i].shape) && !isAnyLabel(placed) &&
+                          !isPrintedLabel(placed) && wide(*table[i].box, placed);
         // Numbers may well repeat on one card; names do not stand in two places.
         const bool neighbours = table[i].shape == OldLabel::Name && byLabel.contains(placed);
         if (!fits || neighbours)
@@ -542,6 +556,25 @@ QStringList TurkishCardReader::takeByColumn(const SWords &words)
         if (value.isEmpty() && found.contains(m_form.text(*box).trimmed()))
             m_form.setText(*box, QString());
     return filled;
+}
+
+// The series and its number sit on the row above the identity number, each
+// with its own small caption: a table placed a little off takes the caption
+// ("ERİ" of "SERİ") or a speck. Where what it placed has not their shapes,
+// the words of those shapes on that row are taken.
+void TurkishCardReader::takeSeriesByShape(const SWords &words)
+{
+    static const QRegularExpression seriesShape(QStringLiteral("^[A-Z][0-9OIlSBZ]{2}$"));
+    const QString series = m_form.text(Box::Series).trimmed();
+    const QString serial = FieldRepair::DigitsOnly(m_form.text(Box::SerialNumber));
+    const bool seriesFits = seriesShape.match(series).hasMatch();
+    if (seriesFits && serial.size() == 5)
+        return;
+    const OldFrontColumn column(words);
+    if (!seriesFits && !column.series().isEmpty())
+        m_form.setText(Box::Series, column.series());
+    if (serial.size() != 5 && !column.serialNumber().isEmpty())
+        m_form.setText(Box::SerialNumber, column.serialNumber());
 }
 
 QString TurkishCardReader::guessSex(const QString &givenName)

@@ -32,6 +32,9 @@ private:
     QStringList takeByLabels(const SWords &words, bool front);
     /// Returns the boxes the column reading filled.
     QStringList takeByColumn(const SWords &words);
+    /// The series and its number by their shapes where the table placed
+    /// none of theirs.
+    void takeSeriesByShape(const SWords &words);
     /// Names and places as printed: capitals, a province with its marks.
     void repairPlaces(bool front);
     /// Marks the boxes whose values break a rule of their kind, for the
