@@ -110,7 +110,9 @@ void OldFrontColumn::readNames(const SWords &words, const SWord &identity, const
         std::sort(gaps.begin(), gaps.end());
         pitch = gaps.isEmpty() ? 0 : gaps[gaps.size() / 2];
     }
-    if (pitch < 2 * h)
+    // Rows stand apart by their own height and the caption above each:
+    // a pitch below one and a half heights is no row spacing.
+    if (2 * pitch < 3 * h)
         return;
     for (const SWord *w : below) {
         const double at = (middleOf(*w) - middleOf(identity)) / pitch;

@@ -28,11 +28,25 @@ public:
 
 private:
     void repairFront();
-    void takeByLabels(const SWords &words, bool front);
-    void takeByColumn(const SWords &words);
+    /// Returns the boxes whose value the card's own labels give.
+    QStringList takeByLabels(const SWords &words, bool front);
+    /// Returns the boxes the column reading filled.
+    QStringList takeByColumn(const SWords &words);
+    /// The series and its number by their shapes where the table placed
+    /// none of theirs.
+    void takeSeriesByShape(const SWords &words);
+    /// Names and places as printed: capitals, a province with its marks.
+    void repairPlaces(bool front);
     /// Marks the boxes whose values break a rule of their kind, for the
     /// clerk to compare with the card.
     void markDoubts(bool front);
+    /// Marks the values the reading cannot vouch for beyond their shape: a
+    /// name in two boxes, a piece of a longer word, a registry province
+    /// that is none, a number of the wrong length.
+    void markWeakValues(const SWords &words, bool front);
+    /// Marks the names a poorly fitting field table alone placed: neither
+    /// their labels nor the column of values put them there.
+    void markPositionOnly(const QStringList &vouched);
 
     IdentityForm &m_form;
     const FieldTables &m_tables;

@@ -31,12 +31,12 @@ SWords frontSide(int ox, int oy, const QString &givenName = QStringLiteral("MEHM
 SWords backSide(int ox, int oy)
 {
     return {
-        wordAt(QStringLiteral("OO17"), ox - 5, oy + 5, 15),
+        wordAt(QStringLiteral("OOO17"), ox - 5, oy + 5, 15),
         wordAt(QStringLiteral("İSTANBUL"), ox - 97, oy - 96),
         wordAt(QStringLiteral("KADIKOY"), ox + 86, oy - 94),
         wordAt(QStringLiteral("MODA"), ox - 3, oy - 48),
         wordAt(QStringLiteral("OI23"), ox - 129, oy + 1, 15),
-        wordAt(QStringLiteral("O45"), ox + 120, oy, 15),
+        wordAt(QStringLiteral("OO45"), ox + 120, oy, 15),
         wordAt(QStringLiteral("EVLİ"), ox - 142, oy - 146),
         wordAt(QStringLiteral("ISLAM"), ox - 11, oy - 148),
         wordAt(QStringLiteral("0 Rh+"), ox + 120, oy - 147),
@@ -139,9 +139,9 @@ TEST_F(TurkishCardReaderTest, BackAddsToTheFrontAndFrontClearsTheBack)
     EXPECT_EQ(text("EDIT_NKO_IL"), QStringLiteral("İSTANBUL"));
     EXPECT_EQ(text("EDIT_NKO_ILCE"), QStringLiteral("KADIKOY"));
     EXPECT_EQ(text("EDIT_NKO_MAHALLEKOY"), QStringLiteral("MODA"));
-    EXPECT_EQ(text("EDIT_NKO_AILESIRANO"), QStringLiteral("0017"));
+    EXPECT_EQ(text("EDIT_NKO_AILESIRANO"), QStringLiteral("00017"));
     EXPECT_EQ(text("EDIT_NKO_CILTNO"), QStringLiteral("0123"));
-    EXPECT_EQ(text("EDIT_NKO_SIRANO"), QStringLiteral("045"));
+    EXPECT_EQ(text("EDIT_NKO_SIRANO"), QStringLiteral("0045"));
     EXPECT_EQ(text("EDIT_MEDENIHALI"), QStringLiteral("EVLİ"));
     EXPECT_EQ(text("EDIT_KANGRUBU"), QStringLiteral("0 Rh+"));
     EXPECT_EQ(text("EDIT_NULL"), QStringLiteral("12345"));
@@ -328,4 +328,146 @@ TEST_F(TurkishCardReaderTest, CaptureWithoutCaptionsIsReadByItsRows)
     EXPECT_EQ(text("EDIT_DOGUMTARIHI"), QStringLiteral("29.03.1995"));
     EXPECT_EQ(text("EDIT_SERI"), QStringLiteral("E67"));
     EXPECT_EQ(text("EDIT_SERINO"), QStringLiteral("97256"));
+}
+
+// What the reading cannot vouch for is marked, what it can is not: the
+// province list puts lost marks back and knows a registry province; the
+// registry numbers have their printed widths; one word of the page is not
+// two fields; a piece of a word the page reading cut is no value; the
+// identity number's check digits settle a look-alike letter, but a digit
+// taken for another one stays a guess.
+TEST_F(TurkishCardReaderTest, WeakValuesAreMarkedSureOnesAreNot)
+{
+    struct Case {
+        const char *what;
+        bool front;
+        int word;
+        QString read;
+        const char *box;
+        QString given; // the box's text after the read
+        bool marked;
+    };
+    const Case cases[] = {
+        {"province without its marks", false, 1, QStringLiteral("KOCAELI"), "EDIT_NKO_IL",
+         QStringLiteral("KOCAELİ"), false},
+        {"province cut in two", false, 1, QStringLiteral("AN KARA"), "EDIT_NKO_IL",
+         QStringLiteral("ANKARA"), false},
+        {"registry province that is none", false, 1, QStringLiteral("KON"), "EDIT_NKO_IL",
+         QStringLiteral("KON"), true},
+        {"district in small letters", false, 2, QStringLiteral("KADIKöy"), "EDIT_NKO_ILCE",
+         QStringLiteral("KADIKÖY"), false},
+        {"district cut in two", false, 2, QStringLiteral("MURA TPAŞA"), "EDIT_NKO_ILCE",
+         QStringLiteral("MURA TPAŞA"), true},
+        {"quarter of two words", false, 3, QStringLiteral("HACI BAYRAM"), "EDIT_NKO_MAHALLEKOY",
+         QStringLiteral("HACI BAYRAM"), false},
+        {"quarter with a short piece", false, 3, QStringLiteral("ATAT DAK"), "EDIT_NKO_MAHALLEKOY",
+         QStringLiteral("ATAT DAK"), true},
+        {"a caption's word for the quarter", false, 3, QStringLiteral("MAMALLEMÖ"),
+         "EDIT_NKO_MAHALLEKOY", QStringLiteral("MAMALLEMÖ"), true},
+        {"the caption's last word", false, 3, QStringLiteral("KOY"), "EDIT_NKO_MAHALLEKOY",
+         QStringLiteral("KOY"), true},
+        {"a speck after the quarter", false, 3, QStringLiteral("ISTIKLAK."), "EDIT_NKO_MAHALLEKOY",
+         QStringLiteral("ISTIKLAK."), true},
+        {"frequent quarter without its marks", false, 3, QStringLiteral("ATATURK"),
+         "EDIT_NKO_MAHALLEKOY", QStringLiteral("ATATÜRK"), false},
+        {"a letter off a frequent quarter", false, 3, QStringLiteral("CUMMURİYET"),
+         "EDIT_NKO_MAHALLEKOY", QStringLiteral("CUMMURİYET"), true},
+        {"a name far from every frequent one", true, 3, QStringLiteral("TEOMAN"), "EDIT_BABAADI",
+         QStringLiteral("TEOMAN"), false},
+        {"a letter off a frequent name", true, 3, QStringLiteral("IBRAKIM"), "EDIT_BABAADI",
+         QStringLiteral("IBRAKIM"), true},
+        {"frequent name without its marks", true, 4, QStringLiteral("NİLUFER"), "EDIT_ANAADI",
+         QStringLiteral("NİLÜFER"), false},
+        {"a letter off a frequent surname", true, 1, QStringLiteral("YILDIRIN"), "EDIT_SOYADI",
+         QStringLiteral("YILDIRIN"), true},
+        {"family number of four digits", false, 0, QStringLiteral("0013"), "EDIT_NKO_AILESIRANO",
+         QStringLiteral("0013"), true},
+        {"entry number of five digits", false, 5, QStringLiteral("00825"), "EDIT_NKO_SIRANO",
+         QStringLiteral("00825"), true},
+        {"birthplace without its marks", true, 5, QStringLiteral("KUTAHYA"), "EDIT_DOGUMYERI",
+         QStringLiteral("KÜTAHYA"), false},
+        {"birthplace of two words", true, 5, QStringLiteral("DİYAR DAN"), "EDIT_DOGUMYERI",
+         QStringLiteral("DİYAR DAN"), true},
+        {"father's name of one-letter words", true, 3, QStringLiteral("M M"), "EDIT_BABAADI",
+         QStringLiteral("M M"), true},
+        {"a look-alike letter the check digits settle", true, 0, QStringLiteral("1OOOOOOO146"),
+         "EDIT_TCNO", QStringLiteral("10000000146"), false},
+        {"a digit taken for another to make them hold", true, 0, QStringLiteral("10000000145"),
+         "EDIT_TCNO", QStringLiteral("10000000146"), true},
+    };
+    for (const Case &c : cases) {
+        form.clear();
+        SWords words = c.front ? frontSide(420, 310) : backSide(300, 400);
+        words[c.word].text = c.read;
+        if (c.front)
+            readFront(words);
+        else
+            reader.readBack(words);
+        const QString box = QString::fromLatin1(c.box);
+        EXPECT_EQ(form.text(box), c.given) << c.what;
+        EXPECT_EQ(form.doubtful(box), c.marked) << c.what;
+    }
+    // One word between the father's and the mother's rows lands in both
+    // boxes: at most one is right. The same name printed twice may stand
+    // in two boxes.
+    form.clear();
+    SWords front = frontSide(420, 310);
+    front[3] = wordAt(QStringLiteral("HASAN"), 426, 310 + 143, 20, 12);
+    front.removeAt(4);
+    readFront(front);
+    EXPECT_EQ(text("EDIT_ANAADI"), QStringLiteral("HASAN"));
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_BABAADI")));
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_ANAADI")));
+    form.clear();
+    front = frontSide(420, 310);
+    front[4].text = QStringLiteral("HASAN");
+    readFront(front);
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_ANAADI")));
+}
+
+// A card turned askew: the page reading cut the district in two, and the
+// field's place holds only the second piece. A word standing alone is sure.
+TEST_F(TurkishCardReaderTest, PieceOfACutWordIsMarked)
+{
+    SWords back = backSide(300, 400);
+    back[2].text = QStringLiteral("TPAŞA");
+    // "MURA" ends where "TPAŞA" starts, a little higher on the tilted line.
+    back.append(SWord{QStringLiteral("MURA"), back[2].x1 - 40, back[2].y1 - 4, back[2].x1 - 1,
+                      back[2].y2 - 4});
+    reader.readBack(back);
+    EXPECT_TRUE(form.doubtful(QStringLiteral("EDIT_NKO_ILCE")));
+
+    form.clear();
+    back = backSide(300, 400);
+    back.append(
+        SWord{QStringLiteral("MURA"), back[2].x1 - 60, back[2].y1, back[2].x1 - 12, back[2].y2});
+    reader.readBack(back);
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_NKO_ILCE")));
+}
+
+// A capture whose identity number was lost: neither its column nor its
+// captions place the names, and the field table fits poorly. What it
+// placed is shown, marked.
+TEST_F(TurkishCardReaderTest, NamesOnlyAPoorTablePlacedAreMarked)
+{
+    const int ox = 300, oy = 200, pitch = 28;
+    const SWords front = {
+        wordAt(QStringLiteral("ÇELİK"), ox + 2, oy + pitch, 12, 5),
+        wordAt(QString::fromUtf8("GÖKHAN"), ox, oy + 2 * pitch + 1, 16, 5),
+        wordAt(QString::fromUtf8("ÇİĞDEM"), ox - 1, oy + 4 * pitch, 16, 5),
+        wordAt(QStringLiteral("KONYA"), ox - 60, oy + 5 * pitch, 14, 4),
+        wordAt(QStringLiteral("29.03.1995"), ox + 50, oy + 5 * pitch - 1, 22, 5),
+    };
+    readFront(front);
+    int names = 0;
+    for (const char *box :
+         {"EDIT_SOYADI", "EDIT_ADI", "EDIT_BABAADI", "EDIT_ANAADI", "EDIT_DOGUMYERI"}) {
+        if (text(box).isEmpty())
+            continue;
+        ++names;
+        EXPECT_TRUE(form.doubtful(QString::fromLatin1(box))) << box;
+    }
+    EXPECT_GT(names, 0);
+    // A date is sure by its shape wherever it was found.
+    EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_DOGUMTARIHI")));
 }
