@@ -2229,6 +2229,14 @@ The administrator puts the manual there under that name.</translation>
 <context>
     <name>TurkishCardReader</name>
     <message>
+        <source>Yalnızca yerinden okundu; kartla karşılaştırın</source>
+        <translation>Read by its place alone; compare it with the card</translation>
+    </message>
+    <message>
+        <source>Kimlik numarasının kontrol haneleri tutmuyor; kartla karşılaştırın</source>
+        <translation>The ID number&apos;s check digits do not hold; compare it with the card</translation>
+    </message>
+    <message>
         <source>Kan grubunun işareti (+ / -) okunamadı</source>
         <translation>The blood group&apos;s sign (+ / -) could not be read</translation>
     </message>

@@ -519,6 +519,11 @@ QStringList TurkishCardReader::takeByLabels(const SWords &words, bool front)
         const QString placed = m_form.text(*table[i].box).trimmed();
         if (byLabel[i].isEmpty() || placed == byLabel[i])
             continue;
+        // What the label search found may be the rest of the placed caption
+        // itself ("MKOY" of "MAHALLEMKÖY."): the caption stays, to be marked.
+        if (isPrintedLabel(placed) &&
+            LooseLabel::folded(placed).contains(LooseLabel::folded(byLabel[i])))
+            continue;
         const bool fits = fitsShape(placed, table[i].shape) && !isAnyLabel(placed) &&
                           !isPrintedLabel(placed) && wide(*table[i].box, placed);
         // Numbers may well repeat on one card; names do not stand in two places.
