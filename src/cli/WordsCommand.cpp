@@ -1,6 +1,7 @@
 #include "cli/WordsCommand.h"
 
 #include "cli/CliBackends.h"
+#include "cli/CliContext.h"
 #include "cli/CliIo.h"
 #include "core/EException.h"
 #include "ocr/EngineLoader.h"
@@ -9,6 +10,8 @@
 #include "core/AppValues.h"
 #include "core/Settings.h"
 #include "ocr/WordExtraction.h"
+#include "session/ReadingSession.h"
+#include "session/WorkingImageFile.h"
 
 #include <QDir>
 
@@ -72,9 +75,20 @@ int run(CliBackends &backends, const QStringList &arguments)
     const QString profile = ProfileFor(options.accurate, Settings::text(Setting::AccurateProfile),
                                        Settings::text(Setting::FastProfile));
     try {
+        // The page as a read gives it to the engine: grey, with the
+        // resolution stated (a photo's own 72 dpi would misjudge the print).
+        // A file this program cannot open goes to the engine as it is, which
+        // opens more or says why it cannot.
+        const std::optional<QImage> image = ReadingSession::givenImage(options.image);
+        CliContext cli;
+        const std::unique_ptr<QTemporaryFile> working =
+            image ? WorkingImageFile::write(image->convertToFormat(QImage::Format_Grayscale8),
+                                            resolution, cli.values().tempFolder)
+                  : nullptr;
         SWords words;
         const OcrOutcome outcome =
-            OcrFileToWords(loader.engine(), profile, options.image, resolution, words);
+            OcrFileToWords(loader.engine(), profile, working ? working->fileName() : options.image,
+                           resolution, words);
         if (outcome.listing)
             CliIo::out(*outcome.listing);
         return CliExit::Done;

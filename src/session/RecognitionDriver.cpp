@@ -16,6 +16,7 @@
 #include "core/Settings.h"
 #include "core/StatusSink.h"
 #include "core/UserPrompts.h"
+#include "session/WorkingImageFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,8 +29,6 @@
 namespace {
 
 using Branch = DocumentDecision::Branch;
-
-constexpr double kInchesPerMetre = 39.3700787;
 
 // Numbers in the status line are plain, whatever the system's language:
 // a Turkish desk would otherwise read "1.100" as one point one.
@@ -358,30 +357,8 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
 
 std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resolution)
 {
-    QImage image = m_images.image(ImageSet::Slot::Working);
-    if (image.isNull())
-        RaiseError(QCoreApplication::translate("RecognitionDriver", "Okunacak resim yok"));
-    // The engine takes the resolution from the file; without one it would
-    // assume 300 dpi and misjudge the size of the print.
-    const int dotsPerMetre = qRound((resolution > 0 ? resolution : 150) * kInchesPerMetre);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    const bool jpeg = Settings::flag(Setting::WorkingFileAsJpeg);
-    PrivateFolder::make(m_ctx.values.tempFolder);
-    // A file of this run's own: two reads at once (the window and the
-    // command line, or two commands) must never read each other's image.
-    auto file = std::make_unique<QTemporaryFile>(m_ctx.values.tempFolder +
-                                                 QStringLiteral("lastimage-XXXXXX"));
-    if (!file->open())
-        RaiseError(
-            QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
-            file->fileTemplate());
-    file->close();
-    if (!image.save(file->fileName(), jpeg ? "JPG" : "TIFF"))
-        RaiseError(
-            QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
-            file->fileName());
-    return file;
+    return WorkingImageFile::write(m_images.image(ImageSet::Slot::Working), resolution,
+                                   m_ctx.values.tempFolder);
 }
 
 QString RecognitionDriver::writeArchiveCopy()

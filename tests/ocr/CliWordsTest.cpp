@@ -21,11 +21,25 @@ ProcessRunner::Result words(const QStringList &args)
 
 } // namespace
 
-TEST(CliWords, ListsTheCardsWordsWithRectanglesOnThem)
+// As drawn, and as a photo's file states it (72 dpi, colour JPEG): the words
+// are listed as a read sees them, at the configured resolution.
+class CliWordsOfCard : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(CliWordsOfCard, ListsTheCardsWordsWithRectanglesOnThem)
 {
     TempHome home;
-    const SampleDocument card = SampleDocuments::idCard();
-    const QString path = home.file(QStringLiteral("card.png"));
+    SampleDocument card = SampleDocuments::idCard();
+    const bool asPhoto = GetParam();
+    if (asPhoto) {
+        const int photoDotsPerMetre = qRound(72 / 0.0254);
+        card.image = card.image.convertToFormat(QImage::Format_RGB32);
+        card.image.setDotsPerMeterX(photoDotsPerMetre);
+        card.image.setDotsPerMeterY(photoDotsPerMetre);
+    }
+    const QString path =
+        home.file(asPhoto ? QStringLiteral("card.jpg") : QStringLiteral("card.png"));
     ASSERT_TRUE(SampleDocuments::save(card, path));
     const auto result = words({path});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -61,6 +75,12 @@ TEST(CliWords, ListsTheCardsWordsWithRectanglesOnThem)
     EXPECT_TRUE(home.settingsText().contains(QStringLiteral("OCR Loglarini Tut=0")));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Config/OCRLog.txt"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(StatedResolutions, CliWordsOfCard, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("TaggedAsAPhoto")
+                                               : std::string("AsDrawn");
+                         });
 
 TEST(CliWords, TheEngineLogHoldsTesseractsOutputWhenAskedFor)
 {
