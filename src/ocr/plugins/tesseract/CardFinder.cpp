@@ -276,7 +276,7 @@ Pix *CardFinder::levelled(Pix *page, bool darkCorners)
     return turnedBy(page, lineSkew(page), darkCorners);
 }
 
-PixelRect CardFinder::find(Pix *page, bool loose, double *turn, bool onPapers)
+PixelRect CardFinder::find(Pix *page, bool loose, double *turn, Papers onPapers)
 {
     const Shape shape = loose ? Shape{kLeastLooseAspect, kMostLooseAspect, kLeastLooseFill, true}
                               : Shape{kLeastAspect, kMostAspect, kLeastFill, false};
@@ -294,9 +294,11 @@ PixelRect CardFinder::find(Pix *page, bool loose, double *turn, bool onPapers)
     // things on the desk move the line between them: tried at a few levels
     // from Otsu's up towards white.
     const int otsu = OtsuThreshold(histogramOf(small));
-    const bool amongPapers = onPapers && borderMean(small) < kScanBorder;
+    const bool amongPapers = onPapers != Papers::No && borderMean(small) < kScanBorder;
     Candidate best;
     for (const int opening : {0, kPaperOpenings[0], kPaperOpenings[1]}) {
+        if (opening == 0 && onPapers == Papers::Only)
+            continue;
         // The openings eat into print near the card's edges (a zone's
         // lines): only a card found no other way is looked for so.
         if (opening > 0 && (!amongPapers || !best.box.isEmpty()))
@@ -363,12 +365,12 @@ Pix *CardFinder::cutOut(Pix *page)
     // A page that is the card needs no cutting; a card turned a little is
     // found as it lies, one turned further by the looser search.
     double turn = 0;
-    PixelRect card = find(page, false, &turn, true);
+    PixelRect card = find(page, false, &turn, Papers::Also);
     if (!card.isEmpty() && card.left == 0 && card.top == 0 && card.right == pixGetWidth(page) - 1 &&
         card.bottom == pixGetHeight(page) - 1)
         return nullptr;
     if (card.isEmpty())
-        card = find(page, true, &turn, true);
+        card = find(page, true, &turn, Papers::Also);
     if (card.isEmpty())
         return nullptr;
     Pix *part = cut(page, card, kLooseMargin);
@@ -390,7 +392,7 @@ Pix *CardFinder::cutOut(Pix *page)
         // Among papers the card's ground is looked for as on the whole
         // picture, but taken only as large as the card found there: the
         // search eats into print near an edge (a passport's zone).
-        const PixelRect amongPapers = find(part, false, nullptr, true);
+        const PixelRect amongPapers = find(part, false, nullptr, Papers::Only);
         if (coversCard(amongPapers, card, turn))
             level = amongPapers;
     }

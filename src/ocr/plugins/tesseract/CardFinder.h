@@ -22,9 +22,11 @@ public:
     /// clockwise, within ±20) its outline lies at. `onPapers` looks for the
     /// card among papers or a pattern on a desk photograph too; a page with
     /// a scanner's white border is never taken for a desk (the blank ground
-    /// of one part of a card would pass for a card).
+    /// of one part of a card would pass for a card). `Only` skips the plain
+    /// search, for a page it has already found nothing on.
+    enum class Papers { No, Also, Only };
     static PixelRect find(Pix *page, bool loose = false, double *turn = nullptr,
-                          bool onPapers = false);
+                          Papers onPapers = Papers::No);
 
     /// `page` cut to the card and the desk close around it, the card as it
     /// lies (before the page is turned and levelled); null when no card
