@@ -140,7 +140,8 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
         m_images.image(ImageSet::Slot::Working).convertToFormat(QImage::Format_Grayscale8));
     double resolution = m_scanResolution;
     // Removed when the run ends, however it ends.
-    const std::unique_ptr<QTemporaryFile> working = writeWorkingFile(resolution);
+    const std::unique_ptr<QTemporaryFile> working = WorkingImageFile::write(
+        m_images.image(ImageSet::Slot::Working), resolution, m_ctx.values.tempFolder);
     m_workingFile = working.get();
     const auto forget = qScopeGuard([this] { m_workingFile = nullptr; });
 
@@ -353,12 +354,6 @@ QString RecognitionDriver::finalStatus(qint64 ocrMilliseconds, double best, doub
     return opening + QCoreApplication::translate("RecognitionDriver", "  Süre : ") + duration +
            QCoreApplication::translate("RecognitionDriver", "   Score : ") + plain(best * 100) +
            QStringLiteral(" Min : ") + plain(minimum * 100);
-}
-
-std::unique_ptr<QTemporaryFile> RecognitionDriver::writeWorkingFile(double resolution)
-{
-    return WorkingImageFile::write(m_images.image(ImageSet::Slot::Working), resolution,
-                                   m_ctx.values.tempFolder);
 }
 
 QString RecognitionDriver::writeArchiveCopy()

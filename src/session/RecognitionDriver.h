@@ -78,7 +78,6 @@ private:
     QString saveIfComplete();
     bool markExpiry();
     void dropArchiveCopy(const QString &path);
-    std::unique_ptr<QTemporaryFile> writeWorkingFile(double resolution);
     QString writeArchiveCopy();
     DocumentRecognizer recognizer();
     void frameBranch(DocumentDecision::Branch branch, bool front, const QString &archivePath,
