@@ -17,11 +17,16 @@ SWord sureAs(const char *text, int confidence)
 // the reader repaired it: marks, case, separators, letters read for digits.
 TEST(ReadingConfidence, TheLeastSureWordHoldingTheValue)
 {
-    const SWords words = {sureAs("T.C. NÜFUS CÜZDANI", 94), sureAs("GÜLEÇYUZ", 79),
-                          sureAs("Soyadı", 95),             sureAs("0O859", 74),
-                          sureAs("3O.O9.1957", 84),         sureAs("AYŞE", 96),
-                          sureAs("GÜL", 62),                sureAs("DOĞUBAYAZIT", 61),
-                          sureAs("ANKARA", -1),             sureAs("ANKARA", 93)};
+    const SWords words = {sureAs("T.C. NÜFUS CÜZDANI", 94),
+                          sureAs("GÜLEÇYUZ", 79),
+                          sureAs("Soyadı", 95),
+                          sureAs("0O859", 74),
+                          sureAs("3O.O9.1957", 84),
+                          sureAs("AYŞE", 96),
+                          sureAs("GÜL", 62),
+                          sureAs("DOĞUBAYAZIT", 61),
+                          sureAs("ANKARA", -1),
+                          sureAs("ANKARA", 93)};
     struct Case {
         const char *value;
         int confidence;
@@ -47,5 +52,6 @@ TEST(ReadingConfidence, TheLeastSureWordHoldingTheValue)
         EXPECT_EQ(ReadingConfidence::unsure(words, QString::fromUtf8(c.value)), c.unsure)
             << c.value;
     }
-    EXPECT_TRUE(ReadingConfidence::unsure({sureAs("3O.O9.1957", 79)}, QStringLiteral("30.09.1957")));
+    EXPECT_TRUE(
+        ReadingConfidence::unsure({sureAs("3O.O9.1957", 79)}, QStringLiteral("30.09.1957")));
 }
