@@ -2252,6 +2252,10 @@ The administrator puts the manual there under that name.</translation>
         <source>Seri numarası eksik okundu; kartla karşılaştırın</source>
         <translation>The serial number was read incomplete; compare it with the card</translation>
     </message>
+    <message>
+        <source>Okuma bu değerden emin değil; kartla karşılaştırın</source>
+        <translation>The reading is not sure of this value; compare it with the card</translation>
+    </message>
 </context>
 <context>
     <name>TurkishChipFrontReader</name>

@@ -36,6 +36,8 @@ public:
     /// Fills `params` with the character at `position`; false (and `params`
     /// untouched) when the position has no character.
     virtual bool getCharParams(int position, OcrCharParams &params) const noexcept = 0;
+    /// How sure the engine is of the word, 0 to 100; -1 when it cannot tell.
+    virtual int wordConfidence(int /*word*/) const noexcept { return -1; }
 
 protected:
     ~OcrParagraph() = default;

@@ -12,6 +12,9 @@ struct SWord {
     qint32 y1 = 0;
     qint32 x2 = 0;
     qint32 y2 = 0;
+    /// The engine's certainty of the least sure word in it, 0 to 100; -1
+    /// where the engine gave none (a word made by the program, a fixture).
+    qint32 confidence = -1;
 
     bool operator==(const SWord &) const = default;
 };

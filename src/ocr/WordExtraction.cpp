@@ -96,7 +96,7 @@ void ParagraphWords(const OcrEngine &engine, const OcrParagraph &paragraph, doub
             scanResolution = kListUnitsPerInch;
         raw.append(SWord{text, ScaleToListUnits(x1, scanResolution),
                          ScaleToListUnits(y1, scanResolution), ScaleToListUnits(x2, scanResolution),
-                         ScaleToListUnits(y2, scanResolution)});
+                         ScaleToListUnits(y2, scanResolution), paragraph.wordConfidence(w)});
     }
 }
 
@@ -130,10 +130,18 @@ void JoinWords(const SWords &raw, SWords &words)
             last.x2 = e.x2;
             last.y1 = std::min(last.y1, e.y1);
             last.y2 = std::max(last.y2, e.y2);
+            last.confidence = JoinedConfidence(last.confidence, e.confidence);
         } else {
             words.append(e);
         }
     }
+}
+
+qint32 JoinedConfidence(qint32 a, qint32 b)
+{
+    if (a < 0 || b < 0)
+        return std::max(a, b);
+    return std::min(a, b);
 }
 
 QString WordListing(const SWords &words)

@@ -66,6 +66,9 @@ void OrderWords(SWords &raw);
 /// Joins neighbours of one line (tops and bottoms within 9 units, gap under
 /// 30) into phrases, appending to `words`.
 void JoinWords(const SWords &raw, SWords &words);
+/// The certainty of a phrase joined of two: the less sure one's, or the one
+/// given where the other has none.
+qint32 JoinedConfidence(qint32 a, qint32 b);
 /// "1. TEXT", "[x1 y1 x2 y2]", an empty line per word; "###############" at the end.
 QString WordListing(const SWords &words);
 /// A pixel coordinate in 1/150 inch, halves rounded to even.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 void mergeOne(IdentityForm &form, const QString &box, const QString &front, const QString &zone)
@@ -155,6 +157,14 @@ bool TurkishCardNames::nearListedName(const QString &name, List list)
         }
     }
     return false;
+}
+
+bool TurkishCardNames::listedName(const QString &name, List list)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    return !words.isEmpty() && std::all_of(words.cbegin(), words.cend(), [&](const QString &w) {
+        return listed(list).contains(w);
+    });
 }
 
 QString TurkishCardNames::province(const QString &place)

@@ -41,6 +41,8 @@ public:
     /// ("IBRAKIM", "CUMMURİYET"): a misread the clerk must look at. A name
     /// far from every entry is not judged.
     static bool nearListedName(const QString &name, List list);
+    /// Every word of `name` is a listed name as listed.
+    static bool listedName(const QString &name, List list);
     /// Both names of a Turkish passport's zone in `form`, restored from the
     /// page; the marks the zone's checks set stay.
     static void restoreFromPage(IdentityForm &form, const SWords &words);

@@ -10,6 +10,7 @@
 #include "recognize/LabelledValue.h"
 #include "recognize/LooseLabel.h"
 #include "recognize/OldFrontColumn.h"
+#include "recognize/ReadingConfidence.h"
 #include "recognize/TcIdentityNumber.h"
 #include "recognize/TurkishCardNames.h"
 
@@ -24,6 +25,9 @@ namespace {
 // A placement of the front's field table scoring below this lies too far
 // from the card's print to be trusted (the default least type score).
 constexpr double kTableFits = 0.65;
+
+// A listed name read with at least this certainty is taken as read.
+constexpr int kListedSure = 60;
 
 // Searched in this order; the first hit decides. Short entries such as "ER"
 // and "BAR" are meant to catch many names, so the male list goes first.
@@ -337,6 +341,26 @@ int wordsReading(const SWords &words, const QString &value)
     return n;
 }
 
+// A free word of a name right beside `w` on its line: in capitals, no
+// caption, no box's value (`taken`), at most a letter's height away.
+const SWord *nameBeside(const SWords &words, const SWord &w, const QStringList &taken)
+{
+    const int h = heightOf(w);
+    for (const SWord &v : words) {
+        const QString text = CardValueShapes::capitals(v.text.trimmed());
+        if (&v == &w || !ChipFrontColumn::nameShape(v.text.trimmed()) || taken.contains(text) ||
+            isAnyLabel(text) || isPrintedLabel(text))
+            continue;
+        const int overlap = qMin(w.y2, v.y2) - qMax(w.y1, v.y1);
+        if (2 * overlap < qMin(h, heightOf(v)))
+            continue;
+        const int gap = v.x1 >= w.x2 ? v.x1 - w.x2 : w.x1 - v.x2;
+        if (gap >= -h / 4 && gap <= h)
+            return &v;
+    }
+    return nullptr;
+}
+
 bool containsAny(const QString &text, const QStringList &entries)
 {
     for (const QString &entry : entries)
@@ -362,10 +386,12 @@ void TurkishCardReader::readFront(const SWords &words)
         vouched += takeByColumn(words);
     else
         takeSeriesByShape(words);
+    joinNameNeighbours(words, true);
     repairFront();
     repairPlaces(true);
     markDoubts(true);
     markWeakValues(words, true);
+    markUnsureWords(words, true);
     if (!tableFits)
         markPositionOnly(vouched);
     m_form.setText(Box::Nationality, QStringLiteral("TC"));
@@ -387,10 +413,70 @@ void TurkishCardReader::readBack(const SWords &words)
     m_form.setDoubtful(
         Box::BloodGroup, CardValueShapes::bloodGroupLostItsSign(blood),
         QCoreApplication::translate("TurkishCardReader", "Kan grubunun işareti (+ / -) okunamadı"));
+    joinNameNeighbours(words, false);
     // Judged as read: a quarter read in small letters is the ground.
     markDoubts(false);
     repairPlaces(false);
     markWeakValues(words, false);
+    markUnsureWords(words, false);
+}
+
+void TurkishCardReader::markUnsureWords(const SWords &words, bool front)
+{
+    // The series, the blood group and the marital state have shapes tight
+    // enough to tell their own misreads.
+    const QStringList boxes =
+        front ? QStringList{Box::TcNumber,   Box::Surname,    Box::GivenName, Box::FatherName,
+                            Box::MotherName, Box::BirthPlace, Box::BirthDate, Box::SerialNumber}
+              : QStringList{Box::RegistryProvince,     Box::RegistryDistrict,
+                            Box::RegistryVillage,      Box::RegistryVolume,
+                            Box::RegistryFamilyNumber, Box::RegistryEntryNumber};
+    for (const QString &box : boxes) {
+        const QString value = m_form.text(box);
+        if (value.isEmpty() || m_form.doubtful(box))
+            continue;
+        if (!ReadingConfidence::unsure(words, value))
+            continue;
+        // A province is one of 81 names: a misread of one is rarely another.
+        // A frequent name read a little unsure is that name.
+        if ((box == Box::BirthPlace || box == Box::RegistryProvince) &&
+            TurkishCardNames::province(value) == value)
+            continue;
+        const auto list = listOf(box);
+        if (list && ReadingConfidence::of(words, value) >= kListedSure &&
+            TurkishCardNames::listedName(value, *list))
+            continue;
+        m_form.setDoubtful(
+            box, true,
+            QCoreApplication::translate("TurkishCardReader",
+                                        "Okuma bu değerden emin değil; kartla karşılaştırın"));
+    }
+}
+
+void TurkishCardReader::joinNameNeighbours(const SWords &words, bool front)
+{
+    QStringList taken;
+    for (const QString &box : nameBoxes(front))
+        taken.append(CardValueShapes::capitals(m_form.text(box).trimmed()));
+    const QStringList boxes =
+        front ? QStringList{Box::Surname, Box::GivenName, Box::FatherName, Box::MotherName}
+              : QStringList{Box::RegistryVillage};
+    for (const QString &box : boxes) {
+        const QString value = CardValueShapes::capitals(m_form.text(box).trimmed());
+        const auto placed = std::find_if(words.cbegin(), words.cend(), [&](const SWord &w) {
+            return !value.isEmpty() && CardValueShapes::capitals(w.text.trimmed()) == value;
+        });
+        if (placed == words.cend())
+            continue;
+        const SWord *beside = nameBeside(words, *placed, taken);
+        if (!beside)
+            continue;
+        const QString other = CardValueShapes::capitals(beside->text.trimmed());
+        const QString joined =
+            beside->x1 > placed->x1 ? value + u' ' + other : other + u' ' + value;
+        m_form.setText(box, joined);
+        taken.append(other);
+    }
 }
 
 void TurkishCardReader::repairPlaces(bool front)

@@ -35,6 +35,10 @@ private:
     /// The series and its number by their shapes where the table placed
     /// none of theirs.
     void takeSeriesByShape(const SWords &words);
+    /// A name of two words the page reading kept apart ("MEHMET" and "ALİ"
+    /// with a caption ordered between them): the table placed one, the
+    /// other stands right beside it on its line, no value of any box.
+    void joinNameNeighbours(const SWords &words, bool front);
     /// Names and places as printed: capitals, a province with its marks.
     void repairPlaces(bool front);
     /// Marks the boxes whose values break a rule of their kind, for the
@@ -44,6 +48,10 @@ private:
     /// name in two boxes, a piece of a longer word, a registry province
     /// that is none, a number of the wrong length.
     void markWeakValues(const SWords &words, bool front);
+    /// Marks the values read from words the page reading itself was unsure
+    /// of: a name, a place or a number a letter or a digit off keeps its
+    /// shape, and only the reading's doubt tells it.
+    void markUnsureWords(const SWords &words, bool front);
     /// Marks the names a poorly fitting field table alone placed: neither
     /// their labels nor the column of values put them there.
     void markPositionOnly(const QStringList &vouched);

@@ -78,6 +78,9 @@ TEST_F(TesseractPlugin, ReadsLinesOfKnownTextWithTheirRectangles)
             EXPECT_EQ(words[i].text, lines[i]) << profile.toStdString();
             EXPECT_TRUE(liesOn(words[i], doc.lines[i].pixels))
                 << words[i].text.toStdString() << " at " << words[i].x1 << "," << words[i].y1;
+            // Sharp print is read sure; the readers mark what is not.
+            EXPECT_GE(words[i].confidence, 80) << words[i].text.toStdString();
+            EXPECT_LE(words[i].confidence, 100) << words[i].text.toStdString();
         }
         EXPECT_TRUE(outcome.plainText.contains(QStringLiteral("Doğum Tarihi 01.01.1985")));
         EXPECT_TRUE(outcome.listing->startsWith(QStringLiteral("1. VESİKON KİMLİK OKUYUCU\n[")));

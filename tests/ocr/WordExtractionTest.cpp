@@ -109,6 +109,23 @@ TEST(WordJoin, ComparesWithThePhraseSoFarAndAppendsToTheCallersList)
                              w("D", 100, 100, 110, 120)}));
 }
 
+TEST(WordJoin, APhraseIsAsSureAsItsLeastSureWord)
+{
+    struct Case {
+        int first, second, phrase;
+    };
+    const Case cases[] = {{95, 60, 60}, {60, 95, 60}, {-1, 70, 70}, {70, -1, 70}, {-1, -1, -1}};
+    for (const Case &c : cases) {
+        SWord a = w("MEHMET", 0, 100, 60, 120), b = w("ALİ", 70, 100, 100, 120);
+        a.confidence = c.first;
+        b.confidence = c.second;
+        SWords words;
+        JoinWords({a, b}, words);
+        ASSERT_EQ(words.size(), 1);
+        EXPECT_EQ(words[0].confidence, c.phrase) << c.first << " " << c.second;
+    }
+}
+
 TEST(WordScale, HalvesRoundToEvenAtAnyResolution)
 {
     struct {

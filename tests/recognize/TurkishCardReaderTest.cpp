@@ -425,6 +425,83 @@ TEST_F(TurkishCardReaderTest, WeakValuesAreMarkedSureOnesAreNot)
     EXPECT_FALSE(form.doubtful(QStringLiteral("EDIT_ANAADI")));
 }
 
+// A value of the right shape may be a letter or a digit off: the page
+// reading's own doubt about its word marks it. A province and a frequent
+// name read a little unsure are taken; a word without a certainty (a test,
+// another engine) is judged by its shape alone.
+TEST_F(TurkishCardReaderTest, ValuesOfUnsureWordsAreMarked)
+{
+    struct Case {
+        const char *what;
+        bool front;
+        int word;
+        QString read;
+        int confidence;
+        const char *box;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"rare surname, unsure", true, 1, QStringLiteral("GÜLEÇYUZ"), 79, "EDIT_SOYADI", true},
+        {"rare surname, sure", true, 1, QStringLiteral("GÜLEÇYÜZ"), 95, "EDIT_SOYADI", false},
+        {"no certainty given", true, 1, QStringLiteral("GÜLEÇYUZ"), -1, "EDIT_SOYADI", false},
+        {"frequent name, a little unsure", true, 3, QStringLiteral("HASAN"), 70, "EDIT_BABAADI",
+         false},
+        {"frequent name, very unsure", true, 3, QStringLiteral("HASAN"), 40, "EDIT_BABAADI", true},
+        {"birthplace a province", true, 5, QStringLiteral("ANKARA"), 60, "EDIT_DOGUMYERI", false},
+        {"birthplace a town", true, 5, QStringLiteral("SİVEREK"), 85, "EDIT_DOGUMYERI", true},
+        {"identity number, unsure", true, 0, QStringLiteral("10000000146"), 67, "EDIT_TCNO", true},
+        {"identity number, sure enough", true, 0, QStringLiteral("10000000146"), 85, "EDIT_TCNO",
+         false},
+        {"district, unsure", false, 2, QStringLiteral("SEYMAN"), 85, "EDIT_NKO_ILCE", true},
+        {"family number a digit off", false, 0, QStringLiteral("0O017"), 72, "EDIT_NKO_AILESIRANO",
+         true},
+        {"family number, sure", false, 0, QStringLiteral("0O017"), 88, "EDIT_NKO_AILESIRANO",
+         false},
+    };
+    for (const Case &c : cases) {
+        form.clear();
+        SWords words = c.front ? frontSide(420, 310) : backSide(300, 400);
+        words[c.word].text = c.read;
+        words[c.word].confidence = c.confidence;
+        if (c.front)
+            readFront(words);
+        else
+            reader.readBack(words);
+        EXPECT_EQ(form.doubtful(QString::fromLatin1(c.box)), c.marked)
+            << c.what << " " << form.doubtReason(QString::fromLatin1(c.box)).toStdString();
+    }
+}
+
+// A turned card: the two words of the father's name read apart, the caption
+// ordered between them, and the table placed the second. The word beside it
+// joins it; a word a few letters away, or a caption, does not.
+TEST_F(TurkishCardReaderTest, NameOfTwoWordsReadApartIsJoined)
+{
+    struct Case {
+        const char *what;
+        QString beside;
+        int gap;
+        QString father;
+    };
+    const Case cases[] = {
+        {"first word beside", QStringLiteral("ALİ"), 6, QStringLiteral("ALİ HASAN")},
+        {"a word far off", QStringLiteral("ALİ"), 40, QStringLiteral("HASAN")},
+        {"a caption", QStringLiteral("ADI"), 6, QStringLiteral("HASAN")},
+    };
+    for (const Case &c : cases) {
+        form.clear();
+        SWords words = frontSide(420, 310);
+        const SWord &father = words[3];
+        const SWord beside{c.beside, father.x1 - c.gap - 36, father.y1, father.x1 - c.gap,
+                           father.y2};
+        words.insert(4, wordAt(QStringLiteral("Baba Adı"), 440, 310 + 104, 20, 3));
+        words.insert(5, beside);
+        readFront(words);
+        EXPECT_EQ(text("EDIT_BABAADI"), c.father) << c.what;
+        EXPECT_EQ(text("EDIT_ANAADI"), QStringLiteral("AYŞE")) << c.what;
+    }
+}
+
 // A card turned askew: the page reading cut the district in two, and the
 // field's place holds only the second piece. A word standing alone is sure.
 TEST_F(TurkishCardReaderTest, PieceOfACutWordIsMarked)

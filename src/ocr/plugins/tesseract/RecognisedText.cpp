@@ -24,7 +24,8 @@ template <typename T> const T *itemAt(const std::vector<T> &items, int index)
 
 } // namespace
 
-void RecognisedParagraph::addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols)
+void RecognisedParagraph::addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols,
+                                  int confidence)
 {
     if (!m_boxes.empty()) {
         m_boxes.push_back(OcrCharParams{});
@@ -32,6 +33,7 @@ void RecognisedParagraph::addWord(const std::vector<std::pair<std::string, OcrCh
     }
     Word word;
     word.firstPosition = static_cast<int>(m_boxes.size());
+    word.confidence = confidence;
     for (const auto &[text, box] : symbols) {
         word.text += text;
         for (int unit = utf16Length(text); unit > 0; --unit) {
@@ -52,6 +54,12 @@ int RecognisedParagraph::firstCharPosition(int word) const noexcept
 {
     const Word *w = itemAt(m_words, word);
     return w ? w->firstPosition : 0;
+}
+
+int RecognisedParagraph::wordConfidence(int word) const noexcept
+{
+    const Word *w = itemAt(m_words, word);
+    return w ? w->confidence : -1;
 }
 
 bool RecognisedParagraph::getCharParams(int position, OcrCharParams &params) const noexcept

@@ -16,7 +16,8 @@ class RecognisedParagraph final : public OcrParagraph
 {
 public:
     /// Adds a word; `symbols` are its characters with one box each.
-    void addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols);
+    void addWord(const std::vector<std::pair<std::string, OcrCharParams>> &symbols,
+                 int confidence = -1);
     /// Puts one ASCII character for another in every word.
     void replaceCharacter(char from, char to);
     /// Calls `mend` with each word's text and the box around its characters;
@@ -27,11 +28,13 @@ public:
     std::string wordText(int word) const noexcept override;
     int firstCharPosition(int word) const noexcept override;
     bool getCharParams(int position, OcrCharParams &params) const noexcept override;
+    int wordConfidence(int word) const noexcept override;
 
 private:
     struct Word {
         std::string text;
         int firstPosition = 0;
+        int confidence = -1;
     };
     std::vector<Word> m_words;
     // One entry per UTF-16 code unit of the paragraph's text (words separated

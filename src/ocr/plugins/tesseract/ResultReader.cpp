@@ -5,6 +5,7 @@
 
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -27,6 +28,7 @@ int kindOf(tesseract::PolyBlockType type)
 void readWord(ResultIterator &it, RecognisedParagraph &paragraph)
 {
     std::vector<std::pair<std::string, OcrCharParams>> symbols;
+    const int confidence = static_cast<int>(it.Confidence(tesseract::RIL_WORD));
     do {
         std::unique_ptr<char[]> text(it.GetUTF8Text(tesseract::RIL_SYMBOL));
         OcrCharParams box;
@@ -36,7 +38,7 @@ void readWord(ResultIterator &it, RecognisedParagraph &paragraph)
     } while (!it.IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) &&
              it.Next(tesseract::RIL_SYMBOL));
     if (!symbols.empty())
-        paragraph.addWord(symbols);
+        paragraph.addWord(symbols, std::clamp(confidence, 0, 100));
 }
 
 bool leftOut(ResultIterator &it, const WordFilter &leaveOut)
