@@ -124,7 +124,8 @@ ChipFrontColumn::ChipFrontColumn(const SWords &page, const std::optional<SWord> 
         }
         if (m_identity.isEmpty() && CardValueShapes::identityNumberShape(w.text))
             m_identity = w.text.trimmed();
-        if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text))
+        // Printed in capitals: "e m" is a speck and a stroke of the photo.
+        if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text) && w.text == w.text.toUpper())
             m_sex = w.text.trimmed();
     }
     if (!birth)
@@ -201,6 +202,10 @@ void ChipFrontColumn::readSexByPlace(const SWords &words, const SWord &birth)
             (!nearest || w.x1 < nearest->x1))
             nearest = &w;
     }
-    if (nearest)
-        m_sexByPlace = nearest->text.trimmed();
+    if (!nearest)
+        return;
+    m_sexByPlace = nearest->text.trimmed();
+    // The sex where it stands goes before one of its shape elsewhere.
+    if (CardValueShapes::sexShape(m_sexByPlace))
+        m_sex = m_sexByPlace;
 }

@@ -69,6 +69,10 @@ bool isName(const QString &text)
 // without its marks either stays as read, to be marked.
 QString nameRead(const QString &text)
 {
+    // Another value's shape under a name's label (the birth date under the
+    // given name's, the name itself lost) is no name read.
+    if (CardValueShapes::valueShape(text))
+        return QString();
     const QString name = ChipFrontColumn::nameText(text);
     return isName(name) ? name : text;
 }
@@ -152,11 +156,18 @@ void TurkishChipFrontReader::read(const SWords &words)
     // date for it: the column's word is not both names.
     if (given == surname && !isName(givenByLabel))
         given.clear();
-    TurkishCardNames::merge(m_form, CardValueShapes::capitals(surname),
-                            CardValueShapes::capitals(given), zoneSurname, zoneGiven);
+    // Marks the page reading lost on a frequent name are given back
+    // ("BUŞRA" → "BÜŞRA"); a reading a letter or two off one is misread.
+    using List = TurkishCardNames::List;
+    const QString surnameSpelt =
+        TurkishCardNames::withListedMarks(CardValueShapes::capitals(surname), List::Surnames);
+    const QString givenSpelt =
+        TurkishCardNames::withListedMarks(CardValueShapes::capitals(given), List::GivenNames);
+    TurkishCardNames::merge(m_form, surnameSpelt, givenSpelt, zoneSurname, zoneGiven);
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
-    for (const auto &[box, name] : {std::pair{Box::Surname, surname}, {Box::GivenName, given}})
-        if (!name.isEmpty() && !isName(name))
+    for (const auto &[box, name, list] : {std::tuple{Box::Surname, surnameSpelt, List::Surnames},
+                                          {Box::GivenName, givenSpelt, List::GivenNames}})
+        if (!name.isEmpty() && (!isName(name) || TurkishCardNames::nearListedName(name, list)))
             m_form.setDoubtful(box, true,
                                QCoreApplication::translate("TurkishChipFrontReader",
                                                            "Ad okunamadı; kartla karşılaştırın"));

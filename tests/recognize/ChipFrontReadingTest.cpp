@@ -512,6 +512,8 @@ const CaptureCase kCaptures[] = {
     {"E/M", "EM", 448, 185, 10, 6, "EDIT_PASS_CINSIYET", "M", false},
     // Nothing short where the sex stands: none is guessed.
     {"E/M", "TC/TURKEY", 480, 186, 40, 6, "EDIT_PASS_CINSIYET", "", false},
+    // A speck of the photo in small letters elsewhere is no sex.
+    {"E/M", "e m", 100, 60, 30, 3, "EDIT_PASS_CINSIYET", "", false},
     {"ACAR", "© ACAR.", 250, 112, 26, 6, "EDIT_SOYADI", "ACAR", true},
     {"HAKAN", "ADI / GIVEN NAME(S)", 262, 134, 40, 3, "EDIT_SOYADI", "ACAR", true},
     {"HAKAN", "ADI / GIVEN NAME(S)", 262, 134, 40, 3, "EDIT_ADI", "", false},
