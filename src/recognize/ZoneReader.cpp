@@ -177,6 +177,11 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     };
     take(Box::MotherName, motherRead);
     take(Box::FatherName, fatherRead);
+    // Both names come from the zone's last line: a line misread so that its
+    // surname is in doubt ("BWWLLKFS MURAT CEZJJJ") vouches for no given
+    // name either ("J").
+    if (!joined && m_form.doubtful(Box::Surname) && !m_form.text(Box::GivenName).isEmpty())
+        m_form.setDoubtful(Box::GivenName, true, m_form.doubtReason(Box::Surname));
     if (joined)
         TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
                                 m_form.text(Box::GivenName));

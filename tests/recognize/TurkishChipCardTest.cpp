@@ -353,3 +353,19 @@ TEST(TurkishChipCard, TheBacksParentsAsReadAreTakenOrMarked)
         EXPECT_EQ(card.form.doubtful(QStringLiteral("EDIT_BABAADI")), c.fatherMarked) << c.father;
     }
 }
+
+// The zone's last line read as noise, without its "<<": the engine doubts
+// its letters, so its surname is in doubt, and so is the given name the
+// same line gave.
+TEST(TurkishChipCard, AGivenNameFromANoisyNameLineIsMarked)
+{
+    SWords back = chipBack(u8("GÜLSÜM"), u8("HÜSEYİN"));
+    back[6].text = QStringLiteral("BWWLLKFS<MURAT<CEZJJJJJJJJJJJJ");
+    Card card;
+    ZoneReader reader(card.form, card.tables, card.parser);
+    reader.setZoneDoubts({QString(), QString(), QStringLiteral("N").leftJustified(30)});
+    reader.read(MrzKind::Belgian, back);
+    ASSERT_TRUE(card.form.doubtful(QStringLiteral("EDIT_SOYADI")));
+    ASSERT_FALSE(card.text("EDIT_ADI").isEmpty());
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_ADI")));
+}
