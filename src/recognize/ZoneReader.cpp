@@ -164,6 +164,9 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
         QString name = byLabel;
         if (byPlaces)
             name = box == Box::MotherName ? byPlace.mother() : byPlace.father();
+        // A dash or a speck before a name ("- HASAN") is no part of it.
+        if (const QString bare = ChipFrontColumn::nameText(name); ChipFrontColumn::nameShape(bare))
+            name = bare;
         name = TurkishCardNames::withListedMarks(CardValueShapes::capitals(name),
                                                  TurkishCardNames::List::GivenNames);
         if (name.isEmpty())

@@ -341,6 +341,7 @@ TEST(TurkishChipCard, TheBacksParentsAsReadAreTakenOrMarked)
         {"A", "BERNA", "MEHMET ALİ", "BERNA", "MEHMET ALİ", true, true},
         {"ANNE ADI / MOTHER'S NAME", "NURSEL", "ÇAĞR", "NURSEL", "ÇAĞR", false, true},
         {"ANNE ADI / MOTHER'S NAME", "GULSUM", "ŞUKRU", "GÜLSÜM", "ŞÜKRÜ", false, false},
+        {"ANNE ADI / MOTHER'S NAME", "—", "- HASAN", "—", "HASAN", true, false},
     };
     for (const Case &c : cases) {
         SWords back = chipBack(u8(c.mother), u8(c.father));
