@@ -116,9 +116,11 @@ ChipFrontColumn::ChipFrontColumn(const SWords &page, const std::optional<SWord> 
     const SWords &words = m_words;
     const SWord *birth = nullptr;
     QDate earliest;
+    // A date yet to come is no birth date ("13.09 2078", an expiry misread).
+    const QDate today = QDate::currentDate();
     for (const SWord &w : words) {
         const QDate date = CardValueShapes::dateOf(w.text);
-        if (date.isValid() && (!birth || date < earliest)) {
+        if (date.isValid() && date <= today && (!birth || date < earliest)) {
             birth = &w;
             earliest = date;
         }

@@ -534,3 +534,16 @@ TEST_P(CaptureReading, ValuesByWhatIsLeftOfThem)
     EXPECT_EQ(r.marked(c.box), c.marked) << c.add;
 }
 INSTANTIATE_TEST_SUITE_P(ChipFront, CaptureReading, ::testing::ValuesIn(kCaptures));
+
+// A date yet to come (an expiry misread, "13.09 2078") is no birth date:
+// it anchors no column, so the word above it is no given name.
+TEST(ChipFrontReading, ADateYetToComeAnchorsNoColumn)
+{
+    const SWords words = {wordAt(QStringLiteral("WE"), 260, 150, 12, 6),
+                          wordAt(QStringLiteral("13.09 2078"), 276, 186, 40, 6)};
+    const ChipFrontColumn column(words);
+    EXPECT_EQ(column.birthDate(), QString());
+    EXPECT_EQ(column.givenName(), QString());
+    const ChipFrontColumn past({words[0], wordAt(QStringLiteral("13.09 1978"), 276, 186, 40, 6)});
+    EXPECT_EQ(past.givenName(), QStringLiteral("WE"));
+}
