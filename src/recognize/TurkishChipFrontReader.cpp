@@ -22,6 +22,10 @@ QString label(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+// Names of two letters are rare ("ÖZ"); a misread long one often reads so
+// ("FS" for "SERKAN"): such a name is the clerk's to compare.
+constexpr int kShortestSureName = 3;
+
 QString dateText(const QDate &date, const QString &separator)
 {
     return date.toString(QStringLiteral("dd")) + separator + date.toString(QStringLiteral("MM")) +
@@ -167,7 +171,8 @@ void TurkishChipFrontReader::read(const SWords &words)
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
     for (const auto &[box, name, list] : {std::tuple{Box::Surname, surnameSpelt, List::Surnames},
                                           {Box::GivenName, givenSpelt, List::GivenNames}})
-        if (!name.isEmpty() && (!isName(name) || TurkishCardNames::nearListedName(name, list)))
+        if (!name.isEmpty() && (!isName(name) || TurkishCardNames::nearListedName(name, list) ||
+                                name.size() < kShortestSureName))
             m_form.setDoubtful(box, true,
                                QCoreApplication::translate("TurkishChipFrontReader",
                                                            "Ad okunamadı; kartla karşılaştırın"));

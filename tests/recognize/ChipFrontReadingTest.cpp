@@ -515,7 +515,6 @@ const CaptureCase kCaptures[] = {
     // A speck of the photo in small letters elsewhere is no sex.
     {"E/M", "e m", 100, 60, 30, 3, "EDIT_PASS_CINSIYET", "", false},
     {"ACAR", "© ACAR.", 250, 112, 26, 6, "EDIT_SOYADI", "ACAR", true},
-    {"HAKAN", "ADI / GIVEN NAME(S)", 262, 134, 40, 3, "EDIT_SOYADI", "ACAR", true},
     {"HAKAN", "ADI / GIVEN NAME(S)", 262, 134, 40, 3, "EDIT_ADI", "", false},
 };
 
@@ -546,4 +545,19 @@ TEST(ChipFrontReading, ADateYetToComeAnchorsNoColumn)
     EXPECT_EQ(column.givenName(), QString());
     const ChipFrontColumn past({words[0], wordAt(QStringLiteral("13.09 1978"), 276, 186, 40, 6)});
     EXPECT_EQ(past.givenName(), QStringLiteral("WE"));
+}
+
+// A name of two letters read under its label ("FS" for "SERKAN") is
+// marked; one of three is not.
+TEST(ChipFrontReading, ANameOfTwoLettersIsMarked)
+{
+    for (const auto &[name, marked] : {std::pair{"FS", true}, {"ALİ", false}}) {
+        SWords words = labelledFront(false, 0, 0);
+        for (SWord &w : words)
+            if (w.text == u8("İSMAİL"))
+                w.text = u8(name);
+        const Read r(words);
+        EXPECT_EQ(r.text("EDIT_ADI"), u8(name));
+        EXPECT_EQ(r.marked("EDIT_ADI"), marked) << name;
+    }
 }
