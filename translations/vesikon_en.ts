@@ -2283,6 +2283,10 @@ The administrator puts the manual there under that name.</translation>
         <source>Tarih okunamadı</source>
         <translation>The date could not be read</translation>
     </message>
+    <message>
+        <source>Cinsiyet tam okunamadı; kartla karşılaştırın</source>
+        <translation>The gender was not read in full; compare it with the card</translation>
+    </message>
 </context>
 <context>
     <name>VendorInfo</name>

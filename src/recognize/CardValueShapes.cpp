@@ -87,15 +87,53 @@ bool CardValueShapes::documentNumberShape(const QString &text)
     return shape.match(text).hasMatch();
 }
 
+namespace {
+
+QString documentNumberDigitsSettled(QString s)
+{
+    for (const int k : {1, 2, 4, 5, 6, 7, 8})
+        s[k] = asDigit(s[k]);
+    return s;
+}
+
+} // namespace
+
 QString CardValueShapes::documentNumberByPosition(const QString &text)
 {
     QString s = text;
     s.remove(u' ');
-    if (s.size() != 9)
+    if (s.size() == 9)
+        return documentNumberDigitsSettled(s);
+    if (s.size() != 10)
         return text;
-    for (const int k : {1, 2, 4, 5, 6, 7, 8})
-        s[k] = asDigit(s[k]);
-    return s;
+    // A speck or a letter's edge read as one more character ("Y63RS59230"):
+    // the number is what is left when one character goes and the fewest
+    // look-alikes need settling, but only when no other number is left so.
+    QString found;
+    qsizetype fewest = 3 * s.size();
+    bool tie = false;
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        const QString left = QString(s).remove(k, 1);
+        const QString shorter = documentNumberDigitsSettled(left);
+        if (!documentNumberShape(shorter))
+            continue;
+        // Each look-alike settled counts twice; a letter that is a digit's
+        // look-alike in a letter's place once ("RS" is more likely R and a
+        // speck than S and a speck).
+        qsizetype settled = 0;
+        for (qsizetype i = 0; i < left.size(); ++i)
+            settled += left[i] != shorter[i] ? 2 : 0;
+        for (const int k : {0, 3})
+            settled += asDigit(shorter[k]).isDigit() ? 1 : 0;
+        if (settled < fewest) {
+            fewest = settled;
+            found = shorter;
+            tie = false;
+        } else if (settled == fewest && shorter != found) {
+            tie = true;
+        }
+    }
+    return found.isEmpty() || tie ? text : found;
 }
 
 QString CardValueShapes::bloodGroup(const QString &text)
@@ -150,6 +188,21 @@ bool CardValueShapes::sexShape(const QString &text)
     static const QRegularExpression sex(QStringLiteral("^(E\\s*[/|1lI]?\\s*M|K\\s*[/|1lI]?\\s*F)$"),
                                         QRegularExpression::CaseInsensitiveOption);
     return sex.match(text.trimmed()).hasMatch();
+}
+
+QString CardValueShapes::sexOf(const QString &text)
+{
+    // "K/F" is read "KWF", "WF", "KIR", "K#" or "xw": its stroke joins a
+    // letter into a W; "E/M" keeps its E or its M.
+    const QString t = text.trimmed().toUpper();
+    if (t.isEmpty())
+        return QString();
+    const bool female =
+        t.startsWith(u'K') || t.startsWith(u'W') || t.endsWith(u'F') || t.contains(u'W');
+    const bool male = t.startsWith(u'E') || t.endsWith(u'M');
+    if (female == male)
+        return QString();
+    return female ? QStringLiteral("F") : QStringLiteral("M");
 }
 
 bool CardValueShapes::valueShape(const QString &text)

@@ -32,6 +32,9 @@ QString capitals(const QString &text);
 /// five digits: a nine-character reading has the look-alikes in its digits'
 /// places settled ("YOGH85668" → "Y06H85668"). Its letters' places are left
 /// as read: a digit there has no one letter it must be ("1" may be I or T).
+/// A ten-character reading loses the character whose loss gives that shape
+/// with the fewest look-alikes settled ("Y63RS59230" → "Y63R59230"); where
+/// two numbers tie so, it stays.
 QString documentNumberByPosition(const QString &text);
 /// The new card's document number as it must stand: "Y06H85668".
 bool documentNumberShape(const QString &text);
@@ -39,6 +42,10 @@ bool documentNumberShape(const QString &text);
 /// The new card's sex as printed, "E/M" or "K/F", also with the stroke read
 /// as another mark or lost ("EM").
 bool sexShape(const QString &text);
+/// The sex ("M" or "F") that a reading of "E/M" or "K/F" still tells, its
+/// stroke joined to a letter ("KWF", "WF", "KIR", "EM"); empty where it tells
+/// neither or both.
+QString sexOf(const QString &text);
 
 /// A printed date dd.mm.yyyy as read, its digits' look-alikes settled
 /// ("2O.O7.2017"); invalid when it is no date of 1900 to 2099 or the text

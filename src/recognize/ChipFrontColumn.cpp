@@ -67,9 +67,17 @@ SWords cutAtSpecks(const SWords &words)
     return out;
 }
 
-// The remains of a label that lost its stroke ("M TARİHİ" of "DOĞUM
-// TARİHİ / DATE OF BIRTH") hold one of its words.
-bool holdsLabelWord(const SWord &w)
+// At most this many characters, none a digit, stand for the sex ("E/M").
+constexpr int kLongestSex = 4;
+// The sex stands right of the birth date within this many of its heights.
+constexpr int kSexReach = 12;
+// The surname stands about two rows above the birth date, a row about four
+// of the values' heights: reached within this many of them.
+constexpr int kNamesReach = 11;
+
+} // namespace
+
+bool ChipFrontColumn::holdsLabelWord(const SWord &w)
 {
     const QStringList words = w.text.split(u' ', Qt::SkipEmptyParts);
     return words.size() > 1 && std::any_of(words.begin(), words.end(), [&](const QString &word) {
@@ -78,7 +86,15 @@ bool holdsLabelWord(const SWord &w)
            });
 }
 
-} // namespace
+QString ChipFrontColumn::nameText(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && !text[first].isLetter())
+        ++first;
+    while (last > first && !text[last - 1].isLetter())
+        --last;
+    return text.mid(first, last - first);
+}
 
 bool ChipFrontColumn::nameShape(const QString &text)
 {
@@ -94,26 +110,30 @@ bool ChipFrontColumn::nameShape(const QString &text)
     return letters >= 2 && 3 * small < letters;
 }
 
-ChipFrontColumn::ChipFrontColumn(const SWords &page)
+ChipFrontColumn::ChipFrontColumn(const SWords &page, const std::optional<SWord> &givenLabel)
 {
     m_words = cutAtSpecks(page);
     const SWords &words = m_words;
     const SWord *birth = nullptr;
     QDate earliest;
+    // A date yet to come is no birth date ("13.09 2078", an expiry misread).
+    const QDate today = QDate::currentDate();
     for (const SWord &w : words) {
         const QDate date = CardValueShapes::dateOf(w.text);
-        if (date.isValid() && (!birth || date < earliest)) {
+        if (date.isValid() && date <= today && (!birth || date < earliest)) {
             birth = &w;
             earliest = date;
         }
         if (m_identity.isEmpty() && CardValueShapes::identityNumberShape(w.text))
             m_identity = w.text.trimmed();
-        if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text))
+        // Printed in capitals: "e m" is a speck and a stroke of the photo.
+        if (m_sex.isEmpty() && CardValueShapes::sexShape(w.text) && w.text == w.text.toUpper())
             m_sex = w.text.trimmed();
     }
     if (!birth)
         return;
-    readColumn(words, *birth);
+    readColumn(words, *birth, givenLabel);
+    readSexByPlace(words, *birth);
     // Some prints set the expiry beside the document number, not under it:
     // it is the page's latest date.
     if (m_expiry.isEmpty()) {
@@ -126,12 +146,13 @@ ChipFrontColumn::ChipFrontColumn(const SWords &page)
     }
 }
 
-void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
+void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth,
+                                 const std::optional<SWord> &givenLabel)
 {
     m_birth = birth.text.trimmed();
     // Names above, nearest first; the number and the expiry below.
     QList<const SWord *> above, below;
-    const int reach = 8 * printHeightOf(birth);
+    const int reach = kNamesReach * printHeightOf(birth);
     for (const SWord &w : words) {
         if (&w == &birth || !inColumnOf(w, birth))
             continue;
@@ -143,9 +164,18 @@ void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
     std::sort(above.begin(), above.end(), [](auto a, auto b) { return a->y1 > b->y1; });
     std::sort(below.begin(), below.end(), [](auto a, auto b) { return a->y1 < b->y1; });
     QStringList names;
-    for (const SWord *w : above)
-        if (names.size() < 2 && nameShape(w->text) && !holdsLabelWord(*w))
-            names.append(w->text.trimmed());
+    // The given name's label between the birth date and the names tells
+    // which is which when one of them was lost.
+    const bool labelHere =
+        givenLabel && givenLabel->y2 <= birth.y1 && birth.y1 - givenLabel->y2 < reach;
+    for (const SWord *w : above) {
+        const QString name = nameText(w->text);
+        if (names.size() >= 2 || !nameShape(name) || holdsLabelWord(*w))
+            continue;
+        if (labelHere && names.isEmpty() && w->y2 <= givenLabel->y1 + 1)
+            names.append(QString()); // no given name below its label
+        names.append(name);
+    }
     m_given = names.value(0);
     m_surname = names.value(1);
     for (const SWord *w : below) {
@@ -157,4 +187,27 @@ void ChipFrontColumn::readColumn(const SWords &words, const SWord &birth)
             m_number = text;
         }
     }
+}
+
+void ChipFrontColumn::readSexByPlace(const SWords &words, const SWord &birth)
+{
+    const int height = printHeightOf(birth);
+    const SWord *nearest = nullptr;
+    for (const SWord &w : words) {
+        const QString text = w.text.trimmed();
+        const bool onLine = qAbs((w.y1 + w.y2) - (birth.y1 + birth.y2)) < 2 * height;
+        const bool right = w.x1 > birth.x2 && w.x1 - birth.x2 <= kSexReach * height;
+        const bool short_ =
+            !text.isEmpty() && text.size() <= kLongestSex &&
+            std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        if (onLine && right && short_ && !LabelledValue::isLabel(w) &&
+            (!nearest || w.x1 < nearest->x1))
+            nearest = &w;
+    }
+    if (!nearest)
+        return;
+    m_sexByPlace = nearest->text.trimmed();
+    // The sex where it stands goes before one of its shape elsewhere.
+    if (CardValueShapes::sexShape(m_sexByPlace))
+        m_sex = m_sexByPlace;
 }

@@ -1,6 +1,7 @@
 #include "recognize/LabelledValue.h"
 
 #include "recognize/CardValueShapes.h"
+#include "recognize/ChipFrontColumn.h"
 #include "recognize/LooseLabel.h"
 
 #include <QMap>
@@ -81,7 +82,10 @@ const SWord *below(const SWords &words, const SWord &label, bool roughStarts)
         // Left-aligned under the label, or centred under it (the old card).
         const bool inColumns = (w.x1 >= label.x1 - slack && w.x1 <= label.x2) ||
                                qAbs((w.x1 + w.x2) - (label.x1 + label.x2)) <= 2 * height;
-        return &w != &label && !isLabel(w) && inColumns && gap >= -height / 2 && gap <= 3 * height;
+        // A label's remains ("M TARİHİ" of "DOĞUM TARİHİ") are no value.
+        const bool remains = roughStarts && ChipFrontColumn::holdsLabelWord(w);
+        return &w != &label && !isLabel(w) && !remains && inColumns && gap >= -height / 2 &&
+               gap <= 3 * height;
     };
     const SWord *nearest = nullptr;
     for (const SWord &w : words)

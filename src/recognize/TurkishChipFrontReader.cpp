@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -21,20 +22,14 @@ QString label(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+// Names of two letters are rare ("ÖZ"); a misread long one often reads so
+// ("FS" for "SERKAN"): such a name is the clerk's to compare.
+constexpr int kShortestSureName = 3;
+
 QString dateText(const QDate &date, const QString &separator)
 {
     return date.toString(QStringLiteral("dd")) + separator + date.toString(QStringLiteral("MM")) +
            separator + date.toString(QStringLiteral("yyyy"));
-}
-
-QString sexOf(const QString &text)
-{
-    const QString t = text.trimmed().toUpper();
-    if (t.startsWith(u'K') || t.startsWith(u'F') || t.endsWith(u'F'))
-        return QStringLiteral("F");
-    if (t.startsWith(u'E') || t.startsWith(u'M') || t.endsWith(u'M'))
-        return QStringLiteral("M");
-    return QString();
 }
 
 // The card's document number: a letter, two digits, a letter, five digits.
@@ -74,6 +69,25 @@ bool isName(const QString &text)
     return ChipFrontColumn::nameShape(text);
 }
 
+// A name read with a mark at an end ("ÇAKIR.") is the name; what is no name
+// without its marks either stays as read, to be marked.
+QString nameRead(const QString &text)
+{
+    // Another value's shape under a name's label (the birth date under the
+    // given name's, the name itself lost) is no name read.
+    if (CardValueShapes::valueShape(text))
+        return QString();
+    const QString name = ChipFrontColumn::nameText(text);
+    return isName(name) ? name : text;
+}
+
+std::optional<SWord> givenNameLabel(const LabelledValue &labels)
+{
+    if (auto at = labels.label(label("ADI /")))
+        return at;
+    return labels.label(QStringLiteral("GIVEN NAME"));
+}
+
 bool isNumberLike(const QString &text)
 {
     return text.size() >= 6;
@@ -101,7 +115,8 @@ TurkishChipFrontReader::TurkishChipFrontReader(IdentityForm &form, QString dateS
 bool TurkishChipFrontReader::joinsFormsCard(const SWords &words) const
 {
     const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
-    return holdsBackOf(settledNumber(labels, ChipFrontColumn(labels.words())).number);
+    return holdsBackOf(
+        settledNumber(labels, ChipFrontColumn(labels.words(), givenNameLabel(labels))).number);
 }
 
 bool TurkishChipFrontReader::holdsBackOf(const QString &number) const
@@ -120,7 +135,7 @@ bool TurkishChipFrontReader::recognises(const SWords &words)
 void TurkishChipFrontReader::read(const SWords &words)
 {
     const LabelledValue labels(words, LabelledValue::Phrases::ShapesApart);
-    const ChipFrontColumn column(labels.words());
+    const ChipFrontColumn column(labels.words(), givenNameLabel(labels));
     const TcIdentityNumber::Settled tcno = settledNumber(labels, column);
     m_joined = holdsBackOf(tcno.number);
     const QString zoneSurname = m_joined ? m_form.text(Box::Surname) : QString();
@@ -136,20 +151,28 @@ void TurkishChipFrontReader::read(const SWords &words)
             : QCoreApplication::translate("TurkishChipFrontReader",
                                           "TC Kimlik No'nun son iki hanesi tutmuyor"));
     const QString surnameByLabel =
-        labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")});
+        nameRead(labels.find(QStringList{label("SOYADI"), QStringLiteral("SURNAME")}));
     const QString surname = either(surnameByLabel, column.surname(), isName);
     const QString givenByLabel =
-        labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")});
+        nameRead(labels.find(QStringList{label("ADI /"), QStringLiteral("GIVEN NAME")}));
     QString given = either(givenByLabel, column.givenName(), isName);
     // The given name lost, the column takes the surname above the birth
     // date for it: the column's word is not both names.
     if (given == surname && !isName(givenByLabel))
         given.clear();
-    TurkishCardNames::merge(m_form, CardValueShapes::capitals(surname),
-                            CardValueShapes::capitals(given), zoneSurname, zoneGiven);
+    // Marks the page reading lost on a frequent name are given back
+    // ("BUŞRA" → "BÜŞRA"); a reading a letter or two off one is misread.
+    using List = TurkishCardNames::List;
+    const QString surnameSpelt =
+        TurkishCardNames::withListedMarks(CardValueShapes::capitals(surname), List::Surnames);
+    const QString givenSpelt =
+        TurkishCardNames::withListedMarks(CardValueShapes::capitals(given), List::GivenNames);
+    TurkishCardNames::merge(m_form, surnameSpelt, givenSpelt, zoneSurname, zoneGiven);
     // What is no name (a speck, a piece of the photo) stays for the clerk, marked.
-    for (const auto &[box, name] : {std::pair{Box::Surname, surname}, {Box::GivenName, given}})
-        if (!name.isEmpty() && !isName(name))
+    for (const auto &[box, name, list] : {std::tuple{Box::Surname, surnameSpelt, List::Surnames},
+                                          {Box::GivenName, givenSpelt, List::GivenNames}})
+        if (!name.isEmpty() && (!isName(name) || TurkishCardNames::nearListedName(name, list) ||
+                                name.size() < kShortestSureName))
             m_form.setDoubtful(box, true,
                                QCoreApplication::translate("TurkishChipFrontReader",
                                                            "Ad okunamadı; kartla karşılaştırın"));
@@ -163,11 +186,10 @@ void TurkishChipFrontReader::read(const SWords &words)
         labels.find(QStringList{label("DOĞUM TARİHİ"), QStringLiteral("DATE OF BIRTH")});
     const QString birth = either(birthByLabel, column.birthDate(), isDate);
     takeDate(Box::BirthDate, birth, false, byPlaceAlone(birthByLabel, birth));
-    const QString sex =
-        sexOf(either(labels.find(QStringList{label("CİNSİYETİ"), QStringLiteral("GENDER")}),
-                     column.sex(), [](const QString &t) { return !sexOf(t).isEmpty(); }));
-    if (!sex.isEmpty())
-        m_form.setText(Box::Sex, sex);
+    takeSex(either(labels.find(QStringList{label("CİNSİYETİ"), QStringLiteral("GENDER")}),
+                   column.sex(),
+                   [](const QString &t) { return !CardValueShapes::sexOf(t).isEmpty(); }),
+            column.sexByPlace());
     const QString numberByLabel =
         labels.find(QStringList{label("SERİ NO"), QStringLiteral("DOCUMENT NO")});
     const QString numberTaken = either(numberByLabel, column.documentNumber(), isNumberLike);
@@ -194,6 +216,21 @@ void TurkishChipFrontReader::read(const SWords &words)
     const QString expiry = either(expiryByLabel, column.expiry(), isDate);
     takeDate(Box::PassportExpiry, expiry, true, byPlaceAlone(expiryByLabel, expiry));
     m_form.setText(Box::Nationality, QStringLiteral("TUR"));
+}
+
+// The sex as printed ("E/M", "K/F") is sure; one told by what is left of
+// it ("KWF", "KIR"), or by the short word where it stands when neither its
+// label nor its shape was read, is the clerk's to compare.
+void TurkishChipFrontReader::takeSex(const QString &read, const QString &byPlace)
+{
+    const QString text = CardValueShapes::sexOf(read).isEmpty() ? byPlace : read;
+    const QString sex = CardValueShapes::sexOf(text);
+    if (sex.isEmpty())
+        return;
+    m_form.setText(Box::Sex, sex);
+    m_form.setDoubtful(Box::Sex, !CardValueShapes::sexShape(text),
+                       QCoreApplication::translate("TurkishChipFrontReader",
+                                                   "Cinsiyet tam okunamadı; kartla karşılaştırın"));
 }
 
 // A date is written only as a date; what was read where none could be

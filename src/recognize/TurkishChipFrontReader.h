@@ -30,6 +30,8 @@ private:
     /// `doubt`: why a date read stays marked; empty for none.
     void takeDate(const QString &box, const QString &read, bool zoneMayHaveIt,
                   const QString &doubt);
+    /// `read`: the sex by its label or shape; `byPlace`: the word where it stands.
+    void takeSex(const QString &read, const QString &byPlace);
     /// `doubt`: why the value stays marked; empty for none.
     void takeUnlessZoneHasIt(const QString &box, const QString &value, const QString &doubt);
 

@@ -151,22 +151,40 @@ void ZoneReader::readTurkishBack(const SWords &words, bool joined, const QString
     const ChipBackNames byPlace(words);
     const QStringList mother = {QString::fromUtf8("ANNE ADI"), QStringLiteral("MOTHER'S NAME")};
     const QStringList father = {QString::fromUtf8("BABA ADI"), QStringLiteral("FATHER'S NAME")};
+    // "MOTHER'S NAME" is two letters from "FATHER'S NAME": one label found
+    // for both belongs to neither surely, and the names' places settle it.
+    QString motherRead = labels.find(mother), fatherRead = labels.find(father);
+    const bool oneLabelForBoth = !motherRead.isEmpty() && motherRead == fatherRead;
+    if (oneLabelForBoth)
+        motherRead = fatherRead = QString();
     // Both labels lost (a desk capture): the names by their places. Where
     // one label was read, its neighbour's place is no sure guide.
-    const bool byPlaces = labels.find(mother).isEmpty() && labels.find(father).isEmpty();
-    const auto take = [&](const QString &box, const QStringList &spellings) {
-        QString name = labels.find(spellings);
+    const bool byPlaces = motherRead.isEmpty() && fatherRead.isEmpty();
+    const auto take = [&](const QString &box, const QString &byLabel) {
+        QString name = byLabel;
         if (byPlaces)
             name = box == Box::MotherName ? byPlace.mother() : byPlace.father();
-        name = CardValueShapes::capitals(name);
+        // A dash or a speck before a name ("- HASAN") is no part of it.
+        if (const QString bare = ChipFrontColumn::nameText(name); ChipFrontColumn::nameShape(bare))
+            name = bare;
+        name = TurkishCardNames::withListedMarks(CardValueShapes::capitals(name),
+                                                 TurkishCardNames::List::GivenNames);
         if (name.isEmpty())
             return;
         m_form.setText(box, name);
-        // A name known only by its place is the clerk's to compare.
-        m_form.setDoubtful(box, byPlaces || !ChipFrontColumn::nameShape(name) || name.size() < 3);
+        // A name known only by its place is the clerk's to compare, as is
+        // one a letter or two off a frequent name ("ÇAĞR").
+        m_form.setDoubtful(
+            box, byPlaces || !ChipFrontColumn::nameShape(name) || name.size() < 3 ||
+                     TurkishCardNames::nearListedName(name, TurkishCardNames::List::GivenNames));
     };
-    take(Box::MotherName, mother);
-    take(Box::FatherName, father);
+    take(Box::MotherName, motherRead);
+    take(Box::FatherName, fatherRead);
+    // Both names come from the zone's last line: a line misread so that its
+    // surname is in doubt ("BWWLLKFS MURAT CEZJJJ") vouches for no given
+    // name either ("J").
+    if (!joined && m_form.doubtful(Box::Surname) && !m_form.text(Box::GivenName).isEmpty())
+        m_form.setDoubtful(Box::GivenName, true, m_form.doubtReason(Box::Surname));
     if (joined)
         TurkishCardNames::merge(m_form, frontSurname, frontGiven, m_form.text(Box::Surname),
                                 m_form.text(Box::GivenName));

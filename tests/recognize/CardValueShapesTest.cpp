@@ -36,13 +36,31 @@ TEST(CardValueShapes, DocumentNumberDigitsSettledByPosition)
         {"A12B34567", "A12B34567"},
         // The letters' places are left as read.
         {"A46198342", "A46198342"},
-        // Not nine characters: left for the clerk.
+        // One character too many, and only one whose loss gives the shape.
+        {"Y63RS59230", "Y63R59230"},
+        {"BOSHO00797", "B05H00797"},
+        // Several would give it, or none: left for the clerk.
         {"UY41N26253", "UY41N26253"},
+        {"A12B345678", "A12B345678"},
+        {"A12B3456", "A12B3456"},
         {"", ""},
     };
     for (const auto &[read, number] : cases)
         EXPECT_EQ(CardValueShapes::documentNumberByPosition(QString::fromLatin1(read)),
                   QString::fromLatin1(number))
+            << read;
+}
+
+// "E/M" and "K/F" as small print reads them: the stroke joined to a letter.
+TEST(CardValueShapes, SexByWhatIsLeftOfItsPrint)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"E/M", "M"}, {"EM", "M"}, {"E|M", "M"}, {"E", "M"},  {"K/F", "F"}, {"KWF", "F"},
+        {"WF", "F"},  {"WE", "F"}, {"KIR", "F"}, {"K#", "F"}, {"xw", "F"},  {"KE", "F"},
+        {"EF", ""},   {"KM", ""},  {"", ""},     {"TUR", ""}, {"...", ""},
+    };
+    for (const auto &[read, sex] : cases)
+        EXPECT_EQ(CardValueShapes::sexOf(QString::fromLatin1(read)), QString::fromLatin1(sex))
             << read;
 }
 

@@ -491,3 +491,73 @@ TEST(ChipFrontReading, RemainsOfALabelAreNoName)
     words.append(wordAt(u8("M TARİHİ"), 270, 170, 30, 5));
     EXPECT_EQ(Read(words).text("EDIT_ADI"), QStringLiteral("HAKAN"));
 }
+
+struct CaptureCase {
+    const char *drop;
+    const char *add;
+    int cx, cy, halfWidth, halfHeight;
+    const char *box;
+    const char *value;
+    bool marked;
+};
+
+// A desk capture's small print: the sex's stroke joined to a letter and
+// its label lost, a name with a speck and a mark about it, the given name
+// lost under its label.
+const CaptureCase kCaptures[] = {
+    {"E/M", "E/M", 450, 186, 14, 6, "EDIT_PASS_CINSIYET", "M", false},
+    {"E/M", "KWF", 450, 186, 14, 6, "EDIT_PASS_CINSIYET", "F", true},
+    {"E/M", "KIR", 452, 188, 12, 6, "EDIT_PASS_CINSIYET", "F", true},
+    {"E/M", "WE", 448, 185, 10, 6, "EDIT_PASS_CINSIYET", "F", true},
+    {"E/M", "EM", 448, 185, 10, 6, "EDIT_PASS_CINSIYET", "M", false},
+    // Nothing short where the sex stands: none is guessed.
+    {"E/M", "TC/TURKEY", 480, 186, 40, 6, "EDIT_PASS_CINSIYET", "", false},
+    // A speck of the photo in small letters elsewhere is no sex.
+    {"E/M", "e m", 100, 60, 30, 3, "EDIT_PASS_CINSIYET", "", false},
+    {"ACAR", "© ACAR.", 250, 112, 26, 6, "EDIT_SOYADI", "ACAR", true},
+    {"HAKAN", "ADI / GIVEN NAME(S)", 262, 134, 40, 3, "EDIT_ADI", "", false},
+};
+
+class CaptureReading : public ::testing::TestWithParam<CaptureCase>
+{
+};
+
+TEST_P(CaptureReading, ValuesByWhatIsLeftOfThem)
+{
+    const CaptureCase &c = GetParam();
+    SWords words = photographedFront();
+    words.removeIf([&](const SWord &w) { return w.text == u8(c.drop); });
+    words.append(wordAt(u8(c.add), c.cx, c.cy, c.halfWidth, c.halfHeight));
+    const Read r(words);
+    EXPECT_EQ(r.text(c.box), u8(c.value)) << c.add;
+    EXPECT_EQ(r.marked(c.box), c.marked) << c.add;
+}
+INSTANTIATE_TEST_SUITE_P(ChipFront, CaptureReading, ::testing::ValuesIn(kCaptures));
+
+// A date yet to come (an expiry misread, "13.09 2078") is no birth date:
+// it anchors no column, so the word above it is no given name.
+TEST(ChipFrontReading, ADateYetToComeAnchorsNoColumn)
+{
+    const SWords words = {wordAt(QStringLiteral("WE"), 260, 150, 12, 6),
+                          wordAt(QStringLiteral("13.09 2078"), 276, 186, 40, 6)};
+    const ChipFrontColumn column(words);
+    EXPECT_EQ(column.birthDate(), QString());
+    EXPECT_EQ(column.givenName(), QString());
+    const ChipFrontColumn past({words[0], wordAt(QStringLiteral("13.09 1978"), 276, 186, 40, 6)});
+    EXPECT_EQ(past.givenName(), QStringLiteral("WE"));
+}
+
+// A name of two letters read under its label ("FS" for "SERKAN") is
+// marked; one of three is not.
+TEST(ChipFrontReading, ANameOfTwoLettersIsMarked)
+{
+    for (const auto &[name, marked] : {std::pair{"FS", true}, {"ALİ", false}}) {
+        SWords words = labelledFront(false, 0, 0);
+        for (SWord &w : words)
+            if (w.text == u8("İSMAİL"))
+                w.text = u8(name);
+        const Read r(words);
+        EXPECT_EQ(r.text("EDIT_ADI"), u8(name));
+        EXPECT_EQ(r.marked("EDIT_ADI"), marked) << name;
+    }
+}

@@ -326,3 +326,47 @@ TEST(TurkishChipCard, TheBacksParentsByTheirPlacesWhereTheLabelsWereLost)
     EXPECT_EQ(stacked.text("EDIT_ANAADI"), u8("DİLEK"));
     EXPECT_EQ(stacked.text("EDIT_BABAADI"), QStringLiteral("HASAN"));
 }
+
+// The parents' names as the page reading gives them: a label lost but for
+// a letter (the other label, a letter or two from it, must not lend its
+// name to both), marks lost on a frequent name, a name cut short.
+TEST(TurkishChipCard, TheBacksParentsAsReadAreTakenOrMarked)
+{
+    struct Case {
+        const char *motherLabel, *mother, *father, *wantMother, *wantFather;
+        bool motherMarked, fatherMarked;
+    };
+    const Case cases[] = {
+        {"ANNE ADI / MOTHER'S NAME", "GÜLSÜM", "HÜSEYİN", "GÜLSÜM", "HÜSEYİN", false, false},
+        {"A", "BERNA", "MEHMET ALİ", "BERNA", "MEHMET ALİ", true, true},
+        {"ANNE ADI / MOTHER'S NAME", "NURSEL", "ÇAĞR", "NURSEL", "ÇAĞR", false, true},
+        {"ANNE ADI / MOTHER'S NAME", "GULSUM", "ŞUKRU", "GÜLSÜM", "ŞÜKRÜ", false, false},
+        {"ANNE ADI / MOTHER'S NAME", "—", "- HASAN", "—", "HASAN", true, false},
+    };
+    for (const Case &c : cases) {
+        SWords back = chipBack(u8(c.mother), u8(c.father));
+        back[0].text = u8(c.motherLabel);
+        Card card;
+        card.readBack(back);
+        EXPECT_EQ(card.text("EDIT_ANAADI"), u8(c.wantMother)) << c.mother;
+        EXPECT_EQ(card.text("EDIT_BABAADI"), u8(c.wantFather)) << c.father;
+        EXPECT_EQ(card.form.doubtful(QStringLiteral("EDIT_ANAADI")), c.motherMarked) << c.mother;
+        EXPECT_EQ(card.form.doubtful(QStringLiteral("EDIT_BABAADI")), c.fatherMarked) << c.father;
+    }
+}
+
+// The zone's last line read as noise, without its "<<": the engine doubts
+// its letters, so its surname is in doubt, and so is the given name the
+// same line gave.
+TEST(TurkishChipCard, AGivenNameFromANoisyNameLineIsMarked)
+{
+    SWords back = chipBack(u8("GÜLSÜM"), u8("HÜSEYİN"));
+    back[6].text = QStringLiteral("BWWLLKFS<MURAT<CEZJJJJJJJJJJJJ");
+    Card card;
+    ZoneReader reader(card.form, card.tables, card.parser);
+    reader.setZoneDoubts({QString(), QString(), QStringLiteral("N").leftJustified(30)});
+    reader.read(MrzKind::Belgian, back);
+    ASSERT_TRUE(card.form.doubtful(QStringLiteral("EDIT_SOYADI")));
+    ASSERT_FALSE(card.text("EDIT_ADI").isEmpty());
+    EXPECT_TRUE(card.form.doubtful(QStringLiteral("EDIT_ADI")));
+}
