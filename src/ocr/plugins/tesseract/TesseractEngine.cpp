@@ -42,6 +42,11 @@ constexpr double kScaleTolerance = 0.2;
 constexpr double kLeastScale = 0.5;
 constexpr double kMostScale = 4.0;
 
+// How long a page whose model is ready waits for zone lines already found
+// (see waitForModelOrZone): a passport's zone is read within it, and a page
+// that needs reading whole (a Turkish card's back) loses no more than it.
+constexpr std::chrono::milliseconds kZoneGrace{50};
+
 int resolutionOf(Pix *pix)
 {
     const int dpi = pixGetXRes(pix);
@@ -657,9 +662,9 @@ void TesseractEngine::waitForModelOrZone(const std::future<ZoneReading> &zone,
     // The model came while the zone was being read. Tesseract's layout
     // analysis, which no stop request ends, would take the processor from
     // zone lines already found, which may well stand for their page (30-70
-    // ms of a command's read); the page's reading waits for them instead.
+    // ms of a command's read); the page's reading waits a little for them.
     if (zoneLikely)
-        zone.wait();
+        zone.wait_for(kZoneGrace);
 }
 
 bool TesseractEngine::zoneSuffices(const ZoneReading &zone, Pix *page)

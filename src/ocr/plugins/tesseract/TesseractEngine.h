@@ -69,7 +69,7 @@ private:
     bool zoneSuffices(const ZoneReading &zone, Pix *page);
     /// Returns once Tesseract's model has loaded or `zone` has been read;
     /// when the model comes first while `zoneLikely` is set (the zone
-    /// reader has lines to read), once the zone has been read.
+    /// reader has lines to read), a little longer for the zone.
     void waitForModelOrZone(const std::future<ZoneReading> &zone,
                             const std::atomic<bool> &zoneLikely) const;
     /// Names in capitals read again alone, for the marks the page lost.
