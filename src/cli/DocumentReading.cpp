@@ -155,6 +155,8 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
     session.setResolution(m_options.resolution.value_or(values.defaultResolution));
     session.setPage(m_options.front ? ReadingSession::Page::Front : ReadingSession::Page::Back);
     session.useEngine(m_backends.engine(), m_backends.fieldTables());
+    if (!m_options.save)
+        session.recognition()->keepNoArchiveCopies();
     std::optional<IdentityStore> store;
     if (m_options.save) {
         store.emplace(m_backends.identityDatabase(), session.context());
@@ -181,7 +183,7 @@ int DocumentReading::readImage(const QImage &image, const QString &label)
             if (form.text(Box::DocumentType).isEmpty())
                 form.setText(Box::DocumentType, QStringLiteral("KIMLIK"));
         }
-        if (!m_options.save) { // the copy is gone with the scratch folder
+        if (!m_options.save) { // nothing of the guest is kept
             form.setText(Box::FrontImage, QString());
             form.setText(Box::BackImage, QString());
         }

@@ -23,7 +23,9 @@
 #include <QGuiApplication>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -38,6 +40,28 @@ void keepFreedMemory()
     constexpr int kLargestHeapBlock = 256 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
+}
+
+// Every page of fresh memory is a fault, and on a virtual machine a fault
+// costs about 15 microseconds: 4 ms a megabyte, a sixth of a read. Where the
+// system gives huge pages to regions that ask for them (transparent huge
+// pages, "madvise" or "always"), 2 MB come with one fault. The heap grows
+// once by a reserve that asks for them, and every thread allocates from it
+// (one arena); untouched, the reserve is only address space.
+void preferHugePages()
+{
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    constexpr std::size_t kReserve = 160 * 1024 * 1024;
+    mallopt(M_ARENA_MAX, 1);
+    void *block = std::malloc(kReserve);
+    if (!block)
+        return;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = (from + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (from + kReserve) & ~(kHugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    std::free(block); // back to the heap's top, which is kept (above)
 }
 
 QList<CliCommand> commands(CliBackends &backends)
@@ -101,6 +125,7 @@ void printCommandHelp(const CliCommand &command)
 int main(int argc, char **argv)
 {
     keepFreedMemory();
+    preferHugePages();
     // Images are drawn and scaled without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

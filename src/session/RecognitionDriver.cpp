@@ -166,8 +166,10 @@ void RecognitionDriver::recognise(RecognitionResult &result, SWords &words, OcrO
     m_images.setImage(
         ImageSet::Slot::ColourCopy,
         ImageOps::rotateByCode(m_images.image(ImageSet::Slot::ColourCopy), outcome.rotationCode));
-    m_archiveWritten = !(m_rereading && QFileInfo(m_keptArchive).isFile());
-    result.archivePath = m_archiveWritten ? writeArchiveCopy() : m_keptArchive;
+    m_archiveWritten = m_keepArchiveCopies && !(m_rereading && QFileInfo(m_keptArchive).isFile());
+    result.archivePath = m_archiveWritten      ? writeArchiveCopy()
+                         : m_keepArchiveCopies ? m_keptArchive
+                                               : QString();
 }
 
 void RecognitionDriver::forgetGuestAfterFailure(const QString &message)

@@ -42,6 +42,10 @@ public:
     /// it: the guest it shows is cleared away unsaved, so no record names it.
     void dropUnsavedCopy(const QString &path);
 
+    /// Runs from now on write no archive copy: a read that keeps nothing
+    /// (`vesikon-cli read --no-save`) would only remove it again.
+    void keepNoArchiveCopies() { m_keepArchiveCopies = false; }
+
     /// One run on the working image (which must hold an image).
     RecognitionResult readWorkingImage();
 
@@ -101,6 +105,7 @@ private:
     bool m_rereadFront = true;     ///< the side "Tekrar Oku" reads
     QString m_keptArchive;         ///< its archive file, kept instead of a new copy
     bool m_archiveWritten = false; ///< this run wrote its own archive copy
+    bool m_keepArchiveCopies = true;
     QSet<QString> m_copiesWritten; ///< archive copies written and not dropped
     QTemporaryFile *m_workingFile = nullptr;
 };

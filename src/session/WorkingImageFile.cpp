@@ -26,13 +26,18 @@ std::unique_ptr<QTemporaryFile> WorkingImageFile::write(QImage image, double res
     PrivateFolder::make(folder);
     // A file of this run's own: two reads at once (the window and the
     // command line, or two commands) must never read each other's image.
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("lastimage-XXXXXX"));
+    // The suffix names the format to Qt's writer, which otherwise loads
+    // every image plugin in turn until one says it writes TIFF (a tenth of
+    // a command's read); the engine tells the format by the content.
+    auto file =
+        std::make_unique<QTemporaryFile>(folder + (jpeg ? QStringLiteral("lastimage-XXXXXX.jpg")
+                                                        : QStringLiteral("lastimage-XXXXXX.tif")));
     if (!file->open())
         RaiseError(
             QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
             file->fileTemplate());
     file->close();
-    if (!image.save(file->fileName(), jpeg ? "JPG" : "TIFF"))
+    if (!image.save(file->fileName()))
         RaiseError(
             QCoreApplication::translate("RecognitionDriver", "Çalışma dosyası yazılamadı: ") +
             file->fileName());

@@ -279,6 +279,23 @@ TEST_F(RecognitionDriverTest, RunsInOneClockStepKeepTheirOwnArchiveImages)
     EXPECT_EQ(text("EDIT_ONYUZ"), second.archivePath);
 }
 
+// A read that keeps nothing (the command line's --no-save) writes no archive
+// copy, on either side, and reads the page as any other run does.
+TEST_F(RecognitionDriverTest, ARunThatKeepsNoCopiesWritesNoArchiveImage)
+{
+    RecognitionDriver d = driver();
+    d.keepNoArchiveCopies();
+    for (const SWords &page : {passportPage(), turkishFront(420, 310)}) {
+        pages.append(page);
+        images.setImage(ImageSet::Slot::Working, colourPage());
+        const RecognitionResult r = d.readWorkingImage();
+        EXPECT_TRUE(r.archivePath.isEmpty());
+        EXPECT_TRUE(text("EDIT_ONYUZ").isEmpty());
+        EXPECT_FALSE(text("EDIT_SOYADI").isEmpty());
+    }
+    EXPECT_TRUE(QDir(values.archiveFolder).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(RecognitionDriverTest, WorkingFileIsGreyWithTheScanResolutionInTheChosenFormat)
 {
     QByteArray format;

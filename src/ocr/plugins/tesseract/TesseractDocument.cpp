@@ -40,7 +40,7 @@ bool TesseractPage::process(std::string &text)
 std::unique_ptr<TesseractDocument> TesseractDocument::open(TesseractEngine &engine,
                                                            const std::string &path)
 {
-    // The format is told by the content: the working file has no extension.
+    // The format is told by the content, whatever the file's name says.
     l_int32 format = IFF_UNKNOWN;
     if (findFileFormat(path.c_str(), &format) != 0 || format == IFF_UNKNOWN)
         return nullptr;

@@ -42,6 +42,11 @@ constexpr double kScaleTolerance = 0.2;
 constexpr double kLeastScale = 0.5;
 constexpr double kMostScale = 4.0;
 
+// How long a page whose model is ready waits for zone lines already found
+// (see waitForModelOrZone): a passport's zone is read within it, and a page
+// that needs reading whole (a Turkish card's back) loses no more than it.
+constexpr std::chrono::milliseconds kZoneGrace{50};
+
 int resolutionOf(Pix *pix)
 {
     const int dpi = pixGetXRes(pix);
@@ -287,10 +292,10 @@ bool TesseractEngine::loadProfile(const char *name) noexcept
     if (!fileExists(path))
         return fail("Profile \"" + profile + "\" not found in " + m_pluginFolder + "/ocr-profiles");
     m_profilePath = path;
-    // A model still loading is waited for when a page is read: the page is
-    // opened, levelled and its zone read meanwhile, and a zone that stands
-    // for its page needs no model at all.
-    if (m_warming.valid() && m_warmingLanguage == m_language)
+    // Before the first page the model is loaded while the page's zone is
+    // read, and waited for only where the page is read: a zone that stands
+    // for its page needs no model.
+    if (!m_api || (m_warming.valid() && m_warmingLanguage == m_language))
         return loadZoneModel();
     return ensureStarted();
 }
@@ -298,6 +303,13 @@ bool TesseractEngine::loadProfile(const char *name) noexcept
 void TesseractEngine::setLanguageCode(std::string code)
 {
     m_language = std::move(code);
+}
+
+void TesseractEngine::startWarming()
+{
+    // Not before a page is ready to be read: a command's start (libraries,
+    // the image's decoding, grey copy, levelling) has the processor to
+    // itself, and on two cores the model's load runs beside the zone reader.
     if (m_api || m_warming.valid())
         return;
     m_warmingLanguage = m_language;
@@ -340,6 +352,9 @@ bool TesseractEngine::ensureStarted()
 {
     if (!loadZoneModel())
         return false;
+    // The first model is started as every first model is, whichever read
+    // needs it first.
+    startWarming();
     if (m_warming.valid())
         takeWarmModel();
     if (m_api && m_startedLanguage == m_language && m_startedProfile == m_profilePath)
@@ -508,19 +523,23 @@ bool TesseractEngine::readTurned(Pix *pix, int rotationCode, PageReading &readin
         return fail("Can't turn and level the page");
     // The zone is read on the other core while Tesseract reads the page; a
     // zone that stands for the page ends Tesseract's reading early.
-    std::atomic<bool> zoneOnly{false};
+    std::atomic<bool> zoneOnly{false}, zoneLikely{false};
     std::future<ZoneReading> early =
         known ? std::async(std::launch::deferred, [zone = *known] { return zone; })
-              : std::async(std::launch::async, [this, level, &zoneOnly] {
-                    ZoneReading z = ZoneTextReader(m_zoneModel).read(level);
+              : std::async(std::launch::async, [this, level, &zoneOnly, &zoneLikely] {
+                    ZoneTextReader reader(m_zoneModel);
+                    reader.signalLikelyZone(&zoneLikely);
+                    ZoneReading z = reader.read(level);
                     zoneOnly = zoneSuffices(z, level);
                     return z;
                 });
     bool zoneTaken = false;
     // While Tesseract's model still loads, the zone may come first; one that
     // stands for the page spares the page reading, layout analysis and all.
-    if (!known)
-        waitForModelOrZone(early);
+    if (!known) {
+        startWarming();
+        waitForModelOrZone(early, zoneLikely);
+    }
     bool read = zoneOnly || recognise(
                                 level, reading,
                                 [&] {
@@ -633,12 +652,19 @@ bool TesseractEngine::readUprightPage(Pix *pix, int &rotationCode, PageReading &
     return true;
 }
 
-void TesseractEngine::waitForModelOrZone(const std::future<ZoneReading> &zone) const
+void TesseractEngine::waitForModelOrZone(const std::future<ZoneReading> &zone,
+                                         const std::atomic<bool> &zoneLikely) const
 {
     using namespace std::chrono_literals;
     while (m_warming.valid() && m_warming.wait_for(0s) != std::future_status::ready)
         if (zone.wait_for(2ms) == std::future_status::ready)
             return;
+    // The model came while the zone was being read. Tesseract's layout
+    // analysis, which no stop request ends, would take the processor from
+    // zone lines already found, which may well stand for their page (30-70
+    // ms of a command's read); the page's reading waits a little for them.
+    if (zoneLikely)
+        zone.wait_for(kZoneGrace);
 }
 
 bool TesseractEngine::zoneSuffices(const ZoneReading &zone, Pix *page)

@@ -39,9 +39,7 @@ public:
     OcrCharParams createCharParams() const noexcept override { return OcrCharParams{}; }
     bool preparing() const noexcept;
 
-    /// Used by the language settings: "tur", "eng". The first language set
-    /// starts loading its model in the background, so that the first page
-    /// does not wait for it.
+    /// Used by the language settings: "tur", "eng".
     void setLanguageCode(std::string code);
     /// Used by the pages: recognition of one image as it lies.
     bool recognise(Pix *pix, PageReading &reading);
@@ -57,6 +55,8 @@ private:
     using ZoneSource = std::function<std::vector<ZoneLine>()>;
 
     bool ensureStarted();
+    /// Starts loading the model in the background when there is none yet.
+    void startWarming();
     bool loadZoneModel();
     void takeWarmModel();
     /// `stop`, when given and set while Tesseract reads, ends the reading
@@ -67,8 +67,11 @@ private:
     /// unless this very page was read from its zone alone last time: the
     /// clerk asked to read it again ("Tekrar Oku"), whole.
     bool zoneSuffices(const ZoneReading &zone, Pix *page);
-    /// Returns once Tesseract's model has loaded or `zone` has been read.
-    void waitForModelOrZone(const std::future<ZoneReading> &zone) const;
+    /// Returns once Tesseract's model has loaded or `zone` has been read;
+    /// when the model comes first while `zoneLikely` is set (the zone
+    /// reader has lines to read), a little longer for the zone.
+    void waitForModelOrZone(const std::future<ZoneReading> &zone,
+                            const std::atomic<bool> &zoneLikely) const;
     /// Names in capitals read again alone, for the marks the page lost.
     void restoreTurkishMarks(PageReading &reading);
     /// The zone of the page turned by `rotationCode` and levelled.

@@ -281,7 +281,7 @@ namespace {
 // Reads the candidates not read yet (their lengths then emptied), keeping the
 // best attempt; stops at a conclusive one.
 void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCandidate> &candidates,
-                    std::optional<Attempt> &best)
+                    std::optional<Attempt> &best, std::atomic<bool> *likely)
 {
     for (ZoneCandidate &candidate : candidates) {
         if (candidate.lengths.empty())
@@ -293,6 +293,8 @@ void readCandidates(const ZoneGlyphModel &model, Pix *grey, std::vector<ZoneCand
             cut = CutOutLine(grey, taken.lines[i].box, taken.lines[i].capHeight, lines[i]);
         if (!cut)
             continue;
+        if (likely)
+            *likely = true;
         for (const int length : taken.lengths)
             for (const bool upsideDown : {false, true}) {
                 if (best && best->conclusive())
@@ -335,7 +337,7 @@ ZoneReading ZoneTextReader::readLevel(Pix *grey) const
                     [&found](const ZoneCandidate &c) { return SameZoneCandidate(c, found); }))
                 candidates.push_back(found);
         }
-        readCandidates(m_model, grey, candidates, best);
+        readCandidates(m_model, grey, candidates, best, m_likely);
     }
     if (!best || !best->acceptable())
         return {};

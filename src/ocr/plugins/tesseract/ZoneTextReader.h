@@ -3,6 +3,7 @@
 #include "ocr/plugins/tesseract/PixelRect.h"
 #include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ class ZoneTextReader
 public:
     explicit ZoneTextReader(const ZoneGlyphModel &model) : m_model(model) {}
 
+    /// Sets `flag` as soon as lines that may be a zone's are cut out, before
+    /// they are read: a caller deciding whether to start reading the whole
+    /// page may wait for a zone that is likely to come.
+    void signalLikelyZone(std::atomic<bool> *flag) { m_likely = flag; }
+
     /// `page` is upright or upside down, and level to within a degree or
     /// two; else, tilted up to about ten degrees, it is levelled by the
     /// zone's own lines.
@@ -64,6 +70,7 @@ private:
     ZoneReading readTilted(Pix *grey, double tilt) const;
 
     const ZoneGlyphModel &m_model;
+    std::atomic<bool> *m_likely = nullptr;
 };
 
 /// True when the zone alone gives its document's fields surely, so that the
