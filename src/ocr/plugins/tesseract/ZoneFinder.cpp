@@ -139,6 +139,7 @@ std::vector<Glyphs> linesWithin(const Glyphs &r, Pix *strength, Pix *bands)
     constexpr double kCapOfPitch = 0.6;
     constexpr int kSlopes = 12; // either way, in steps of kSlopeStep
     constexpr double kSlopeStep = 0.005;
+    constexpr int kFaintest = 6; // of the top-hat: fainter is paper
     const int height = r.bottom - r.top + 1;
     if (height < 8)
         return {};
@@ -149,16 +150,19 @@ std::vector<Glyphs> linesWithin(const Glyphs &r, Pix *strength, Pix *bands)
         double dx, v;
     };
     std::vector<Stroke> strokes;
-    l_uint32 v = 0;
-    for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x) {
-            pixGetPixel(strength, x, y, &v);
-            if (v)
+    const l_uint32 *data = pixGetData(strength);
+    const int wpl = pixGetWpl(strength);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        const l_uint32 *row = data + y * wpl;
+        for (int x = r.left; x <= r.right; ++x)
+            if (const int v = GET_DATA_BYTE(row, x); v >= kFaintest)
                 strokes.push_back({y - r.top + reach, x - xc, static_cast<double>(v)});
-        }
-    double bestScore = -1, slope = 0;
+    }
+    // The slope at which the rows stand out sharpest: coarsely, then finely.
+    double bestScore = -1;
+    int best = 0;
     std::vector<double> profile;
-    for (int k = -kSlopes; k <= kSlopes; ++k) {
+    auto tryAt = [&](int k) {
         const double s = k * kSlopeStep;
         std::vector<double> rows(height + 2 * reach, 0);
         for (const Stroke &p : strokes)
@@ -168,10 +172,17 @@ std::vector<Glyphs> linesWithin(const Glyphs &r, Pix *strength, Pix *bands)
             score += q * q;
         if (score > bestScore) {
             bestScore = score;
-            slope = s;
+            best = k;
             profile = std::move(rows);
         }
-    }
+    };
+    for (int k = -kSlopes; k <= kSlopes; k += 4)
+        tryAt(k);
+    const int coarse = best;
+    for (int k = std::max(-kSlopes, coarse - 3); k <= std::min(kSlopes, coarse + 3); ++k)
+        if (k != coarse)
+            tryAt(k);
+    const double slope = best * kSlopeStep;
     const std::vector<int> peaks = linePeaks(profile);
     if (peaks.size() < 2 || peaks.size() > 3)
         return {};
@@ -198,10 +209,12 @@ std::vector<Glyphs> linesWithin(const Glyphs &r, Pix *strength, Pix *bands)
         // rows hold the closed band.
         auto middle = [&](double x) { return r.top - reach + peak + slope * (x - xc); };
         int left = r.right, right = r.left;
+        const l_uint32 *bits = pixGetData(bands);
+        const int bitsWpl = pixGetWpl(bands), bandsHeight = pixGetHeight(bands);
         for (int x = r.left; x <= r.right; ++x)
-            for (int y = static_cast<int>(middle(x) - cap / 4); y <= middle(x) + cap / 4; ++y) {
-                pixGetPixel(bands, x, y, &v);
-                if (v) {
+            for (int y = std::max(0, static_cast<int>(middle(x) - cap / 4));
+                 y <= middle(x) + cap / 4 && y < bandsHeight; ++y) {
+                if (GET_DATA_BIT(bits + y * bitsWpl, x)) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     break;
@@ -220,7 +233,7 @@ std::vector<Glyphs> linesWithin(const Glyphs &r, Pix *strength, Pix *bands)
 
 // The long bars that lines of characters make once the gaps between the
 // characters are closed, at one reduction of the page.
-std::vector<Bar> barsAt(Pix *grey, double longSide, bool sharpened)
+std::vector<Bar> barsAt(Pix *grey, double longSide, bool sharpened, bool splitRuns)
 {
     std::vector<Bar> bars;
     const int w = pixGetWidth(grey), h = pixGetHeight(grey);
@@ -282,7 +295,7 @@ std::vector<Bar> barsAt(Pix *grey, double longSide, bool sharpened)
                    y >= line.top && y <= line.bottom;
         });
     };
-    for (std::size_t i = 0; i < whole; ++i) {
+    for (std::size_t i = 0; i < whole && splitRuns; ++i) {
         const Glyphs &r = pieces[i];
         if (r.right - r.left < 3 * (r.bottom - r.top) || withinLine(r))
             continue; // a character or two, or a line's own piece
@@ -365,7 +378,8 @@ ZoneCandidate candidateOf(const std::vector<Bar> &bars)
 
 namespace {
 
-std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides)
+std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides,
+                                        bool splitRuns = true)
 {
     // Candidates of lines cut out of a band come after the others: the
     // lines that stand apart are the likelier zone.
@@ -382,7 +396,11 @@ std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double>
             looks.emplace_back(longSide, true);
     }
     for (const auto &[longSide, sharpened] : looks) {
-        std::vector<Bar> bars = barsAt(grey, longSide, sharpened);
+        // Lines run together are looked for where the reduction keeps the
+        // image about as it is: a soft, small capture shows them so, and the
+        // largest reduction of a sharp page would only split its print.
+        const bool split = splitRuns && longSide / longest >= 0.7 && longSide <= 1000;
+        std::vector<Bar> bars = barsAt(grey, longSide, sharpened, split);
         std::sort(bars.begin(), bars.end(),
                   [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
         for (std::size_t i = 0; i < bars.size(); ++i)
@@ -404,6 +422,11 @@ std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double>
     std::vector<ZoneCandidate> result;
     for (auto *list : {&threes, &twos, &splitThrees, &splitTwos})
         std::stable_sort(list->begin(), list->end(), lower);
+    // Bands split into lines are a last resort, read at most so often: the
+    // rows of a page's print, split, make many a band of lines.
+    constexpr std::size_t kMostSplit = 2;
+    splitThrees.resize(std::min(splitThrees.size(), kMostSplit));
+    splitTwos.resize(std::min(splitTwos.size(), kMostSplit));
     for (auto *list : {&threes, &twos, &splitThrees, &splitTwos})
         for (const ZoneCandidate &c : *list)
             if (std::none_of(result.begin(), result.end(),
@@ -433,5 +456,7 @@ bool SameZoneCandidate(const ZoneCandidate &a, const ZoneCandidate &b)
 
 bool ShowsZoneLines(Pix *grey)
 {
-    return !candidatesAt(grey, {640.0}).empty();
+    // Lines run together are left to the reading: the tilt is probed many
+    // times on a page without a zone, and they show at the page's own tilt.
+    return !candidatesAt(grey, {640.0}, false).empty();
 }
