@@ -8,6 +8,7 @@
 //
 //   zone_read MODEL IMAGE...
 
+#include "ocr/plugins/tesseract/CardFinder.h"
 #include "ocr/plugins/tesseract/ZoneChoice.h"
 #include "ocr/plugins/tesseract/ZoneFinder.h"
 #include "ocr/plugins/tesseract/ZoneGlyphModel.h"
@@ -76,6 +77,24 @@ void debugCandidates(const ZoneGlyphModel &model, Pix *page, const char *dir, in
     pixDestroy(&grey);
 }
 
+// With ZONE_AS_ENGINE set, the page as the engine gives it to the zone
+// reader when it lies upright: a card on a desk cut out, levelled and brought
+// to its size at 300 dpi (or the image's own resolution).
+Pix *pageAsEngine(Pix *pix)
+{
+    Pix *card = CardFinder::cutOut(pix);
+    Pix *level = CardFinder::levelled(card ? card : pix, false);
+    pixDestroy(&card);
+    if (!level)
+        return nullptr;
+    const int dpi = pixGetXRes(level) >= 70 && pixGetXRes(level) <= 2400 ? pixGetXRes(level) : 300;
+    if (Pix *normal = CardFinder::normalised(level, dpi)) {
+        pixDestroy(&level);
+        return normal;
+    }
+    return level;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,7 +117,9 @@ int main(int argc, char **argv)
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        Pix *level = pixDeskewGeneral(pix, 0, 12, 0, 0, 0, nullptr, nullptr);
+        Pix *level = std::getenv("ZONE_AS_ENGINE")
+                         ? pageAsEngine(pix)
+                         : pixDeskewGeneral(pix, 0, 12, 0, 0, 0, nullptr, nullptr);
         const ZoneReading zone = reader.read(level ? level : pix);
         if (const char *dir = std::getenv("ZONE_DEBUG"))
             debugCandidates(model, level ? level : pix, dir, i - 1);

@@ -58,7 +58,7 @@ QImage desk(QSize size)
 
 } // namespace
 
-QImage ZonePages::page(const QStringList &lines)
+QImage ZonePages::page(const QStringList &lines, double lineDistanceMm)
 {
     const bool card = lines.size() == 3;
     const QSize size = card ? QSize(1011, 638) : QSize(1476, 1039); // ID-1 card, passport page
@@ -80,7 +80,7 @@ QImage ZonePages::page(const QStringList &lines)
     }
     p.setFont(zoneFont());
     p.setPen(Qt::black);
-    const double lineDistance = 0.17 * kDpi; // ICAO: about 4.3 mm
+    const double lineDistance = lineDistanceMm / 25.4 * kDpi;
     double baseline = size.height() - 50 - (lines.size() - 1) * lineDistance;
     for (const QString &line : lines) {
         p.drawText(QPointF(45, baseline), line);
@@ -88,6 +88,10 @@ QImage ZonePages::page(const QStringList &lines)
     }
     return image;
 }
+
+namespace {
+void gaussianBlur(QImage &grey, double sigma);
+} // namespace
 
 void ZonePages::capture(const QImage &page, const Capture &how, const QString &path)
 {
@@ -117,6 +121,10 @@ void ZonePages::capture(const QImage &page, const Capture &how, const QString &p
     p.setTransform(t);
     p.drawImage(0, 0, page);
     p.end();
+    if (how.blur > 0) {
+        canvas = canvas.convertToFormat(QImage::Format_Grayscale8);
+        gaussianBlur(canvas, how.blur);
+    }
     canvas.setDotsPerMeterX(static_cast<int>(std::lround(how.dpi / 0.0254)));
     canvas.setDotsPerMeterY(canvas.dotsPerMeterX());
     if (how.jpegQuality > 0)

@@ -9,8 +9,9 @@
 namespace ZonePages {
 
 /// A data page (or, for three lines, a card) with some printed text above
-/// the zone; `lines` at the bottom, one pitch apart.
-QImage page(const QStringList &lines);
+/// the zone; `lines` at the bottom, `lineDistance` millimetres apart (about
+/// 4.3 on most documents; some printers set them as close as 3.5).
+QImage page(const QStringList &lines, double lineDistance = 4.3);
 
 struct Capture {
     /// How much narrower the far edge of the page looks (0.05: 5 %).
@@ -23,6 +24,9 @@ struct Capture {
     int jpegQuality = 0;
     /// Lay the page on a grained, unevenly lit desk.
     bool desk = false;
+    /// A Gaussian blur of this many pixels at the capture's resolution (an
+    /// out-of-focus camera); the capture is then grey.
+    double blur = 0;
 };
 
 /// The page as captured; `path` receives the file (PNG or JPEG).

@@ -3,6 +3,7 @@
 
 #include "TempHome.h"
 #include "ocr/plugins/tesseract/ZoneChoice.h"
+#include "ocr/plugins/tesseract/ZoneFinder.h"
 #include "ocr/plugins/tesseract/ZoneGlyphModel.h"
 #include "ZonePages.h"
 #include "ocr/plugins/tesseract/ZoneLineImage.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +121,51 @@ TEST_F(ZoneReaderTest, ReadsZonesAsScannedAndAsPhotographed)
             for (std::size_t k = 1; k < line.characters.size(); ++k)
                 EXPECT_EQ(line.characters[k].left > line.characters[k - 1].left, !c.upsideDown)
                     << k;
+    }
+}
+
+TEST_F(ZoneReaderTest, FindsLinesThatBlurRunsTogether)
+{
+    // Lines set close and captured soft at about 100 dpi run together into
+    // one band once the gaps between characters are closed; a line a degree
+    // aslant drifts across its neighbour's rows along the band.
+    const struct Case {
+        const char *what;
+        QStringList lines;
+        double lineDistance;
+        ZonePages::Capture how;
+    } cases[] = {
+        {"a passport, 3.5 mm, 100 dpi", kPassport, 3.5, {0.02, 0.5, 100, 40, true, 1.2}},
+        {"a card, 3.5 mm, 100 dpi", kCard, 3.5, {0.02, -0.4, 100, 40, true, 1.2}},
+        {"a card, 3.6 mm, 110 dpi, a degree aslant", kCard, 3.6, {0.02, 1.0, 110, 40, true, 1.4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_home.file(QStringLiteral("soft.jpg"));
+        ZonePages::capture(ZonePages::page(c.lines, c.lineDistance), c.how, path);
+        if (const QByteArray keep = qgetenv("VESIKON_KEEP_RENDERED"); !keep.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(keep) + QLatin1Char('/') +
+                                  QString::fromLatin1(c.what) + QStringLiteral(".jpg"));
+        Pix *pix = pixRead(path.toLocal8Bit().constData());
+        ASSERT_NE(pix, nullptr);
+        Pix *grey = pixConvertTo8(pix, 0);
+        pixDestroy(&pix);
+        const std::vector<ZoneCandidate> found = FindZoneCandidates(grey);
+        pixDestroy(&grey);
+        // Each line found on its own, one pitch below the one before.
+        const bool whole = std::any_of(found.begin(), found.end(), [&c](const ZoneCandidate &z) {
+            if (z.lines.size() != static_cast<std::size_t>(c.lines.size()))
+                return false;
+            const double pitch = c.lineDistance / 25.4 * c.how.dpi;
+            for (std::size_t i = 1; i < z.lines.size(); ++i) {
+                const PixelRect &a = z.lines[i - 1].box, &b = z.lines[i].box;
+                const double step = (b.top + b.bottom - a.top - a.bottom) / 2.0;
+                if (std::abs(step - pitch) > 0.25 * pitch)
+                    return false;
+            }
+            return true;
+        });
+        EXPECT_TRUE(whole) << found.size() << " candidates";
     }
 }
 
