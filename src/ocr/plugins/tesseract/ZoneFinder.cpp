@@ -378,6 +378,10 @@ ZoneCandidate candidateOf(const std::vector<Bar> &bars)
 
 namespace {
 
+// The long side, in pixels, of the largest image whose lines may have run
+// together: a passport's page at about 120 dpi, a card at about 200 dpi.
+constexpr double kLargestSoftCapture = 800;
+
 std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double> longSides,
                                         bool splitRuns = true)
 {
@@ -397,9 +401,12 @@ std::vector<ZoneCandidate> candidatesAt(Pix *grey, std::initializer_list<double>
     }
     for (const auto &[longSide, sharpened] : looks) {
         // Lines run together are looked for where the reduction keeps the
-        // image about as it is: a soft, small capture shows them so, and the
-        // largest reduction of a sharp page would only split its print.
-        const bool split = splitRuns && longSide / longest >= 0.7 && longSide <= 1000;
+        // image about as it is, and only on a small image: a soft capture at
+        // about 100 dpi shows them so, while on a card scanned at 300 dpi the
+        // bands are its lines of print, each split band one more candidate
+        // to read on a side that has no zone at all.
+        const bool split = splitRuns && longest <= kLargestSoftCapture &&
+                           longSide / longest >= 0.7 && longSide <= 1000;
         std::vector<Bar> bars = barsAt(grey, longSide, sharpened, split);
         std::sort(bars.begin(), bars.end(),
                   [](const Bar &a, const Bar &b) { return a.centreY() < b.centreY(); });
